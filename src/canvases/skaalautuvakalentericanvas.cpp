@@ -14,7 +14,6 @@
 #include "state/erityispaivat.h"
 #include "state/nayttoteksti.h"
 #include "text/catalog.h"
-#include "text/tavutus.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -585,25 +584,12 @@ void SkaalautuvaKalenteriCanvas::piirraTavallinenSolu(Piirtoalusta &g, int c, in
         } else {
             g.asetaVari(onArkipyha(c, r) ? sunvari : c == 6 ? lauvari : c == 7 ? sunvari : arkivari);
         }
-        // A name too long for the cell wraps onto a second line, hyphenated to fill the first
-        // when the wrap at blanks needs more; the second ends in an ellipsis when even two
-        // lines cannot hold the name.
-        const auto mittaa = [&g](const QString &teksti) {
-            return g.stringWidth(teksti);
-        };
-        QStringList rivit = tavutus::rivita(paivanNimi[kk][pv], cw - mg, mittaa);
-        if (rivit.size() > 2) {
-            rivit = tavutus::rivita(paivanNimi[kk][pv], cw - mg, mittaa, tavutus::Tapa::Taytto);
-        }
-        for (qsizetype i = 0; i < std::min<qsizetype>(rivit.size(), 2); ++i) {
-            const double ry = y + mg + ts * double(2 + i);
-            if (i > 0 && ry >= y + ch) {
-                break;
-            }
-            const QString teksti = i == 1 && rivit.size() > 2 ? rivit[i] + u'…' : rivit[i];
-            g.drawCondensedString(teksti, x + mg, ry, cw);
-            n = int(i) + 1;
-        }
+        // One line of the cell, condensed to its width, so that the events keep the lines below
+        // it; a day's names on lines of their own stand apart on it, as its recurring days do.
+        QString nimi = paivanNimi[kk][pv];
+        nimi.replace(u"\r\n"_s, u"\n"_s).replace(u'\r', u'\n').replace(u'\n', u", "_s);
+        g.drawCondensedString(nimi, x + mg, y + mg + 2 * ts, cw);
+        n = 1;
     }
 
     if (naytaPaivittaisTapahtumat) {

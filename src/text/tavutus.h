@@ -8,7 +8,7 @@
 #include <functional>
 
 // Finnish hyphenation, for texts that must wrap inside a narrow column instead of losing their
-// end to an ellipsis (a holiday name in a week header or a month cell).
+// end to an ellipsis (a holiday name in a week header).
 namespace tavutus
 {
 

@@ -385,8 +385,8 @@ TEST_F(SkaalautuvaKalenteriCanvasTest, NormalCellStacksNameAndEventLines)
 }
 
 // A day with two names on lines of their own, Easter Sunday and the start of summer time in
-// 2024, shows each on a line of its own, not glued into one word.
-TEST_F(SkaalautuvaKalenteriCanvasTest, TwoNamesOfADayKeepTheirLineBreak)
+// 2024, shows them apart on the name's one line, not glued into one word.
+TEST_F(SkaalautuvaKalenteriCanvasTest, TwoNamesOfADayStandApartOnItsLine)
 {
     // Cells of 200 by 100 pixels; 31 March 2024 is the Sunday of row 6.
     auto k = kangas(QSize(1602, 802), 2024, 3);
@@ -401,16 +401,14 @@ TEST_F(SkaalautuvaKalenteriCanvasTest, TwoNamesOfADayKeepTheirLineBreak)
             nimet.push_back(p);
         }
     }
-    ASSERT_EQ(nimet.size(), 2u);
-    EXPECT_EQ(nimet[0].teksti, u"Pääsiäinen"_s);
+    ASSERT_EQ(nimet.size(), 1u);
+    EXPECT_EQ(nimet[0].teksti, u"Pääsiäinen, Kesäaika alkaa"_s);
     EXPECT_DOUBLE_EQ(nimet[0].y, 642);
-    EXPECT_EQ(nimet[1].teksti, u"Kesäaika alkaa"_s);
-    EXPECT_DOUBLE_EQ(nimet[1].y, 662);
 }
 
-// A holiday name wider than its cell wraps at a hyphenation point onto the next line, as the
-// week headers wrap theirs, instead of ending in an ellipsis; the events follow its last line.
-TEST_F(SkaalautuvaKalenteriCanvasTest, ALongNameWrapsOntoASecondLine)
+// A holiday name wider than its cell stays on the cell's second text line, condensed to the
+// cell's width, and the events follow on the lines after it, as many as with a short name.
+TEST_F(SkaalautuvaKalenteriCanvasTest, ALongNameIsCondensedOnOneLine)
 {
     // Cells of 110 by 100 pixels: "Uudenvuodenpäivä" in 20 pixels is wider than one.
     auto k = kangas(QSize(8 * 110 + 2, 802), 2024, 1);
@@ -431,20 +429,17 @@ TEST_F(SkaalautuvaKalenteriCanvasTest, ALongNameWrapsOntoASecondLine)
             nimi.push_back(p);
         }
     }
-    ASSERT_EQ(nimi.size(), 2u);
+    ASSERT_EQ(nimi.size(), 1u);
+    EXPECT_EQ(nimi[0].teksti, u"Uudenvuodenpäivä"_s);
     EXPECT_DOUBLE_EQ(nimi[0].y, 242);
-    EXPECT_DOUBLE_EQ(nimi[1].y, 262);
-    EXPECT_TRUE(nimi[0].teksti.endsWith(u'-'));
-    EXPECT_EQ(nimi[0].teksti.chopped(1) + nimi[1].teksti, u"Uudenvuodenpäivä"_s);
-    for (const Piirto &p : nimi) {
-        SCOPED_TRACE(p.teksti.toStdString());
-        EXPECT_EQ(p.koko, 20);
-        EXPECT_LE(platform::painting::textWidth(fontti, p.teksti), 108) << "each line fits without an ellipsis";
-    }
+    EXPECT_DOUBLE_EQ(nimi[0].leveys, 110) << "condensed to the cell's width";
+    EXPECT_EQ(nimi[0].koko, 20);
     const auto aamiainen = t.alusta.tekstit(u"Aamiainen"_s);
+    const auto kavely = t.alusta.tekstit(u"Kävely"_s);
     ASSERT_EQ(aamiainen.size(), 1u);
-    EXPECT_DOUBLE_EQ(aamiainen[0].y, 282);
-    EXPECT_TRUE(t.alusta.tekstit(u"Kävely"_s).empty()) << "the line at 302 does not fit";
+    ASSERT_EQ(kavely.size(), 1u);
+    EXPECT_DOUBLE_EQ(aamiainen[0].y, 262);
+    EXPECT_DOUBLE_EQ(kavely[0].y, 282);
 }
 
 TEST_F(SkaalautuvaKalenteriCanvasTest, EventLinesTimesGapsAndRecurringDays)
