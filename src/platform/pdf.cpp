@@ -12,14 +12,14 @@ Q_LOGGING_CATEGORY(lcPdf, "orvelia.platform.pdf")
 namespace platform::pdf
 {
 
-std::optional<QImage> firstPage(const QString &path, double pixelsPerPoint, qint64 maxPixels)
+FirstPage firstPage(const QString &path, double pixelsPerPoint, qint64 maxPixels)
 {
     const auto render = module::function<detail::FirstPageFunction>(ORVELIA_PDF_MODULE, detail::firstPageSymbol, lcPdf());
     if (!render) {
-        return std::nullopt;
+        return {};
     }
     const std::unique_ptr<QFile> document = regularfile::openForReading(path);
-    return document ? render(document.get(), pixelsPerPoint, maxPixels) : std::nullopt;
+    return document ? render(document.get(), pixelsPerPoint, maxPixels) : FirstPage {};
 }
 
 } // namespace platform::pdf

@@ -5,13 +5,17 @@
 
 #include <cmath>
 
-extern "C" Q_DECL_EXPORT std::optional<QImage> orvelia_pdf_first_page(QIODevice *source, double pixelsPerPoint, qint64 maxPixels)
+extern "C" Q_DECL_EXPORT platform::pdf::FirstPage orvelia_pdf_first_page(QIODevice *source, double pixelsPerPoint, qint64 maxPixels)
 {
     QPdfDocument document;
     // A file's device is read at once, not as a download.
     document.load(source);
-    if (document.status() != QPdfDocument::Status::Ready || document.pageCount() < 1) {
-        return std::nullopt;
+    if (document.status() != QPdfDocument::Status::Ready) {
+        return {};
+    }
+    // Opened; without a page 1 there is nothing to render.
+    if (document.pageCount() < 1) {
+        return {true, {}};
     }
     const QSizeF points = document.pagePointSize(0);
     double scale = pixelsPerPoint;
@@ -24,11 +28,11 @@ extern "C" Q_DECL_EXPORT std::optional<QImage> orvelia_pdf_first_page(QIODevice 
     }
     const QSize size {int(width), int(height)};
     if (size.width() < 1 || size.height() < 1) {
-        return std::nullopt;
+        return {true, {}};
     }
     QImage image = document.render(0, size);
     if (image.isNull()) {
-        return std::nullopt;
+        return {true, {}};
     }
     // Areas the page leaves unpainted come out transparent; paper is white.
     QImage paper(image.size(), QImage::Format_ARGB32_Premultiplied);
@@ -37,5 +41,5 @@ extern "C" Q_DECL_EXPORT std::optional<QImage> orvelia_pdf_first_page(QIODevice 
         QPainter painter(&paper);
         painter.drawImage(0, 0, image);
     }
-    return paper;
+    return {true, paper};
 }

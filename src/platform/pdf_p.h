@@ -1,8 +1,6 @@
 #pragma once
 
-#include <QImage>
-
-#include <optional>
+#include "platform/pdf.h"
 
 class QIODevice;
 
@@ -12,7 +10,7 @@ namespace platform::pdf::detail
 {
 
 // The document is read from a device opened for reading.
-using FirstPageFunction = std::optional<QImage> (*)(QIODevice *document, double pixelsPerPoint, qint64 maxPixels);
+using FirstPageFunction = FirstPage (*)(QIODevice *document, double pixelsPerPoint, qint64 maxPixels);
 inline constexpr char firstPageSymbol[] = "orvelia_pdf_first_page";
 
 } // namespace platform::pdf::detail

@@ -47,11 +47,15 @@ QString pudotettavaTiedosto(const QMimeData *data)
 std::optional<QImage> lueKuva(const QString &polku, QWidget *omistaja)
 {
     if (QFileInfo(polku).suffix().compare(u"pdf"_s, Qt::CaseInsensitive) == 0) {
-        std::optional<QImage> sivu = platform::pdf::firstPage(polku);
-        if (!sivu) {
+        platform::pdf::FirstPage sivu = platform::pdf::firstPage(polku);
+        // A document that opens but whose page does not render is told only as no picture.
+        if (!sivu.opened) {
             platform::dialogs::tell({.title = u"SkaalausJaRajausKangas.kPDFmuunnosEiOnnistu"}, omistaja);
         }
-        return sivu;
+        if (sivu.picture.isNull()) {
+            return std::nullopt;
+        }
+        return std::move(sivu.picture);
     }
     QImage kuva = platform::regularfile::readImage(polku, true);
     if (kuva.isNull()) {

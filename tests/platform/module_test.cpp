@@ -57,7 +57,7 @@ TEST(Module, EachModuleOpensWithItsCalls)
     QBuffer noDocument;
     noDocument.setData("not a document");
     ASSERT_TRUE(noDocument.open(QIODevice::ReadOnly));
-    EXPECT_FALSE(firstPage(&noDocument, 1, 1000));
+    EXPECT_FALSE(firstPage(&noDocument, 1, 1000).opened);
 
     const auto launch = module::resolve<launch::detail::LaunchFunction>(ORVELIA_LAUNCH_MODULE, launch::detail::launchSymbol, problem);
     ASSERT_TRUE(launch) << problem.toStdString();

@@ -56,10 +56,10 @@ TEST(Pdf, FirstPageAtFourPixelsPerPoint)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const auto kuva = platform::pdf::firstPage(c.path);
-        ASSERT_TRUE(kuva.has_value());
-        EXPECT_EQ(kuva->size(), c.expected);
-        EXPECT_EQ(kuva->pixelColor(kuva->width() / 2, kuva->height() / 2), QColor(Qt::black));
+        const QImage kuva = platform::pdf::firstPage(c.path).picture;
+        ASSERT_FALSE(kuva.isNull());
+        EXPECT_EQ(kuva.size(), c.expected);
+        EXPECT_EQ(kuva.pixelColor(kuva.width() / 2, kuva.height() / 2), QColor(Qt::black));
     }
 }
 
@@ -68,22 +68,39 @@ TEST(Pdf, PageBeyondTheBoundRendersSmaller)
     QTemporaryDir kansio;
     const QString polku = teePdf(kansio, u"suuri.pdf"_s, QSizeF(1000, 500));
     // 4000 × 2000 pixels would be 8 MP; a 2 MP bound halves each side.
-    const auto kuva = platform::pdf::firstPage(polku, 4, 2'000'000);
-    ASSERT_TRUE(kuva.has_value());
-    EXPECT_LE(qint64(kuva->width()) * kuva->height(), 2'000'000);
-    EXPECT_NEAR(kuva->width(), 2000, 1);
-    EXPECT_NEAR(kuva->height(), 1000, 1);
+    const QImage kuva = platform::pdf::firstPage(polku, 4, 2'000'000).picture;
+    ASSERT_FALSE(kuva.isNull());
+    EXPECT_LE(qint64(kuva.width()) * kuva.height(), 2'000'000);
+    EXPECT_NEAR(kuva.width(), 2000, 1);
+    EXPECT_NEAR(kuva.height(), 1000, 1);
 }
 
-TEST(Pdf, DamagedDocumentGivesNothing)
+// A file that does not open as a document is told apart from a document that opens but whose
+// page 1 cannot be rendered: neither gives a picture.
+TEST(Pdf, ADocumentThatDoesNotOpenIsToldApartFromAPageThatDoesNotRender)
 {
     QTemporaryDir kansio;
     QFile rikki(kansio.filePath(u"rikki.pdf"_s));
     ASSERT_TRUE(rikki.open(QIODevice::WriteOnly));
     rikki.write("%PDF-1.4\nthis is no document\n");
     rikki.close();
-    EXPECT_FALSE(platform::pdf::firstPage(rikki.fileName()).has_value());
-    EXPECT_FALSE(platform::pdf::firstPage(kansio.filePath(u"puuttuu.pdf"_s)).has_value());
+    struct Case {
+        const char *name;
+        QString path;
+        bool opened;
+    };
+    const Case cases[] = {
+        {"damaged", rikki.fileName(), false},
+        {"missing", kansio.filePath(u"puuttuu.pdf"_s), false},
+        {"a folder at its name", kansio.path(), false},
+        {"a page smaller than a pixel", teePdf(kansio, u"piste.pdf"_s, QSizeF(100, 100), "0.1 0.1"), true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const platform::pdf::FirstPage sivu = platform::pdf::firstPage(c.path);
+        EXPECT_EQ(sivu.opened, c.opened);
+        EXPECT_TRUE(sivu.picture.isNull());
+    }
 }
 
 } // namespace

@@ -83,7 +83,7 @@ TEST(RegularFile, NothingButAFileIsReadAndNoReadWaits)
                 QPainter(&kirjoittaja).fillRect(QRect(0, 0, 10, 10), Qt::black);
             },
             [](const QString &polku) {
-                return pdf::firstPage(polku, 1).value_or(QImage()).size() == QSize(20, 10);
+                return pdf::firstPage(polku, 1).picture.size() == QSize(20, 10);
             }},
         {"a reader's device",
             u"aani.wav"_s,

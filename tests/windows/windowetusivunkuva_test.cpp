@@ -633,6 +633,26 @@ TEST_F(Etusivu, DroppedPdfBecomesItsFirstPageAndLeavesOtherFilesAlone)
     EXPECT_EQ(viestit, (QStringList {u"PDF-muunnos ei onnistu."_s, u"Kuvaa ei saatu tuoduksi"_s}));
     EXPECT_EQ(kangas()->arkki().KVJ.size(), 2);
     EXPECT_EQ(kangas()->arkki().mDragging, sivu);
+
+    // A document that opens but whose page 1, smaller than a pixel, does not render: no picture,
+    // and only that is told.
+    QFile sivuton(kansio.filePath(u"piste.pdf"_s));
+    ASSERT_TRUE(sivuton.open(QIODevice::WriteOnly));
+    const QByteArray alku = "%PDF-1.4\n";
+    const QList<QByteArray> oliot {"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 0.1 0.1] >>"};
+    QByteArray sisalto = alku;
+    QByteArray taulukko = "xref\n0 4\n0000000000 65535 f \n";
+    for (qsizetype i = 0; i < oliot.size(); ++i) {
+        taulukko += QByteArray::number(sisalto.size()).rightJustified(10, '0') + " 00000 n \n";
+        sisalto += QByteArray::number(i + 1) + " 0 obj\n" + oliot[i] + "\nendobj\n";
+    }
+    sivuton.write(sisalto + taulukko + "trailer\n<< /Size 4 /Root 1 0 R >>\nstartxref\n" + QByteArray::number(sisalto.size()) + "\n%%EOF\n");
+    sivuton.close();
+    viestit.clear();
+    pudota(kangas(), sivuton.fileName());
+    EXPECT_EQ(viestit, QStringList {u"Kuvaa ei saatu tuoduksi"_s});
+    EXPECT_EQ(kangas()->arkki().KVJ.size(), 2);
 }
 
 // A named pipe or a folder at a picture's name is told by what it is and where, once the drop is
