@@ -4,7 +4,6 @@
 #include "app/ohjelma.h"
 #include "canvases/tekstikangas.h"
 #include "platform/clock.h"
-#include "platform/dialogs.h"
 #include "platform/wallpaper.h"
 #include "state/app.h"
 #include "text/catalog.h"
@@ -67,18 +66,6 @@ void Ohjelma::TarkistaAutomaattinenTyopoytaKalenteri(bool pakota)
     }
 }
 
-void Ohjelma::kerroAjastetunKuvanVirhe(const QString &syy)
-{
-    tyopoytakuva::kirjaa(syy);
-    // Told once a run: the picture is remade every hour or day, and the desktop stays as it was.
-    if (m_ajastetunKuvanVirheKerrottu) {
-        return;
-    }
-    m_ajastetunKuvanVirheKerrottu = true;
-    platform::dialogs::tell(
-        {.title = u"Ohjelma.kAjastettuTyopoytakuvaEpaonnistui", .text = u"dialogs.kTeksti", .arguments = {syy}, .icon = platform::dialogs::Icon::Caution});
-}
-
 void Ohjelma::AutomaattinenTyopoytakuva(int koodi)
 {
     const QDateTime alku = platform::clock::now();
@@ -122,14 +109,12 @@ void Ohjelma::AutomaattinenTyopoytakuva(int koodi)
     ikkuna->deleteLater();
     if (tulos == tyopoytakuva::Tehty) {
         m_app.TyopoytaKalenteriTehtyViimeksi = alku.toString(u"yyyy-MM-dd HH:mm:ss"_s);
-        // A failed capture never sets a missing file.
+        // A failed capture never sets a missing file. A desktop that does not take the picture
+        // is not told of it: the picture is renewed unseen, every hour or day.
         if (uusittava) {
             tyopoytakuva::TeeHarmaaDesktopKuva(m_app);
         }
-        const platform::wallpaper::Result asetus = tyopoytakuva::TeeTaustakuva(m_app);
-        if (!asetus.ok) {
-            kerroAjastetunKuvanVirhe(asetus.message);
-        } else {
+        if (tyopoytakuva::TeeTaustakuva(m_app).ok) {
             TeeTaustakuvaViivastetysti->kaynnista();
         }
     } else {

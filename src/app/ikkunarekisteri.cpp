@@ -71,8 +71,8 @@ void Ohjelma::rekisteroiIkkunat()
             return tyopoytakuva::TyopoydanTaustakuva(w ? w->content() : ikkuna, kerroin);
         };
         App &app = m_app;
-        kuva.asenna = [&app] {
-            tyopoytakuva::TaustakuvanYmparistonSaato(app);
+        kuva.asenna = [&app](QWidget *ikkuna) {
+            tyopoytakuva::TaustakuvaKomennolla(app, ikkuna);
         };
         auto *ikkuna = new PaivyriKalenteriIkkuna(m_app, std::move(kuva));
         yhdista(ikkuna);

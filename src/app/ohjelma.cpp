@@ -763,10 +763,7 @@ QString Ohjelma::vaiheTyopoytaajastimet()
         return tyopoytakuva::TeeTaustakuva(app).ok;
     };
     palvelut.ymparistonSaato = [&app] {
-        const platform::wallpaper::Result tulos = tyopoytakuva::TeeTaustakuva(app);
-        if (!tulos.ok) {
-            tyopoytakuva::kirjaa(tulos.message);
-        }
+        tyopoytakuva::TeeTaustakuva(app);
     };
     palvelut.loki = &tyopoytakuva::kirjaa;
     TeeTaustakuvaViivastetysti = new TeeViivastettyTaustakuva(tyopoytakuva::tiedosto(), std::move(palvelut), this);

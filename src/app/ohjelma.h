@@ -237,8 +237,6 @@ Q_SIGNALS:
     void muistutusIkkunaAvattu(QWidget *ikkuna);
 
 private:
-    // A scheduled desktop picture that the desktop would not take: logged, and told once a run.
-    void kerroAjastetunKuvanVirhe(const QString &syy);
     // A start-up step returns the message to show when it failed, empty when it went well or told
     // its failure itself.
     using Vaihe = QString (Ohjelma::*)();
@@ -373,7 +371,6 @@ private:
     bool m_lopetetaan = false;
     bool m_merkkipaivaVaroitusAuki = false;
     platform::dialogs::TellOnce m_erapaivatLukematta;
-    bool m_ajastetunKuvanVirheKerrottu = false;
     Palvelut m_palvelut;
     std::unique_ptr<platform::Tray> m_tarjotin;
     MyApplicationDelegate *m_delegaatti;

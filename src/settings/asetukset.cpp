@@ -1529,7 +1529,7 @@ void asetukset::lataaKankaat()
             }
             m_app.TaustakuvanTaustaVari = uusi;
             tausta->update();
-            tyopoytakuva::TaustakuvanYmparistonSaato(m_app, this);
+            tyopoytakuva::TaustakuvanYmparistonSaato(m_app);
         };
     }
     // The moon-phase buttons have no caption of their own: the samples beside them are their

@@ -148,7 +148,6 @@ constexpr CatalogEntry entries[] = {
     CatalogEntry{u"MenuItemMinimize.LocalizedText", u"Pienennä"},
     CatalogEntry{u"MenuItemZoom.LocalizedText", u"Suurenna"},
     CatalogEntry{u"Ohjelma.kAikaseurantojaEiLuettu", u"Aikaseurantojen tiedostoa ei voitu lukea. Seurannat eivät ole näkyvissä, eikä tiedostoa %1 kirjoiteta päälle."},
-    CatalogEntry{u"Ohjelma.kAjastettuTyopoytakuvaEpaonnistui", u"Ajastettua työpöytäkuvaa ei voitu vaihtaa."},
     CatalogEntry{u"Ohjelma.kAjastuksiaEiLuettu", u"Ajastettujen käynnistysten tiedostoa ei voitu lukea. Ajastukset eivät ole käytössä, eikä tiedostoa %1 kirjoiteta päälle."},
     CatalogEntry{u"Ohjelma.kErapaiviaEiLuettu", u"Eräpäivien tiedostoa %1 ei voitu lukea, joten kalenterit eivät näytä sen eräpäiviä."},
     CatalogEntry{u"Ohjelma.kErityispaiviaEiLuettu", u"Erityispäivien tiedostoa ei voitu lukea. Erityispäivät eivät ole näkyvissä, eikä tiedostoa %1 kirjoiteta päälle."},

@@ -289,6 +289,9 @@ private:
     void avaaPaivasarakkeet();
     void avaaInfoKentta();
     void pyydaTyopoytakuvaEditorilta(syotaUusiInfo *editori);
+    // TeeKalenteriIkkunastaTyopoytakuva without its message: the capture's result code, 0 when
+    // the file was written.
+    int kuvaaTyopoytakuvaksi(bool toinenSivu);
     // The banner's text, style and colours from App's settings.
     void lueInfotekstinAsetukset();
     // App::settingsChanged: colours and banner, and the day headers' name days as the settings now

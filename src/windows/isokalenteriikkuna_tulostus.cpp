@@ -168,6 +168,14 @@ void IsoKalenteriIkkuna::tulostasivu()
 
 void IsoKalenteriIkkuna::TeeKalenteriIkkunastaTyopoytakuva(bool toinenSivu)
 {
+    const int tulos = kuvaaTyopoytakuvaksi(toinenSivu);
+    if (tulos != 0) {
+        tyopoytakuva::kerroVirhe(tulos, this);
+    }
+}
+
+int IsoKalenteriIkkuna::kuvaaTyopoytakuvaksi(bool toinenSivu)
+{
     tekstikangas *banneri = m_infotekstikentta;
     const bool keskitys = banneri->Keskitys();
     const bool rullaus = banneri->Rullaus();
@@ -181,9 +189,6 @@ void IsoKalenteriIkkuna::TeeKalenteriIkkunastaTyopoytakuva(bool toinenSivu)
     repaint();
 
     const int tulos = tyopoytakuva::TyopoydanTaustakuva(content(), devicePixelRatioF());
-    if (tulos != 0) {
-        tyopoytakuva::kerroVirhe(tulos, this);
-    }
 
     NSSearchField1->show();
     NSSearchField1->update();
@@ -194,4 +199,5 @@ void IsoKalenteriIkkuna::TeeKalenteriIkkunastaTyopoytakuva(bool toinenSivu)
         PagePanel1->setCurrentIndex(sivu);
         update();
     }
+    return tulos;
 }

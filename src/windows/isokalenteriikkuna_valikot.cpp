@@ -263,8 +263,14 @@ bool IsoKalenteriIkkuna::_SisaltoKokonaytto_Action()
 bool IsoKalenteriIkkuna::_FileTeekalenteriikkunastatyopoydantaustakuva_Action()
 {
     const viikkoikkuna::Napit n = napit();
-    TeeKalenteriIkkunastaTyopoytakuva(n.vaihto || n.optio);
-    tyopoytakuva::TaustakuvanYmparistonSaato(m_app, this);
+    const int tulos = kuvaaTyopoytakuvaksi(n.vaihto || n.optio);
+    // The file is set after either result; a failed capture is then the one thing told.
+    if (tulos != 0) {
+        tyopoytakuva::kerroVirhe(tulos, this);
+        tyopoytakuva::TaustakuvanYmparistonSaato(m_app);
+    } else {
+        tyopoytakuva::TaustakuvaKomennolla(m_app, this);
+    }
     return false;
 }
 

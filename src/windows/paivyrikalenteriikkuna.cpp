@@ -1329,7 +1329,7 @@ bool PaivyriKalenteriIkkuna::_FileTeekalenteriikkunastatyopoydantaustakuva_Actio
         return true;
     }
     if (m_tyopoytakuva.asenna) {
-        m_tyopoytakuva.asenna();
+        m_tyopoytakuva.asenna(this);
     }
     return true;
 }

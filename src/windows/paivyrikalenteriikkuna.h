@@ -53,8 +53,9 @@ public:
     struct Tyopoytakuva {
         // Renders the window into the desktop-picture file; 0 when it went well.
         std::function<int(QWidget *ikkuna, double kerroin)> tee;
-        // Installs the desktop-picture file as the desktop picture.
-        std::function<void()> asenna;
+        // Installs the desktop-picture file as the desktop picture, telling over the window when
+        // the desktop does not take it.
+        std::function<void(QWidget *ikkuna)> asenna;
     };
 
     explicit PaivyriKalenteriIkkuna(App &app, Tyopoytakuva tyopoytakuva = {}, QWidget *parent = nullptr);

@@ -716,7 +716,7 @@ bool seinakuvakalenteriIkkuna::tyopoytakuva()
     const QRect alue(0, yla, content()->width(), content()->height() - yla);
     const int tulos = tyopoytakuva::TyopoydanTaustakuva(content(), alue, devicePixelRatioF());
     if (tulos == tyopoytakuva::Tehty) {
-        tyopoytakuva::TaustakuvanYmparistonSaato(m_app, this);
+        tyopoytakuva::TaustakuvaKomennolla(m_app, this);
     } else {
         tyopoytakuva::kerroVirhe(tulos, this);
     }

@@ -140,12 +140,12 @@ platform::wallpaper::Result TeeHarmaaDesktopKuva(const App &app)
     return platform::wallpaper::setDesktopPicture(harmaa, app.TaustakuvanTaustaVari);
 }
 
-void TaustakuvanYmparistonSaato(const App &app, QWidget *parent)
+platform::wallpaper::Result TaustakuvanYmparistonSaato(const App &app)
 {
     // No picture made yet (the automatic picture is off, or a capture failed): the desktop keeps
-    // the user's own picture, and nothing is said.
+    // the user's own picture.
     if (!QFileInfo(tiedosto()).isFile()) {
-        return;
+        return {false, {}};
     }
     // A desktop told again the path that it shows may keep the old content of the rewritten
     // file (Xfce does not even hear of an unchanged setting): it shows grey first.
@@ -153,9 +153,14 @@ void TaustakuvanYmparistonSaato(const App &app, QWidget *parent)
     if (naytetty && QFileInfo(*naytetty) == QFileInfo(tiedosto())) {
         TeeHarmaaDesktopKuva(app);
     }
-    const platform::wallpaper::Result tulos = platform::wallpaper::setDesktopPicture(tiedosto(), app.TaustakuvanTaustaVari);
-    if (!tulos.ok) {
-        platform::dialogs::tell({.title = u"dialogs.kTeksti", .arguments = {tulos.message}, .icon = platform::dialogs::Icon::Caution}, parent);
+    return platform::wallpaper::setDesktopPicture(tiedosto(), app.TaustakuvanTaustaVari);
+}
+
+void TaustakuvaKomennolla(const App &app, QWidget *ikkuna)
+{
+    const platform::wallpaper::Result tulos = TaustakuvanYmparistonSaato(app);
+    if (!tulos.ok && !tulos.message.isEmpty()) {
+        platform::dialogs::tell({.title = u"dialogs.kTeksti", .arguments = {tulos.message}, .icon = platform::dialogs::Icon::Caution}, ikkuna);
     }
 }
 

@@ -49,9 +49,13 @@ platform::wallpaper::Result TeeTaustakuva(const App &app);
 platform::wallpaper::Result TeeHarmaaDesktopKuva(const App &app);
 
 // Sets the desktop-picture file as the desktop picture, centred on App::TaustakuvanTaustaVari,
-// after the grey picture when the desktop shows the file already, so that it reads it anew.
-// A desktop that cannot be told, or a failure, is explained to the user in a message box. Without
-// the file nothing is set and nothing is said.
-void TaustakuvanYmparistonSaato(const App &app, QWidget *parent = nullptr);
+// after the grey picture when the desktop shows the file already, so that it reads it anew. The
+// desktop's answer is returned and never told: the automatic picture and a new fill colour set it
+// unseen. Without the file nothing is set, and the answer is a failure without a message.
+platform::wallpaper::Result TaustakuvanYmparistonSaato(const App &app);
+// The same for the user's own command "Tee kalenteri-ikkunasta työpöydän taustakuva": a desktop
+// that does not take the picture is told in one message over the window, which says where the
+// picture was saved where the desktop cannot be told at all.
+void TaustakuvaKomennolla(const App &app, QWidget *ikkuna);
 
 } // namespace tyopoytakuva

@@ -629,7 +629,7 @@ bool vuosikale::tyopoytakuva()
 {
     const int tulos = tyopoytakuva::TyopoydanTaustakuva(content(), kuvanAlue(), devicePixelRatioF());
     if (tulos == 0) {
-        tyopoytakuva::TaustakuvanYmparistonSaato(m_app, this);
+        tyopoytakuva::TaustakuvaKomennolla(m_app, this);
     } else {
         tyopoytakuva::kerroVirhe(tulos, this);
     }

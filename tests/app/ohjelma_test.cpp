@@ -2770,18 +2770,20 @@ TEST(Ohjelma, ForcedAutomaticDesktopPicturesFromHiddenWindows)
     EXPECT_TRUE(loki.isEmpty());
     EXPECT_TRUE(ymparisto.viestit.isEmpty());
 
-    // A desktop that cannot be told is logged each time and told once a run, as the picture is
-    // remade every hour or day.
+    // A desktop that cannot be told is neither told nor logged, at any renewal: the picture is
+    // made all the same and the time of it kept.
     qputenv("XDG_CURRENT_DESKTOP", "SomethingElse");
     qputenv("DESKTOP_SESSION", "");
-    ohjelma.AutomaattinenTyopoytakuva(7);
-    EXPECT_EQ(loki.size(), 1);
-    ASSERT_EQ(ymparisto.viestit.size(), 1);
-    EXPECT_EQ(ymparisto.viestit.first(), u"Ajastettua työpöytäkuvaa ei voitu vaihtaa."_s);
-    a.TyopoytaKalenteriTehtyViimeksi.clear();
-    ohjelma.TarkistaAutomaattinenTyopoytaKalenteri(true);
-    EXPECT_EQ(loki.size(), 2);
-    EXPECT_EQ(ymparisto.viestit.size(), 1);
+    for (int kerta = 0; kerta < 2; ++kerta) {
+        SCOPED_TRACE(kerta);
+        QFile::remove(tyopoytakuva::tiedosto());
+        a.TyopoytaKalenteriTehtyViimeksi.clear();
+        ohjelma.TarkistaAutomaattinenTyopoytaKalenteri(true);
+        EXPECT_FALSE(QImage(tyopoytakuva::tiedosto()).isNull());
+        EXPECT_EQ(a.TyopoytaKalenteriTehtyViimeksi, u"2025-05-15 08:30:00"_s);
+    }
+    EXPECT_TRUE(loki.isEmpty());
+    EXPECT_TRUE(ymparisto.viestit.isEmpty());
     tyopoytakuva::setLoki({});
     platform::wallpaper::setRunner({});
 }

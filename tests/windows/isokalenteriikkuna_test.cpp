@@ -39,6 +39,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -1240,6 +1242,32 @@ TEST_F(IsoKalenteri, DesktopPictureOfTheOtherPage)
     EXPECT_FALSE(komennot.isEmpty());
     EXPECT_TRUE(viestit.isEmpty());
     platform::wallpaper::setRunner({});
+}
+
+// On a desktop the program cannot tell, the command says once where the picture was saved; when
+// the capture fails, that failure is the one thing said.
+TEST_F(IsoKalenteri, TheDesktopPictureCommandTellsOneThing)
+{
+    const QByteArray tyopoyta = qgetenv("XDG_CURRENT_DESKTOP");
+    qputenv("XDG_CURRENT_DESKTOP", "SomethingElse");
+    qputenv("DESKTOP_SESSION", "");
+    IsoKalenteriIkkuna *w = avaa();
+    komento(w, u"FileTeekalenteriikkunastatyopoydantaustakuva"_s);
+    ASSERT_EQ(viestit.size(), 1);
+    EXPECT_TRUE(viestit.first().contains(QDir::toNativeSeparators(tyopoytakuva::tiedosto()))) << viestit.first().toStdString();
+
+    // The picture's folder cannot be made: a file has its name.
+    viestit.clear();
+    const QString kansio = QFileInfo(tyopoytakuva::tiedosto()).absolutePath();
+    QDir(kansio).removeRecursively();
+    QFile este(kansio);
+    ASSERT_TRUE(este.open(QIODevice::WriteOnly));
+    este.close();
+    komento(w, u"FileTeekalenteriikkunastatyopoydantaustakuva"_s);
+    QFile::remove(kansio);
+    ASSERT_EQ(viestit.size(), 1);
+    EXPECT_TRUE(viestit.first().startsWith(u"Työpöytäkuvan asettaminen epäonnistui. Virhekoodi "_s)) << viestit.first().toStdString();
+    qputenv("XDG_CURRENT_DESKTOP", tyopoyta);
 }
 
 TEST_F(IsoKalenteri, OpacityFollowsActivationAndThePointer)

@@ -965,12 +965,14 @@ TEST_F(Paivyri, TheDesktopPictureIsMadeAndAFailureIsTold)
 {
     int koodi = 5;
     int asennettu = 0;
+    QWidget *kertojana = nullptr;
     PaivyriKalenteriIkkuna::Tyopoytakuva kuva;
     kuva.tee = [&koodi](QWidget *, double kerroin) {
         EXPECT_GT(kerroin, 0);
         return koodi;
     };
-    kuva.asenna = [&asennettu] {
+    kuva.asenna = [&asennettu, &kertojana](QWidget *ikkuna) {
+        kertojana = ikkuna;
         ++asennettu;
     };
     PaivyriKalenteriIkkuna *w = avaa(std::move(kuva));
@@ -980,6 +982,7 @@ TEST_F(Paivyri, TheDesktopPictureIsMadeAndAFailureIsTold)
     koodi = 0;
     MenuBar12::shared().dispatch(u"FileTeekalenteriikkunastatyopoydantaustakuva"_s, 0, w);
     EXPECT_EQ(asennettu, 1);
+    EXPECT_EQ(kertojana, w) << "a desktop that does not take it is told over the window";
 }
 
 TEST_F(Paivyri, SwitchesToTheWeekCalendarAndBringsUpTheTaskLists)

@@ -111,7 +111,9 @@ TEST(Tyopoytakuva, TheCalendarPageStandsOnTheWindowsOwnBackground)
     platform::setScreenAreasSource({});
 }
 
-TEST(Tyopoytakuva, ADesktopThatCannotBeToldIsExplained)
+// The user's own command explains a desktop that cannot be told, once, and where the picture
+// stands; setting the picture otherwise (the automatic picture, a new fill colour) says nothing.
+TEST(Tyopoytakuva, ADesktopThatCannotBeToldIsExplainedToTheCommandOnly)
 {
     qputenv("XDG_CURRENT_DESKTOP", "SomethingElse");
     qputenv("DESKTOP_SESSION", "");
@@ -129,7 +131,10 @@ TEST(Tyopoytakuva, ADesktopThatCannotBeToldIsExplained)
     QWidget alue;
     alue.resize(40, 30);
     ASSERT_EQ(tyopoytakuva::TyopoydanTaustakuva(&alue, 1.0), tyopoytakuva::Tehty);
-    tyopoytakuva::TaustakuvanYmparistonSaato(app);
+    const platform::wallpaper::Result hiljaa = tyopoytakuva::TaustakuvanYmparistonSaato(app);
+    EXPECT_FALSE(hiljaa.ok);
+    EXPECT_TRUE(viestit.isEmpty());
+    tyopoytakuva::TaustakuvaKomennolla(app, &alue);
     EXPECT_TRUE(komennot.isEmpty());
     ASSERT_EQ(viestit.size(), 1);
     EXPECT_TRUE(viestit.first().contains(u"kalenteritausta.jpg"_s));
@@ -137,7 +142,7 @@ TEST(Tyopoytakuva, ADesktopThatCannotBeToldIsExplained)
     // On GNOME the file goes to its settings, and nothing is said.
     qputenv("XDG_CURRENT_DESKTOP", "GNOME");
     viestit.clear();
-    tyopoytakuva::TaustakuvanYmparistonSaato(app);
+    tyopoytakuva::TaustakuvaKomennolla(app, &alue);
     EXPECT_TRUE(viestit.isEmpty());
     EXPECT_FALSE(komennot.isEmpty());
     platform::wallpaper::setRunner({});
