@@ -784,10 +784,9 @@ bool PaivaTapahtumaCanvas::Event_ContextualMenuAction(const QString &valinta, bo
         monista();
     } else if (valinta == t.tuoKuva) {
         // The dialog starts in the pictures folder only where the desktop has one.
-        const QString otsikko = u"Select a Picture file"_s;
         const QString tiedosto = valitseKuvatiedosto ? valitseKuvatiedosto(this)
                                                      : platform::dialogs::chooseFile({.folder = platform::folders::pictures(),
-                                                                                         .title = otsikko,
+                                                                                         .title = text::t(u"globaalitTermit.Valitse_kuvatiedosto"),
                                                                                          .filter = platform::filetypes::dialogFilter(kuvatyypit())},
                                                          this);
         if (!tiedosto.isEmpty()) {

@@ -112,7 +112,7 @@ void WindowRVAkalenterisivuntulostus::rakennaYlaosa()
     TabPanel1 = ohjain<QTabWidget>(c, u"TabPanel1"_s, jarjestelma(13));
     TabPanel1->addTab(new QWidget, text::t(u"WindowRVAkalenterisivuntulostus.TulostaSivunErissa"));
     TabPanel1->addTab(new QWidget, text::t(u"WindowRVAkalenterisivuntulostus.Tulosta4sivunErissa"));
-    TabPanel1->addTab(new QWidget, u"Micro"_s);
+    TabPanel1->addTab(new QWidget, text::t(u"WindowRVAkalenterisivuntulostus.kMikro"));
     place(TabPanel1, QRect(18, 195, 685, 171), platform::anchorAll);
 }
 

@@ -282,7 +282,7 @@ Luku lue(QByteArrayView xml)
     }
     if (lukija.hasError()) {
         luku.tehtavat.clear();
-        luku.virhe = lukija.errorString() + u" Error No.: "_s + QString::number(static_cast<int>(lukija.error()));
+        luku.virhe = text::t(u"ToDoWindow.kXmlVirhe", {lukija.errorString(), QString::number(static_cast<int>(lukija.error()))});
         return luku;
     }
     annaToistuvilleUudetTunnukset(luku.tehtavat);

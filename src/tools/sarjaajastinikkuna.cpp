@@ -500,7 +500,8 @@ void SarjaAjastinIkkuna::ImportAjastusSarja(const QString &tiedosto)
     }
     const std::optional<QString> teksti = platform::textfile::read(tiedosto);
     if (!teksti) {
-        platform::dialogs::tell({.title = u"dialogs.kTeksti", .arguments = {u"Error accessing file."_s}}, this);
+        platform::dialogs::tell(
+            {.title = u"SarjaAjastinIkkuna.kTuontiEpaonnistui", .arguments = {QDir::toNativeSeparators(tiedosto)}, .icon = platform::dialogs::Icon::Caution}, this);
         return;
     }
     const std::optional<sarjaajastus::Tuonti> tuonti = sarjaajastus::lueVienti(*teksti);

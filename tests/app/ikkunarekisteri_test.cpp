@@ -11,6 +11,7 @@
 #include "canvases/syotauusiinfo.h"
 #include "common/fifo.h"
 #include "common/finnishkeys.h"
+#include "common/foreignwords.h"
 #include "common/heldkey.h"
 #include "common/menusinsight.h"
 #include "common/opennotices.h"
@@ -72,6 +73,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -523,6 +525,92 @@ TEST_F(Ikkunarekisteri, EveryWindowHasItsOwnTitle)
     }
     if (auto *v = varoitus2::avoin()) {
         v->close();
+    }
+}
+
+// The texts a user reads in a window: its title, its controls' captions, tab and pop-up rows, field
+// hints and tooltips, its toolbar's items. A control hidden or parked outside its parent shows
+// nothing; the pages of a page panel that are not in front are read too.
+QStringList naytetytTekstit(QWidget *ikkuna)
+{
+    const auto naytetty = [ikkuna](const QWidget *w) {
+        for (const QWidget *o = w; o && o != ikkuna; o = o->parentWidget()) {
+            const bool sivu = qobject_cast<const QStackedWidget *>(o->parentWidget()) != nullptr;
+            if (!sivu && (o->isHidden() || (o->parentWidget() && !o->geometry().intersects(o->parentWidget()->rect())))) {
+                return false;
+            }
+        }
+        return true;
+    };
+    QStringList tekstit {ikkuna->windowTitle()};
+    for (QWidget *w : ikkuna->findChildren<QWidget *>()) {
+        if (!naytetty(w) || qobject_cast<QMenu *>(w)) {
+            continue;
+        }
+        tekstit << w->toolTip() << w->accessibleName();
+        if (auto *l = qobject_cast<QLabel *>(w)) {
+            tekstit << l->text();
+        } else if (auto *b = qobject_cast<QAbstractButton *>(w)) {
+            tekstit << b->text();
+        } else if (auto *g = qobject_cast<QGroupBox *>(w)) {
+            tekstit << g->title();
+        } else if (auto *t = qobject_cast<QTabWidget *>(w)) {
+            for (int i = 0; i < t->count(); ++i) {
+                tekstit << t->tabText(i) << t->tabToolTip(i);
+            }
+        } else if (auto *c = qobject_cast<QComboBox *>(w)) {
+            for (int i = 0; i < c->count(); ++i) {
+                tekstit << c->itemText(i);
+            }
+        } else if (auto *e = qobject_cast<QLineEdit *>(w)) {
+            tekstit << e->placeholderText();
+        }
+    }
+    if (const platform::Toolbar *palkki = platform::Toolbar::of(ikkuna)) {
+        for (const QAction *a : palkki->actions()) {
+            tekstit << a->text() << a->toolTip();
+        }
+    }
+    return tekstit;
+}
+
+// No window shows a name made up for the paper planner or the stopwatch, nor an English word, in
+// its title, its controls or its menus: the stopwatch is "Sekuntikello", the planner's printing
+// items name its pages and its A5 size, the six reduced pages' tab and the day pages' option are
+// Finnish.
+TEST_F(Ikkunarekisteri, NoWindowShowsAMadeUpOrEnglishWord)
+{
+    QList<QPointer<QWidget>> ikkunat;
+    ASSERT_NO_FATAL_FAILURE(avaaKaikkiIkkunatTuoreinVarastoin(ikkunat));
+    ikkunat << paivyri() << viikkoikkuna() << paivanMerkinnat() << paivanTapahtumat();
+    MenuBar12 &palkki = MenuBar12::shared();
+    QSet<QString> luokat;
+    QStringList vieraat;
+    for (const QPointer<QWidget> &ikkuna : std::as_const(ikkunat)) {
+        if (!ikkuna) {
+            continue;
+        }
+        const QString luokka = QString::fromLatin1(ikkuna->metaObject()->className());
+        luokat << luokka;
+        aktivoi(ikkuna);
+        palkki.enableMenuItems(ikkuna);
+        QStringList tekstit = naytetytTekstit(ikkuna);
+        const auto valikot = palkki.menus();
+        for (const QMenu *valikko : valikot) {
+            for (const QAction *a : valikko->findChildren<QAction *>()) {
+                tekstit << a->text();
+            }
+        }
+        for (const QString &teksti : std::as_const(tekstit)) {
+            if (const QStringList sanat = foreignWords(teksti); !sanat.isEmpty()) {
+                vieraat << luokka + u": "_s + teksti;
+            }
+        }
+    }
+    vieraat.removeDuplicates();
+    EXPECT_EQ(vieraat, QStringList());
+    for (const char *luokka : {"aikalaskuriikkuna", "asetukset", "WindowRVAkalenterisivuntulostus", "WindowEtusivunKuva", "PaivyriKalenteriIkkuna"}) {
+        EXPECT_TRUE(luokat.contains(QString::fromLatin1(luokka))) << luokka;
     }
 }
 

@@ -15,6 +15,7 @@
 #include "canvases/tekstikangas.h"
 #include "canvases/valokuvakangas.h"
 #include "common/fifo.h"
+#include "common/foreignwords.h"
 #include "common/menusinsight.h"
 #include "common/otherprogram.h"
 #include "common/pdftext.h"
@@ -1859,7 +1860,7 @@ TEST(Ohjelma, TrayMenuCopiesTodaysDateInFourForms)
         ASSERT_EQ(kohdat.size(), 11);
         // The desktop draws the menu with the letters it is built with, each item's its own.
         EXPECT_EQ(kohdat[0]->text(), u"Avaa Päiv&yri"_s);
-        EXPECT_EQ(kohdat[3]->text(), u"Avaa &Zozarid"_s);
+        EXPECT_EQ(kohdat[3]->text(), u"Avaa &Sekuntikello"_s);
         EXPECT_TRUE(kohdat[4]->isSeparator());
         QList<ShownItem> naytetyt;
         for (const QAction *kohta : kohdat) {
@@ -2582,6 +2583,30 @@ TEST(Ohjelma, TheHelpDocumentsNameTheMenuItemsAsTheMenusShowThem)
     }
     EXPECT_GT(polkuja, 20);
     EXPECT_TRUE(vaarat.isEmpty()) << vaarat.join(u'\n').toStdString();
+}
+
+// The guide, the notes of the version, the desktop entry, the software centre's description and the
+// manual page name the stopwatch and the planner's printing items as the menus do, in plain Finnish.
+TEST(Ohjelma, TheHelpDocumentsAndTheDesktopFilesHoldNoMadeUpOrEnglishWords)
+{
+    const QString ohjeet = QStringLiteral(ORVELIA_OHJEIDEN_LAHTEET);
+    for (const char16_t *nimi : {u"/OrveliaOhjeet.md", u"/Uutta.md", u"/../fi.norrvik.Orvelia.desktop", u"/../fi.norrvik.Orvelia.metainfo.xml", u"/../orvelia.1"}) {
+        const QString tiedosto = ohjeet + QString::fromUtf16(nimi);
+        SCOPED_TRACE(tiedosto.toStdString());
+        const std::optional<QString> teksti = platform::textfile::read(tiedosto);
+        ASSERT_TRUE(teksti);
+        EXPECT_EQ(foreignWords(*teksti), QStringList());
+    }
+    const std::optional<QString> ohje = platform::textfile::read(ohjeet + u"/OrveliaOhjeet.md"_s);
+    ASSERT_TRUE(ohje);
+    for (const char16_t *avain : {u"globaalitTermit.Tulosta_kalenterisivuja",
+             u"globaalitTermit.TulostaVizudazaVirovavU5kuukausiaukeama",
+             u"globaalitTermit.TulostaVizudazaVirovavU5viikkosivut",
+             u"globaalitTermit.TulostaVizudazaVirovavU5viikkosivutPaivatVierekkain",
+             u"globaalitTermit.Zozarid"}) {
+        const QString kohta = u"**"_s + text::t(avain) + u"**"_s;
+        EXPECT_TRUE(ohje->contains(kohta) || ohje->contains(text::t(avain) + u" ("_s)) << kohta.toStdString();
+    }
 }
 
 TEST(Ohjelma, AppearanceChangeRefreshesEachWindowOnce)

@@ -915,7 +915,7 @@ TEST(PaivaKalenteriValikko, EntriesOfADay)
             u"Päiivän pituus"_s,
             u"-"_s,
             u"Avaa Tehtävälista"_s,
-            u"Tulosta ”Vizudaza Virovav U5” -kalenterisivuja"_s,
+            u"Tulosta A5-kalenterin päiväsivuja"_s,
             u"-"_s,
             u"Kopioi ”16.12.2025”"_s,
             u"Kopioi ”2025-12-16”"_s,

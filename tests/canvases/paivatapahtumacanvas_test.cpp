@@ -204,7 +204,7 @@ TEST_F(PaivaTapahtumaCanvasTest, MenuOnAnEmptyHourRow)
             u"Käsittele toistuvia merkkipäiviä"_s,
             u"Aika päivien välillä"_s,
             u"Avaa Tehtävälista"_s,
-            u"Tulosta ”Vizudaza Virovav U5” -kalenterisivuja"_s,
+            u"Tulosta A5-kalenterin päiväsivuja"_s,
             u"-"_s,
             u"Kopioi ”5.1.2024”"_s,
             u"Kopioi ”2024-01-05”"_s,
@@ -247,7 +247,7 @@ TEST_F(PaivaTapahtumaCanvasTest, EveryItemOfTheMenuAtItsFullestHasALetterOfItsOw
         u"Käsittele t&oistuvia merkkipäiviä"_s,
         u"A&ika päivien välillä"_s,
         u"Avaa Te&htävälista"_s};
-    const QStringList paiva = {u"Tulosta ”Vi&zudaza Virovav U5” -kalenterisivuja"_s,
+    const QStringList paiva = {u"Tulosta A&5-kalenterin päiväsivuja"_s,
         u"&Kopioi ”5.1.2024”"_s,
         u"Ko&pioi ”2024-01-05”"_s,
         u"Kopioi ”perjantaina, tammikuun 5. p&äivänä 2024”"_s,
@@ -365,7 +365,7 @@ TEST_F(PaivaTapahtumaCanvasTest, WindowCommandsAskForTheirWindowsWithTheDay)
     valitse(*k, 9, u"Aika päivien välillä"_s);
     valitse(*k, 9, u"Aika päivien välillä"_s);
     valitse(*k, 9, u"Avaa Tehtävälista"_s);
-    valitse(*k, 9, u"Tulosta ”Vizudaza Virovav U5” -kalenterisivuja"_s);
+    valitse(*k, 9, u"Tulosta A5-kalenterin päiväsivuja"_s);
     ASSERT_EQ(lisays.count(), 1);
     EXPECT_EQ(lisays.at(0), (QVariantList {u"5.1.2024"_s, 0}));
     ASSERT_EQ(merkkipaivat.count(), 1);
@@ -834,7 +834,8 @@ TEST_F(PaivaTapahtumaCanvasTest, TheImportDialogStartsInThePicturesFolderOrAtHom
     EXPECT_TRUE(kuvarivit().isEmpty());
 }
 
-// The import dialog offers JPEG, PNG and TIFF pictures, in this order, first as one choice.
+// The import dialog, titled in Finnish, offers JPEG, PNG and TIFF pictures, in this order, first as
+// one choice.
 TEST_F(PaivaTapahtumaCanvasTest, TheImportDialogOffersJpegPngAndTiffInThisOrder)
 {
     QList<platform::dialogs::FileDialog> kyselyt;
@@ -847,7 +848,7 @@ TEST_F(PaivaTapahtumaCanvasTest, TheImportDialogOffersJpegPngAndTiffInThisOrder)
     valitse(*k, 9, u"Tuo kuva"_s);
     platform::dialogs::setFileDialogHandler({});
     ASSERT_EQ(kyselyt.size(), 1);
-    EXPECT_EQ(kyselyt[0].title, u"Select a Picture file"_s);
+    EXPECT_EQ(kyselyt[0].title, u"Valitse kuvatiedosto"_s);
     EXPECT_EQ(kyselyt[0].filter.split(u";;"_s),
         (QStringList {u"JPEG-kuva, PNG-kuva, TIFF-kuva (*.jfif *.jpe *.jpeg *.jpg *.png *.jfx *.tif *.tiff)"_s,
             u"JPEG-kuva (*.jfif *.jpe *.jpeg *.jpg)"_s,

@@ -713,7 +713,7 @@ TEST_F(SkaalautuvaKalenteriCanvasTest, ContextMenuItems)
     const QString s = u"16.12.2026"_s;
     const QStringList perus = {
         u"Avaa päivittäisviestit"_s, u"Avaa päivittäisaikataulu"_s, u"Käsittele toistuvia merkkipäiviä"_s, u"Aika päivien välillä"_s, u"Avaa Tehtävälista"_s};
-    const QStringList loppu = {u"Tulosta ”Vizudaza Virovav U5” -kalenterisivuja"_s,
+    const QStringList loppu = {u"Tulosta A5-kalenterin päiväsivuja"_s,
         QString(),
         u"Kopioi ”16.12.2026”"_s,
         u"Kopioi ”2026-12-16”"_s,
@@ -760,7 +760,7 @@ TEST_F(SkaalautuvaKalenteriCanvasTest, EveryItemOfADaysMenuHasALetterOfItsOwn)
             u"A&ika päivien välillä"_s,
             u"Avaa Te&htävälista"_s,
             u"E&rityispäivä"_s,
-            u"Tulosta ”Vi&zudaza Virovav U5” -kalenterisivuja"_s,
+            u"Tulosta A&5-kalenterin päiväsivuja"_s,
             u"&Kopioi ”16.12.2026”"_s,
             u"Ko&pioi ”2026-12-16”"_s,
             u"Kopioi ”keskiviikkona, joulukuun 16. p&äivänä 2026”"_s,
@@ -822,7 +822,7 @@ TEST_F(SkaalautuvaKalenteriCanvasTest, ContextMenuActions)
     k->Event_ContextualMenuAction(u"Käsittele toistuvia merkkipäiviä"_s, false);
     k->Event_ContextualMenuAction(u"Aika päivien välillä"_s, false);
     k->Event_ContextualMenuAction(u"Avaa Tehtävälista"_s, false);
-    k->Event_ContextualMenuAction(u"Tulosta ”Vizudaza Virovav U5” -kalenterisivuja"_s, false);
+    k->Event_ContextualMenuAction(u"Tulosta A5-kalenterin päiväsivuja"_s, false);
     EXPECT_EQ(merkkipaivat.value(0).value(0).toString(), u"16.12.2026"_s);
     EXPECT_EQ(laskuri.value(0).value(0).toString(), u"16.12.2026"_s);
     EXPECT_EQ(tehtavat.count(), 1);

@@ -159,7 +159,7 @@ TEST(PaivanTehtavat, ReadFromTheToDoFile)
     EXPECT_EQ(paivasivu::HaeTehtavalistaltaPaivanTehtavat(luku.tehtavat, paiva), u"\u2022  Ilman nimeä (DL)"_s);
 
     const tehtavalista::Luku rikki = tehtavalista::lue("<tehtavalista><tehtavamaarittely>");
-    EXPECT_TRUE(rikki.virhe.contains(u" Error No.: "_s)) << rikki.virhe.toStdString();
+    EXPECT_TRUE(rikki.virhe.contains(u" Virheen numero: "_s)) << rikki.virhe.toStdString();
 }
 
 TEST(PaivienMaara, CountsAreReadAndRoundedPerLayout)

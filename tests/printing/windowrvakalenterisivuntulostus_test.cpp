@@ -682,7 +682,7 @@ TEST_F(Paivasivut, AMalformedToDoFileIsReported)
     auto *w = avaa();
     EXPECT_TRUE(w->tehtavat().isEmpty());
     ASSERT_EQ(viestit.size(), 1);
-    EXPECT_TRUE(viestit.first().contains(u" Error No.: "_s));
+    EXPECT_TRUE(viestit.first().contains(u" Virheen numero: "_s));
 }
 
 // The window that takes over a list an earlier version left under the composed name, beside a

@@ -139,7 +139,7 @@ TEST(App, CalendarTasksAreReadFromTheToDoFileAndListedByDate)
     ASSERT_TRUE(platform::textfile::writeBytes(polku, vaurioitunut));
     const App::TehtavienLuku virhe = app.luePaivittaisiinTuotavatTehtavat();
     EXPECT_FALSE(virhe.luettu);
-    EXPECT_TRUE(virhe.virhe.contains(u" Error No.: "_s));
+    EXPECT_TRUE(virhe.virhe.contains(u" Virheen numero: "_s));
     EXPECT_TRUE(app.naytaToDoItems.isEmpty());
     EXPECT_EQ(app.tehtavatPaivalle(platform::Date(2024, 12, 24)), QStringList());
     EXPECT_EQ(platform::textfile::readBytes(polku), vaurioitunut);

@@ -151,7 +151,7 @@ TEST(ToDoFile, DamagedDocumentsGiveOneMessageAndNoTasks)
         const tehtavalista::Luku luku = tehtavalista::lue(QByteArray(xml));
         EXPECT_FALSE(luku.onnistui());
         EXPECT_TRUE(luku.tehtavat.isEmpty());
-        EXPECT_TRUE(luku.virhe.contains(u" Error No.: "_s)) << luku.virhe.toStdString();
+        EXPECT_TRUE(luku.virhe.contains(u" Virheen numero: "_s)) << luku.virhe.toStdString();
         EXPECT_TRUE(luku.virhe.back().isDigit());
     }
 }
@@ -366,7 +366,7 @@ TEST(ToDoFile, AFileThatCannotBeReadIsToldByWhatStandsThereAndWhere)
         const tehtavalista::Luku luku = tehtavalista::lueTiedosto(polku);
         EXPECT_FALSE(luku.onnistui());
         EXPECT_EQ(luku.virhe, eiTiedosto.arg(paikka, text::t(platform::regularfile::kindName(laji))));
-        EXPECT_FALSE(luku.virhe.contains(u"Error No."_s));
+        EXPECT_FALSE(luku.virhe.contains(u"Virheen numero"_s));
         EXPECT_FALSE(jotain.waited());
     }
     const QString eiLuettu = u"Tehtävälistaa ei voitu lukea tiedostosta %1."_s.arg(paikka);
@@ -380,7 +380,7 @@ TEST(ToDoFile, AFileThatCannotBeReadIsToldByWhatStandsThereAndWhere)
     EXPECT_EQ(tehtavalista::lueTiedosto(polku).virhe, eiLuettu) << "a file too large";
     QFile::remove(polku);
     ASSERT_TRUE(platform::textfile::writeBytes(polku, "<tehtavalista><t>"));
-    EXPECT_TRUE(tehtavalista::lueTiedosto(polku).virhe.contains(u" Error No.: "_s));
+    EXPECT_TRUE(tehtavalista::lueTiedosto(polku).virhe.contains(u" Virheen numero: "_s));
     QFile::remove(polku);
 }
 

@@ -1,5 +1,6 @@
 #include "text/catalog.h"
 
+#include "common/foreignwords.h"
 #include "common/printers.h"
 #include "text/catalog_p.h"
 
@@ -107,7 +108,7 @@ TEST(Catalog, DefaultsAreExact)
         {u"globaalitTermit.Virhe_moduulissa_”Palaut", u"Virhe moduulissa ”PalautaPäiväTapahtumat”: Out of memory."},
         {u"globaalitTermit.Virhe_moduulissa_”Palaut_2", u"Virhe moduulissa ”PalautaPäiväTapahtumat”: Out of bounds"},
         {u"globaalitTermit.Virhe_moduulissa_”Palaut_3", u"Virhe moduulissa ”PalautaPäiväTapahtumat”:"},
-        {u"globaalitTermit.Zozarid", u"Zozarid"},
+        {u"globaalitTermit.Zozarid", u"Sekuntikello"},
         // Settings window, first half.
         {u"globaalitTermit.Aseta_Jarjestelmasaadot", u"Aseta työpöydän asetuksista Alue ja kieli > Muodot -kohdasta suomalainen, suomenkielinen päiväys!"},
         {u"globaalitTermit.Viikkokalenterissa_nakyy", u"Viikkokalenterissa näkyy kerralla tunteja (1–24)"},
@@ -128,7 +129,7 @@ TEST(Catalog, DefaultsAreExact)
         // Months, dock menu, searches, transfer and holidays.
         {u"globaalitTermit.Kesakuu", u"Kesäkuu"},
         {u"globaalitTermit.TAM_HEL_MAA_HUH_TOU_KESA", u"TAM,HEL,MAA,HUH,TOU,KESÄ,HEI,ELO,SYYS,LOKA,MAR,JOU"},
-        {u"globaalitTermit.Avaa_Zidoziv", u"Avaa Zozarid"},
+        {u"globaalitTermit.Avaa_Zidoziv", u"Avaa Sekuntikello"},
         {u"globaalitTermit.Kopioi_”", u"Kopioi ”"},
         {u"globaalitTermit.Tapahtumat_haulla_”", u"Tapahtumat haulla ”"},
         {u"globaalitTermit.Kaytettavissa_vain_haut", u"Käytettävissä vain haut ”Nimi”, ”Alku*” tai ”*loppu”."},
@@ -193,7 +194,11 @@ TEST(Catalog, DefaultsAreExact)
         {u"globaalitTermit.tunti_2", u"[tunti]"},
         {u"globaalitTermit.tunti", u"tunti"},
         {u"globaalitTermit.Laskee", u"Laskee..."},
-        {u"globaalitTermit.Zidoziv_txt", u"Zozarid.txt"},
+        {u"globaalitTermit.Zidoziv_txt", u"Sekuntikello.txt"},
+        {u"globaalitTermit.Zivoziro_varit", u"Sekuntikellon värit"},
+        {u"globaalitTermit.Tallenna_Zivoziro_lokiti", u"Tallenna sekuntikellon lokitiedosto"},
+        {u"SarjaAjastinIkkuna.kTuontiEpaonnistui", u"Ajastussarjaa ei voitu lukea tiedostosta %1."},
+        {u"ToDoWindow.kXmlVirhe", u"%1 Virheen numero: %2"},
         {u"globaalitTermit.Jos_painat_”Palaa_tallen",
             u"Jos painat ”Palaa tallennettuun”-painiketta, kaikki viime tallennuksen jälkeen tehdyt muutokset menetetään."},
         // Election days, photo canvas, warnings, comparison and long dates.
@@ -209,7 +214,12 @@ TEST(Catalog, DefaultsAreExact)
         {u"globaalitTermit.Vaaka_A5_Vaaka_A4_Vaaka", u"Vaaka A5\rVaaka A4\rVaaka A3\rVaaka A2"},
         {u"globaalitTermit.NOE_vk_lov", u"NOE vk lov"},
         // Series timer, menus, picture items, planner printing and newer almanac names.
-        {u"globaalitTermit.Tulosta_kalenterisivuja", u"Tulosta ”Vizudaza Virovav U5” -kalenterisivuja"},
+        {u"globaalitTermit.Tulosta_kalenterisivuja", u"Tulosta A5-kalenterin päiväsivuja"},
+        {u"globaalitTermit.TulostaVizudazaVirovavU5kuukausiaukeama", u"Tulosta A5-kalenterin kuukausiaukeama"},
+        {u"globaalitTermit.TulostaVizudazaVirovavU5viikkosivut", u"Tulosta A5-kalenterin viikkosivut"},
+        {u"globaalitTermit.TulostaVizudazaVirovavU5viikkosivutPaivatVierekkain", u"Tulosta A5-kalenterin viikkosivut, päivät vierekkäin"},
+        {u"globaalitTermit.TulostaMyosKuvaus", u"Tulosta myös kuvaus aikataulussa"},
+        {u"WindowRVAkalenterisivuntulostus.kMikro", u"Kuusi pienennettyä sivua"},
         {u"globaalitTermit.Vie_ajastussarja", u"Vie ajastussarja..."},
         {u"globaalitTermit.Vie_ajastussarja_3", u"Vie ajastussarja"},
         {u"globaalitTermit.Sarja_ajastin_3", u"Sarja-ajastin:"},
@@ -235,6 +245,16 @@ TEST(Catalog, TextsNameTheTrayNotTheDock)
     }
     EXPECT_EQ(text::t(u"globaalitTermit.Dock_ikoni"), u"Ilmoitusalueen kuvake"_s);
     EXPECT_EQ(text::t(u"globaalitTermit.Nayta_Dockikonissa_kuuka"), u"Näytä kuvakkeessa kuukausi ja päivämäärä"_s);
+}
+
+// The names made up for the paper planner and the stopwatch, which no Finnish user can read, are
+// said in plain words, and no text is English: the stopwatch is "Sekuntikello", the planner's
+// printing items name its pages and its A5 size.
+TEST(Catalog, TextsHoldNoMadeUpOrEnglishWords)
+{
+    for (const text::CatalogEntry &e : text::catalogEntries()) {
+        EXPECT_EQ(foreignWords(e.finnish.toString()), QStringList()) << e.key.toString().toStdString();
+    }
 }
 
 // The other platform's settings program and its panes are the desktop's settings here: the date

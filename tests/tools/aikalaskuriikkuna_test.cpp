@@ -258,7 +258,7 @@ TEST_F(Aikalaskuri, BigNumberWindowShowsWhatTheDisplayCannot)
     ASSERT_TRUE(MenuBar12::shared().dispatch(u"menu_ArkistoIsonumeroikkuna"_s, 0, w));
     isotNumerotIkkuna *iso = w->isoNumeroIkkuna();
     ASSERT_TRUE(iso);
-    EXPECT_EQ(iso->windowTitle(), u"Isot numerot: Zozarid 1"_s);
+    EXPECT_EQ(iso->windowTitle(), u"Isot numerot: Sekuntikello 1"_s);
     w->painikekangas_MouseUp(1);
     kuluu(w, 100LL * 3600 * 1000);
     EXPECT_EQ(iso->naytto()->Text, u"100:00:00"_s);
@@ -503,13 +503,15 @@ TEST_F(Aikalaskuri, SavedLogFile)
     w->painikekangas_MouseUp(4);
     kuluu(w, 4000);
     w->painikekangas_MouseUp(2);
-    vastaus = testing_support::home() + u"/Zozarid 1.txt"_s;
+    vastaus = testing_support::home() + u"/Sekuntikello 1.txt"_s;
     MenuBar12::shared().dispatch(u"ArkistoTallennaLoki"_s, 0, w);
     ASSERT_EQ(kyselyt.size(), 1);
     EXPECT_EQ(kyselyt[0].kind, platform::dialogs::FileDialog::Kind::Save);
-    EXPECT_EQ(kyselyt[0].suggestedName, u"Zozarid 1.txt"_s);
+    EXPECT_EQ(kyselyt[0].suggestedName, u"Sekuntikello 1.txt"_s);
+    EXPECT_EQ(kyselyt[0].title, u"Tallenna loki"_s);
+    EXPECT_EQ(kyselyt[0].prompt, u"Tallenna sekuntikellon lokitiedosto"_s);
     EXPECT_TRUE(kyselyt[0].folder.endsWith(u"Desktop"_s));
-    const QByteArray odotettu = "Zozarid 1\n\n"
+    const QByteArray odotettu = "Sekuntikello 1\n\n"
                                 "Aika\tTapahtuma\tN\xC3\xA4ytt\xC3\xB6\tS\xC3\xA4\xC3\xA4t\xC3\xB6\n"
                                 "2026-12-18 10:00:00\tAloitus\t00:00:00\t00:00:00\n"
                                 "2026-12-18 10:00:05\tV\xC3\xA4liaika kirjattu\t00:00:05\t00:00:00\n"
@@ -621,7 +623,7 @@ TEST_F(Aikalaskuri, LogFileThatCannotBeWritten)
 TEST_F(Aikalaskuri, NumberingCascadeAndCentring)
 {
     aikalaskuriikkuna *eka = uusi();
-    EXPECT_EQ(eka->windowTitle(), u"Zozarid 1"_s);
+    EXPECT_EQ(eka->windowTitle(), u"Sekuntikello 1"_s);
     EXPECT_EQ(eka->zivoziroID(), 1);
     EXPECT_EQ(eka->content()->size(), QSize(251, 182));
     EXPECT_EQ(eka->pos(), keskitettyPaikka(eka->size(), QSize(1440, 900)));
@@ -629,11 +631,11 @@ TEST_F(Aikalaskuri, NumberingCascadeAndCentring)
 
     eka->move(400, 300);
     aikalaskuriikkuna *toka = uusi();
-    EXPECT_EQ(toka->windowTitle(), u"Zozarid 2"_s);
+    EXPECT_EQ(toka->windowTitle(), u"Sekuntikello 2"_s);
     EXPECT_EQ(toka->pos(), QPoint(420, 320));
     toka->close();
     aikalaskuriikkuna *kolmas = uusi();
-    EXPECT_EQ(kolmas->windowTitle(), u"Zozarid 3"_s);
+    EXPECT_EQ(kolmas->windowTitle(), u"Sekuntikello 3"_s);
     EXPECT_EQ(kolmas->zivoziroID(), 3);
     EXPECT_EQ(kolmas->pos(), QPoint(420, 320));
 
@@ -952,7 +954,7 @@ TEST_F(Aikalaskuri, RenamingFollowsTheTitle)
     EXPECT_EQ(varjo->geometry().topLeft(), QPoint(24, 19));
     w->nimiteksti_MouseUp();
     EXPECT_TRUE(kentta->isVisible());
-    EXPECT_EQ(kentta->selectedText(), u"Zozarid 1"_s);
+    EXPECT_EQ(kentta->selectedText(), u"Sekuntikello 1"_s);
     kentta->setText(u"Kananmuna"_s);
     EXPECT_EQ(w->windowTitle(), u"Kananmuna"_s);
     // Return or the loss of focus ends the editing.

@@ -499,6 +499,20 @@ TEST_F(SarjaAjastin, ExportWritesOneLineThatImportReadsBack)
     EXPECT_TRUE(viestit.first().contains(u"puuttuva/kansio"_s)) << viestit.first().toStdString();
 }
 
+// A file that is there but cannot be read is told in Finnish, with its name, and the window keeps
+// its steps.
+TEST_F(SarjaAjastin, AnImportThatCannotBeReadIsToldByTheFilesName)
+{
+    SarjaAjastinIkkuna *w = ikkuna({askel(u"60"_s), askel(u"30"_s)});
+    const auto sarja = w->sarja();
+    const QString kansio = QDir(testing_support::home()).filePath(u"Ajastussarja.saeto"_s);
+    ASSERT_TRUE(QDir().mkpath(kansio));
+    w->ImportAjastusSarja(kansio);
+    ASSERT_EQ(viestit.size(), 1);
+    EXPECT_TRUE(viestit.first().startsWith(u"Ajastussarjaa ei voitu lukea tiedostosta "_s + kansio)) << viestit.first().toStdString();
+    EXPECT_EQ(w->sarja(), sarja);
+}
+
 TEST_F(SarjaAjastin, SeriesAreSavedOpenedAndDeletedThroughTheSheets)
 {
     SarjaAjastinIkkuna *w = ikkuna({askel(u"60"_s, u"Äiti's"_s, true, 18), askel(u"30"_s)});

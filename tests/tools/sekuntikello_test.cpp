@@ -99,12 +99,12 @@ TEST(Sekuntikello, LogFileBytes)
         {u"2026-12-18 10:00:05"_s, u"Väliaika kirjattu"_s, u"00:00:05"_s, u"00:00:00"_s},
         {u"2026-12-18 10:00:09"_s, u"Lopetus"_s, u"00:00:09"_s, u"00:00:00"_s},
     };
-    const QByteArray odotettu = "Zozarid 1\n\n"
+    const QByteArray odotettu = "Sekuntikello 1\n\n"
                                 "Aika\tTapahtuma\tN\xC3\xA4ytt\xC3\xB6\tS\xC3\xA4\xC3\xA4t\xC3\xB6\n"
                                 "2026-12-18 10:00:00\tAloitus\t00:00:00\t00:00:00\n"
                                 "2026-12-18 10:00:05\tV\xC3\xA4liaika kirjattu\t00:00:05\t00:00:00\n"
                                 "2026-12-18 10:00:09\tLopetus\t00:00:09\t00:00:00\n";
-    EXPECT_EQ(lokitiedosto(u"Zozarid 1"_s, merkinnat), odotettu);
+    EXPECT_EQ(lokitiedosto(u"Sekuntikello 1"_s, merkinnat), odotettu);
 
     // A TAB or line break in the name would add fields or lines: it is a blank.
     const QByteArray siivottu = lokitiedosto(u"Muna\tkello\r\nA\nB"_s, merkinnat);
@@ -116,9 +116,9 @@ TEST(Sekuntikello, LogFileBytes)
 
 TEST(Sekuntikello, SuggestedLogFileNames)
 {
-    EXPECT_EQ(lokitiedostonNimi(u"Zozarid 1"_s, false), u"Zozarid 1.txt"_s);
+    EXPECT_EQ(lokitiedostonNimi(u"Sekuntikello 1"_s, false), u"Sekuntikello 1.txt"_s);
     EXPECT_EQ(lokitiedostonNimi(QString(), false), u".txt"_s);
-    EXPECT_EQ(lokitiedostonNimi(QString(), true), u"Zozarid.txt"_s);
+    EXPECT_EQ(lokitiedostonNimi(QString(), true), u"Sekuntikello.txt"_s);
     EXPECT_EQ(lokitiedostonNimi(u"Kananmuna"_s, true), u"Kananmuna.txt"_s);
 }
 

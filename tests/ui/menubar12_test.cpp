@@ -362,7 +362,7 @@ TEST(MenuBar12, TextsFromTheCatalogAndThePlatformTitles)
         {u"EditClear"_s, 0, u"Poista"_s},
         {u"FilekMemoMenuPrintSetUp"_s, 0, u"Sivun asetukset…"_s},
         {u"FileMemoMenuPrint"_s, 0, u"Tulosta…"_s},
-        {u"ArkistoTulostaKalenteriSivuja"_s, 0, u"Tulosta ”Vizudaza Virovav U5” -kalenterisivuja"_s},
+        {u"ArkistoTulostaKalenteriSivuja"_s, 0, u"Tulosta A5-kalenterin päiväsivuja"_s},
         {u"ArkistoTallennamerkityttapahtumatiedostoksi"_s, 0, u"Tallenna merkityt ..."_s},
         {u"AppleOhjelmasta"_s, 0, u"Tietoja Orveliasta…"_s},
         {u"OmppuTarkUudetVersiot"_s, 0, u"Tarkista uudet versiot..."_s},

@@ -298,11 +298,11 @@ TEST_F(Etusivu, TheTextBoxEditorWritesBlackOnWhiteInBothAppearances)
 TEST_F(Etusivu, TitleFollowsTheDateField)
 {
     EXPECT_EQ(ohjain<QLineEdit>(u"TextFieldPaivays"_s)->text(), u"6.12.2025"_s);
-    EXPECT_EQ(w->windowTitle(), u"Tulosta Vizudaza Virovav U5 -kuukausiaukeama: Joulukuu 2025"_s);
+    EXPECT_EQ(w->windowTitle(), u"Tulosta A5-kalenterin kuukausiaukeama: Joulukuu 2025"_s);
     ohjain<QLineEdit>(u"TextFieldPaivays"_s)->setText(u"15.3.2024"_s);
-    EXPECT_EQ(w->windowTitle(), u"Tulosta Vizudaza Virovav U5 -kuukausiaukeama: Maaliskuu 2024"_s);
+    EXPECT_EQ(w->windowTitle(), u"Tulosta A5-kalenterin kuukausiaukeama: Maaliskuu 2024"_s);
     ohjain<QLineEdit>(u"TextFieldPaivays"_s)->setText(u"maaliskuu"_s);
-    EXPECT_EQ(w->windowTitle(), u"Tulosta Vizudaza Virovav U5 -kuukausiaukeama: Maaliskuu 2024"_s);
+    EXPECT_EQ(w->windowTitle(), u"Tulosta A5-kalenterin kuukausiaukeama: Maaliskuu 2024"_s);
 }
 
 TEST_F(Etusivu, TextBoxEditorsStackAboveTheSheet)
