@@ -300,6 +300,7 @@ QList<PaivaTapahtumaKuva> PaivaTapahtumaCanvas::kuvatietueet(const std::vector<K
         }
         PaivaTapahtumaKuva tietue;
         tietue.KuvanTietokantaID = rivit[i].id;
+        tietue.KuvanPituus = rivit[i].kuva.size();
         tietue.Kuva = kuvat[i];
         tietue.AloitusTunti = rivit[i].tunti;
         tietueet.append(tietue);
@@ -882,19 +883,28 @@ void PaivaTapahtumaCanvas::lopetaKuvanRaahaus(int x, int y)
         return;
     }
     PaivaTapahtumaKuva &kuva = KuvaTieto[i];
-    const qint64 ennen = kuva.AloitusTunti;
-    kuva.AloitusTunti = std::clamp<qint64>(kuva.AloitusTunti + mihin - mista, 0, 23);
-    const auto loytyi = tarvolaKyselyt::tarv_kysyPaivaTapahtumaKuvaTietokannasta(m_app, u"SELECT ID FROM kuvat WHERE ID = ?"_s, {kuva.KuvanTietokantaID});
-    bool tallessa = loytyi.has_value();
-    if (loytyi && !loytyi->rivit.isEmpty() && loytyi->rivit.first().value(0).toLongLong() > 0) {
-        tallessa = tarvolaKyselyt::tarv_lisaaPaivaTapahtumaKuvaTietokantaan(
-            m_app, u"UPDATE kuvat SET kellonaika = ? WHERE ID = ?"_s, {kuva.AloitusTunti, kuva.KuvanTietokantaID});
-    }
-    if (!tallessa) {
-        kuva.AloitusTunti = ennen;
+    const qint64 tunti = std::clamp<qint64>(kuva.AloitusTunti + mihin - mista, 0, 23);
+    muutaKuvaa(u"UPDATE kuvat SET kellonaika = ? WHERE "_s, {tunti}, kuva, [&kuva, tunti] {
+        kuva.AloitusTunti = tunti;
+    });
+}
+
+void PaivaTapahtumaCanvas::muutaKuvaa(const QString &muutos, QVariantList arvot, const PaivaTapahtumaKuva &kuva, const std::function<void()> &tehty)
+{
+    // The picture's row as this grid read it; a row gone, or given its ID since, is not changed.
+    arvot << kuva.KuvanTietokantaID << kuvaPaiva() << kuva.AloitusTunti << kuva.KuvanPituus;
+    int muutettuja = 0;
+    const bool tallessa = tarvolaKyselyt::tarv_lisaaPaivaTapahtumaKuvaTietokantaan(
+        m_app, muutos + u"ID = ? AND paiva = ? AND ifnull(kellonaika, 0) = ? AND length(kuva) = ?"_s, arvot, nullptr, &muutettuja);
+    if (tallessa && muutettuja > 0) {
+        tehty();
+    } else if (tallessa) {
+        // Another window moved or removed the picture: the grid shows the day as the file holds
+        // it, as it tells.
+        MerkitseKaikki();
     }
     update();
-    kuvaTallessa(tallessa);
+    kuvaTallessa(tallessa && muutettuja > 0);
 }
 
 void PaivaTapahtumaCanvas::tuoKuva(const QString &tiedosto)
@@ -927,6 +937,7 @@ void PaivaTapahtumaCanvas::tallennaKuva(const QImage &kuva, const QImage &naytet
         tietue.AloitusTunti = tunti;
         // The new row's ID, so that deleting and dragging the picture reach its row at once.
         tietue.KuvanTietokantaID = id;
+        tietue.KuvanPituus = kuvaTeksti.size();
         KuvaTieto.append(tietue);
         update();
     }
@@ -952,13 +963,9 @@ void PaivaTapahtumaCanvas::poistaKuva()
     if (i < 0) {
         return;
     }
-    const qint64 id = KuvaTieto.at(i).KuvanTietokantaID;
-    const bool tallessa = tarvolaKyselyt::tarv_lisaaPaivaTapahtumaKuvaTietokantaan(m_app, u"DELETE FROM kuvat WHERE ID = ?"_s, {id});
-    if (tallessa) {
+    muutaKuvaa(u"DELETE FROM kuvat WHERE "_s, {}, KuvaTieto.at(i), [this, i] {
         KuvaTieto.removeAt(i);
-        update();
-    }
-    kuvaTallessa(tallessa);
+    });
 }
 
 void PaivaTapahtumaCanvas::kopioiKuva()

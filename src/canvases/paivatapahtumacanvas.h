@@ -10,6 +10,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 #include <QWidget>
 
 #include <functional>
@@ -165,6 +166,10 @@ private:
     void monista();
     void lopetaKuvanRaahaus(int x, int y);
     void poistaKuva();
+    // Runs a change of the picture's row, `muutos` ending where its WHERE names the row, with the
+    // change's own values; `tehty` takes the change into the grid once the row has it. A picture
+    // not in the file as read leaves it unchanged, and the grid reads the day's pictures again.
+    void muutaKuvaa(const QString &muutos, QVariantList arvot, const PaivaTapahtumaKuva &kuva, const std::function<void()> &tehty);
     void kopioiKuva();
     void sijoitaKuva();
     // Stores a picture at the clicked hour of hakupaiva and shows it; `naytettava` is what the

@@ -19,4 +19,7 @@ public:
     qint64 AloitusTunti = 0;
     // The row's ID in the table kuvat of the day-picture database; 0 for none.
     qint64 KuvanTietokantaID = 0;
+    // The length of the row's stored picture text. With the ID, the day and the hour, the mark by
+    // which a change finds the row it was read from: SQLite gives a deleted row's ID to the next.
+    qint64 KuvanPituus = 0;
 };

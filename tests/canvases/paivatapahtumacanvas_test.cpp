@@ -892,7 +892,9 @@ TEST_F(PaivaTapahtumaCanvasTest, DraggingAPlacedPictureMovesItsRow)
 
     // Dragged to the all-day row, it stops at hour 0.
     k->Aseta_alkuJaLoppuaika(0, 8);
-    k->KuvaTieto[0].AloitusTunti = 3;
+    ASSERT_TRUE(tarvolaKyselyt::tarv_lisaaPaivaTapahtumaKuvaTietokantaan(app, u"UPDATE kuvat SET kellonaika = 3"_s, {}));
+    k->MerkitseKaikki();
+    ASSERT_EQ(k->KuvaTieto.at(0).AloitusTunti, 3);
     const int painettu = int(k->kuvanYla(3)) + 2;
     k->Event_MouseDown(10, painettu, false);
     k->Event_MouseDrag(10, painettu + 1);
@@ -905,10 +907,9 @@ TEST_F(PaivaTapahtumaCanvasTest, DragReleaseOpensNothing)
 {
     varasto({tietue5});
     auto k = sarake(perjantai);
-    PaivaTapahtumaKuva kuva;
-    kuva.Kuva = kuvaKoko(150, 20);
-    kuva.AloitusTunti = 12;
-    k->KuvaTieto.append(kuva);
+    QGuiApplication::clipboard()->setImage(kuvaKoko(150, 20));
+    valitse(*k, 12, u"Sijoita kuva"_s);
+    ASSERT_EQ(k->KuvaTieto.size(), 1);
     QSignalSpy ikkuna(&*k, &PaivaTapahtumaCanvas::paivaTapahtumaIkkunaPyydetty);
     const int painettu = int(k->kuvanYla(12)) + 2;
     k->Event_MouseDown(10, painettu, false);
@@ -1037,6 +1038,75 @@ TEST_F(PaivaTapahtumaCanvasTest, APictureChangeTheFileDoesNotTakeShowsAsTheFileH
         EXPECT_EQ(tunnit(*k), c.tallessa);
         EXPECT_EQ(viestit, (QStringList {u"Tiedostoa ei voitu avata."_s, eiTallessa, u"Tiedostoa ei voitu avata."_s, eiTallessa}));
         ASSERT_TRUE(testing_support::renameInPlace(oma, tiedosto));
+    }
+}
+
+// Two grids show a day's picture. SQLite gives a deleted picture's ID to the next one placed: a
+// change in the grid that read the picture before reaches neither the new picture nor the picture
+// moved by the other grid. It is told, and the grid shows the day as the file holds it.
+TEST_F(PaivaTapahtumaCanvasTest, AChangeOfAPictureReadBeforeReachesNoOtherRow)
+{
+    struct Case {
+        const char *name;
+        std::function<void(PaivaTapahtumaCanvas &)> toisessa; // what the other grid does first
+        std::function<void(PaivaTapahtumaCanvas &)> muutos;
+        QList<qint64> tunnit; // the hours the file holds afterwards, and the grid shows
+    };
+    const auto raahaa = [](PaivaTapahtumaCanvas &k, qint64 mista, qint64 mihin) {
+        const int painettu = int(k.kuvanYla(mista)) + 2;
+        k.Event_MouseDown(10, painettu, false);
+        k.Event_MouseDrag(10, painettu + 5);
+        k.Event_MouseUp(10, y(k, mihin));
+    };
+    const auto korvaa = [this](PaivaTapahtumaCanvas &k) {
+        valitse(k, 10, u"Poista kuva"_s);
+        QGuiApplication::clipboard()->setImage(kuvaKoko(150, 40, Qt::green));
+        valitse(k, 10, u"Sijoita kuva"_s);
+    };
+    const Case cases[] = {
+        {"dragged after the other grid put a new picture in its place",
+            korvaa,
+            [&raahaa](PaivaTapahtumaCanvas &k) {
+                raahaa(k, 10, 13);
+            },
+            {10}},
+        {"deleted after the other grid put a new picture in its place",
+            korvaa,
+            [this](PaivaTapahtumaCanvas &k) {
+                valitse(k, 10, u"Poista kuva"_s);
+            },
+            {10}},
+        {"deleted after the other grid moved it",
+            [&raahaa](PaivaTapahtumaCanvas &k) {
+                raahaa(k, 10, 13);
+            },
+            [this](PaivaTapahtumaCanvas &k) {
+                valitse(k, 10, u"Poista kuva"_s);
+            },
+            {13}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        viestit.clear();
+        AvaaPaivaTapahtumaKuvaTietokanta(app);
+        ASSERT_TRUE(tarvolaKyselyt::tarv_lisaaPaivaTapahtumaKuvaTietokantaan(app, u"DELETE FROM kuvat"_s, {}));
+        const qint64 id = lisaaKuvarivi(perjantai.sqlDate(), 10, tarvolaKyselyt::kuvaTallennettavaksi(kuvaKoko(150, 20, Qt::red)));
+        auto toinen = sarake(perjantai);
+        auto k = sarake(perjantai);
+        ASSERT_EQ(k->KuvaTieto.size(), 1);
+        c.toisessa(*toinen);
+        const QList<QVariantList> ennen = kuvarivit();
+        ASSERT_EQ(ennen.size(), 1);
+        EXPECT_EQ(ennen.at(0).at(0).toLongLong(), id);
+
+        c.muutos(*k);
+        EXPECT_EQ(kuvarivit(), ennen);
+        EXPECT_EQ(viestit,
+            QStringList {u"Kuvan muutosta ei voitu tallentaa tiedostoon "_s + QDir::toNativeSeparators(app.PaivaTapahtumaKuvaTietokantaTiedosto) + u"."_s});
+        ASSERT_EQ(k->KuvaTieto.size(), 1);
+        EXPECT_EQ(k->KuvaTieto.at(0).AloitusTunti, c.tunnit.at(0));
+        EXPECT_EQ(k->KuvaTieto.at(0).Kuva.size(), toinen->KuvaTieto.at(0).Kuva.size());
+        EXPECT_EQ(ennen.at(0).at(2).toLongLong(), c.tunnit.at(0));
     }
 }
 
