@@ -772,9 +772,9 @@ bool tarv_lisaaPaivaTapahtumaKuvaTietokantaan(App &app, const QString &lause, co
     return suorita(lause, arvot, app.PaivaTapahtumaKuvaTietokantaTiedosto, lisattyId, muutettuja);
 }
 
-bool tarv_lisaaTietokantaan_haku(const QString &lause, const QVariantList &arvot, const QString &tiedosto, qint64 *lisattyId)
+bool tarv_lisaaTietokantaan_haku(const QString &lause, const QVariantList &arvot, const QString &tiedosto, qint64 *lisattyId, int *muutettuja)
 {
-    return suorita(lause, arvot, tiedosto, lisattyId);
+    return suorita(lause, arvot, tiedosto, lisattyId, muutettuja);
 }
 
 std::optional<Tietuejoukko> tarv_kysySarjaAjastinTietokannasta(App &app, const QString &lause, const QVariantList &arvot)
@@ -788,9 +788,9 @@ std::optional<Tietuejoukko> tarv_kysySarjaAjastinTietokannasta(App &app, const Q
     return hakuTiedostosta(lause, arvot, app.SarjaAjastinTiedosto);
 }
 
-bool tarv_lisaaSarjaAjastinTietokantaan(const App &app, const QString &lause, const QVariantList &arvot, qint64 *lisattyId)
+bool tarv_lisaaSarjaAjastinTietokantaan(const App &app, const QString &lause, const QVariantList &arvot, qint64 *lisattyId, int *muutettuja)
 {
-    return suorita(lause, arvot, app.SarjaAjastinTiedosto, lisattyId);
+    return suorita(lause, arvot, app.SarjaAjastinTiedosto, lisattyId, muutettuja);
 }
 
 std::optional<QStringList> taulunSarakkeet(const QString &tiedosto, QStringView taulu)

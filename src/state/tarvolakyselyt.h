@@ -95,12 +95,14 @@ void kaytaKirjainkoostaRiippumatontaLikea(sqlite3 *yhteys);
 bool tarv_lisaaPaivaTapahtumaKuvaTietokantaan(App &app, const QString &lause, const QVariantList &arvot, qint64 *lisattyId = nullptr, int *muutettuja = nullptr);
 
 // The same on any existing database file (the memo and diary files).
-bool tarv_lisaaTietokantaan_haku(const QString &lause, const QVariantList &arvot, const QString &tiedosto, qint64 *lisattyId = nullptr);
+bool tarv_lisaaTietokantaan_haku(
+    const QString &lause, const QVariantList &arvot, const QString &tiedosto, qint64 *lisattyId = nullptr, int *muutettuja = nullptr);
 
 // The series-timer database: a query (the file is found or made first when it is not set yet), and
 // a changing statement committed at once, as for the day-picture database.
 [[nodiscard]] std::optional<Tietuejoukko> tarv_kysySarjaAjastinTietokannasta(App &app, const QString &lause, const QVariantList &arvot);
-bool tarv_lisaaSarjaAjastinTietokantaan(const App &app, const QString &lause, const QVariantList &arvot, qint64 *lisattyId = nullptr);
+bool tarv_lisaaSarjaAjastinTietokantaan(
+    const App &app, const QString &lause, const QVariantList &arvot, qint64 *lisattyId = nullptr, int *muutettuja = nullptr);
 
 // The column names of one of the program's tables; none when the table is not one of them or
 // cannot be read. The name is spliced into SQL, so only the program's own table names pass.

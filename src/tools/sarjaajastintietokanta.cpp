@@ -41,15 +41,16 @@ QList<Tallennettu> sarjat(App &app)
     }
     for (const QVariantList &rivi : rivit->rivit) {
         if (rivi.size() >= 2) {
-            tulos.append({.id = rivi[0].toLongLong(), .nimi = nimiKannasta(rivi[1])});
+            tulos.append({.id = rivi[0].toLongLong(), .nimi = nimiKannasta(rivi[1]), .tallennettuNimi = rivi[1]});
         }
     }
     return tulos;
 }
 
-std::optional<Avattu> avaa(App &app, qint64 id)
+std::optional<Avattu> avaa(App &app, const Tallennettu &sarja)
 {
-    const auto rivit = tarvolaKyselyt::tarv_kysySarjaAjastinTietokannasta(app, u"select ID,nimi,ajastukset from ajastusryhmat where ID = ?"_s, {id});
+    const auto rivit = tarvolaKyselyt::tarv_kysySarjaAjastinTietokannasta(
+        app, u"select ID,nimi,ajastukset from ajastusryhmat where ID = ? and nimi IS ?"_s, {sarja.id, sarja.tallennettuNimi});
     if (!rivit || rivit->rivit.isEmpty() || rivit->rivit[0].size() < 3) {
         return std::nullopt;
     }
@@ -57,9 +58,10 @@ std::optional<Avattu> avaa(App &app, qint64 id)
     return Avattu {.id = rivi[0].toLongLong(), .nimi = nimiKannasta(rivi[1]), .askeleet = sarjaajastus::lueSarja(rivi[2].toString())};
 }
 
-bool poista(App &app, qint64 id)
+bool poista(App &app, const Tallennettu &sarja)
 {
-    return tarvolaKyselyt::tarv_lisaaSarjaAjastinTietokantaan(app, u"delete from ajastusryhmat where ID = ?"_s, {id});
+    return tarvolaKyselyt::tarv_lisaaSarjaAjastinTietokantaan(
+        app, u"delete from ajastusryhmat where ID = ? and nimi IS ?"_s, {sarja.id, sarja.tallennettuNimi});
 }
 
 } // namespace sarjaajastintietokanta

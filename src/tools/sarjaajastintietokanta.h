@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QVariant>
 
 #include <optional>
 
@@ -14,9 +15,13 @@ class App;
 namespace sarjaajastintietokanta
 {
 
+// A series is found again by its ID and its name as stored: SQLite gives a deleted row's ID to
+// the next series saved.
 struct Tallennettu {
     qint64 id = 0;
     QString nimi;
+    // The name as the row holds it.
+    QVariant tallennettuNimi;
 };
 
 // Adds a row; false when nothing was stored.
@@ -28,7 +33,10 @@ struct Avattu {
     QString nimi;
     QList<sarjaajastus::Askel> askeleet;
 };
-[[nodiscard]] std::optional<Avattu> avaa(App &app, qint64 id);
-bool poista(App &app, qint64 id);
+// The series of the row as listed; none when it is gone or unreadable.
+[[nodiscard]] std::optional<Avattu> avaa(App &app, const Tallennettu &sarja);
+// Deletes the row as listed; one gone already counts as deleted, and another series given its ID
+// stays.
+bool poista(App &app, const Tallennettu &sarja);
 
 } // namespace sarjaajastintietokanta

@@ -124,26 +124,32 @@ void SarjaAjastuAvausIkkuna::taytaListbox()
         return;
     }
     Listbox1->clear();
+    m_sarjat = sarjat;
     for (const sarjaajastintietokanta::Tallennettu &sarja : sarjat) {
-        auto *rivi = new QTreeWidgetItem(Listbox1, {sarja.nimi});
-        rivi->setData(0, Qt::UserRole, sarja.id);
+        new QTreeWidgetItem(Listbox1, {sarja.nimi});
     }
 }
 
-qint64 SarjaAjastuAvausIkkuna::valittuId() const
+std::optional<sarjaajastintietokanta::Tallennettu> SarjaAjastuAvausIkkuna::valittu() const
 {
     const QList<QTreeWidgetItem *> valitut = Listbox1->selectedItems();
-    return valitut.isEmpty() ? -1 : valitut.first()->data(0, Qt::UserRole).toLongLong();
+    const int rivi = valitut.isEmpty() ? -1 : Listbox1->indexOfTopLevelItem(valitut.first());
+    if (rivi < 0 || rivi >= m_sarjat.size()) {
+        return std::nullopt;
+    }
+    return m_sarjat.at(rivi);
 }
 
 void SarjaAjastuAvausIkkuna::PBavaa_Action()
 {
-    const qint64 id = valittuId();
-    if (id < 0) {
+    const std::optional<sarjaajastintietokanta::Tallennettu> sarja = valittu();
+    if (!sarja) {
         return;
     }
-    const std::optional<sarjaajastintietokanta::Avattu> avattu = sarjaajastintietokanta::avaa(Kohdeikkuna->app(), id);
+    const std::optional<sarjaajastintietokanta::Avattu> avattu = sarjaajastintietokanta::avaa(Kohdeikkuna->app(), *sarja);
     if (!avattu) {
+        // Deleted in another window meanwhile: the list shows what is stored now.
+        taytaListbox();
         return;
     }
     Kohdeikkuna->asetaTallennettu(avattu->id, avattu->nimi);
@@ -153,11 +159,11 @@ void SarjaAjastuAvausIkkuna::PBavaa_Action()
 
 void SarjaAjastuAvausIkkuna::PBpoista_Action()
 {
-    const qint64 id = valittuId();
-    if (id < 0) {
+    const std::optional<sarjaajastintietokanta::Tallennettu> sarja = valittu();
+    if (!sarja) {
         return;
     }
-    const bool tallessa = sarjaajastintietokanta::poista(Kohdeikkuna->app(), id);
+    const bool tallessa = sarjaajastintietokanta::poista(Kohdeikkuna->app(), *sarja);
     Kohdeikkuna->sarjaTallessa(tallessa);
     if (tallessa) {
         taytaListbox();

@@ -1,6 +1,11 @@
 #pragma once
 
+#include "tools/sarjaajastintietokanta.h"
+
 #include <QDialog>
+#include <QList>
+
+#include <optional>
 
 class QLineEdit;
 class QPushButton;
@@ -40,9 +45,12 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    [[nodiscard]] qint64 valittuId() const;
+    // The selected row's series as listed; none without a selection.
+    [[nodiscard]] std::optional<sarjaajastintietokanta::Tallennettu> valittu() const;
 
     SarjaAjastinIkkuna *Kohdeikkuna;
+    // The listed series, by the row.
+    QList<sarjaajastintietokanta::Tallennettu> m_sarjat;
     QTreeWidget *Listbox1;
     QPushButton *PBavaa;
     QPushButton *PBpoista;

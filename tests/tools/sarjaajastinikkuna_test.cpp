@@ -572,7 +572,7 @@ TEST_F(SarjaAjastin, ASeriesChangeTheFileDoesNotTakeKeepsItsSheetOpenAndIsToldOn
         viestit.clear();
         SarjaAjastinIkkuna *w = ikkuna({askel(u"60"_s)});
         for (const sarjaajastintietokanta::Tallennettu &sarja : sarjaajastintietokanta::sarjat(app)) {
-            ASSERT_TRUE(sarjaajastintietokanta::poista(app, sarja.id));
+            ASSERT_TRUE(sarjaajastintietokanta::poista(app, sarja));
         }
         ASSERT_TRUE(sarjaajastintietokanta::tallenna(app, u"Aamu"_s, w->sarja()));
         const QString tiedosto = app.SarjaAjastinTiedosto;

@@ -330,15 +330,38 @@ TEST(SarjaAjastinTietokantaTest, SavesAreRowsOfTheirOwnAndNamesComeBackUnchanged
     EXPECT_LT(tallennetut[0].id, tallennetut[1].id);
     EXPECT_EQ(tallennetut[0].nimi, u"Äiti's"_s);
 
-    const auto avattu = sarjaajastintietokanta::avaa(app, tallennetut[0].id);
+    const auto avattu = sarjaajastintietokanta::avaa(app, tallennetut[0]);
     ASSERT_TRUE(avattu);
     EXPECT_EQ(avattu->nimi, u"Äiti's"_s);
     EXPECT_EQ(avattu->askeleet, sarja);
 
-    EXPECT_TRUE(sarjaajastintietokanta::poista(app, tallennetut[0].id));
+    EXPECT_TRUE(sarjaajastintietokanta::poista(app, tallennetut[0]));
     ASSERT_EQ(sarjaajastintietokanta::sarjat(app).size(), 1);
     EXPECT_EQ(sarjaajastintietokanta::sarjat(app)[0].id, tallennetut[1].id);
-    EXPECT_FALSE(sarjaajastintietokanta::avaa(app, tallennetut[0].id));
+    EXPECT_FALSE(sarjaajastintietokanta::avaa(app, tallennetut[0]));
     EXPECT_TRUE(viestit.isEmpty());
+    platform::dialogs::setHandler({});
+}
+
+// SQLite gives a deleted series' ID to the next one saved: a series listed before neither opens
+// nor deletes the one saved under its ID since.
+TEST(SarjaAjastinTietokantaTest, AListedSeriesReachesNoLaterOneGivenItsId)
+{
+    platform::dialogs::setHandler([](const platform::dialogs::Message &) {
+        return platform::dialogs::Button::Action;
+    });
+    App app;
+    ASSERT_TRUE(sarjaajastintietokanta::tallenna(app, u"Aamu"_s, {askel(u"60"_s)}));
+    const sarjaajastintietokanta::Tallennettu aamu = sarjaajastintietokanta::sarjat(app).value(0);
+    ASSERT_TRUE(sarjaajastintietokanta::poista(app, aamu));
+    ASSERT_TRUE(sarjaajastintietokanta::tallenna(app, u"Ilta"_s, {askel(u"30"_s)}));
+    const QList<sarjaajastintietokanta::Tallennettu> nyt = sarjaajastintietokanta::sarjat(app);
+    ASSERT_EQ(nyt.size(), 1);
+    ASSERT_EQ(nyt[0].id, aamu.id);
+
+    EXPECT_FALSE(sarjaajastintietokanta::avaa(app, aamu));
+    EXPECT_TRUE(sarjaajastintietokanta::poista(app, aamu));
+    ASSERT_EQ(sarjaajastintietokanta::sarjat(app).size(), 1);
+    EXPECT_EQ(sarjaajastintietokanta::avaa(app, nyt[0])->nimi, u"Ilta"_s);
     platform::dialogs::setHandler({});
 }
