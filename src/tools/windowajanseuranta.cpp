@@ -249,6 +249,8 @@ void WindowAjanSeuranta::rakennaListaJaAlue()
 
     TextArea1 = new platform::TextArea(content());
     TextArea1->setObjectName(u"TextArea1"_s);
+    // A display of the trackings, written over every second and never stored: it takes no typing.
+    TextArea1->setReadOnly(true);
     platform::hideSelectionWhileUnfocused(TextArea1);
     platform::tabMovesFocus(TextArea1);
     TextArea1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

@@ -33,6 +33,8 @@ Debugloki::Debugloki(QWidget *parent)
     TextArea1 = new platform::TextArea(content());
     platform::spelling::enable(TextArea1);
     TextArea1->setObjectName(u"TextArea1"_s);
+    // A copy of the log taken at the opening; nothing reads it back, so it takes no typing.
+    TextArea1->setReadOnly(true);
     TextArea1->setAcceptRichText(true);
     TextArea1->setFont(ikkunafontit::jarjestelma());
     TextArea1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

@@ -241,6 +241,9 @@ void paivatapahtumaikkuna::rakennaKentat()
     EditField1 = new QPlainTextEdit(content());
     platform::spelling::enable(EditField1);
     EditField1->setObjectName(u"EditField1"_s);
+    // The day's notes as the stores hold them; nothing reads them back, so neither field takes
+    // typing (the day entry window edits them).
+    EditField1->setReadOnly(true);
     EditField1->setFont(ikkunafontit::jarjestelma(10));
     platform::tabMovesFocus(EditField1);
     EditField1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -268,6 +271,7 @@ void paivatapahtumaikkuna::rakennaKentat()
     tapahtumakuvauskentta = new QPlainTextEdit(content());
     platform::spelling::enable(tapahtumakuvauskentta);
     tapahtumakuvauskentta->setObjectName(u"tapahtumakuvauskentta"_s);
+    tapahtumakuvauskentta->setReadOnly(true);
     tapahtumakuvauskentta->setFont(ikkunafontit::pieniJarjestelma());
     platform::tabMovesFocus(tapahtumakuvauskentta);
     tapahtumakuvauskentta->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

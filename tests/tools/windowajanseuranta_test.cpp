@@ -392,6 +392,21 @@ TEST_F(AjanSeuranta, TheListsMenuNamesAMomentWithAnAmpersandAsWritten)
     EXPECT_EQ(rivit(w), QStringList {u"2 Loma"_s});
 }
 
+// The lower text area shows the trackings and is written over every second: nothing typed there
+// would be kept, so it takes none.
+TEST_F(AjanSeuranta, TheTextAreaTakesNoTyping)
+{
+    lisaa(1, u"Kahvi"_s, u"2025-03-31 09:59:00"_s, 1);
+    WindowAjanSeuranta *w = uusi();
+    auto *alue = osa<QTextEdit>(w, "TextArea1");
+    w->Timer1_Action();
+    const QString naytetty = alue->toPlainText();
+    EXPECT_TRUE(alue->isReadOnly());
+    alue->setFocus();
+    QTest::keyClicks(alue, u"katoaisi"_s);
+    EXPECT_EQ(alue->toPlainText(), naytetty);
+}
+
 TEST_F(AjanSeuranta, TheTextAreaFollowsEverySecondButNotUnderASelection)
 {
     lisaa(1, u"Kahvi"_s, u"2025-03-31 09:59:00"_s, 1);

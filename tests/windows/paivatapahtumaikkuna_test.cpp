@@ -15,6 +15,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
@@ -224,6 +226,27 @@ TEST_F(PaivaTapahtumaIkkuna, ARowShowsItsDescriptionWithLineBreaks)
     EXPECT_EQ(paivatapahtumaikkuna::erikoismerkitReturneiksi(u"a\\nb\\Nc"_s), u"a\nb\nc"_s);
     EXPECT_EQ(paivatapahtumaikkuna::erikoismerkitReturneiksi(u"ei vaihtoa"_s), u"ei vaihtoa"_s);
     EXPECT_EQ(paivatapahtumaikkuna::erikoismerkitReturneiksi(QString()), QString());
+}
+
+// The day's notes and the description show the stores, which nothing here writes back: typed
+// or pasted words would be lost, so neither field takes any.
+TEST_F(PaivaTapahtumaIkkuna, TheDaysFieldsTakeNoTyping)
+{
+    tayta();
+    paivatapahtumaikkuna::naytaPaivaTapahtumaIkkunassa(app, u"5.3.2025"_s);
+    paivatapahtumaikkuna *w = paivatapahtumaikkuna::avoin();
+    ASSERT_TRUE(w);
+    lista(w)->setCurrentItem(lista(w)->topLevelItem(0));
+    for (QPlainTextEdit *kentta : {paivanTeksti(w), kuvaus(w)}) {
+        SCOPED_TRACE(kentta->objectName().toStdString());
+        const QString ennen = kentta->toPlainText();
+        EXPECT_TRUE(kentta->isReadOnly());
+        kentta->setFocus();
+        QTest::keyClicks(kentta, u"katoaisi"_s);
+        QGuiApplication::clipboard()->setText(u"liitetty"_s);
+        kentta->paste();
+        EXPECT_EQ(kentta->toPlainText(), ennen);
+    }
 }
 
 TEST_F(PaivaTapahtumaIkkuna, ListShowsTimeEventAndDurationOneFourOne)
