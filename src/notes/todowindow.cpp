@@ -713,7 +713,7 @@ void ToDoWindow::resized()
 bool ToDoWindow::cancelClose()
 {
     // A task typed into the fields and not yet added is asked about first.
-    if (tehtavakentta[Id]->text().isEmpty() && !tehtavakentta[Nimi]->text().isEmpty()) {
+    if (kirjoitettuUusi()) {
         const platform::dialogs::Button vastaus = platform::dialogs::show({.text = text::t(u"ToDoWindow.Tl_IkkunassaOnTallentamatonTehtävä"),
                                                                               .explanation = text::t(u"ToDoWindow.Tl_tietojaEiVoiPalauttaa"),
                                                                               .icon = platform::dialogs::Icon::Caution,
@@ -729,6 +729,17 @@ bool ToDoWindow::cancelClose()
         }
     }
     return !tallennaSuljettaessa();
+}
+
+bool ToDoWindow::kirjoitettuUusi() const
+{
+    if (!tehtavakentta[Id]->text().isEmpty()) {
+        return false;
+    }
+    // The time fields are the deadline's time: without its date they make no part of a task.
+    return std::ranges::any_of(std::array {Nimi, Asiakas, Kategoria, Deadline, Paivittain}, [this](int kentta) {
+        return !tehtavakentta[std::size_t(kentta)]->text().isEmpty();
+    }) || !kuvaus->document()->isEmpty();
 }
 
 bool ToDoWindow::tallennaSuljettaessa()

@@ -94,6 +94,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Something was typed into the fields of a task not yet added (no id): any of its texts or
+    // dates.
+    [[nodiscard]] bool kirjoitettuUusi() const;
     // Saves a changed list as the window closes; false keeps the window open: the list could not
     // be written and the user chose to keep it.
     bool tallennaSuljettaessa();

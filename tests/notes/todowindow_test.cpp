@@ -2193,3 +2193,69 @@ TEST_F(Tehtavaikkuna, APickerMenuEntryChosenFromTheTableAppliesBothDatesAndLeave
     molemmatPaivat(u"15.3.2024"_s, Date(2024, 3, 15, 10, 0, 0));
     EXPECT_EQ(ikkuna->focusWidget(), taulukko());
 }
+
+// A task typed into the fields and not added yet is asked about at the close whichever of its
+// texts or dates was typed, also without a name, in a fresh window and after the fields were
+// cleared; the saving answer adds it as typed. A time without a date is no part of a task, and
+// untouched fields ask nothing.
+TEST_F(Tehtavaikkuna, ClosingAsksAboutATaskTypedIntoAnyOfItsFields)
+{
+    struct Tapaus {
+        const char *nimi;
+        QString kentta; // empty for none
+        QString teksti;
+        bool tyhjennetty; // the fields cleared after a task was shown
+        bool kysytaan;
+    };
+    const Tapaus tapaukset[] = {
+        {"the name", u"tehtavakentta1"_s, u"Soita"_s, false, true},
+        {"the customer alone", u"tehtavakentta2"_s, u"Virtanen"_s, false, true},
+        {"the category alone", u"tehtavakentta3"_s, u"Koti"_s, false, true},
+        {"the deadline alone", u"tehtavakentta5"_s, u"7.3.2024"_s, false, true},
+        {"the daily-events date alone", u"tehtavakentta8"_s, u"7.3.2024"_s, false, true},
+        {"the description alone", u"tehtavakentta7"_s, u"Muista maito"_s, false, true},
+        {"the description after clearing the fields", u"tehtavakentta7"_s, u"Muista maito"_s, true, true},
+        {"an hour alone", u"klokentta0"_s, u"9"_s, false, false},
+        {"nothing", QString(), QString(), true, false},
+    };
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        viestit.clear();
+        kirjoita({tehtava(u"A"_s, 0)});
+        avaa();
+        if (t.tyhjennetty) {
+            valitse(u"A"_s);
+            ohjain<QToolButton>(u"BtnTyhjennaKentat"_s)->click();
+            ASSERT_TRUE(ohjain<QLineEdit>(u"tehtavakentta1"_s)->text().isEmpty());
+        }
+        if (!t.kentta.isEmpty()) {
+            QWidget *kentta = ikkuna->findChild<QWidget *>(t.kentta);
+            ASSERT_NE(kentta, nullptr);
+            kentta->setFocus();
+            QTest::keyClicks(kentta, t.teksti);
+            // Left for the other time field, which is left in turn.
+            ohjain<QLineEdit>(u"klokentta1"_s)->setFocus();
+            ohjain<QLineEdit>(u"tehtavakentta1"_s)->setFocus();
+        }
+        vastaus = platform::dialogs::Button::Cancel;
+        EXPECT_EQ(ikkuna->close(), !t.kysytaan);
+        EXPECT_EQ(viestit.size(), t.kysytaan ? 1 : 0);
+        if (t.kysytaan) {
+            EXPECT_EQ(viestit.value(0), u"Ikkunassa on tallentamaton tehtävä. Haluatko tallentaa sen ennen ikkunan sulkemista?"_s);
+            vastaus = platform::dialogs::Button::Action;
+            EXPECT_TRUE(ikkuna->close());
+            const tehtavalista::Luku luku = tehtavalista::lueTiedosto(tehtavalista::tallennusPolku());
+            ASSERT_TRUE(luku.onnistui());
+            ASSERT_EQ(luku.tehtavat.size(), 2);
+            const ToDoItem &uusi = luku.tehtavat.at(1);
+            const QString tallennettu = t.kentta == u"tehtavakentta1"_s ? uusi.Nimi
+                : t.kentta == u"tehtavakentta2"_s                       ? uusi.asiakas
+                : t.kentta == u"tehtavakentta3"_s                       ? uusi.kategoria
+                : t.kentta == u"tehtavakentta7"_s                       ? uusi.Sisalto
+                : t.kentta == u"tehtavakentta8"_s                       ? uusi.paivittaistapahtumiin.value_or(Date()).shortDate()
+                                                                        : uusi.deadline.value_or(Date()).shortDate();
+            EXPECT_EQ(tallennettu, t.teksti);
+        }
+        delete ikkuna.data();
+    }
+}
