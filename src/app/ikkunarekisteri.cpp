@@ -308,9 +308,9 @@ void Ohjelma::yhdista(muistioikkuna *ikkuna)
     connect(ikkuna,
         &muistioikkuna::kalenterimerkintaPyydetty,
         this,
-        [this, ikkuna](const QString &tiedosto, qint64 id, const QString &merkinta, const QString &tallennettu) {
+        [this, ikkuna](const QString &tiedosto, qint64 id, const QVariant &kirjattu, const QString &merkinta, const QString &tallennettu) {
             if (auto *dialogi = qobject_cast<MuistionAikaValintaIkkuna *>(uusiIkkuna(Ikkunalaji::MuistionAikaValintaIkkuna))) {
-                dialogi->asetaTietue(tiedosto, id, merkinta, tallennettu);
+                dialogi->asetaTietue(tiedosto, id, kirjattu, merkinta, tallennettu);
                 keskitaIkkunanPaalle(dialogi, ikkuna);
                 nayta(dialogi);
             }

@@ -57,7 +57,8 @@ QList<Osuma> hae(const QStringList &tiedostot, const Kentat &kentat)
                 .paiva = muistiosaannot::naytettavaPaiva(rivi.teksti(3), rivi.teksti(2)),
                 .kategoria = palautaASCIIheittomerkki(rivi.teksti(4)),
                 .prioriteetti = palautaASCIIheittomerkki(rivi.teksti(5)),
-                .tiedosto = j};
+                .tiedosto = j,
+                .kirjattu = rivi.arvo(2)};
         });
         if (!luettu) {
             osumat.resize(ennen);

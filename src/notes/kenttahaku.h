@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <QVariantList>
 
 #include <array>
@@ -34,6 +35,8 @@ struct Osuma {
     QString kategoria;
     QString prioriteetti;
     int tiedosto = 0;
+    // The record's mark (MuistioTietue::kirjattu).
+    QVariant kirjattu;
 
     friend bool operator==(const Osuma &, const Osuma &) = default;
 };

@@ -65,6 +65,8 @@ namespace
 constexpr int idRooli = Qt::UserRole;
 // A search results row: the index of its file in haku_dbTiedostot.
 constexpr int tiedostoRooli = Qt::UserRole + 1;
+// The row's record as it was read: its mark (MuistioTietue::kirjattu).
+constexpr int kirjattuRooli = Qt::UserRole + 2;
 constexpr int hakutulosSarakkeita = 7;
 constexpr int autosaveVali = 2000;
 // The autosave stores a new memo once its text is longer than this.
@@ -148,11 +150,13 @@ void muistioikkuna::naytaHakutulokset(const QStringList &tiedostot, const QList<
             {osuma.id, osuma.otsikko, osuma.paiva, osuma.kategoria, osuma.prioriteetti, QFileInfo(tiedosto).fileName(), QString::number(osuma.tiedosto)});
         item->setData(0, idRooli, osuma.id);
         item->setData(0, tiedostoRooli, osuma.tiedosto);
+        item->setData(0, kirjattuRooli, osuma.kirjattu);
     }
     m_taytetaan = taytettiin;
     // The category and priority of a hit are shown, not chosen from a file's terms.
     kentta[2]->setEnabled(false);
     kentta[3]->setEnabled(false);
+    asetaMuokattavuus();
     connect(Listbox1, &QTreeWidget::itemDoubleClicked, this, &muistioikkuna::avaaHakuosuma);
     paivitaLukema();
 }
@@ -610,8 +614,8 @@ void muistioikkuna::avaaKalenterimerkinta()
     }
     const QString valittu = tekstikentta->textCursor().selectedText().replace(QChar::ParagraphSeparator, u'\n');
     const QString merkinta = text::t(u"globaalitTermit.Muistio_5") + u' ' + (valittu.isEmpty() ? kentta[0]->text() : valittu);
-    const std::optional<MuistioTietue> tietue = m_kanta.tietue(*m_nykyinen);
-    Q_EMIT kalenterimerkintaPyydetty(m_kanta.tiedosto(), *m_nykyinen, merkinta, tietue ? tietue->lisatietoja : QString());
+    const std::optional<MuistioTietue> tietue = m_kanta.tietue(*m_nykyinen, m_nykyinenKirjattu);
+    Q_EMIT kalenterimerkintaPyydetty(m_kanta.tiedosto(), *m_nykyinen, m_nykyinenKirjattu, merkinta, tietue ? tietue->lisatietoja : QString());
 }
 
 bool muistioikkuna::_PoistaMuotoilu_Action()
@@ -632,7 +636,7 @@ void muistioikkuna::MuutaTekstikentanSisaltoMuotoilemattomaksiTekstiksi()
             return;
         }
     }
-    const std::optional<MuistioTietue> tietue = m_kanta.tietue(*m_nykyinen);
+    const std::optional<MuistioTietue> tietue = m_kanta.tietue(*m_nykyinen, m_nykyinenKirjattu);
     if (!tietue) {
         return;
     }
@@ -1015,7 +1019,8 @@ bool muistioikkuna::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_listanAlusta && raahausTapahtuma(event)) {
         return true;
     }
-    if (watched == m_tekstinAlusta && platform::textdrops::filter(event, this, [this](const QMimeData &data) {
+    // A read-only text takes no drop either.
+    if (watched == m_tekstinAlusta && !tekstikentta->isReadOnly() && platform::textdrops::filter(event, this, [this](const QMimeData &data) {
             pudotaTekstiin(data);
         })) {
         return true;
@@ -1104,11 +1109,16 @@ void muistioikkuna::tallennaTietue()
     if (!muutokset.otsikko && !muutokset.kategoria && !muutokset.prioriteetti && !muutokset.teksti) {
         return;
     }
-    if (!m_kanta.paivita(*m_nykyinen, muutokset, aika)) {
+    const Kirjoitus kirjoitus = m_kanta.paivita(*m_nykyinen, m_nykyinenKirjattu, muutokset, aika);
+    if (kirjoitus != Kirjoitus::Tehty) {
         m_tallennusEpaonnistui = true;
+        if (kirjoitus == Kirjoitus::Poissa) {
+            kerroMuistioPoissa();
+        }
         return;
     }
     m_pysyyAuki.over();
+    m_poissa.over();
     nollaaMuutostiedot();
     // The row shows what was stored; the editor keeps its caret and text.
     const QString id = QString::number(*m_nykyinen);
@@ -1147,7 +1157,9 @@ bool muistioikkuna::lisaaUusi(const platform::Date &aika)
         return false;
     }
     m_pysyyAuki.over();
+    m_poissa.over();
     m_nykyinen = id;
+    m_nykyinenKirjattu = aika.sqlDateTime();
     if (!jarjestysLuettu) {
         // The list could not be read when the window opened (a lock since gone): the fill gives
         // the stored order the new memo, and the list shows them all.
@@ -1176,6 +1188,7 @@ QTreeWidgetItem *muistioikkuna::lisaaRivi(const MuistioListarivi &rivi)
     auto *item = new QTreeWidgetItem(Listbox1, {rivi.id, rivi.otsikko, rivi.paiva, rivi.kategoria, rivi.prioriteetti});
     m_taytetaan = taytettiin;
     item->setData(0, idRooli, rivi.id);
+    item->setData(0, kirjattuRooli, rivi.kirjattu);
     item->setFlags(item->flags() & ~Qt::ItemIsDropEnabled);
     return item;
 }
@@ -1274,7 +1287,7 @@ void muistioikkuna::Listbox1_Change()
         if (m_hakutulokset) {
             m_kanta = Muistiotietokanta(haku_dbTiedostot.value(valittu->data(0, tiedostoRooli).toInt()));
         }
-        taytaKentat(valittu->data(0, idRooli).toLongLong());
+        taytaKentat(valittu->data(0, idRooli).toLongLong(), valittu->data(0, kirjattuRooli));
     }
     nollaaMuutostiedot();
     m_tallennusEpaonnistui = false;
@@ -1301,17 +1314,21 @@ void muistioikkuna::pidaMuistioAuki()
         this);
 }
 
-void muistioikkuna::taytaKentat(qint64 id)
+void muistioikkuna::taytaKentat(qint64 id, const QVariant &kirjattu)
 {
-    const std::optional<MuistioTietue> tietue = m_kanta.tietue(id);
+    // The row's record only: a record given its ID since it was listed is another one.
+    const std::optional<MuistioTietue> tietue = m_kanta.tietue(id, kirjattu);
     m_taytetaan = true;
     m_nykyinen = id;
+    m_nykyinenKirjattu = kirjattu;
     kentta[0]->setText(tietue ? tietue->otsikko : QString());
     naytaPaiva(tietue ? muistiosaannot::naytettavaPaiva(tietue->muutospv, tietue->kirjauspv) : QString());
     kentta[2]->setText(tietue ? tietue->kategoria : QString());
     kentta[3]->setText(tietue ? tietue->prioriteetti : QString());
     muistiomuodot::taytaDokumentti(tietue ? tietue->tekstisisalto : QString(), tietue ? tietue->pelkkateksti : QString(), *tekstikentta->document());
     m_taytetaan = false;
+    m_poissa.over();
+    asetaMuokattavuus();
     paivitaTilarivi();
 }
 
@@ -1326,13 +1343,61 @@ void muistioikkuna::tyhjennaKentat()
 {
     m_taytetaan = true;
     m_nykyinen.reset();
+    m_nykyinenKirjattu.clear();
     for (QLineEdit *k : kentta) {
         k->clear();
     }
     m_tallennettuPaiva.clear();
     Tekstikomennot::tyhjennaTeksti(*tekstikentta);
     m_taytetaan = false;
+    m_poissa.over();
+    asetaMuokattavuus();
     paivitaTilarivi();
+}
+
+void muistioikkuna::asetaMuokattavuus()
+{
+    // A results window has no file of its own to take a new memo: until a hit is chosen, nothing
+    // typed could be stored.
+    const bool eiTietuetta = onHakutulosikkuna() && !m_nykyinen;
+    kentta[0]->setReadOnly(eiTietuetta);
+    kentta[1]->setReadOnly(eiTietuetta);
+    tekstikentta->setReadOnly(eiTietuetta);
+    tekstikentta->setPlaceholderText(eiTietuetta ? text::t(u"muistioikkuna.kValitseOsuma") : QString());
+}
+
+void muistioikkuna::kerroMuistioPoissa()
+{
+    m_poissa.tell({.title = u"muistioikkuna.kMuistioPoissa",
+                      .text = u"muistioikkuna.kMuistioPoissaSelitys",
+                      .arguments = {QDir::toNativeSeparators(m_kanta.asetettuTiedosto())},
+                      .icon = platform::dialogs::Icon::Caution},
+        this);
+}
+
+void muistioikkuna::muistioPoistettu(const QString &tiedosto, qint64 id, const QVariant &kirjattu)
+{
+    const QString tunnus = QString::number(id);
+    QList<QTreeWidgetItem *> poistettavat;
+    for (int i = 0; i < Listbox1->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *item = Listbox1->topLevelItem(i);
+        if (item->data(0, idRooli).toString() == tunnus && item->data(0, kirjattuRooli) == kirjattu && rivinTiedosto(item) == tiedosto) {
+            poistettavat << item;
+        }
+    }
+    if (poistettavat.isEmpty()) {
+        return;
+    }
+    const bool naytetty = m_nykyinen == id && m_nykyinenKirjattu == kirjattu && m_kanta.tiedosto() == tiedosto;
+    platform::removeRowsLeavingNoSelection(Listbox1, poistettavat);
+    // Edits of the record stay in the editor: storing them fails and is told, and the window asks
+    // before they go.
+    if (naytetty && !onMuutoksia()) {
+        tyhjennaKentat();
+        nollaaMuutostiedot();
+        m_tallennusEpaonnistui = false;
+    }
+    paivitaLukema();
 }
 
 void muistioikkuna::poistatietueKokonaan()
@@ -1345,7 +1410,8 @@ void muistioikkuna::poistatietueKokonaan()
         return;
     }
     const qint64 id = poistettava->data(0, idRooli).toLongLong();
-    if (!m_kanta.poista(id)) {
+    const QVariant kirjattu = poistettava->data(0, kirjattuRooli);
+    if (!m_kanta.poista(id, kirjattu)) {
         return;
     }
     // The record is gone and its unsaved edits with it; no other row takes its place in the
@@ -1355,6 +1421,14 @@ void muistioikkuna::poistatietueKokonaan()
     nollaaMuutostiedot();
     m_tallennusEpaonnistui = false;
     tallennaJarjestys();
+    // Other windows that list the record (another window of the file, a search's results) drop it.
+    const QString tiedosto = m_kanta.tiedosto();
+    const QList<muistioikkuna *> avoimet = openWindowsOf<muistioikkuna>();
+    for (muistioikkuna *muistio : avoimet) {
+        if (muistio != this) {
+            muistio->muistioPoistettu(tiedosto, id, kirjattu);
+        }
+    }
     Q_EMIT muistiomerkinnatMuuttuivat();
     paivitaLukema();
 }

@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QList>
 #include <QString>
+#include <QVariant>
 
 #include <array>
 #include <optional>
@@ -145,7 +146,8 @@ Q_SIGNALS:
     // Asks for a field search window with these five row captions and term lists.
     void kenttahakuPyydetty(const QStringList &otsikot, const QStringList &kategoriat, const QStringList &prioriteetit);
     // Asks for the date dialog of a record of a file, with the note offered and the stored one.
-    void kalenterimerkintaPyydetty(const QString &tiedosto, qint64 id, const QString &merkinta, const QString &tallennettu);
+    // The record is named by its ID and mark (MuistioTietue::kirjattu).
+    void kalenterimerkintaPyydetty(const QString &tiedosto, qint64 id, const QVariant &kirjattu, const QString &merkinta, const QString &tallennettu);
     // Asks for the find window, on its replace page when `korvaus`.
     void etsintaIkkunaPyydetty(bool korvaus);
     // The banner text changed where the desktop picture of the week calendar shows it.
@@ -219,8 +221,16 @@ private:
     // The memo whose edits could not be stored stays in the editor with its row chosen again
     // (none for a new memo), told once until a memo is stored again.
     void pidaMuistioAuki();
-    void taytaKentat(qint64 id);
+    void taytaKentat(qint64 id, const QVariant &kirjattu);
     void tyhjennaKentat();
+    // The editor takes typing while it stands for a record to store it in.
+    void asetaMuokattavuus();
+    // The record the editor was loaded from is gone from its file: told once until a memo is
+    // stored or another loaded.
+    void kerroMuistioPoissa();
+    // Another window deleted a record of the file: its rows go; the editor, when it shows the
+    // record without edits, empties.
+    void muistioPoistettu(const QString &tiedosto, qint64 id, const QVariant &kirjattu);
     // The date field shows a record's stored date; typing there is undone as the field is left.
     void naytaPaiva(const QString &paiva);
     void nollaaMuutostiedot();
@@ -276,14 +286,16 @@ private:
     // The stored bar positions, 0 for none.
     qint64 splitteri1 = 0;
     qint64 splitteri2 = 0;
-    // The record the editor was loaded from; none for a new memo.
+    // The record the editor was loaded from, by its ID and mark; none for a new memo.
     std::optional<qint64> m_nykyinen;
+    QVariant m_nykyinenKirjattu;
     // The date the record has in the store, as the date field shows it.
     QString m_tallennettuPaiva;
     // A store failed; nothing is tried again until the user changes something or chooses another
     // memo.
     bool m_tallennusEpaonnistui = false;
     platform::dialogs::TellOnce m_pysyyAuki;
+    platform::dialogs::TellOnce m_poissa;
     // Code fills the controls: their change signals mark nothing.
     bool m_taytetaan = false;
 

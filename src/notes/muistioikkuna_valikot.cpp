@@ -61,7 +61,7 @@ void muistioikkuna::EnableMenuItems()
     const bool rivi = !Listbox1->selectedItems().isEmpty();
     v.setEnabled({u"EditClear"_s}, rivi || valintaKohteena());
     // What was last stored counts, not what the text shows now.
-    const std::optional<MuistioTietue> tietue = m_nykyinen && rivi ? m_kanta.tietue(*m_nykyinen) : std::nullopt;
+    const std::optional<MuistioTietue> tietue = m_nykyinen && rivi ? m_kanta.tietue(*m_nykyinen, m_nykyinenKirjattu) : std::nullopt;
     v.setEnabled({u"EditTransformationsPoistateksikentanmuotoilu"_s}, tietue && tietue->pelkkateksti.size() > 1);
 
     v.setText(u"SisaltoToolbar"_s, kalenteripalkki::nakyvyysKohdanTeksti(tp));

@@ -4,6 +4,7 @@
 #include "canvases/skaalautuvakalentericanvas.h"
 #include "notes/muistiotietokanta.h"
 #include "platform/date.h"
+#include "platform/dialogs.h"
 #include "platform/painting.h"
 #include "platform/textarea.h"
 #include "state/app.h"
@@ -11,6 +12,7 @@
 #include "ui/paper.h"
 #include "windows/viikkoikkuna.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -47,10 +49,11 @@ MuistionAikaValintaIkkuna::MuistionAikaValintaIkkuna(App &app)
     rakennaKentat();
 }
 
-void MuistionAikaValintaIkkuna::asetaTietue(const QString &tiedosto, qint64 id, const QString &merkinta, const QString &tallennettu)
+void MuistionAikaValintaIkkuna::asetaTietue(const QString &tiedosto, qint64 id, const QVariant &kirjattu, const QString &merkinta, const QString &tallennettu)
 {
     m_tiedosto = tiedosto;
     TietueenIDnumero = id;
+    m_kirjattu = kirjattu;
     TextArea1->setPlainText(merkinta);
     const QStringList osat = tallennettu.split(u'\t');
     if (osat.size() == 2) {
@@ -192,22 +195,33 @@ void MuistionAikaValintaIkkuna::kayta()
         Label2->setStyleSheet(u"color: #ff0000"_s);
         return;
     }
-    tallenna(paiva.isEmpty() ? QString() : paiva + u'\t' + merkinta);
-    close();
+    if (tallenna(paiva.isEmpty() ? QString() : paiva + u'\t' + merkinta)) {
+        close();
+    }
 }
 
 void MuistionAikaValintaIkkuna::poista()
 {
-    TextField1->clear();
-    TextArea1->clear();
-    tallenna(QString());
-    close();
+    if (tallenna(QString())) {
+        TextField1->clear();
+        TextArea1->clear();
+        close();
+    }
 }
 
-void MuistionAikaValintaIkkuna::tallenna(const QString &arvo)
+bool MuistionAikaValintaIkkuna::tallenna(const QString &arvo)
 {
-    // The record's own file, not the file of whichever memo window is in front now.
-    Muistiotietokanta(m_tiedosto).asetaLisatietoja(TietueenIDnumero, arvo);
+    // The record's own file, not the file of whichever memo window is in front now; and the
+    // record itself, not a later one given its ID.
+    const Kirjoitus kirjoitus = Muistiotietokanta(m_tiedosto).asetaLisatietoja(TietueenIDnumero, m_kirjattu, arvo);
+    if (kirjoitus == Kirjoitus::Poissa) {
+        platform::dialogs::tell({.title = u"muistioikkuna.kMuistioPoissa",
+                                    .text = u"MuistionAikaValintaIkkuna.kMerkintaSailyy",
+                                    .arguments = {QDir::toNativeSeparators(m_tiedosto)},
+                                    .icon = platform::dialogs::Icon::Caution},
+            this);
+    }
+    return kirjoitus == Kirjoitus::Tehty;
 }
 
 void MuistionAikaValintaIkkuna::closed()

@@ -3,6 +3,7 @@
 #include "platform/window.h"
 
 #include <QString>
+#include <QVariant>
 
 #include <array>
 #include <functional>
@@ -25,8 +26,9 @@ public:
     explicit MuistionAikaValintaIkkuna(App &app);
     ~MuistionAikaValintaIkkuna() override;
 
-    // The record and its file, the note offered and the record's stored note (empty for none).
-    void asetaTietue(const QString &tiedosto, qint64 id, const QString &merkinta, const QString &tallennettu);
+    // The record (its ID and mark, MuistioTietue::kirjattu) and its file, the note offered and the
+    // record's stored note (empty for none).
+    void asetaTietue(const QString &tiedosto, qint64 id, const QVariant &kirjattu, const QString &merkinta, const QString &tallennettu);
 
     // The month steps of the three buttons: back, forward (a month; 4 with Shift, a year with
     // Option) and to the current month. A step back before January 1754 is refused and told.
@@ -51,11 +53,13 @@ private:
     void rakennaKentat();
     void kayta();
     void poista();
-    void tallenna(const QString &arvo);
+    // False when the note was not stored; the dialog then stays open.
+    bool tallenna(const QString &arvo);
 
     App &m_app;
     QString m_tiedosto;
     qint64 TietueenIDnumero = 0;
+    QVariant m_kirjattu;
     SkaalautuvaKalenteriCanvas *Kuukausikalenteri = nullptr;
     std::array<QPushButton *, 3> siirtopainike {};
     std::array<QPushButton *, 3> Painike {};

@@ -179,7 +179,7 @@ std::optional<qint64> Muistiotietokanta::lisaa(const MuistioTietue &tietue, cons
     return id;
 }
 
-bool Muistiotietokanta::paivita(qint64 id, const MuistioMuutokset &muutokset, const platform::Date &aika) const
+Kirjoitus Muistiotietokanta::paivita(qint64 id, const QVariant &kirjattu, const MuistioMuutokset &muutokset, const platform::Date &aika) const
 {
     QStringList sijoitukset;
     QVariantList arvot;
@@ -197,21 +197,27 @@ bool Muistiotietokanta::paivita(qint64 id, const MuistioMuutokset &muutokset, co
         arvot << muutokset.teksti->first << muutokset.teksti->second;
     }
     if (sijoitukset.isEmpty()) {
-        return true;
+        return Kirjoitus::Tehty;
     }
     sijoitukset << u"muutospv=?"_s;
-    arvot << aika.sqlDateTime() << id;
-    return suorita(u"UPDATE memo SET "_s + sijoitukset.join(u',') + u" WHERE ID=?"_s, arvot);
+    arvot << aika.sqlDateTime() << id << kirjattu;
+    return muutaLuettua(u"UPDATE memo SET "_s + sijoitukset.join(u',') + u" WHERE ID=? AND kirjauspv IS ?"_s, arvot);
 }
 
-bool Muistiotietokanta::poista(qint64 id) const
+bool Muistiotietokanta::poista(qint64 id, const QVariant &kirjattu) const
 {
-    return suorita(u"DELETE FROM memo WHERE ID=?"_s, {id});
+    return suorita(u"DELETE FROM memo WHERE ID=? AND kirjauspv IS ?"_s, {id, kirjattu});
 }
 
-std::optional<MuistioTietue> Muistiotietokanta::tietue(qint64 id) const
+std::optional<MuistioTietue> Muistiotietokanta::tietue(qint64 id, const std::optional<QVariant> &kirjattu) const
 {
-    const auto joukko = kysy(u"Select otsikko,kategoria,prioriteetti,tekstisisalto,pelkkateksti,kirjauspv,muutospv,lisatietoja FROM memo WHERE ID=?"_s, {id});
+    QString lause = u"Select otsikko,kategoria,prioriteetti,tekstisisalto,pelkkateksti,kirjauspv,muutospv,lisatietoja FROM memo WHERE ID=?"_s;
+    QVariantList arvot {id};
+    if (kirjattu) {
+        lause += u" AND kirjauspv IS ?"_s;
+        arvot << *kirjattu;
+    }
+    const auto joukko = kysy(lause, arvot);
     if (!joukko || joukko->rivit.isEmpty()) {
         return std::nullopt;
     }
@@ -225,12 +231,13 @@ std::optional<MuistioTietue> Muistiotietokanta::tietue(qint64 id) const
         .pelkkateksti = teksti(rivi, 4),
         .lisatietoja = palautaASCIIheittomerkki(teksti(rivi, 7)),
         .kirjauspv = teksti(rivi, 5),
-        .muutospv = teksti(rivi, 6)};
+        .muutospv = teksti(rivi, 6),
+        .kirjattu = rivi.value(5)};
 }
 
-bool Muistiotietokanta::asetaLisatietoja(qint64 id, const QString &lisatietoja) const
+Kirjoitus Muistiotietokanta::asetaLisatietoja(qint64 id, const QVariant &kirjattu, const QString &lisatietoja) const
 {
-    return suorita(u"UPDATE memo SET lisatietoja=? WHERE ID=?"_s, {muunnaASCIIheittomerkki(lisatietoja), id});
+    return muutaLuettua(u"UPDATE memo SET lisatietoja=? WHERE ID=? AND kirjauspv IS ?"_s, {muunnaASCIIheittomerkki(lisatietoja), id, kirjattu});
 }
 
 std::optional<QStringList> Muistiotietokanta::lisatietojat() const
@@ -302,7 +309,8 @@ QList<MuistioListarivi> Muistiotietokanta::listarivit(const QStringList &idt) co
                     .otsikko = palautaASCIIheittomerkki(rivi.teksti(1)),
                     .paiva = muistiosaannot::naytettavaPaiva(rivi.teksti(3), rivi.teksti(2)),
                     .kategoria = palautaASCIIheittomerkki(rivi.teksti(4)),
-                    .prioriteetti = palautaASCIIheittomerkki(rivi.teksti(5))});
+                    .prioriteetti = palautaASCIIheittomerkki(rivi.teksti(5)),
+                    .kirjattu = rivi.arvo(2)});
         })) {
         tietueet.clear();
     }

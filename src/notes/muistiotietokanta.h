@@ -27,6 +27,9 @@ struct MuistioTietue {
     QString lisatietoja;
     QString kirjauspv;
     QString muutospv;
+    // The entry time as SQLite holds it: with the ID, the mark by which a write finds this record
+    // and no later one given a deleted record's ID.
+    QVariant kirjattu;
 };
 
 // A row of the memo list: the ID as the stored order names it, and the shown cells.
@@ -36,6 +39,8 @@ struct MuistioListarivi {
     QString paiva;
     QString kategoria;
     QString prioriteetti;
+    // The record's mark, as MuistioTietue::kirjattu.
+    QVariant kirjattu;
 
     friend bool operator==(const MuistioListarivi &, const MuistioListarivi &) = default;
 };
@@ -92,10 +97,13 @@ public:
 
     // The ID the database gave the new record, or none when the insert failed.
     [[nodiscard]] std::optional<qint64> lisaa(const MuistioTietue &tietue, const platform::Date &aika) const;
-    // Writes the changed fields and the change time; nothing to write is a success.
-    bool paivita(qint64 id, const MuistioMuutokset &muutokset, const platform::Date &aika) const;
-    // False when the record could not be deleted; deleting an ID that is not there succeeds.
-    bool poista(qint64 id) const;
+    // A record read earlier is written and deleted by its ID and mark (MuistioTietue::kirjattu):
+    // once it is gone, its ID may be another record's.
+    // Writes the changed fields and the change time; nothing to write is done.
+    Kirjoitus paivita(qint64 id, const QVariant &kirjattu, const MuistioMuutokset &muutokset, const platform::Date &aika) const;
+    // False when the record could not be deleted; deleting a record that is not there succeeds,
+    // and leaves any other record of its ID.
+    bool poista(qint64 id, const QVariant &kirjattu) const;
     // Checks the file as a window opens it (tarvolaKyselyt::tarkistaTietokanta): false for a file
     // that is empty, damaged, another program's or not readable now, which has been told once;
     // such a file is not written.
@@ -107,8 +115,9 @@ public:
     // date; never its calendar note. A file that is not a memo database is not read. The new
     // record's ID, or none.
     std::optional<qint64> kopioi(const QString &lahde, qint64 id, const platform::Date &aika) const;
-    [[nodiscard]] std::optional<MuistioTietue> tietue(qint64 id) const;
-    bool asetaLisatietoja(qint64 id, const QString &lisatietoja) const;
+    // The record of the ID; with a mark, only the record read with it.
+    [[nodiscard]] std::optional<MuistioTietue> tietue(qint64 id, const std::optional<QVariant> &kirjattu = std::nullopt) const;
+    Kirjoitus asetaLisatietoja(qint64 id, const QVariant &kirjattu, const QString &lisatietoja) const;
     // The records' lisatietoja columns as stored, in ID order.
     [[nodiscard]] std::optional<QStringList> lisatietojat() const;
 

@@ -216,6 +216,7 @@ void PaivakirjaIkkuna::rakennaOhjaimet()
     TimerAvaus->setInterval(1000);
     connect(TimerAvaus, &QTimer::timeout, this, &PaivakirjaIkkuna::TimerAvaus_Action);
     TimerAvaus->start();
+    asetaKirjoitettavuus();
 }
 
 void PaivakirjaIkkuna::rakennaTeksti()
@@ -492,12 +493,18 @@ bool PaivakirjaIkkuna::tallennaTietue()
     }
     const QString teksti = tallennettavaTeksti();
     const QString pelkka = tallennettavaPelkka();
-    if (!m_kanta.tallenna(*m_id, teksti, pelkka)) {
-        // The text and its change mark stay; the store has told why.
+    const Kirjoitus kirjoitus = m_kanta.tallenna(*m_id, m_sqlpaiva, teksti, pelkka);
+    if (kirjoitus != Kirjoitus::Tehty) {
+        // The text and its change mark stay; the store has told why, or the day's row is gone.
         tekstikenttaaMuutettu = true;
         m_tallennusEpaonnistui = true;
+        m_riviPoissa = kirjoitus == Kirjoitus::Poissa;
+        if (m_riviPoissa) {
+            kerroPaivaPysyyAuki();
+        }
         return false;
     }
+    m_riviPoissa = false;
     m_tallennettu = teksti + QChar(u'\0') + pelkka;
     tekstikenttaaMuutettu = false;
     m_tallennusEpaonnistui = false;
@@ -542,8 +549,8 @@ bool PaivakirjaIkkuna::paivaSaaSulkeutua()
 
 void PaivakirjaIkkuna::kerroPaivaPysyyAuki()
 {
-    m_pysyyAuki.tell({.title = u"PaivakirjaIkkuna.kPaivaPysyyAuki",
-                         .text = u"PaivakirjaIkkuna.kPaivaPysyyAukiSelitys",
+    m_pysyyAuki.tell({.title = m_riviPoissa ? u"PaivakirjaIkkuna.kPaivaPoissa" : u"PaivakirjaIkkuna.kPaivaPysyyAuki",
+                         .text = m_riviPoissa ? u"PaivakirjaIkkuna.kPaivaPoissaSelitys" : u"PaivakirjaIkkuna.kPaivaPysyyAukiSelitys",
                          .arguments = {QDir::toNativeSeparators(m_kanta.asetettuTiedosto())},
                          .icon = platform::dialogs::Icon::Caution},
         this);
@@ -557,12 +564,22 @@ bool PaivakirjaIkkuna::cancelClose()
     return !tallentamatonTeksti::suljetaanko(this, m_kanta.asetettuTiedosto());
 }
 
+void PaivakirjaIkkuna::asetaKirjoitettavuus()
+{
+    // Typing goes to the open day's row; while none is open, or the day to open could not be read,
+    // the area takes none and says why (the start-up opening, a moment away, needs no word).
+    tekstikentta->setReadOnly(!m_id || m_lukematta);
+    if (m_lukematta) {
+        tekstikentta->setPlaceholderText(text::t(u"PaivakirjaIkkuna.kEiLuettavissa", {QDir::toNativeSeparators(m_kanta.asetettuTiedosto())}));
+    } else {
+        tekstikentta->setPlaceholderText(m_id || TimerAvaus->isActive() ? QString() : text::t(u"PaivakirjaIkkuna.kEiPaivaa"));
+    }
+}
+
 void PaivakirjaIkkuna::asetaLukematta(const std::optional<platform::Date> &paiva)
 {
     m_lukematta = paiva;
-    tekstikentta->setReadOnly(paiva.has_value());
-    tekstikentta->setPlaceholderText(
-        paiva ? text::t(u"PaivakirjaIkkuna.kEiLuettavissa", {QDir::toNativeSeparators(m_kanta.asetettuTiedosto())}) : QString());
+    asetaKirjoitettavuus();
     // Tried again every second until read; a day read meanwhile ends the tries.
     if (paiva) {
         TimerAvaus->start();
@@ -583,6 +600,8 @@ void PaivakirjaIkkuna::tyhjennaKentat()
     m_tallennettu.clear();
     tekstikenttaaMuutettu = false;
     m_tallennusEpaonnistui = false;
+    m_riviPoissa = false;
+    asetaKirjoitettavuus();
 }
 
 bool PaivakirjaIkkuna::AvaaTietue(const platform::Date &paiva)
@@ -596,6 +615,7 @@ bool PaivakirjaIkkuna::AvaaTietue(const platform::Date &paiva)
         // What is stored for the day is not known: text typed now would be written over it.
         const QScopedValueRollback esto(m_taytetaan, true);
         otsikko->setText(paivakirjasaannot::pitkaPaiva(paiva.toQDate()));
+        m_id.reset();
         m_sqlpaiva = sqlpaiva;
         asetaLukematta(paiva);
         return false;
@@ -615,9 +635,11 @@ bool PaivakirjaIkkuna::AvaaTietue(const platform::Date &paiva)
             muistiomuodot::taytaDokumentti(tietue->tekstisisalto, tietue->pelkkateksti, *tekstikentta->document());
         }
     }
+    // The row is written by its ID and its day, as read.
     m_id = tietue->id;
     m_sqlpaiva = sqlpaiva;
     AvattuPaiva = sqlpaiva;
+    asetaKirjoitettavuus();
     m_tallennettu = tallennettavaTeksti() + QChar(u'\0') + tallennettavaPelkka();
     tekstikenttaaMuutettu = false;
     paivitaTilarivi();

@@ -139,7 +139,8 @@ private:
     // stored again, when it could not be stored and the day has to stay open.
     bool paivaSaaSulkeutua();
     void kerroPaivaPysyyAuki();
-    // The entry takes no typing while the day to open could not be read.
+    // The entry takes no typing while no day is open or the day to open could not be read.
+    void asetaKirjoitettavuus();
     void asetaLukematta(const std::optional<platform::Date> &paiva);
     bool naytaMerkkimaara(const QString &sqlpaiva, qsizetype merkkeja);
     void avaaValittuPaiva(const platform::Date &paiva);
@@ -174,6 +175,8 @@ private:
     std::optional<platform::Date> m_lukematta;
     // The last store failed; the autosave retries, also a short entry.
     bool m_tallennusEpaonnistui = false;
+    // The last store found no row of the open day's ID and date: another program removed or replaced it.
+    bool m_riviPoissa = false;
     platform::dialogs::TellOnce m_pysyyAuki;
     bool tekstikentallaFocus = false;
     bool tekstikenttaaMuutettu = false;

@@ -97,12 +97,12 @@ std::optional<PaivakirjaTietue> Paivakirjatietokanta::paivanTietue(const platfor
         .sqlpaiva = teksti(rivi, 4)};
 }
 
-bool Paivakirjatietokanta::tallenna(qint64 id, const QString &tekstisisalto, const QString &pelkkateksti) const
+Kirjoitus Paivakirjatietokanta::tallenna(qint64 id, const QString &sqlpaiva, const QString &tekstisisalto, const QString &pelkkateksti) const
 {
     if (tekstisisalto.isEmpty() && !pelkkateksti.isEmpty()) {
-        return suorita(u"update paivakirja set pelkkateksti=? WHERE ID=?"_s, {pelkkateksti, id});
+        return muutaLuettua(u"update paivakirja set pelkkateksti=? WHERE ID=? AND sqlpaiva=?"_s, {pelkkateksti, id, sqlpaiva});
     }
-    return suorita(u"update paivakirja set tekstisisalto=?,pelkkateksti=? WHERE ID=?"_s, {tekstisisalto, pelkkateksti, id});
+    return muutaLuettua(u"update paivakirja set tekstisisalto=?,pelkkateksti=? WHERE ID=? AND sqlpaiva=?"_s, {tekstisisalto, pelkkateksti, id, sqlpaiva});
 }
 
 std::optional<QList<PaivakirjaPaiva>> Paivakirjatietokanta::paivat() const

@@ -54,8 +54,10 @@ public:
     // is written into a damaged file; what is wrong is told once, and a lock that goes lets a later
     // check pass.
     [[nodiscard]] std::optional<PaivakirjaTietue> paivanTietue(const platform::Date &paiva, const platform::Date &luotu) const;
-    // Writes a day's texts. An empty `tekstisisalto` keeps the stored styles.
-    bool tallenna(qint64 id, const QString &tekstisisalto, const QString &pelkkateksti) const;
+    // Writes a day's texts into its row, found by its ID and SQL date as read: a row gone, or one
+    // that another program put in its place with the ID, is Poissa. An empty `tekstisisalto` keeps
+    // the stored styles.
+    [[nodiscard]] Kirjoitus tallenna(qint64 id, const QString &sqlpaiva, const QString &tekstisisalto, const QString &pelkkateksti) const;
     // Every day in the table's order; rows whose sqlpaiva is not a date are left out.
     [[nodiscard]] std::optional<QList<PaivakirjaPaiva>> paivat() const;
     // The characters of a day's stored plain text (merkit::merkkeja); none without a row or text.

@@ -33,12 +33,19 @@ Tekstikomennot::Tekstikomennot(QTextEdit *tekstikentta, const QColor &nakymattom
     komento(u"KopioiIlmanTyylia"_s, [](QTextEdit *teksti) {
         tekstimuunnokset::kopioiIlmanTyylia(teksti->textCursor());
     });
+    // The edits leave a text area that takes no typing as it is.
     komento(u"SijoitaIlmanTyylia"_s, [](QTextEdit *teksti) {
+        if (teksti->isReadOnly()) {
+            return;
+        }
         QTextCursor kursori = teksti->textCursor();
         tekstimuunnokset::sijoitaIlmanTyylia(kursori);
         teksti->setTextCursor(kursori);
     });
     komento(u"MenuEditTransformations_muunna_versaalinumeroksi"_s, [](QTextEdit *teksti) {
+        if (teksti->isReadOnly()) {
+            return;
+        }
         QTextCursor kursori = teksti->textCursor();
         tekstimuunnokset::muunnaNumerot(kursori);
         teksti->setTextCursor(kursori);
@@ -55,7 +62,7 @@ void Tekstikomennot::paivitaValikot(platform::MenuBar &valikot, bool tekstikenta
 {
     platform::textcommands::enableItems(valikot, m_ikkuna);
     valikot.setEnabled({u"KopioiIlmanTyylia"_s}, m_tekstikentta->textCursor().hasSelection());
-    valikot.setEnabled({u"SijoitaIlmanTyylia"_s}, tekstikentallaFocus && tekstimuunnokset::leikepoydallaTekstia());
+    valikot.setEnabled({u"SijoitaIlmanTyylia"_s}, tekstikentallaFocus && !m_tekstikentta->isReadOnly() && tekstimuunnokset::leikepoydallaTekstia());
     valikot.setText(u"MenuFormatNaytaNakymattomatMerkit"_s,
         text::t(nakymattomatNakyvat() ? u"MemoPainikeModule.g_naytaNakymattomatMerkitPois" : u"MemoPainikeModule.g_naytaNakymattomatMerkit"));
 }

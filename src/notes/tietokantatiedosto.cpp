@@ -32,6 +32,15 @@ bool Tietokantatiedosto::suorita(const QString &lause, const QVariantList &arvot
     return tarvolaKyselyt::tarv_lisaaTietokantaan_haku(lause, arvot, m_tiedosto, lisattyId);
 }
 
+Kirjoitus Tietokantatiedosto::muutaLuettua(const QString &lause, const QVariantList &arvot) const
+{
+    int muutettuja = 0;
+    if (m_tiedosto.isEmpty() || !tarvolaKyselyt::tarv_lisaaTietokantaan_haku(lause, arvot, m_tiedosto, nullptr, &muutettuja)) {
+        return Kirjoitus::EiTehty;
+    }
+    return muutettuja > 0 ? Kirjoitus::Tehty : Kirjoitus::Poissa;
+}
+
 std::optional<tarvolaKyselyt::Tietuejoukko> Tietokantatiedosto::kysy(const QString &lause, const QVariantList &arvot) const
 {
     if (m_tiedosto.isEmpty()) {

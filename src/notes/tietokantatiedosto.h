@@ -7,6 +7,16 @@
 
 #include <optional>
 
+// What became of a change to a row read earlier, found by its key and a mark of that row.
+enum class Kirjoitus {
+    Tehty,
+    // Not written; the database helpers have told why.
+    EiTehty,
+    // No row has that key and mark: the row read is gone, or its key is another row's now (SQLite
+    // gives a deleted row's ID to the next one). Nothing was written or told.
+    Poissa,
+};
+
 // A database file of the notes (memo or diary file): every call opens its own connection through
 // tarvolaKyselyt and binds every value. Without a file a call returns false or none, silently; a
 // file that went away after it was taken is told by tarvolaKyselyt, once, as any file it cannot
@@ -24,6 +34,9 @@ public:
     void asetaTiedosto(const QString &tiedosto);
 
     bool suorita(const QString &lause, const QVariantList &arvot, qint64 *lisattyId = nullptr) const;
+    // Runs a change of rows read earlier, its WHERE naming their key and mark; a change that
+    // reached no row is Poissa.
+    [[nodiscard]] Kirjoitus muutaLuettua(const QString &lause, const QVariantList &arvot) const;
     [[nodiscard]] std::optional<tarvolaKyselyt::Tietuejoukko> kysy(const QString &lause, const QVariantList &arvot = {}) const;
     // The same rows, each handed over as it is read (tarvolaKyselyt::tarv_kayTietokannasta_haku);
     // false where kysy gives none.

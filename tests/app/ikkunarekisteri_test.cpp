@@ -1026,7 +1026,7 @@ TEST_F(Ikkunarekisteri, MemoNotesReachTheCalendarsAndLeaveWithTheirRecord)
     const Muistiotietokanta kanta(Muistiotietokanta::oletusTiedosto());
     const auto id = kanta.lisaa({.otsikko = u"Muistio"_s}, platform::Date(2026, 12, 1));
     ASSERT_TRUE(id);
-    ASSERT_TRUE(kanta.asetaLisatietoja(*id, u"24.12.2026\tHae kinkku's"_s));
+    ASSERT_EQ(kanta.asetaLisatietoja(*id, kanta.tietue(*id)->kirjattu, u"24.12.2026\tHae kinkku's"_s), Kirjoitus::Tehty);
     ASSERT_TRUE(kanta.sovitaJarjestys());
 
     ohjelma->HaeMuistiomerkinnat();
@@ -1878,7 +1878,7 @@ TEST_F(Ikkunarekisteri, TheFindAndDateWindowsOpenOnTheWindowTheyServe)
     QPointer<etsiIkkuna> haku = platform::Window::frontmostOf<etsiIkkuna>();
     ASSERT_TRUE(haku);
     EXPECT_TRUE(keskella(haku, muistio));
-    Q_EMIT muistio->kalenterimerkintaPyydetty(Muistiotietokanta::oletusTiedosto(), 1, u"Muistio: x"_s, QString());
+    Q_EMIT muistio->kalenterimerkintaPyydetty(Muistiotietokanta::oletusTiedosto(), 1, QVariant(), u"Muistio: x"_s, QString());
     QPointer<MuistionAikaValintaIkkuna> paivays = platform::Window::frontmostOf<MuistionAikaValintaIkkuna>();
     ASSERT_TRUE(paivays);
     EXPECT_TRUE(keskella(paivays, muistio));

@@ -3348,7 +3348,7 @@ TEST(Ohjelma, WhatIsReadAfterTheFirstPaintShowsOnceIdleAsAWholeRead)
     const Muistiotietokanta muistiot(Muistiotietokanta::oletusTiedosto());
     const std::optional<qint64> muistio = muistiot.lisaa({.otsikko = u"Muistio"_s}, platform::Date(2026, 6, 1));
     ASSERT_TRUE(muistio);
-    ASSERT_TRUE(muistiot.asetaLisatietoja(*muistio, u"15.6.2026\tMuista maito"_s));
+    ASSERT_EQ(muistiot.asetaLisatietoja(*muistio, muistiot.tietue(*muistio)->kirjattu, u"15.6.2026\tMuista maito"_s), Kirjoitus::Tehty);
 
     Ohjelma ohjelma(testipalvelut());
     App &app = ohjelma.app();

@@ -116,7 +116,9 @@ TEST_F(Kenttahaku, AHitShowsItsStoredCells)
 {
     const QList<kenttahaku::Osuma> loydetyt = kenttahaku::hae({ensimmainen}, {u"it's"_s});
     ASSERT_EQ(loydetyt.size(), 1);
-    EXPECT_EQ(loydetyt[0], (kenttahaku::Osuma {.id = u"2"_s, .otsikko = u"it's"_s, .paiva = u"6.3.2024"_s, .kategoria = u"Työ"_s, .tiedosto = 0}));
+    EXPECT_EQ(loydetyt[0],
+        (kenttahaku::Osuma {
+            .id = u"2"_s, .otsikko = u"it's"_s, .paiva = u"6.3.2024"_s, .kategoria = u"Työ"_s, .tiedosto = 0, .kirjattu = u"2024-03-06 00:00:00"_s}));
 }
 
 // Each hit is made as its row is read, and the hits are those the rows kept gave, one for one,
@@ -156,7 +158,8 @@ TEST_F(Kenttahaku, HitsAreThoseOfTheStoredRowsWhateverTheirCells)
                     .paiva = muistiosaannot::naytettavaPaiva(rivi.value(3).toString(), rivi.value(2).toString()),
                     .kategoria = palautaASCIIheittomerkki(rivi.value(4).toString()),
                     .prioriteetti = palautaASCIIheittomerkki(rivi.value(5).toString()),
-                    .tiedosto = j};
+                    .tiedosto = j,
+                    .kirjattu = rivi.value(2)};
             }
         }
         EXPECT_FALSE(odotetut.isEmpty());

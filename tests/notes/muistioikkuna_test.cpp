@@ -190,6 +190,12 @@ struct Muistio : ::testing::Test {
         ASSERT_TRUE(Muistiotietokanta(tiedosto).sovitaJarjestys());
     }
 
+    // The record's mark as stored (MuistioTietue::kirjattu).
+    QVariant kirjattu(qint64 id) const
+    {
+        const std::optional<MuistioTietue> tietue = Muistiotietokanta(tiedosto).tietue(id);
+        return tietue ? tietue->kirjattu : QVariant();
+    }
     // The file without memos, its stored order too.
     void tyhjenna() const
     {
@@ -642,7 +648,7 @@ TEST_F(Muistio, AMemoWhoseOrderWasNeverWrittenIsListedAtTheNextOpening)
             "1\t2\t3;"},
         {"killed after a deletion's write",
             [this] {
-                ASSERT_TRUE(Muistiotietokanta(tiedosto).poista(2));
+                ASSERT_TRUE(Muistiotietokanta(tiedosto).poista(2, kirjattu(2)));
             },
             {u"eka"_s, u"kolmas"_s},
             "1\t3;"},
@@ -1035,9 +1041,11 @@ TEST_F(Muistio, PrintsEachMemoFromANewPageInsideTheMargins)
         pitka += u"Rivi %1\n"_s.arg(rivi);
         QTextDocument teksti;
         teksti.setPlainText(pitka);
-        ASSERT_TRUE(Muistiotietokanta(tiedosto).paivita(1,
-            {.teksti = std::pair {muistiomuodot::tallennettavaTeksti(teksti), muistiomuodot::tallennettavaPelkkaTeksti(teksti)}},
-            platform::Date(2024, 3, 5)));
+        ASSERT_EQ(Muistiotietokanta(tiedosto).paivita(1,
+                      kirjattu(1),
+                      {.teksti = std::pair {muistiomuodot::tallennettavaTeksti(teksti), muistiomuodot::tallennettavaPelkkaTeksti(teksti)}},
+                      platform::Date(2024, 3, 5)),
+            Kirjoitus::Tehty);
         QTextDocument koe;
         koe.setDocumentMargin(0);
         w->valmistaTulostettavat(0, koe);
@@ -1178,7 +1186,8 @@ TEST_F(Muistio, ToolbarTakesTheSelectedTextToTheSubjectAndTheCalendars)
     ASSERT_EQ(kalenteriin.size(), 1);
     EXPECT_EQ(kalenteriin[0][0].toString(), tiedosto);
     EXPECT_EQ(kalenteriin[0][1].toLongLong(), 1);
-    EXPECT_EQ(kalenteriin[0][2].toString(), u"Muistio: vanha"_s);
+    EXPECT_EQ(kalenteriin[0][2], kirjattu(1));
+    EXPECT_EQ(kalenteriin[0][3].toString(), u"Muistio: vanha"_s);
 
     QTextCursor kursori(teksti(w)->document());
     kursori.setPosition(5, QTextCursor::KeepAnchor);
@@ -1188,13 +1197,13 @@ TEST_F(Muistio, ToolbarTakesTheSelectedTextToTheSubjectAndTheCalendars)
     EXPECT_EQ(lista(w)->selectedItems().size(), 1);
     paina("ValittuTekstiKalenteriin");
     ASSERT_EQ(kalenteriin.size(), 2);
-    EXPECT_EQ(kalenteriin[1][2].toString(), u"Muistio: kissa"_s);
+    EXPECT_EQ(kalenteriin[1][3].toString(), u"Muistio: kissa"_s);
 
     // The note stored for the record goes with it, its apostrophes as typed.
-    ASSERT_TRUE(Muistiotietokanta(tiedosto).asetaLisatietoja(1, u"5.3.2024\tit's time"_s));
+    ASSERT_EQ(Muistiotietokanta(tiedosto).asetaLisatietoja(1, kirjattu(1), u"5.3.2024\tit's time"_s), Kirjoitus::Tehty);
     paina("ValittuTekstiKalenteriin");
     ASSERT_EQ(kalenteriin.size(), 3);
-    EXPECT_EQ(kalenteriin[2][3].toString(), u"5.3.2024\tit's time"_s);
+    EXPECT_EQ(kalenteriin[2][4].toString(), u"5.3.2024\tit's time"_s);
 
     // No row selected: no dialog.
     paina("TyhjennaKentat");
@@ -1258,7 +1267,7 @@ std::string kysy(const QString &tiedosto, const char *kysely)
 TEST_F(Muistio, ADraggedRecordIsCopiedIntoTheFileItIsDroppedOn)
 {
     lisaa(u"it's"_s, u"kissa"_s);
-    ASSERT_TRUE(Muistiotietokanta(tiedosto).asetaLisatietoja(1, u"5.3.2024\tmerkintä"_s));
+    ASSERT_EQ(Muistiotietokanta(tiedosto).asetaLisatietoja(1, kirjattu(1), u"5.3.2024\tmerkintä"_s), Kirjoitus::Tehty);
     const QString toinen = QFileInfo(tiedosto).path() + u"/Toinen.ovld"_s;
     ASSERT_EQ(Muistiotietokanta::luo(toinen), Muistiotietokanta::Luonti::Luotu);
     muistioikkuna *lahde = avaa();
@@ -2411,5 +2420,114 @@ TEST_F(Muistio, EachHeadingStripIsReadByItsHeadings)
         ASSERT_TRUE(otsake);
         EXPECT_EQ(otsake->text(QAccessible::Name), t.nimi);
         EXPECT_EQ(otsake->text(QAccessible::Description), QString());
+    }
+}
+
+// A search results window has no file of its own to take a new memo: until a hit is chosen its
+// subject, date and text take no typing, nor a dropped text, and say why; closing then asks
+// nothing. A chosen hit takes typing, and its edits go to its own record.
+TEST_F(Muistio, ASearchResultsWindowTakesTypingOnlyForAChosenHit)
+{
+    lisaa(u"Kauppa"_s, u"maitoa"_s);
+    auto *w = new muistioikkuna(app);
+    ikkunat << w;
+    w->naytaHakutulokset({tiedosto}, kenttahaku::hae({tiedosto}, {u"Kauppa"_s}));
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    ASSERT_EQ(lista(w)->topLevelItemCount(), 1);
+    for (QWidget *kohde : {static_cast<QWidget *>(kentta(w, 0)), static_cast<QWidget *>(kentta(w, 1)), static_cast<QWidget *>(teksti(w))}) {
+        SCOPED_TRACE(kohde->objectName().toStdString());
+        kirjoita(kohde, u"katoaisi"_s);
+    }
+    EXPECT_TRUE(kentta(w, 0)->isReadOnly());
+    EXPECT_TRUE(kentta(w, 1)->isReadOnly());
+    EXPECT_TRUE(teksti(w)->isReadOnly());
+    EXPECT_EQ(teksti(w)->placeholderText(), u"Tähän voi kirjoittaa, kun olet valinnut osuman luettelosta."_s);
+    EXPECT_EQ(kentta(w, 0)->text(), QString());
+    EXPECT_EQ(teksti(w)->toPlainText(), QString());
+    const QString pudotettava = QFileInfo(tiedosto).path() + u"/pudotettu.txt"_s;
+    QFile pudotus(pudotettava);
+    ASSERT_TRUE(pudotus.open(QIODevice::WriteOnly));
+    pudotus.write("pudotettu");
+    pudotus.close();
+    EXPECT_FALSE(testing_support::dropFiles(teksti(w)->viewport(), {QUrl::fromLocalFile(pudotettava)}).dropped);
+    EXPECT_EQ(teksti(w)->toPlainText(), QString());
+
+    lista(w)->setCurrentItem(lista(w)->topLevelItem(0));
+    EXPECT_FALSE(teksti(w)->isReadOnly());
+    EXPECT_FALSE(kentta(w, 0)->isReadOnly());
+    EXPECT_TRUE(teksti(w)->placeholderText().isEmpty());
+    kirjoita(teksti(w), u" ja voita"_s);
+    lista(w)->clearSelection();
+    EXPECT_TRUE(teksti(w)->isReadOnly());
+    EXPECT_EQ(sql("select ID,otsikko,pelkkateksti from memo"), "1|Kauppa|maitoa ja voita;");
+
+    EXPECT_TRUE(w->close());
+    EXPECT_TRUE(ilmoitukset.viestit.isEmpty());
+}
+
+// SQLite gives a deleted memo's ID to the next memo written. A memo deleted in a memo window
+// leaves the search results that list it, and the other windows of its file; with edits not yet
+// stored, or deleted by another program, the edits of the memo read stay in the window: storing
+// them reaches no other memo given its ID, is told once, and the window asks before they go.
+TEST_F(Muistio, EditsOfADeletedMemoReachNoMemoGivenItsIdSince)
+{
+    struct Tapaus {
+        const char *nimi;
+        bool ikkunassa; // deleted in a memo window, else by another program
+        bool muokattu; // the hit has edits not yet stored when it goes
+    };
+    const Tapaus tapaukset[] = {
+        {"deleted in a memo window, the hit unedited", true, false},
+        {"deleted in a memo window while the hit has edits", true, true},
+        {"deleted by another program", false, true},
+    };
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        ilmoitukset.viestit.clear();
+        tyhjenna();
+        lisaa(u"Kauppa"_s, u"maitoa"_s);
+        lisaa(u"Toinen"_s, u"kaksi"_s);
+        muistioikkuna *muistio = avaa();
+        auto *haku = new muistioikkuna(app);
+        ikkunat << haku;
+        haku->naytaHakutulokset({tiedosto}, kenttahaku::hae({tiedosto}, {QString(), QString(), QString(), QString(), u"a"_s}));
+        haku->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(haku));
+        ASSERT_EQ(lista(haku)->topLevelItemCount(), 2);
+        lista(haku)->setCurrentItem(lista(haku)->topLevelItem(1));
+        ASSERT_EQ(kentta(haku, 0)->text(), u"Toinen"_s);
+        if (t.muokattu) {
+            kirjoita(teksti(haku), u" zetasana"_s);
+        }
+
+        // The memo goes, and a new one takes its ID 2.
+        if (t.ikkunassa) {
+            lista(muistio)->setCurrentItem(lista(muistio)->topLevelItem(1));
+            muistio->poistatietueKokonaan();
+        } else {
+            suorita("delete from memo where ID=2");
+        }
+        ASSERT_EQ(Muistiotietokanta(tiedosto).lisaa({.otsikko = u"Uusi"_s, .pelkkateksti = u"uuden oma"_s}, platform::Date(2024, 3, 7)), 2);
+        EXPECT_EQ(lista(haku)->topLevelItemCount(), t.ikkunassa ? 1 : 2);
+        EXPECT_EQ(lista(haku)->topLevelItem(0)->text(1), u"Kauppa"_s);
+        if (!t.muokattu) {
+            EXPECT_TRUE(teksti(haku)->toPlainText().isEmpty());
+            EXPECT_TRUE(teksti(haku)->isReadOnly());
+            kirjoita(teksti(haku), u" zetasana"_s);
+            EXPECT_TRUE(haku->close());
+            EXPECT_TRUE(ilmoitukset.viestit.isEmpty());
+        } else {
+            EXPECT_EQ(teksti(haku)->toPlainText(), u"kaksi zetasana"_s);
+            EXPECT_FALSE(haku->close());
+            EXPECT_EQ(ilmoitukset.viestit,
+                (QStringList {u"Muistiota ei voitu tallentaa tiedostoon %1, sillä muistio on poistettu siitä."_s.arg(QDir::toNativeSeparators(tiedosto)),
+                    u"Tekstiä ei voitu tallentaa tiedostoon %1."_s.arg(QDir::toNativeSeparators(tiedosto))}));
+            EXPECT_EQ(teksti(haku)->toPlainText(), u"kaksi zetasana"_s);
+            delete haku;
+        }
+        EXPECT_EQ(sql("select ID,otsikko,pelkkateksti,muutospv from memo order by ID"), "1|Kauppa|maitoa|NULL;2|Uusi|uuden oma|NULL;");
+        delete muistio;
     }
 }

@@ -57,7 +57,7 @@ struct Paivavalinta : ::testing::Test {
     MuistionAikaValintaIkkuna *dialogi(const QString &tallennettu = {})
     {
         auto *w = new MuistionAikaValintaIkkuna(app);
-        w->asetaTietue(oma, 1, u"Muistio: it's"_s, tallennettu);
+        w->asetaTietue(oma, 1, Muistiotietokanta(oma).tietue(1)->kirjattu, u"Muistio: it's"_s, tallennettu);
         ikkunat << w;
         w->show();
         QCoreApplication::processEvents();
@@ -215,7 +215,7 @@ TEST_F(Paivavalinta, ApplyNeedsADayAndStoresTheNoteInTheRecordsOwnFile)
 
 TEST_F(Paivavalinta, RemoveStoresTheEmptyNoteAndCancelStoresNothing)
 {
-    ASSERT_TRUE(Muistiotietokanta(oma).asetaLisatietoja(1, u"1.1.2025\tvanha"_s));
+    ASSERT_EQ(Muistiotietokanta(oma).asetaLisatietoja(1, Muistiotietokanta(oma).tietue(1)->kirjattu, u"1.1.2025\tvanha"_s), Kirjoitus::Tehty);
     MuistionAikaValintaIkkuna *peruttava = dialogi(u"1.1.2025\tvanha"_s);
     EXPECT_EQ(peruttava->findChild<QLabel *>(u"Nakyvyystieto"_s)->text(), u"Kalenterissa 1.1.2025 näkyy merkintä: vanha"_s);
     QSignalSpy peruttu(peruttava, &MuistionAikaValintaIkkuna::suljettu);
@@ -309,4 +309,36 @@ TEST_F(Paivavalinta, TheStoredNoteShowsAsItsOwnText)
     const auto *tieto = w->findChild<QLabel *>(u"Nakyvyystieto"_s);
     EXPECT_EQ(tieto->text(), u"Kalenterissa 2.1.2025 näkyy merkintä: <b>tärkeä</b> & <muista>"_s);
     EXPECT_EQ(tieto->textFormat(), Qt::PlainText);
+}
+
+// The memo the dialog was opened for is deleted and SQLite gives its ID to a new one: neither
+// Apply nor Remove writes the new memo's note; that the note was not stored is told, and the
+// dialog stays open with the day picked.
+TEST_F(Paivavalinta, TheNoteOfADeletedMemoReachesNoMemoGivenItsId)
+{
+    for (const int painike : {0, 2}) {
+        SCOPED_TRACE(painike == 0 ? "apply" : "remove");
+        viestit.clear();
+        MuistionAikaValintaIkkuna *w = dialogi();
+        QPointer<MuistionAikaValintaIkkuna> auki = w;
+        {
+            SQLite::Database tietokanta(oma.toStdString(), SQLite::OPEN_READWRITE);
+            tietokanta.exec("delete from memo where ID=1");
+        }
+        ASSERT_EQ(Muistiotietokanta(oma).lisaa({.otsikko = u"Uusi"_s}, {2024, 3, 9}), 1);
+        ASSERT_EQ(Muistiotietokanta(oma).asetaLisatietoja(1, Muistiotietokanta(oma).tietue(1)->kirjattu, u"9.3.2024\tuuden oma"_s), Kirjoitus::Tehty);
+        nayttaa(w, 2025, 3);
+        napauta(w, 3, 3);
+        paina(w, painike);
+        EXPECT_EQ(lisatietoja(oma), "9.3.2024\tuuden oma");
+        EXPECT_EQ(viestit, QStringList {u"Muistiota ei voitu tallentaa tiedostoon %1, sillä muistio on poistettu siitä."_s.arg(QDir::toNativeSeparators(oma))});
+        ASSERT_FALSE(auki.isNull());
+        EXPECT_EQ(paiva(w), u"5.3.2025"_s);
+        delete w;
+        {
+            SQLite::Database tietokanta(oma.toStdString(), SQLite::OPEN_READWRITE);
+            tietokanta.exec("delete from memo");
+        }
+        ASSERT_EQ(Muistiotietokanta(oma).lisaa({.otsikko = u"Muistio"_s}, {2024, 3, 5}), 1);
+    }
 }

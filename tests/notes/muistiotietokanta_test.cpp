@@ -134,9 +134,9 @@ TEST_F(UusiTiedosto, InsertGivesTheNewRecordsIdAndTheLargestIdIsReused)
 {
     EXPECT_EQ(kanta.lisaa(tietue(u"a"_s), aika), 1);
     EXPECT_EQ(kanta.lisaa(tietue(u"b"_s), aika), 2);
-    EXPECT_TRUE(kanta.poista(2));
+    EXPECT_TRUE(kanta.poista(2, kanta.tietue(2)->kirjattu));
     EXPECT_EQ(kanta.lisaa(tietue(u"c"_s), aika), 2);
-    EXPECT_TRUE(kanta.poista(99));
+    EXPECT_TRUE(kanta.poista(99, QVariant()));
     EXPECT_EQ(
         sql(tiedosto, "select ID,otsikko,kirjauspv,muutospv,lisatietoja from memo"), "1|a|2024-03-05 10:11:12|NULL|NULL;2|c|2024-03-05 10:11:12|NULL|NULL;");
     EXPECT_TRUE(ilmoitukset.viestit.isEmpty());
@@ -178,8 +178,56 @@ TEST_F(UusiTiedosto, UpdateWritesOnlyTheChangedFieldsAndTheChangeTime)
     };
     for (const Tapaus &t : tapaukset) {
         SCOPED_TRACE(t.nimi);
-        EXPECT_TRUE(kanta.paivita(*id, t.muutokset, aika));
+        EXPECT_EQ(kanta.paivita(*id, kanta.tietue(*id)->kirjattu, t.muutokset, aika), Kirjoitus::Tehty);
         EXPECT_EQ(sql(tiedosto, "select otsikko,kategoria,tekstisisalto,pelkkateksti,muutospv from memo"), t.rivi);
+    }
+}
+
+// SQLite gives a deleted memo's ID to the next one: a write or delete of the memo read before
+// reaches neither the new one nor anything else, and counts as not done; read by its mark, the
+// old memo is not found. A memo another program entered without an entry time, or with a number
+// for one, is written by that mark as it stands.
+TEST_F(UusiTiedosto, AWriteReachesOnlyTheRecordItWasReadFrom)
+{
+    ASSERT_EQ(kanta.lisaa(tietue(u"vanha"_s), aika), 1);
+    const QVariant vanha = kanta.tietue(1)->kirjattu;
+    ASSERT_TRUE(kanta.poista(1, vanha));
+    ASSERT_EQ(kanta.lisaa(tietue(u"uusi"_s), platform::Date(2024, 3, 6)), 1);
+    const std::string uusi = "1|uusi|teksti|NULL|2024-03-06 00:00:00|NULL;";
+    const auto rivi = [this] {
+        return sql(tiedosto, "select ID,otsikko,pelkkateksti,lisatietoja,kirjauspv,muutospv from memo");
+    };
+
+    EXPECT_EQ(kanta.paivita(1, vanha, {.otsikko = u"zetasana"_s, .teksti = std::pair {u"RUY="_s, u"zetasana"_s}}, aika), Kirjoitus::Poissa);
+    EXPECT_EQ(kanta.asetaLisatietoja(1, vanha, u"5.3.2024\tmerkintä"_s), Kirjoitus::Poissa);
+    EXPECT_FALSE(kanta.tietue(1, vanha));
+    EXPECT_EQ(kanta.tietue(1)->otsikko, u"uusi"_s);
+    EXPECT_TRUE(kanta.poista(1, vanha));
+    EXPECT_EQ(rivi(), uusi);
+    EXPECT_TRUE(ilmoitukset.viestit.isEmpty());
+
+    struct Tapaus {
+        const char *nimi;
+        const char *kirjauspv;
+        std::string jalkeen;
+    };
+    const Tapaus tapaukset[] = {
+        {"no entry time", "NULL", "2|toisen|B|NULL|NULL|2024-03-05 10:11:12;"},
+        {"a number for one", "3791000000", "2|toisen|B|NULL|3791000000|2024-03-05 10:11:12;"},
+        {"the program's own", "'2024-03-06 00:00:00'", "2|toisen|B|NULL|2024-03-06 00:00:00|2024-03-05 10:11:12;"},
+    };
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        {
+            SQLite::Database toinen(tiedosto.toStdString(), SQLite::OPEN_READWRITE);
+            toinen.exec("delete from memo where ID=2");
+            toinen.exec(std::string("insert into memo(ID,otsikko,pelkkateksti,kirjauspv) values (2,'toisen','A',") + t.kirjauspv + ")");
+        }
+        const std::optional<MuistioTietue> luettu = kanta.tietue(2);
+        ASSERT_TRUE(luettu);
+        EXPECT_EQ(kanta.tietue(2, luettu->kirjattu)->otsikko, u"toisen"_s);
+        EXPECT_EQ(kanta.paivita(2, luettu->kirjattu, {.teksti = std::pair {QString(), u"B"_s}}, aika), Kirjoitus::Tehty);
+        EXPECT_EQ(sql(tiedosto, "select ID,otsikko,pelkkateksti,lisatietoja,kirjauspv,muutospv from memo where ID=2"), t.jalkeen);
     }
 }
 
@@ -193,7 +241,7 @@ TEST_F(UusiTiedosto, OrderIsStoredAndReconciledWithTheTable)
     EXPECT_TRUE(kanta.tallennaJarjestys({u"3"_s, u"1"_s, u"2"_s}));
     EXPECT_EQ(sql(tiedosto, "select jarjestyssarja from preferenssit"), "3\t1\t2;");
     EXPECT_EQ(kanta.sovitaJarjestys(), (QStringList {u"3"_s, u"1"_s, u"2"_s}));
-    ASSERT_TRUE(kanta.poista(1));
+    ASSERT_TRUE(kanta.poista(1, kanta.tietue(1)->kirjattu));
     ASSERT_TRUE(kanta.lisaa(tietue(u"d"_s), aika));
     EXPECT_EQ(kanta.sovitaJarjestys(), (QStringList {u"3"_s, u"2"_s, u"4"_s}));
     EXPECT_EQ(kanta.jarjestys(), (QStringList {u"3"_s, u"2"_s, u"4"_s}));
@@ -203,12 +251,12 @@ TEST_F(UusiTiedosto, ListRowsFollowTheGivenOrder)
 {
     ASSERT_TRUE(kanta.lisaa(tietue(u"it's"_s), aika));
     ASSERT_TRUE(kanta.lisaa({.otsikko = u"b"_s, .kategoria = u"k"_s, .prioriteetti = u"p"_s}, platform::Date(2023, 1, 2)));
-    ASSERT_TRUE(kanta.paivita(2, {.otsikko = u"B"_s}, platform::Date(2024, 12, 24)));
+    ASSERT_EQ(kanta.paivita(2, u"2023-01-02 00:00:00"_s, {.otsikko = u"B"_s}, platform::Date(2024, 12, 24)), Kirjoitus::Tehty);
     EXPECT_EQ(kanta.listarivit({u"2"_s, u"9"_s, u"1"_s}),
         (QList<MuistioListarivi> {
-            {u"2"_s, u"B"_s, u"24.12.2024"_s, u"k"_s, u"p"_s},
+            {u"2"_s, u"B"_s, u"24.12.2024"_s, u"k"_s, u"p"_s, u"2023-01-02 00:00:00"_s},
             {.id = u"9"_s},
-            {u"1"_s, u"it's"_s, u"5.3.2024"_s, QString(), QString()},
+            {u"1"_s, u"it's"_s, u"5.3.2024"_s, QString(), QString(), u"2024-03-05 10:11:12"_s},
         }));
 }
 
@@ -227,7 +275,7 @@ TEST_F(UusiTiedosto, WindowSettingsAndNotes)
     EXPECT_EQ(sql(tiedosto, "select avaaListana from preferenssit"), "1;");
 
     ASSERT_TRUE(kanta.lisaa(tietue(u"a"_s), aika));
-    ASSERT_TRUE(kanta.asetaLisatietoja(1, u"5.3.2024\tit's"_s));
+    ASSERT_EQ(kanta.asetaLisatietoja(1, kanta.tietue(1)->kirjattu, u"5.3.2024\tit's"_s), Kirjoitus::Tehty);
     EXPECT_EQ(kanta.lisatietojat(), QStringList {u"5.3.2024\tit\x0bs"_s});
     // A record read back has its note's apostrophes in place, as its other texts.
     ASSERT_TRUE(kanta.tietue(1));
@@ -240,7 +288,8 @@ TEST(MuistioTiedostoton, WithoutAFileNothingIsShownNorChanged)
     Muistiotietokanta kanta(u"/ei/ole/Muistiotiedosto.ovld"_s);
     EXPECT_TRUE(kanta.tiedosto().isEmpty());
     EXPECT_FALSE(kanta.lisaa({.otsikko = u"a"_s}, platform::Date(2024, 1, 1)));
-    EXPECT_FALSE(kanta.poista(1));
+    EXPECT_FALSE(kanta.poista(1, QVariant()));
+    EXPECT_EQ(kanta.paivita(1, QVariant(), {.otsikko = u"b"_s}, platform::Date(2024, 1, 1)), Kirjoitus::EiTehty);
     EXPECT_FALSE(kanta.kysy(u"select 1"_s));
     EXPECT_FALSE(kanta.jarjestys());
     EXPECT_TRUE(ilmoitukset.viestit.isEmpty());
@@ -269,7 +318,7 @@ TEST_F(UusiTiedosto, AnotherProgramsFileInItsPlaceIsToldByItsReason)
     ASSERT_TRUE(QFile::rename(tiedosto + u".toinen"_s, tiedosto));
     EXPECT_FALSE(kanta.lisaa(tietue(u"a"_s), aika));
     EXPECT_FALSE(kanta.jarjestys());
-    EXPECT_FALSE(kanta.poista(1));
+    EXPECT_FALSE(kanta.poista(1, QVariant()));
     EXPECT_EQ(ilmoitukset.viestit, QStringList {u"Tiedostoa ei voitu avata."_s});
     EXPECT_EQ(ilmoitukset.piippaukset, 1);
     EXPECT_EQ(sql(tiedosto, "select name from sqlite_master"), "kirjanmerkit;");

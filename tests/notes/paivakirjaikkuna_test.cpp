@@ -126,6 +126,20 @@ struct PaivakirjaIkkunaTesti : ::testing::Test {
         testing_support::spin(30);
         return w;
     }
+    // A window on the file, shown and active, whose start-up tick waits until the test gives it
+    // (by setting the interval of the timer it gives).
+    QTimer *avaaAvausPidatettyna()
+    {
+        auto *w = new PaivakirjaIkkuna(app);
+        ikkunat << w;
+        w->asetaTiedosto(tiedosto);
+        auto *avaus = osa<QTimer>(w, u"TimerAvaus"_s);
+        avaus->setInterval(3'600'000);
+        w->show();
+        w->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+        return avaus;
+    }
     static bool odotaAvausta(PaivakirjaIkkuna *w)
     {
         auto *avaus = osa<QTimer>(w, u"TimerAvaus"_s);
@@ -296,15 +310,9 @@ TEST_F(PaivakirjaIkkunaTesti, GridClicksOpenTheirDay)
 TEST_F(PaivakirjaIkkunaTesti, ADayChosenBeforeTheStartUpTickStaysOpen)
 {
     TestClock kello(QDateTime(QDate(2025, 1, 15), QTime(9, 0)));
-    auto *w = new PaivakirjaIkkuna(app);
-    ikkunat << w;
-    w->asetaTiedosto(tiedosto);
     // The tick held back until the day is chosen, then given at once.
-    auto *avaus = osa<QTimer>(w, u"TimerAvaus"_s);
-    avaus->setInterval(3'600'000);
-    w->show();
-    w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    QTimer *avaus = avaaAvausPidatettyna();
+    PaivakirjaIkkuna *w = ikkunat.last();
     klikkaaRuutua(w, 1, 2);
     ASSERT_EQ(w->avattuPaiva(), u"2024-12-30"_s);
     kirjoita(w, u"valittu"_s);
@@ -413,17 +421,96 @@ TEST_F(PaivakirjaIkkunaTesti, SearchEmptiesTheFieldsAndClosesTheDay)
     EXPECT_EQ(lista->topLevelItem(0)->text(1), u"Ti 5.3.2024"_s);
     EXPECT_TRUE(teksti(w)->toPlainText().isEmpty());
 
-    // Typed into the emptied area: no day gets it.
+    // The emptied area stands for no day: it takes neither typing nor a paste, and says why.
+    EXPECT_TRUE(teksti(w)->isReadOnly());
+    EXPECT_EQ(teksti(w)->placeholderText(), u"Mikään päivä ei ole auki, joten tähän ei voi kirjoittaa. Valitse päivä kalenterista tai luettelosta."_s);
     kirjoita(w, u"vieras teksti"_s);
+    QGuiApplication::clipboard()->setText(u"liitetty"_s);
+    MenuBar12 &valikot = MenuBar12::shared();
+    valikot.enableMenuItems(w);
+    EXPECT_FALSE(valikot.item(u"SijoitaIlmanTyylia"_s)->isEnabled());
+    valikot.dispatch(u"SijoitaIlmanTyylia"_s, 0, w);
+    EXPECT_TRUE(teksti(w)->toPlainText().isEmpty());
     pois(w);
     tikitys(w);
     EXPECT_EQ(sql("select pelkkateksti from paivakirja"), "Koti on it\x0bs;");
 
-    // Choosing the day again shows its entry.
+    // Choosing the day again shows its entry, which takes typing again; closing asks nothing.
     lista->setCurrentItem(lista->topLevelItem(0));
     EXPECT_EQ(teksti(w)->toPlainText(), u"Koti on it's"_s);
+    EXPECT_FALSE(teksti(w)->isReadOnly());
+    EXPECT_TRUE(teksti(w)->placeholderText().isEmpty());
     osa<QLineEdit>(w, u"NSSearchField1"_s)->setText(u"it's"_s);
     EXPECT_EQ(lista->topLevelItemCount(), 1);
+    EXPECT_TRUE(w->close());
+    EXPECT_TRUE(viestit.isEmpty());
+}
+
+// Before the start-up opening's first tick no day is open yet: the area takes no typing, and
+// shows no word of it for the moment it lasts.
+TEST_F(PaivakirjaIkkunaTesti, BeforeTheStartUpOpeningTheEntryTakesNoTyping)
+{
+    TestClock kello(QDateTime(QDate(2025, 1, 15), QTime(9, 0)));
+    QTimer *avaus = avaaAvausPidatettyna();
+    PaivakirjaIkkuna *w = ikkunat.last();
+    kirjoita(w, u"liian aikaisin"_s);
+    EXPECT_TRUE(teksti(w)->isReadOnly());
+    EXPECT_TRUE(teksti(w)->placeholderText().isEmpty());
+    EXPECT_TRUE(teksti(w)->toPlainText().isEmpty());
+    avaus->setInterval(1);
+    ASSERT_TRUE(odotaAvausta(w));
+    EXPECT_FALSE(teksti(w)->isReadOnly());
+    kirjoita(w, u"ajallaan"_s);
+    pois(w);
+    EXPECT_EQ(sql("select sqlpaiva, pelkkateksti from paivakirja"), "2025-01-15|ajallaan;");
+}
+
+// Another program removed the open day's row, or put another day's row under its ID (a copy of
+// the file put back from elsewhere): the entry is written into no row, which is told once, the
+// text stays and the day stays open, and closing asks first.
+TEST_F(PaivakirjaIkkunaTesti, AnEntryWhoseRowIsGoneIsWrittenIntoNoOtherDay)
+{
+    struct Tapaus {
+        const char *nimi;
+        const char *muutos;
+        std::string jalkeen;
+    };
+    const Tapaus tapaukset[] = {
+        {"the row removed", "delete from paivakirja", ""},
+        {"another day under its ID",
+            "update paivakirja set sqlpaiva='2024-03-09', pkpaiva='2024-03-09 09:00:00', pelkkateksti='toinen'",
+            "1|2024-03-09|toinen;"},
+    };
+    TestClock kello(QDateTime(QDate(2024, 3, 5), QTime(9, 0)));
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        ASSERT_NO_FATAL_FAILURE(uusiTapaus());
+        PaivakirjaIkkuna *w = avaa();
+        kirjoita(w, u"oma"_s);
+        pois(w);
+        ASSERT_EQ(sql("select ID, sqlpaiva, pelkkateksti from paivakirja"), "1|2024-03-05|oma;");
+        {
+            SQLite::Database toinen(tiedosto.toStdString(), SQLite::OPEN_READWRITE);
+            toinen.exec(t.muutos);
+        }
+        kirjoita(w, u" ja lisää"_s);
+        pois(w);
+        tikitys(w);
+        paina(w, u"PushButtonSeuraavaanPaivaan"_s);
+        EXPECT_EQ(viestit,
+            QStringList {u"Merkintää ei voitu tallentaa tiedostoon "_s + QDir::toNativeSeparators(tiedosto) + u", sillä päivän riviä ei enää ole siinä."_s});
+        EXPECT_EQ(sql("select ID, sqlpaiva, pelkkateksti from paivakirja"), t.jalkeen);
+        EXPECT_EQ(w->avattuPaiva(), QString());
+        EXPECT_EQ(osa<QLineEdit>(w, u"kentta_0"_s)->text(), u"Tiistai 5. Maaliskuuta 2024"_s);
+        EXPECT_EQ(teksti(w)->toPlainText(), u"oma ja lisää"_s);
+
+        vastaus = platform::dialogs::Button::Action;
+        EXPECT_FALSE(w->close());
+        EXPECT_EQ(viestit.last(), u"Tekstiä ei voitu tallentaa tiedostoon "_s + QDir::toNativeSeparators(tiedosto) + u"."_s);
+        vastaus = platform::dialogs::Button::Alternate;
+        EXPECT_TRUE(w->close());
+        EXPECT_EQ(sql("select ID, sqlpaiva, pelkkateksti from paivakirja"), t.jalkeen);
+    }
 }
 
 // After a search over all days, the emptied entry belongs to no day, but the day buttons step from

@@ -61,11 +61,17 @@ struct Paivakirja : ::testing::Test {
     {
         return kanta.paivanTietue(p, platform::Date(2024, 1, 1, 12)).value_or(PaivakirjaTietue {}).id;
     }
+    // A day's texts written into its row, found by its ID and the day it holds.
+    Kirjoitus tallenna(qint64 id, const QString &tekstisisalto, const QString &pelkkateksti) const
+    {
+        const std::string paiva = sql(("select sqlpaiva from paivakirja where ID=" + std::to_string(id)).c_str());
+        return kanta.tallenna(id, QString::fromStdString(paiva).chopped(1), tekstisisalto, pelkkateksti);
+    }
     void tallennaTeksti(qint64 id, const QString &teksti) const
     {
         QTextDocument dokumentti;
         dokumentti.setPlainText(teksti);
-        ASSERT_TRUE(kanta.tallenna(id, muistiomuodot::tallennettavaTeksti(dokumentti), muistiomuodot::tallennettavaPelkkaTeksti(dokumentti)));
+        ASSERT_EQ(tallenna(id, muistiomuodot::tallennettavaTeksti(dokumentti), muistiomuodot::tallennettavaPelkkaTeksti(dokumentti)), Kirjoitus::Tehty);
     }
 
     QStringList viestit;
@@ -119,11 +125,40 @@ TEST_F(Paivakirja, AnotherProgramsFileInItsPlaceIsToldByItsReason)
     }
     ASSERT_TRUE(QFile::remove(tiedosto));
     ASSERT_TRUE(QFile::rename(tiedosto + u".toinen"_s, tiedosto));
-    EXPECT_FALSE(kanta.tallenna(id, QString(), u"teksti"_s));
+    EXPECT_EQ(kanta.tallenna(id, u"2024-03-05"_s, QString(), u"teksti"_s), Kirjoitus::EiTehty);
     EXPECT_FALSE(kanta.paivanTietue(platform::Date(2024, 3, 6), platform::Date(2024, 3, 6)));
     EXPECT_FALSE(kanta.paivat());
     EXPECT_EQ(viestit, QStringList {u"Tiedostoa ei voitu avata."_s});
     EXPECT_EQ(sql("select name from sqlite_master"), "kirjanmerkit;");
+}
+
+// A day's row is written only while it holds the day it was read for: a row another program
+// removed, or gave to another day under the same ID (a copy of the file put back from elsewhere),
+// takes nothing and the write counts as not done.
+TEST_F(Paivakirja, AWriteReachesOnlyTheDaysOwnRow)
+{
+    struct Tapaus {
+        const char *nimi;
+        const char *muutos;
+        std::string jalkeen;
+    };
+    const Tapaus tapaukset[] = {
+        {"the row as read", "", "1|2024-03-05|uusi;"},
+        {"the row removed", "delete from paivakirja", ""},
+        {"the ID another day's", "update paivakirja set sqlpaiva='2024-03-09', pelkkateksti='toinen'", "1|2024-03-09|toinen;"},
+    };
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        suorita("delete from paivakirja");
+        const qint64 id = paiva(platform::Date(2024, 3, 5));
+        ASSERT_EQ(id, 1);
+        if (*t.muutos) {
+            suorita(t.muutos);
+        }
+        EXPECT_EQ(kanta.tallenna(id, u"2024-03-05"_s, QString(), u"uusi"_s), *t.muutos ? Kirjoitus::Poissa : Kirjoitus::Tehty);
+        EXPECT_EQ(sql("select ID,sqlpaiva,pelkkateksti from paivakirja"), t.jalkeen);
+    }
+    EXPECT_TRUE(viestit.isEmpty());
 }
 
 TEST_F(Paivakirja, StyledEntryWithApostropheIsStoredInItsFormsAndReadBack)
@@ -136,7 +171,7 @@ TEST_F(Paivakirja, StyledEntryWithApostropheIsStoredInItsFormsAndReadBack)
     lihava.setFontWeight(QFont::Bold);
     kursori.insertText(u"bold"_s, lihava);
     kursori.insertText(u" day. "_s + QString(200, u'x'));
-    ASSERT_TRUE(kanta.tallenna(id, muistiomuodot::tallennettavaTeksti(dokumentti), muistiomuodot::tallennettavaPelkkaTeksti(dokumentti)));
+    ASSERT_EQ(tallenna(id, muistiomuodot::tallennettavaTeksti(dokumentti), muistiomuodot::tallennettavaPelkkaTeksti(dokumentti)), Kirjoitus::Tehty);
 
     const QString pelkka = QString::fromStdString(sql("select pelkkateksti from paivakirja")).chopped(1);
     EXPECT_TRUE(pelkka.startsWith(u"It\x0bs a bold"_s));
@@ -179,7 +214,7 @@ TEST_F(Paivakirja, AnEmptyStyledFormKeepsTheStoredStyles)
     const qint64 id = paiva(platform::Date(2024, 3, 5));
     tallennaTeksti(id, u"ensin"_s);
     const std::string tyylit = sql("select tekstisisalto from paivakirja");
-    ASSERT_TRUE(kanta.tallenna(id, QString(), u"sitten"_s));
+    ASSERT_EQ(tallenna(id, QString(), u"sitten"_s), Kirjoitus::Tehty);
     EXPECT_EQ(sql("select tekstisisalto from paivakirja"), tyylit);
     EXPECT_EQ(sql("select pelkkateksti from paivakirja"), "sitten;");
 }
@@ -240,7 +275,8 @@ TEST_F(Paivakirja, SearchGivesTheHitsOfTheStoredRowsWhateverTheirTexts)
 {
     int paiva = 1;
     for (const char *teksti : testing_support::storedTexts) {
-        const std::string pv = (paiva < 10 ? "'2024-03-0" : "'2024-03-") + std::to_string(paiva++) + "'";
+        const std::string pv = (paiva < 10 ? "'2024-03-0" : "'2024-03-") + std::to_string(paiva) + "'";
+        ++paiva;
         suorita(("insert into paivakirja(pelkkateksti,sqlpaiva) values (" + std::string(teksti) + "," + pv + ")").c_str());
     }
     suorita("insert into paivakirja(pelkkateksti,sqlpaiva) values ('kissa',NULL)");
@@ -298,7 +334,7 @@ TEST_F(Paivakirja, EveryCountOfADayIsItsCharacters)
     for (const Tapaus &t : tapaukset) {
         SCOPED_TRACE(t.nimi);
         paivays.addDays(1);
-        ASSERT_TRUE(kanta.tallenna(paiva(paivays), QString(), t.pelkka));
+        ASSERT_EQ(tallenna(paiva(paivays), QString(), t.pelkka), Kirjoitus::Tehty);
         EXPECT_EQ(kanta.merkkimaara(paivays.sqlDate()), t.merkkeja);
         const std::optional<QList<PaivakirjaPaiva>> paivat = kanta.paivat();
         ASSERT_TRUE(paivat);
