@@ -3,7 +3,6 @@
 #include "notes/muistiohaku.h"
 #include "notes/muistiomuodot.h"
 #include "notes/muistiosaannot.h"
-#include "notes/tallentamatonteksti.h"
 #include "notes/tekstikomennot.h"
 #include "notes/tekstimuunnokset.h"
 #include "platform/columnshares.h"
@@ -29,6 +28,7 @@
 #include "ui/menubar12.h"
 #include "ui/pictures.h"
 #include "ui/smartsplitter.h"
+#include "ui/tallentamatonteksti.h"
 #include "windows/kalenteripalkki_p.h"
 
 #include <algorithm>

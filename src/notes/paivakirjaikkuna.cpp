@@ -6,7 +6,6 @@
 #include "notes/muistiomuodot.h"
 #include "notes/paivakirjasaannot.h"
 #include "notes/paivanhakukalenteri.h"
-#include "notes/tallentamatonteksti.h"
 #include "notes/tekstikomennot.h"
 #include "platform/clearbutton.h"
 #include "platform/clock.h"
@@ -22,6 +21,7 @@
 #include "text/merkit.h"
 #include "ui/keskitaikkuna.h"
 #include "ui/menubar12.h"
+#include "ui/tallentamatonteksti.h"
 
 #include <QApplication>
 #include <QButtonGroup>

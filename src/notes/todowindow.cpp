@@ -3,7 +3,6 @@
 #include "almanac/viikkokalenteri.h"
 #include "notes/calendar.h"
 #include "notes/pienikalenteri.h"
-#include "notes/tallentamatonteksti.h"
 #include "notes/tehtavasaannot.h"
 #include "platform/clock.h"
 #include "platform/columnshares.h"
@@ -25,6 +24,7 @@
 #include "ui/menubar12.h"
 #include "ui/pictures.h"
 #include "ui/smartsplitter.h"
+#include "ui/tallentamatonteksti.h"
 
 #include <QApplication>
 #include <QCheckBox>

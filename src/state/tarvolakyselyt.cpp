@@ -1012,7 +1012,7 @@ bool luoTietokanta(const QString &tiedosto, std::initializer_list<const char *> 
 
 void tarv_luoUusiPaivaTapahtumaKuvaTietokanta(App &app)
 {
-    const QString tiedosto = platform::folders::supportFile(tiedostonNimi);
+    const QString tiedosto = paivaKuvaTietokanta();
     if (luoTietokanta(tiedosto,
             {"create table kuvat(ID integer NOT NULL PRIMARY KEY,kuva blob, paiva date, kellonaika integer, rajaus varchar, metatieto varchar, "
              "teksti varchar, maski blob)",
@@ -1060,9 +1060,14 @@ void AvaaSarjaAjastinTietokanta(App &app)
     app.SarjaAjastinTiedosto = tiedosto;
 }
 
+QString paivaKuvaTietokanta()
+{
+    return platform::folders::supportFile(tiedostonNimi);
+}
+
 void AvaaPaivaTapahtumaKuvaTietokanta(App &app)
 {
-    const QString tiedosto = platform::folders::supportFile(tiedostonNimi);
+    const QString tiedosto = paivaKuvaTietokanta();
     if (!QFileInfo::exists(tiedosto)) {
         tarv_luoUusiPaivaTapahtumaKuvaTietokanta(app);
         return;

@@ -158,6 +158,8 @@ inline constexpr int suurinKuvanLeveys = 600;
 // App::PaivaTapahtumaKuvaTietokantaTiedosto; a file that cannot be made shows "Tiedostoa ei
 // luotu" with the file and the reason, once, and leaves the reference unset.
 void tarv_luoUusiPaivaTapahtumaKuvaTietokanta(App &app);
+// The file's path, where App::PaivaTapahtumaKuvaTietokantaTiedosto is unset.
+[[nodiscard]] QString paivaKuvaTietokanta();
 // Makes the file when it is missing; an existing one is checked (tarkistaTietokanta: an empty,
 // damaged or another program's file is told once and never written) and gets the column maski
 // when it is the program's and made before the column existed. Sets the reference for any file

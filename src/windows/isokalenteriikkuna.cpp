@@ -28,7 +28,9 @@
 #include "tyopoytakuva.h"
 #include "ui/menubar12.h"
 #include "ui/smartsplitter.h"
+#include "ui/tallentamatonteksti.h"
 #include "ui/taustavaricanvas.h"
+#include "viikkotekstit.h"
 #include "vuorokaudenvaihteentimeri.h"
 
 #include <algorithm>
@@ -1221,12 +1223,17 @@ void IsoKalenteriIkkuna::deactivated()
     selainNykypaivaanAsetus();
 }
 
+bool IsoKalenteriIkkuna::cancelClose()
+{
+    if (tallennaSuljettaessa()) {
+        return false;
+    }
+    // The notes live in this window alone: they go only when the user says so.
+    return !tallentamatonTeksti::suljetaanko(this, viikkotekstit::tiedosto(m_app));
+}
+
 void IsoKalenteriIkkuna::closed()
 {
-    // A shown note is kept: text as it stands, and an emptied note is deleted.
-    if (!ViikkoTekstiKentta->isHidden() && (!ViikkoTekstiKentta->toPlainText().isEmpty() || ViikkoTekstiKenttaaMuutettu)) {
-        TallennaViikkoTeksti(platform::rtf::write(*ViikkoTekstiKentta->document()), viikkoAvain());
-    }
     // A maximised or full-screen window stores the window it comes back to.
     const QRect r = normalGeometry();
     m_app.selaintop = r.top();

@@ -128,6 +128,11 @@ public:
     // Week notes.
     void HaeViikkoTeksti(const QString &paivays, bool tyhjennaEnsin);
     bool TallennaViikkoTeksti(const QByteArray &rtf, const QString &paivays);
+    // A note left in tallentamattomat, stored for its week as the shown one is.
+    bool tallennaPysakoity(const QString &paivays, const QByteArray &rtf);
+    // The shown note and every note left unstored, stored as the window closes; false when one
+    // that the user changed could not be.
+    [[nodiscard]] bool tallennaSuljettaessa();
     void NaytaViikkoTekstiKentta();
     void KatkeViikkoTekstiKentta(bool muista);
     void NaytaKatkeViikkoTekstiKentta();
@@ -258,6 +263,7 @@ protected:
     void opened() override;
     void activated() override;
     void deactivated() override;
+    bool cancelClose() override;
     void closed() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void moveEvent(QMoveEvent *event) override;

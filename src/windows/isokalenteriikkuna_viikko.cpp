@@ -34,6 +34,19 @@ platform::Date paivaksi(const platform::Date &d)
 {
     return platform::Date(d.year(), d.month(), d.day());
 }
+
+// The lines another program added to a week's note, after the user's own.
+void lisaaToisenRivit(QTextDocument &teksti, const QStringList &rivit)
+{
+    QTextCursor loppuun(&teksti);
+    loppuun.movePosition(QTextCursor::End);
+    for (const QString &rivi : rivit) {
+        if (!teksti.isEmpty()) {
+            loppuun.insertBlock();
+        }
+        loppuun.insertText(rivi);
+    }
+}
 } // namespace
 
 // The week ---------------------------------------------------------------------------------------
@@ -52,6 +65,47 @@ void IsoKalenteriIkkuna::tallennaMuutetutMuistiinpanot()
             tallentamattomat.insert(viikkoAvain(), rtf);
         }
     }
+}
+
+bool IsoKalenteriIkkuna::tallennaPysakoity(const QString &paivays, const QByteArray &rtf)
+{
+    QTextDocument teksti;
+    platform::rtf::read(rtf, teksti);
+    QByteArray tallennettava = rtf;
+    const auto luettu = muistiinpanojenPohjat.constFind(paivays);
+    std::optional<QByteArray> pohja = luettu != muistiinpanojenPohjat.cend() ? std::optional(*luettu) : std::nullopt;
+    const bool tallennettu = viikkotekstit::tallennaYhdistaen(m_app, paivays, [&](const QByteArray &nyt) {
+        // As for the shown note: the lines another program added since the week was read are kept.
+        if (pohja && nyt != *pohja) {
+            lisaaToisenRivit(teksti, viikkotekstit::toisenLisaamat(viikkotekstit::tekstina(*pohja), teksti.toPlainText(), viikkotekstit::tekstina(nyt)));
+            tallennettava = platform::rtf::write(teksti);
+            pohja = nyt;
+        }
+        return std::optional(viikkotekstit::Tallennettava {.rtf = tallennettava, .tyhja = teksti.toPlainText().isEmpty()});
+    });
+    if (tallennettu) {
+        muistiinpanojenPohjat.insert(paivays, teksti.toPlainText().isEmpty() ? QByteArray() : tallennettava);
+    }
+    return tallennettu;
+}
+
+bool IsoKalenteriIkkuna::tallennaSuljettaessa()
+{
+    bool tallessa = true;
+    // A shown note is kept: text as it stands, and an emptied note is deleted. One left as it was
+    // read loses nothing when it cannot be stored.
+    if (!ViikkoTekstiKentta->isHidden() && (!ViikkoTekstiKentta->toPlainText().isEmpty() || ViikkoTekstiKenttaaMuutettu)) {
+        tallessa = TallennaViikkoTeksti(platform::rtf::write(*ViikkoTekstiKentta->document()), viikkoAvain()) || !ViikkoTekstiKenttaaMuutettu;
+    }
+    for (auto kesken = tallentamattomat.begin(); kesken != tallentamattomat.end();) {
+        if (tallennaPysakoity(kesken.key(), kesken.value())) {
+            kesken = tallentamattomat.erase(kesken);
+        } else {
+            tallessa = false;
+            ++kesken;
+        }
+    }
+    return tallessa;
 }
 
 void IsoKalenteriIkkuna::asetaViikko(const platform::Date &maanantai, bool heti)
@@ -417,14 +471,7 @@ bool IsoKalenteriIkkuna::TallennaViikkoTeksti(const QByteArray &rtf, const QStri
             const QStringList lisatyt = viikkotekstit::toisenLisaamat(
                 viikkotekstit::tekstina(*pohja), ViikkoTekstiKentta->toPlainText(), viikkotekstit::tekstina(nyt));
             if (!lisatyt.isEmpty() && paivays == viikkoAvain()) {
-                QTextCursor loppuun(ViikkoTekstiKentta->document());
-                loppuun.movePosition(QTextCursor::End);
-                for (const QString &rivi : lisatyt) {
-                    if (!ViikkoTekstiKentta->document()->isEmpty()) {
-                        loppuun.insertBlock();
-                    }
-                    loppuun.insertText(rivi);
-                }
+                lisaaToisenRivit(*ViikkoTekstiKentta->document(), lisatyt);
                 tallennettava = platform::rtf::write(*ViikkoTekstiKentta->document());
             }
             pohja = nyt;
@@ -460,7 +507,12 @@ void IsoKalenteriIkkuna::KatkeViikkoTekstiKentta(bool muista)
     // A shown note is kept as it stands; one that the user emptied is deleted, so it does not
     // come back the next time the week is shown.
     if (!ViikkoTekstiKentta->isHidden() && (!ViikkoTekstiKentta->toPlainText().isEmpty() || ViikkoTekstiKenttaaMuutettu)) {
-        TallennaViikkoTeksti(platform::rtf::write(*ViikkoTekstiKentta->document()), viikkoAvain());
+        const QByteArray rtf = platform::rtf::write(*ViikkoTekstiKentta->document());
+        if (!TallennaViikkoTeksti(rtf, viikkoAvain()) && ViikkoTekstiKenttaaMuutettu) {
+            // A hidden field is emptied at the next week step: the note waits with its week, as
+            // one left by a week step does, until the field shows it again.
+            tallentamattomat.insert(viikkoAvain(), rtf);
+        }
     }
     ViikkoTekstiKentta->hide();
     SmartSplitter1->hide();

@@ -3,6 +3,7 @@
 #include "platform/dialogs.h"
 #include "platform/rtf.h"
 #include "platform/textfile.h"
+#include "state/app.h"
 #include "state/tarvolakyselyt.h"
 #include "store/yhdistys.h"
 
@@ -36,6 +37,11 @@ std::optional<QByteArray> hae(App &app, const QString &avain)
         return QByteArray();
     }
     return rtfArvosta(rivit->rivit.first().first());
+}
+
+QString tiedosto(const App &app)
+{
+    return app.PaivaTapahtumaKuvaTietokantaTiedosto.isEmpty() ? paivaKuvaTietokanta() : app.PaivaTapahtumaKuvaTietokantaTiedosto;
 }
 
 bool tallenna(App &app, const QByteArray &rtf, const QString &avain, bool tyhja)

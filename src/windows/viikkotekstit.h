@@ -38,6 +38,9 @@ struct Tallennettava {
 // False when the database could not be read or changed, or the note kept changing.
 bool tallennaYhdistaen(App &app, const QString &avain, const std::function<std::optional<Tallennettava>(const QByteArray &nyt)> &yhdista);
 
+// The file the notes are kept in, as a message names it.
+[[nodiscard]] QString tiedosto(const App &app);
+
 // The note's text without its formatting, lines joined by LF; an RTF that cannot be read is empty.
 [[nodiscard]] QString tekstina(const QByteArray &rtf);
 

@@ -9,6 +9,7 @@
 #include "canvases/tekstikangas.h"
 #include "common/activation.h"
 #include "common/appearance.h"
+#include "common/fifo.h"
 #include "common/printers.h"
 #include "common/testhome.h"
 #include "common/wait.h"
@@ -1133,6 +1134,93 @@ TEST_F(IsoKalenteri, ANoteThatCannotBeStoredStaysInTheField)
     app.PaivaTapahtumaKuvaTietokantaTiedosto = tietokanta;
     w->KatkeViikkoTekstiKentta(true);
     EXPECT_TRUE(QString::fromUtf8(viikkotekstit::hae(app, u"2024-06-03"_s).value_or(QByteArray())).contains(u"Uusi"_s));
+}
+
+// With a named pipe in the database's place the notes cannot be stored: closing the window asks,
+// for the note shown, for one left with its week and for one whose field was hidden. Kept open,
+// the window still holds the note, which comes back with its week and is stored once the
+// database is back; closed without storing, nothing is. A note left as read asks nothing.
+TEST_F(IsoKalenteri, NotesThatCannotBeStoredAreNotDroppedAtClose)
+{
+    const struct {
+        const char *nimi;
+        std::function<void(IsoKalenteriIkkuna *)> jata; // what the user does after typing
+        bool kirjoitettu = true;
+    } tapaukset[] = {
+        {"shown", [](IsoKalenteriIkkuna *) {}},
+        {"left with its week",
+            [](IsoKalenteriIkkuna *w) {
+                w->SiirrySeuraavaanViikkoon();
+            }},
+        {"its field hidden",
+            [](IsoKalenteriIkkuna *w) {
+                w->KatkeViikkoTekstiKentta(true);
+            }},
+        {"its field hidden, then another week",
+            [](IsoKalenteriIkkuna *w) {
+                w->KatkeViikkoTekstiKentta(true);
+                w->SiirrySeuraavaanViikkoon();
+            }},
+        {"left as read", [](IsoKalenteriIkkuna *) {}, false},
+    };
+    const QString tietokanta = app.PaivaTapahtumaKuvaTietokantaTiedosto;
+    const QString viikko = u"2024-06-03"_s;
+    for (const auto &t : tapaukset) {
+        for (const bool jatetaanAuki : {true, false}) {
+            SCOPED_TRACE(std::string(t.nimi) + (jatetaanAuki ? ", kept open" : ", closed without storing"));
+            viikkotekstit::tallenna(app, "{\\rtf1\\ansi Vanha\\par}", viikko, false);
+            app.ViikkokalenterinViikkoTekstiKenttaNakyy = true;
+            IsoKalenteriIkkuna *w = avaa();
+            ASSERT_EQ(muistiinpanot(w)->toPlainText(), u"Vanha"_s);
+            if (t.kirjoitettu) {
+                QTest::keyClicks(muistiinpanot(w), u" ja uusi"_s);
+            }
+            ASSERT_TRUE(QFile::rename(tietokanta, tietokanta + u".pois"_s));
+            std::optional<NotAFile> putki(std::in_place, tietokanta, NotAFile::Kind::Fifo);
+            ASSERT_TRUE(putki->made());
+            QStringList kysytyt;
+            platform::dialogs::setHandler([&](const platform::dialogs::Message &m) {
+                if (m.alternateCaption.isEmpty()) {
+                    return platform::dialogs::Button::Action;
+                }
+                kysytyt << m.text;
+                return jatetaanAuki ? platform::dialogs::Button::Action : platform::dialogs::Button::Alternate;
+            });
+            t.jata(w);
+            const bool suljettu = w->close();
+            EXPECT_FALSE(putki->waited());
+            putki.reset();
+            ASSERT_TRUE(QFile::rename(tietokanta + u".pois"_s, tietokanta));
+            if (!t.kirjoitettu) {
+                EXPECT_TRUE(suljettu);
+                EXPECT_TRUE(kysytyt.isEmpty());
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                EXPECT_EQ(viikkotekstit::tekstina(viikkotekstit::hae(app, viikko).value_or(QByteArray())), u"Vanha"_s);
+                continue;
+            }
+            EXPECT_EQ(kysytyt, QStringList {u"Tekstiä ei voitu tallentaa tiedostoon "_s + QDir::toNativeSeparators(tietokanta) + u"."_s});
+            EXPECT_EQ(suljettu, !jatetaanAuki);
+            if (!jatetaanAuki) {
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                EXPECT_EQ(viikkotekstit::tekstina(viikkotekstit::hae(app, viikko).value_or(QByteArray())), u"Vanha"_s);
+                continue;
+            }
+            EXPECT_TRUE(w->isVisible());
+            // The note is where it was left: shown again with its week and its field.
+            if (muistiinpanot(w)->isHidden()) {
+                komento(w, u"ShowWeekCalendarTextField"_s);
+            }
+            if (w->viikkoAvain() != viikko) {
+                w->EtsiPaiva(5, 6, 2024);
+            }
+            EXPECT_EQ(muistiinpanot(w)->toPlainText(), u"Vanha ja uusi"_s);
+            kysytyt.clear();
+            EXPECT_TRUE(w->close());
+            EXPECT_TRUE(kysytyt.isEmpty());
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_EQ(viikkotekstit::tekstina(viikkotekstit::hae(app, viikko).value_or(QByteArray())), u"Vanha ja uusi"_s);
+        }
+    }
 }
 
 // A special day marked or unmarked from any calendar shows in the small month calendars at once.

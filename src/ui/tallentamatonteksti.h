@@ -3,8 +3,8 @@
 class QString;
 class QWidget;
 
-// A window whose text could not be stored, closing: the memo, diary and to-do windows ask before
-// the text goes.
+// A window whose text could not be stored, closing: the memo, diary, to-do and week windows ask
+// before the text goes.
 namespace tallentamatonTeksti
 {
 
