@@ -92,6 +92,10 @@ Read read(const QList<QUrl> &files)
         if (refused.why.isEmpty() && (!file.isLocalFile() || !isTextFile(local))) {
             refused.why = text::t(u"textdrops.kEiTekstitiedosto", {refused.path});
         }
+        // Said by its size, not as a file that could not be read: the reader takes none so large.
+        if (refused.why.isEmpty() && QFileInfo(local).size() > textfile::maxSize) {
+            refused.why = text::t(u"textdrops.kLiianSuuri", {refused.path, QString::number(textfile::maxSize / (1024 * 1024))});
+        }
         std::optional<QString> text = refused.why.isEmpty() ? textfile::read(local) : std::nullopt;
         if (!text) {
             result.refused.append(refused);

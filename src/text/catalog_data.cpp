@@ -1322,6 +1322,7 @@ constexpr CatalogEntry entries[] = {
     CatalogEntry{u"tarvolaKyselyt.tarv_text_tietokantaaEiVoituAvata", u"Tiedostoa ei voitu avata."},
     CatalogEntry{u"textdrops.kEiLuettu", u"Tiedostoa ”%1” ei voitu lukea."},
     CatalogEntry{u"textdrops.kEiTekstitiedosto", u"”%1” ei ole tekstitiedosto."},
+    CatalogEntry{u"textdrops.kLiianSuuri", u"”%1” on liian suuri luettavaksi: suurin luettava tiedosto on %2 Mt."},
     CatalogEntry{u"textpanels.kEdellinen", u"Edellinen"},
     CatalogEntry{u"textpanels.kEiOsumia", u"Ei osumia"},
     CatalogEntry{u"textpanels.kEtsi", u"Etsi"},

@@ -3,6 +3,7 @@
 #include "common/fifo.h"
 #include "common/testhome.h"
 #include "platform/dialogs.h"
+#include "platform/textfile.h"
 
 #include <gtest/gtest.h>
 
@@ -48,6 +49,9 @@ TEST(TextDrops, OnlyTextFilesAreReadAndEveryOtherIsToldByWhatItIs)
         QString miksi;
     };
     const QString kuva = testing_support::fileInHome(u"kuva.jpg"_s, jpeg());
+    // Text to its start, and larger than any file is read (sparse: it takes no room).
+    const QString suuri = testing_support::fileInHome(u"suuri.txt"_s, QByteArray("rivi\n").repeated(1000));
+    ASSERT_TRUE(QFile::resize(suuri, platform::textfile::maxSize + 1));
     const Tapaus tapaukset[] = {
         {"plain text with CR LF and a byte that is not UTF-8",
             QUrl::fromLocalFile(testing_support::fileInHome(u"vanha.txt"_s, "rivi\r\nt\xe4ss\xe4\r\n")),
@@ -69,6 +73,10 @@ TEST(TextDrops, OnlyTextFilesAreReadAndEveryOtherIsToldByWhatItIs)
             std::nullopt,
             u"Tiedostoa ”%1” ei ole."_s.arg(polkuna(kansio.filePath(u"poissa.txt"_s)))},
         {"a file elsewhere", QUrl(u"https://example.org/a.txt"_s), std::nullopt, u"”https://example.org/a.txt” ei ole tekstitiedosto."_s},
+        {"a text file too large to read",
+            QUrl::fromLocalFile(suuri),
+            std::nullopt,
+            u"”%1” on liian suuri luettavaksi: suurin luettava tiedosto on 256 Mt."_s.arg(polkuna(suuri))},
     };
     for (const Tapaus &t : tapaukset) {
         SCOPED_TRACE(t.nimi);
