@@ -139,6 +139,7 @@ Ohjelma::Ohjelma(Palvelut palvelut, QObject *parent)
         if (!luettu) {
             kerroVaiheenVirhe(u"tapahtumien loput", tapahtumiaEiLuettu());
         }
+        kerroKaynnistyksenIlmoitukset();
     });
     connect(&m_app.merkkipaivat, &store::Merkkipaivamoduli::muuttui, this, &Ohjelma::paivitaKalenteriIkkunat);
     connect(&m_app.merkkipaivat, &store::Merkkipaivamoduli::tallennusEpaonnistui, this, [this](const QString &polku) {
@@ -209,6 +210,7 @@ Ohjelma::~Ohjelma()
     delete m_kalenterituonnit;
     // A start-up ended before its first paint leaves no hold behind.
     platform::spelling::holdMarking(false);
+    platform::dialogs::dropHeldNotices();
 }
 
 // Start-up --------------------------------------------------------------------------------------
@@ -259,6 +261,8 @@ void Ohjelma::Event_Open()
     }
     m_avattu = true;
     m_vaiheet.clear();
+    // Nothing is told before the first window: what the steps refuse waits for it.
+    platform::dialogs::holdNotices();
 
     // Each step runs whatever became of the steps before it: a step that fails tells the user
     // once and leaves its defaults in place. The steps without a function set only values that
@@ -406,8 +410,30 @@ void Ohjelma::ajaSeuraavaLykatty()
         QTimer::singleShot(0, this, &Ohjelma::ajaSeuraavaLykatty);
         return;
     }
+    // The to-do file is small and its read began steps ago: what it tells is in the notice.
+    m_app.odotaTehtavienLukua();
+    kerroKaynnistyksenIlmoitukset();
     if (m_tarkistusOdottaa) {
         QTimer::singleShot(0, this, &Ohjelma::tarkistaPaivitysTanaan);
+    }
+}
+
+void Ohjelma::kerroKaynnistyksenIlmoitukset()
+{
+    if (!m_lykatytAlkaneet || !m_lykatyt.isEmpty() || !platform::dialogs::holdingNotices()) {
+        return;
+    }
+    QWidget *yli = m_ensimmainenIkkuna;
+    if (!yli || !yli->isVisible()) {
+        const auto ikkunat = platform::Window::openWindows();
+        const auto nakyva = std::ranges::find_if(ikkunat, [](const platform::Window *ikkuna) {
+            return ikkuna->isVisible();
+        });
+        yli = nakyva != ikkunat.cend() ? *nakyva : nullptr;
+    }
+    platform::dialogs::showHeldNotices(yli);
+    if (m_app.tapahtumavarasto.onKokonainen()) {
+        platform::dialogs::releaseHeldNotices();
     }
 }
 
@@ -420,6 +446,7 @@ void Ohjelma::ajaLykatytVaiheet()
     // And what they read on threads is in.
     m_app.tapahtumavarasto.lueLoput();
     m_app.odotaTehtavienLukua();
+    kerroKaynnistyksenIlmoitukset();
     if (m_tarkistusOdottaa) {
         tarkistaPaivitysTanaan();
     }
@@ -840,6 +867,7 @@ QString Ohjelma::vaiheAloitusikkunat()
     // all that waits for it, in their order, so that the last of them is still in front.
     while (!m_aloitusikkunat.isEmpty()) {
         if (m_aloitusikkunat.takeFirst()()) {
+            m_ensimmainenIkkuna = platform::Window::openWindows().value(0);
             break;
         }
     }
@@ -1005,6 +1033,8 @@ void Ohjelma::Event_Deactivate()
 
 bool Ohjelma::Event_Close()
 {
+    // A quit during start-up tells what the start refused before what the quit cannot save.
+    platform::dialogs::releaseHeldNotices();
     delete UpdateInitiater;
     UpdateInitiater = nullptr;
 

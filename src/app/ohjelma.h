@@ -274,6 +274,10 @@ private:
     QString vaiheMuutAloitusikkunat();
     void lykkaaPiirronJalkeen();
     void ajaSeuraavaLykatty();
+    // What the start refused, told once the steps after the first paint have run, in one notice
+    // over the first window; what the rest of the daily events tells joins it, and after that
+    // the start-up is over (platform::dialogs::holdNotices).
+    void kerroKaynnistyksenIlmoitukset();
     // The automatic update check, at the day's first activation.
     void tarkistaPaivitysTanaan();
     QString vaiheIkkunavalikko();
@@ -384,6 +388,8 @@ private:
     QList<std::function<bool()>> m_aloitusikkunat;
     bool m_lykatytAlkaneet = false;
     bool m_tarkistusOdottaa = false;
+    // The start window that opened first, which the start's notice stands over.
+    QPointer<QWidget> m_ensimmainenIkkuna;
     bool m_avattu = false;
     bool m_valikotRekisteroity = false;
     // The automatic transfer's window while it runs: a second one waits for the next interval.

@@ -204,6 +204,8 @@ int Sovellus::aja()
     if (m_lopetetaan) {
         return 0;
     }
+    // What the start refuses from here on is told in one notice over its first window (Ohjelma).
+    platform::dialogs::holdNotices();
     // Before any store is read, and only by the one program that holds the files: the old file that
     // a replace cut off by a kill left beside a store goes back, and the user reads where from.
     for (const platform::textfile::PutBack &palautettu : platform::textfile::putBackLeftAside()) {
@@ -362,6 +364,8 @@ void Sovellus::karkasi(const std::exception_ptr &poikkeus, const QString &lahde)
         return;
     }
     m_karannut = true;
+    // The message the program ends with is shown at once, also during start-up.
+    platform::dialogs::releaseHeldNotices();
     platform::dialogs::tell({.title = u"Sovellus.kKasittelematonVirhe",
         .text = u"Sovellus.kKasittelematonVirheSelitys",
         .arguments = {kuvaus},

@@ -5,11 +5,24 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLoggingCategory>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+
+#include <algorithm>
+
+Q_LOGGING_CATEGORY(lcDialogs, "orvelia.platform.dialogs")
 
 namespace platform::dialogs
 {
@@ -34,6 +47,12 @@ std::function<QString(const FileDialog &)> &fileDialogHandler()
     return h;
 }
 
+std::function<void(const Message &)> &openObserver()
+{
+    static std::function<void(const Message &)> o;
+    return o;
+}
+
 QMessageBox::Icon toQt(Icon icon)
 {
     switch (icon) {
@@ -48,8 +67,208 @@ QMessageBox::Icon toQt(Icon icon)
 }
 } // namespace
 
+namespace
+{
+// The messages kept while notices are held (holdNotices) and the notice that shows them.
+struct Held {
+    bool holding = false;
+    bool shown = false; // showHeldNotices was called: what comes is added to the notice
+    QList<Message> messages; // those the open notice shows, in their order, each once
+    QPointer<QWidget> notice;
+    QMetaObject::Connection closing; // the notice's destruction
+    QPointer<QWidget> owner;
+};
+Held &held()
+{
+    static Held h;
+    return h;
+}
+
+// The kept messages as one: a single one as it is; several under one headline, each with its
+// explanation, and with the icon of the gravest.
+Message gathered(const QList<Message> &messages)
+{
+    if (messages.size() == 1) {
+        return messages.first();
+    }
+    Message all {.text = text::t(u"dialogs.kKaynnistyksenIlmoitukset")};
+    QStringList parts;
+    for (const Message &message : messages) {
+        parts << (message.explanation.isEmpty() ? message.text : message.text + u'\n' + message.explanation);
+        all.icon = std::max(all.icon, message.icon);
+    }
+    all.explanation = parts.join(u"\n\n");
+    return all;
+}
+
+QStyle::StandardPixmap standardIcon(Icon icon)
+{
+    switch (icon) {
+    case Icon::Caution:
+        return QStyle::SP_MessageBoxWarning;
+    case Icon::Stop:
+        return QStyle::SP_MessageBoxCritical;
+    case Icon::Note:
+        break;
+    }
+    return QStyle::SP_MessageBoxInformation;
+}
+
+// A notice that does not wait, over its owner, as a message box looks: its explanation scrolls
+// where it is taller than half the screen, since a start can refuse a dozen files.
+QWidget *openNotice(const Message &message, QWidget *shown, QWidget *owner)
+{
+    if (const auto &o = openObserver()) {
+        o(message);
+    }
+    auto *box = qobject_cast<QDialog *>(shown);
+    if (!box) {
+        box = new QDialog(owner);
+        box->setObjectName(QStringLiteral("heldNotices"));
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->setWindowModality(Qt::NonModal);
+        box->setWindowTitle(QApplication::applicationDisplayName());
+        auto *layout = new QGridLayout(box);
+        layout->setSizeConstraint(QLayout::SetFixedSize);
+        auto *icon = new QLabel(box);
+        icon->setObjectName(QStringLiteral("icon"));
+        icon->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+        const auto label = [box](const QString &name) {
+            auto *l = new QLabel;
+            l->setObjectName(name);
+            l->setTextFormat(Qt::PlainText);
+            l->setWordWrap(true);
+            l->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+            l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+            // As wide as a message box.
+            l->setFixedWidth(box->fontMetrics().averageCharWidth() * 70);
+            return l;
+        };
+        auto *scroll = new QScrollArea(box);
+        scroll->setObjectName(QStringLiteral("scroll"));
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        scroll->setWidget(label(QStringLiteral("explanation")));
+        scroll->viewport()->setAutoFillBackground(false);
+        scroll->widget()->setAutoFillBackground(false);
+        auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, box);
+        buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Ok"));
+        QObject::connect(buttons, &QDialogButtonBox::accepted, box, &QDialog::accept);
+        // Ok ends the dialog without a close event.
+        QObject::connect(box, &QDialog::finished, box, &QObject::deleteLater);
+        layout->addWidget(icon, 0, 0, 2, 1);
+        layout->addWidget(label(QStringLiteral("text")), 0, 1);
+        layout->addWidget(scroll, 1, 1);
+        layout->addWidget(buttons, 2, 0, 1, 2);
+    }
+    const int iconSize = box->style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, box);
+    box->findChild<QLabel *>(QStringLiteral("icon"))->setPixmap(box->style()->standardIcon(standardIcon(message.icon), nullptr, box).pixmap(iconSize));
+    box->findChild<QLabel *>(QStringLiteral("text"))->setText(message.text);
+    auto *scroll = box->findChild<QScrollArea *>(QStringLiteral("scroll"));
+    auto *explanation = qobject_cast<QLabel *>(scroll->widget());
+    explanation->setText(message.explanation);
+    explanation->setFixedHeight(explanation->heightForWidth(explanation->width()));
+    const QScreen *screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    const int highest = screen ? screen->availableGeometry().height() / 2 : 400;
+    const bool scrolls = explanation->height() > highest;
+    scroll->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    scroll->setFixedSize(explanation->width() + (scrolls ? scroll->verticalScrollBar()->sizeHint().width() : 0), std::min(explanation->height(), highest));
+    scroll->setVisible(!message.explanation.isEmpty());
+    box->show();
+    box->raise();
+    return box;
+}
+
+void showKept()
+{
+    Held &h = held();
+    if (h.messages.isEmpty()) {
+        return;
+    }
+    const Message message = gathered(h.messages);
+    if (const auto &answer = handler()) {
+        answer(message);
+        return;
+    }
+    QWidget *owner = h.owner ? h.owner.data() : QApplication::activeWindow();
+    const QWidget *open = h.notice;
+    h.notice = openNotice(message, h.notice, owner);
+    if (h.notice != open) {
+        // Closed, it has been read: what comes next opens a notice of its own.
+        h.closing = QObject::connect(h.notice, &QObject::destroyed, QCoreApplication::instance(), [] {
+            held().messages.clear();
+        });
+    }
+}
+
+// Keeps the message when notices are held and it asks nothing; true when it was kept.
+bool kept(const Message &message)
+{
+    Held &h = held();
+    if (!h.holding || !message.cancelCaption.isEmpty() || !message.alternateCaption.isEmpty()) {
+        return false;
+    }
+    qCInfo(lcDialogs).noquote() << "told at start-up:" << message.text << message.explanation;
+    const bool again = std::ranges::any_of(h.messages, [&message](const Message &told) {
+        return told.text == message.text && told.explanation == message.explanation;
+    });
+    if (!again) {
+        h.messages.append(message);
+        if (h.shown) {
+            showKept();
+        }
+    }
+    return true;
+}
+} // namespace
+
+void holdNotices()
+{
+    held().holding = true;
+}
+
+void showHeldNotices(QWidget *owner)
+{
+    Held &h = held();
+    if (!h.holding || h.shown) {
+        return;
+    }
+    h.shown = true;
+    h.owner = owner;
+    showKept();
+}
+
+void releaseHeldNotices()
+{
+    Held &h = held();
+    if (h.holding && !h.shown) {
+        showKept();
+    }
+    dropHeldNotices();
+}
+
+void dropHeldNotices()
+{
+    Held &h = held();
+    h.holding = false;
+    h.shown = false;
+    h.owner.clear();
+    // The notice open stays so, and is not added to.
+    QObject::disconnect(h.closing);
+    h.notice.clear();
+    h.messages.clear();
+}
+
+bool holdingNotices()
+{
+    return held().holding;
+}
+
 Button show(const Message &message, QWidget *parent)
 {
+    if (kept(message)) {
+        return Button::Action;
+    }
     if (const auto &h = handler()) {
         return h(message);
     }
@@ -78,15 +297,6 @@ Button show(const Message &message, QWidget *parent)
     }
     return Button::Action;
 }
-
-namespace
-{
-std::function<void(const Message &)> &openObserver()
-{
-    static std::function<void(const Message &)> o;
-    return o;
-}
-} // namespace
 
 QWidget *showOpen(const Message &message, QWidget *shown)
 {

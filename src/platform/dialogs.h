@@ -69,6 +69,23 @@ private:
 // Shows the dialog and waits for the user. Outside text is always shown as plain text.
 Button show(const Message &message, QWidget *parent = nullptr);
 
+// What the start refuses is told once, in one notice over the first window, never before it.
+// From holdNotices() on, a message that asks nothing (no cancel or alternate button) is kept
+// instead of shown, and show() and tell() answer it with its action button at once; a message
+// that asks is shown as ever. showHeldNotices() shows what was kept in one notice that does not
+// wait, over `owner` (none: the window in front), as showOpen() does; what is kept after it is
+// added to that notice while it is open, or opens a new one. releaseHeldNotices() ends the keeping
+// (showing what was kept and not shown yet): later messages are shown one by one again. Each kept
+// message is logged as it comes. Tests answering dialogs (setHandler) get the notice from their
+// handler, as every message; else the open observer sees it, as showOpen()'s.
+void holdNotices();
+void showHeldNotices(QWidget *owner = nullptr);
+void releaseHeldNotices();
+// Ends the keeping without showing what was kept: a start that ends before its first window.
+void dropHeldNotices();
+// Whether messages are being kept.
+[[nodiscard]] bool holdingNotices();
+
 // A message that does not wait: a window of its own in front, which blocks no other window (they
 // can be used and closed meanwhile) and whose texts change in place while it is open, as results
 // come in. Given the window of an earlier call that is still open, changes its texts and icon;

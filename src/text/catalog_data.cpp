@@ -437,6 +437,7 @@ constexpr CatalogEntry entries[] = {
     CatalogEntry{u"aikalaskuriikkuna.kLokiaEiTallennettu", u"Lokia ei voitu tallentaa tiedostoon %1. Loki säilyy ikkunassa, ja aiempi tiedosto on ennallaan."},
     CatalogEntry{u"asetukset.kKuunvaiheetEmojeina", u"Kuun vaiheet emojeina"},
     CatalogEntry{u"asetukset.kKuunvaiheetHarmaina", u"Kuun vaiheet harmaina merkkeinä"},
+    CatalogEntry{u"dialogs.kKaynnistyksenIlmoitukset", u"Käynnistys ei sujunut kaikilta osin."},
     CatalogEntry{u"dialogs.kSelitys", u"%2"},
     CatalogEntry{u"dialogs.kTeksti", u"%1"},
     CatalogEntry{u"globaalitTermit.A2_vaakaan_A3_vaakaan_A4", u"A2 vaakaan\rA3 vaakaan\rA4 vaakaan\rA5 vaakaan"},

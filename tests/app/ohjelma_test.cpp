@@ -75,6 +75,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialog>
 #include <QDBusConnection>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -99,6 +100,7 @@
 #include <QUrl>
 
 #include <functional>
+#include <list>
 #include <optional>
 #include <stdexcept>
 
@@ -435,6 +437,9 @@ TEST(Ohjelma, AnUnreadablePreferencesFileIsReportedOnceTheRestRunsAndNothingOver
     ohjelma.Event_Open();
 
     EXPECT_EQ(ohjelma.kaynnistysvaiheet(), valittomatVaiheet);
+    // Told once the first window stands.
+    EXPECT_TRUE(ymparisto.viestit.isEmpty());
+    ohjelma.ajaLykatytVaiheet();
     ASSERT_EQ(ymparisto.viestit.size(), 1);
     EXPECT_TRUE(ymparisto.viestit[0].startsWith(u"Asetustiedostoa ei voitu lukea."_s));
     EXPECT_FALSE(ohjelma.app().tapahtumavarasto.onTyhja());
@@ -466,6 +471,8 @@ TEST(Ohjelma, RecurringDaysAreReadAtStartUpAndAnUnreadableFileIsReportedOnce)
     Ohjelma ohjelma(testipalvelut());
     ohjelma.Event_Open();
     EXPECT_EQ(ohjelma.kaynnistysvaiheet(), valittomatVaiheet);
+    EXPECT_TRUE(ymparisto.viestit.isEmpty());
+    ohjelma.ajaLykatytVaiheet();
     ASSERT_EQ(ymparisto.viestit.size(), 1);
     EXPECT_TRUE(ymparisto.viestit[0].startsWith(u"Toistuvien merkkipäivien tiedostoa ei voitu lukea."_s));
     EXPECT_EQ(montako<::PaivyriKalenteriIkkuna>(), 1);
@@ -495,6 +502,7 @@ TEST(Ohjelma, AStoreThatCannotBeReadAtStartUpIsToldByItsName)
         {
             Ohjelma ohjelma(testipalvelut());
             ohjelma.Event_Open();
+            ohjelma.ajaLykatytVaiheet();
             ASSERT_EQ(ymparisto.viestit.size(), 1);
             EXPECT_TRUE(ymparisto.viestit[0].contains(QDir::toNativeSeparators(t.tiedosto))) << ymparisto.viestit[0].toStdString();
             EXPECT_TRUE(ohjelma.Event_Close());
@@ -585,6 +593,68 @@ TEST(Ohjelma, SomethingElseAtAStoresNameIsToldOnceByItsKindAtStartUp)
             qDeleteAll(platform::Window::openWindows());
             ASSERT_TRUE(QFile::remove(v.tiedosto));
         }
+    }
+}
+
+// What the start refuses waits for its first window: nothing is told while the steps before it
+// run, nor does anything wait for an answer. Once the steps after its first paint have run, one
+// notice that does not wait stands over the window and names each file with what stands in its
+// place, the toolbars' lock apart from their settings. After the start, a refusal is told as ever.
+TEST(Ohjelma, WhatTheStartRefusesIsToldInOneNoticeOverTheFirstWindow)
+{
+    const Deadline aikaraja("a start that waits for an answer");
+    const QString toolbarit = platform::folders::preferencesFile(u"Toolbars.ini"_s);
+    const QStringList tiedostot = {
+        platform::folders::preferencesFile(store::erapaivienTiedosto()),
+        platform::folders::preferencesFile(store::Merkkipaivamoduli::tiedostonNimi()),
+        aikaseuranta::tiedostonPolku(),
+        toolbarit + u".lock"_s,
+    };
+    std::list<NotAFile> putket;
+    for (const QString &tiedosto : tiedostot) {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(tiedosto).path()));
+        ASSERT_TRUE(putket.emplace_back(tiedosto, NotAFile::Kind::Fifo).made());
+    }
+    QList<platform::dialogs::Message> nahdyt;
+    platform::dialogs::setOpenObserver([&nahdyt](const platform::dialogs::Message &m) {
+        nahdyt << m;
+    });
+    {
+        Ohjelma ohjelma(testipalvelut());
+        ohjelma.Event_Open();
+        auto *paivyri = platform::Window::frontmostOf<::PaivyriKalenteriIkkuna>();
+        ASSERT_NE(paivyri, nullptr);
+        EXPECT_TRUE(paivyri->isVisible());
+        EXPECT_TRUE(nahdyt.isEmpty());
+        ohjelma.ajaLykatytVaiheet();
+
+        ASSERT_EQ(nahdyt.size(), 1);
+        auto *ilmoitus = paivyri->findChild<QDialog *>(u"heldNotices"_s, Qt::FindDirectChildrenOnly);
+        ASSERT_NE(ilmoitus, nullptr);
+        EXPECT_TRUE(ilmoitus->isVisible());
+        EXPECT_EQ(ilmoitus->windowModality(), Qt::NonModal);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        EXPECT_EQ(ilmoitus->findChild<QLabel *>(u"text"_s)->text(), u"Käynnistys ei sujunut kaikilta osin."_s);
+        const QString selitys = ilmoitus->findChild<QLabel *>(u"explanation"_s)->text();
+        EXPECT_EQ(selitys, nahdyt[0].explanation);
+        for (const QString &tiedosto : tiedostot.first(3)) {
+            EXPECT_TRUE(selitys.contains(testing_support::toldInPlaceOf(tiedosto, u"nimetty putki (FIFO)"))) << selitys.toStdString();
+        }
+        EXPECT_TRUE(selitys.contains(u"Tiedosto: "_s + QDir::toNativeSeparators(toolbarit) + u"\nSyy: Tiedoston vieressä, sen muutoksille varatulla nimellä "_s
+            + QDir::toNativeSeparators(tiedostot[3]) + u", on nimetty putki (FIFO)"_s))
+            << selitys.toStdString();
+        EXPECT_EQ(selitys.count(u"Tiedosto: "_s), 4);
+
+        // After the start a message is told at once, as ever.
+        Ymparisto ymparisto;
+        platform::dialogs::tell({.title = u"dialogs.kTeksti", .arguments = {u"Myöhemmin"_s}});
+        EXPECT_EQ(ymparisto.viestit, QStringList {u"Myöhemmin"_s});
+        EXPECT_EQ(nahdyt.size(), 1);
+        EXPECT_TRUE(ohjelma.Event_Close());
+    }
+    platform::dialogs::setOpenObserver({});
+    for (NotAFile &putki : putket) {
+        EXPECT_FALSE(putki.waited());
     }
 }
 
@@ -697,6 +767,7 @@ TEST(Ohjelma, ARestOfTheStoreThatCannotBeReadIsToldByItsName)
     Ymparisto ymparisto;
     Ohjelma ohjelma(testipalvelut());
     ohjelma.Event_Open();
+    ohjelma.ajaLykatytVaiheet();
     ymparisto.viestit.clear();
     Q_EMIT ohjelma.app().tapahtumavarasto.luettuKokonaan(false);
     ASSERT_EQ(ymparisto.viestit.size(), 1);
@@ -711,6 +782,7 @@ TEST(Ohjelma, ARecurringDaySaveThatFailsIsSaidAndKeptInMemory)
     Ymparisto ymparisto;
     Ohjelma ohjelma(testipalvelut());
     ohjelma.Event_Open();
+    ohjelma.ajaLykatytVaiheet();
     ymparisto.viestit.clear();
     const QString tiedosto = platform::folders::preferencesFile(store::Merkkipaivamoduli::tiedostonNimi());
     ASSERT_TRUE(QDir().mkpath(tiedosto));
@@ -1032,6 +1104,7 @@ TEST(Ohjelma, ALaunchThatCannotOpenIsToldOnce)
 
     Ohjelma ohjelma(testipalvelut());
     ohjelma.Event_Open();
+    ohjelma.ajaLykatytVaiheet();
     int yritykset = 0;
     platform::launch::setHandler([&yritykset](const platform::launch::Request &) {
         ++yritykset;
@@ -1230,6 +1303,7 @@ TEST(Ohjelma, AFailedTrackingSaveIsToldOnceWhenTheQuitClosesItsWindow)
     Ymparisto ymparisto;
     Ohjelma ohjelma(testipalvelut());
     ohjelma.Event_Open();
+    ohjelma.ajaLykatytVaiheet();
     qDeleteAll(platform::Window::openWindows());
     ASSERT_TRUE(QDir().mkpath(aikaseuranta::tiedostonPolku() + u"/estaa"_s));
     ohjelma.app().Seurannat << AikaSeurantaLuokka();
@@ -1404,16 +1478,17 @@ TEST(Ohjelma, ADayPictureDatabaseThatCannotBeMadeIsToldOnceAndTheWeekCalendarOpe
     ::IsoKalenteriIkkuna *viikko = platform::Window::frontmostOf<::IsoKalenteriIkkuna>();
     ASSERT_NE(viikko, nullptr);
     viikko->SiirrySeuraavaanViikkoon();
-    // The series-timer database, made after the first paint, cannot be made either; then nothing
-    // more is said.
+    // The series-timer database, made after the first paint, cannot be made either: the start
+    // tells both in its one notice, and then nothing more is said.
     testing_support::waitFor([&ymparisto] {
-        return ymparisto.viestit.size() >= 2;
+        return !ymparisto.viestit.isEmpty();
     });
     testing_support::spin(100);
-    ASSERT_EQ(ymparisto.viestit, QStringList({u"Tiedostoa ei luotu"_s, u"Tiedostoa ei luotu"_s}));
+    ASSERT_EQ(ymparisto.viestit, QStringList({u"Käynnistys ei sujunut kaikilta osin."_s}));
+    EXPECT_EQ(ymparisto.selitykset[0].count(u"Tiedostoa ei luotu\n"_s), 2) << ymparisto.selitykset[0].toStdString();
     EXPECT_TRUE(ymparisto.selitykset[0].contains(QDir::toNativeSeparators(tukikansio + u"/OrveliaPaivaTapahtumaKuvaTietokanta.ovptdb"_s)))
         << ymparisto.selitykset[0].toStdString();
-    EXPECT_TRUE(ymparisto.selitykset[1].contains(QDir::toNativeSeparators(tukikansio + u"/OrveliaSarjaAjastus.ovsadb"_s)));
+    EXPECT_TRUE(ymparisto.selitykset[0].contains(QDir::toNativeSeparators(tukikansio + u"/OrveliaSarjaAjastus.ovsadb"_s)));
     EXPECT_EQ(ymparisto.piippaukset, 0);
     EXPECT_TRUE(ohjelma.app().PaivaTapahtumaKuvaTietokantaTiedosto.isEmpty());
     qDeleteAll(platform::Window::openWindows());
@@ -2774,6 +2849,7 @@ TEST(Ohjelma, ForcedAutomaticDesktopPicturesFromHiddenWindows)
     });
     Ohjelma ohjelma(testipalvelut());
     ohjelma.Event_Open();
+    ohjelma.ajaLykatytVaiheet();
     App &a = ohjelma.app();
     const qsizetype paivyreita = montako<::PaivyriKalenteriIkkuna>();
     a.TyopoydanTaustakalenteriTaajuus = 1;

@@ -1,5 +1,6 @@
 #include "app/sovellus.h"
 
+#include "common/fifo.h"
 #include "common/printers.h"
 #include "common/testhome.h"
 #include "common/wait.h"
@@ -26,6 +27,7 @@
 #include <QDBusVirtualObject>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
@@ -35,6 +37,7 @@
 
 #include <csignal>
 #include <functional>
+#include <list>
 #include <memory>
 #include <optional>
 #include <sys/stat.h>
@@ -286,8 +289,8 @@ void odotaEnnallaanIlmanLukkoa(QMap<QString, QByteArray> ennen)
     }
 }
 
-// A file where the support folder should be: the day-picture database cannot be made, which the
-// program says in a dialog during its start-up.
+// A file where the support folder should be: the day-picture and series-timer databases cannot be
+// made, which the program says in its start's notice, once its first window stands.
 void tukikansioTiedostoksi()
 {
     const QString kansio = platform::folders::support();
@@ -295,6 +298,9 @@ void tukikansioTiedostoksi()
     QFile este(kansio);
     ASSERT_TRUE(este.open(QIODevice::WriteOnly));
 }
+
+// How the start's one notice begins when it tells of more than one thing.
+const QByteArray kaynnistyksenIlmoitus = "dialogi: Käynnistys ei sujunut kaikilta osin.";
 
 // The desktop's notification server on a bus of the test's own: it takes every notification and
 // keeps its title.
@@ -538,6 +544,77 @@ TEST(Sovellus, TheLockOfAProgramThatWasKilledIsTakenOver)
     EXPECT_EQ(seuraava.paluuarvo(), 0);
 }
 
+// What the start refuses is told once its first window stands, in one notice over it that waits
+// for nobody: with a named pipe at the due dates' name the planner comes within seconds, then the
+// notice naming the file, and a signal ends the program while the notice is open. With a named
+// pipe at every store's name the start reads, its one notice names each, the toolbars' lock by its
+// own name.
+TEST(Sovellus, TheStartsRefusalsAreOneNoticeOverItsFirstWindowThatWaitsForNobody)
+{
+    Vayla vayla;
+    VAATII_VAYLAN(vayla);
+    if (QStandardPaths::findExecutable(u"Xvfb"_s).isEmpty()) {
+        GTEST_SKIP() << "no Xvfb for an X server of the test's own";
+    }
+    Naytto naytto;
+    ASSERT_FALSE(naytto.nimi.isEmpty()) << "Xvfb did not start";
+    const QString erapaivat = platform::folders::preferencesFile(store::erapaivienTiedosto());
+    const QStringList kaikki = {
+        asetukset(),
+        platform::folders::preferencesFile(store::Tapahtumavarasto::tiedostonNimi()),
+        platform::folders::preferencesFile(store::Merkkipaivamoduli::tiedostonNimi()),
+        platform::folders::preferencesFile(store::erityisPaivienTiedosto()),
+        erapaivat,
+        aikaseuranta::tiedostonPolku(),
+        platform::folders::supportFile(u"OrveliaOhjelmaavaukset.txt"_s),
+        platform::folders::preferencesFile(u"Toolbars.ini.lock"_s),
+        platform::folders::supportFile(Muistiotietokanta::tiedostonNimi()),
+        platform::folders::supportFile(u"OrveliaSarjaAjastus.ovsadb"_s),
+        platform::folders::supportFile(u"OrveliaPaivaTapahtumaKuvaTietokanta.ovptdb"_s),
+    };
+    const struct {
+        const char *nimi;
+        QStringList putket;
+    } tapaukset[] = {
+        {"the due dates", {erapaivat}},
+        {"every store", kaikki},
+    };
+    for (const auto &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        ASSERT_NO_FATAL_FAILURE(tyhjennaKansiot());
+        ASSERT_TRUE(QDir().mkpath(asetuskansio()) && QDir().mkpath(platform::folders::support()));
+        std::list<NotAFile> putket;
+        for (const QString &polku : t.putket) {
+            ASSERT_TRUE(putket.emplace_back(polku, NotAFile::Kind::Fifo).made());
+        }
+        QElapsedTimer kello;
+        kello.start();
+        Kaynnistys ohjelma(vayla, "nayta", {}, {}, naytto.nimi);
+        ASSERT_TRUE(ohjelma.odotaTulostetta("ikkunoita: ", 5000)) << ohjelma.tuloste().toStdString();
+        EXPECT_LT(kello.elapsed(), 5000);
+        // Nothing more comes.
+        testing_support::spin(500);
+        const QByteArray tuloste = ohjelma.tuloste();
+        EXPECT_EQ(tuloste.count("dialogi: "), 1) << tuloste.toStdString();
+        EXPECT_TRUE(tuloste.contains("ikkunoita: 1\n")) << "the planner stands under the notice";
+        for (const QString &polku : t.putket) {
+            const QString tiedosto = polku.endsWith(u".lock"_s) ? polku.chopped(5) : polku;
+            const QString syy = polku == tiedosto ? u"Syy: Tiedoston paikalla on nimetty putki (FIFO)"_s
+                                                  : u"Syy: Tiedoston vieressä, sen muutoksille varatulla nimellä "_s + QDir::toNativeSeparators(polku);
+            EXPECT_TRUE(tuloste.contains((u"Tiedosto: "_s + QDir::toNativeSeparators(tiedosto) + u" | "_s + syy).toUtf8()))
+                << polku.toStdString() << " in " << tuloste.toStdString();
+        }
+        ohjelma.signaali(SIGTERM);
+        kello.restart();
+        ASSERT_TRUE(ohjelma.odotaLoppua(5000));
+        EXPECT_LT(kello.elapsed(), 5000);
+        EXPECT_EQ(ohjelma.paluuarvo(), 0);
+        for (NotAFile &putki : putket) {
+            EXPECT_FALSE(putki.waited());
+        }
+    }
+}
+
 TEST(Sovellus, ASignalQuitsSavingAlsoDuringAStartUpDialog)
 {
     struct Case {
@@ -560,7 +637,7 @@ TEST(Sovellus, ASignalQuitsSavingAlsoDuringAStartUpDialog)
         }
         Kaynnistys ohjelma(vayla, "odota");
         if (c.dialogi) {
-            ASSERT_TRUE(ohjelma.odotaTulostetta("dialogi: Tiedostoa ei luotu"));
+            ASSERT_TRUE(ohjelma.odotaTulostetta(kaynnistyksenIlmoitus));
         } else {
             ASSERT_TRUE(vayla.ohjelmaVastaa());
         }
@@ -579,7 +656,7 @@ TEST(Sovellus, ASecondSignalEndsAProgramThatIsStuck)
     tukikansioTiedostoksi();
     // The dialog blocks the program without handling any event, as a runaway loop would.
     Kaynnistys ohjelma(vayla, "jumita");
-    ASSERT_TRUE(ohjelma.odotaTulostetta("dialogi: Tiedostoa ei luotu"));
+    ASSERT_TRUE(ohjelma.odotaTulostetta(kaynnistyksenIlmoitus));
     ohjelma.signaali(SIGTERM);
     EXPECT_FALSE(ohjelma.odotaLoppua(300));
     ohjelma.signaali(SIGTERM);
@@ -594,7 +671,7 @@ TEST(Sovellus, OneSignalEndsAProgramThatIsStuckWithinSeconds)
     VAATII_VAYLAN(vayla);
     tukikansioTiedostoksi();
     Kaynnistys ohjelma(vayla, "jumita");
-    ASSERT_TRUE(ohjelma.odotaTulostetta("dialogi: Tiedostoa ei luotu"));
+    ASSERT_TRUE(ohjelma.odotaTulostetta(kaynnistyksenIlmoitus));
     ohjelma.signaali(SIGTERM);
     ASSERT_TRUE(ohjelma.odotaLoppua(15000));
     EXPECT_EQ(ohjelma.paluuarvo(), 128 + SIGTERM);
@@ -723,14 +800,17 @@ TEST(Sovellus, AStartPutsBackTheOldFileAKillLeftBesideAStoreAndSaysSo)
 
     Kaynnistys ohjelma(vayla);
     ASSERT_TRUE(vayla.ohjelmaVastaa());
+    // In the start's one notice.
+    ASSERT_TRUE(ohjelma.odotaTulostetta("selitys: "));
     const QByteArray tuloste = ohjelma.tuloste();
     for (const auto &[polku, sivussa] : {std::pair {merkkipaivat, merkkipaivatSivussa}, std::pair {seurannat, seurannatSivussa}}) {
         const QString viesti
-            = u"dialogi: Ohjelma päättyi edellisellä kerralla kesken tiedoston %1 tallennuksen. Tiedoston aiempi versio palautettiin paikalleen tiedostosta %2.\n"_s
+            = u"Ohjelma päättyi edellisellä kerralla kesken tiedoston %1 tallennuksen. Tiedoston aiempi versio palautettiin paikalleen tiedostosta %2."_s
                   .arg(QDir::toNativeSeparators(polku), QDir::toNativeSeparators(sivussa));
         EXPECT_EQ(tuloste.count(viesti.toUtf8()), 1) << tuloste.toStdString();
     }
-    EXPECT_EQ(tuloste.count("dialogi: "), 2) << tuloste.toStdString();
+    EXPECT_EQ(tuloste.count("dialogi: "), 1) << tuloste.toStdString();
+    EXPECT_TRUE(tuloste.contains(kaynnistyksenIlmoitus)) << tuloste.toStdString();
     ohjelma.kirjoita("lopeta");
     ASSERT_TRUE(ohjelma.odotaLoppua());
     EXPECT_EQ(ohjelma.paluuarvo(), 0);

@@ -1,7 +1,9 @@
 // The program as src/main.cpp starts it, for tests that run it as a process of its own. Its
 // message boxes, those that do not wait too, are written to standard output ("dialogi: <text>"); ORVELIA_TESTI_DIALOGIT says
 // what a message box does then: "vastaa" (the default) answers with its action button, "odota"
-// waits in a modal dialog as a user's would, "jumita" stops the program without handling events.
+// waits in a modal dialog as a user's would, "jumita" stops the program without handling events,
+// "nayta" leaves every message box the program's own. A message that does not wait is followed by
+// the line "ikkunoita: <n>", the number of the program's windows shown when it comes.
 // The line "lopeta" on its standard input chooses the Quit command, as Ctrl+Q does; the line
 // "poikkeus" lets an exception escape the handler of that input; "kirjoita" asks a background
 // write of the file Taustakirjoitus in the settings folder, 2^20 lines "rivi", whose bytes take
@@ -24,6 +26,7 @@
 #include <QMessageBox>
 #include <QSocketNotifier>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -44,28 +47,37 @@ int main(int argc, char *argv[])
         });
     }
     const QByteArray tapa = qgetenv("ORVELIA_TESTI_DIALOGIT");
-    platform::dialogs::setHandler([tapa](const platform::dialogs::Message &viesti) {
+    const auto kirjoitaViesti = [](const platform::dialogs::Message &viesti) {
         std::printf("dialogi: %s\n", qPrintable(viesti.text));
         if (!viesti.explanation.isEmpty()) {
             std::printf("selitys: %s\n", qPrintable(QString(viesti.explanation).replace(u'\n', QStringLiteral(" | "))));
         }
         std::fflush(stdout);
-        if (tapa == "odota") {
-            QMessageBox laatikko;
-            laatikko.setText(viesti.text);
-            laatikko.exec();
-            return platform::dialogs::Button::Cancel;
-        }
-        if (tapa == "jumita") {
-            for (;;) {
-                ::pause();
+    };
+    if (tapa != "nayta") {
+        platform::dialogs::setHandler([tapa, kirjoitaViesti](const platform::dialogs::Message &viesti) {
+            kirjoitaViesti(viesti);
+            if (tapa == "odota") {
+                QMessageBox laatikko;
+                laatikko.setText(viesti.text);
+                laatikko.exec();
+                return platform::dialogs::Button::Cancel;
             }
-        }
-        return platform::dialogs::Button::Action;
-    });
+            if (tapa == "jumita") {
+                for (;;) {
+                    ::pause();
+                }
+            }
+            return platform::dialogs::Button::Action;
+        });
+    }
     // A message that does not wait is written as it shows, and left open.
-    platform::dialogs::setOpenObserver([](const platform::dialogs::Message &viesti) {
-        std::printf("dialogi: %s\n", qPrintable(viesti.text));
+    platform::dialogs::setOpenObserver([kirjoitaViesti](const platform::dialogs::Message &viesti) {
+        kirjoitaViesti(viesti);
+        const QWidgetList ikkunat = QApplication::topLevelWidgets();
+        std::printf("ikkunoita: %d\n", int(std::ranges::count_if(ikkunat, [](const QWidget *ikkuna) {
+            return ikkuna->isVisible() && ikkuna->windowType() == Qt::Window;
+        })));
         std::fflush(stdout);
     });
     QSocketNotifier syote(STDIN_FILENO, QSocketNotifier::Read);

@@ -83,3 +83,60 @@ TEST(Dialogs, TellKeepsTheIconAndGivesBackTheAnswer)
     ASSERT_EQ(shown.messages.size(), 1);
     EXPECT_EQ(shown.messages.first().icon, dialogs::Icon::Stop);
 }
+
+// While notices are held, those that ask nothing are kept, each once, and answered at once; a
+// question is asked as ever. Shown, they are one notice: a single one as it is, several under one
+// headline, each with its explanation, with the gravest icon; one kept after that joins it. Once
+// released, a notice is told at once again, and kept ones not yet shown are shown then; dropped,
+// they are not.
+TEST(Dialogs, HeldNoticesAreToldTogetherOnceShown)
+{
+    const dialogs::Notice eka {.title = u"dialogs.kTeksti", .text = u"dialogs.kSelitys", .arguments = {u"Eka"_s, u"Syy yksi"_s}};
+    const dialogs::Notice neljas {.title = u"dialogs.kTeksti", .arguments = {u"Neljäs"_s}, .icon = dialogs::Icon::Caution};
+    const dialogs::Notice kolmas {.title = u"dialogs.kTeksti", .arguments = {u"Kolmas"_s}, .icon = dialogs::Icon::Note};
+    {
+        Shown shown(dialogs::Button::Cancel);
+        dialogs::holdNotices();
+        EXPECT_TRUE(dialogs::holdingNotices());
+        EXPECT_EQ(dialogs::tell(eka), dialogs::Button::Action);
+        EXPECT_EQ(dialogs::tell(eka), dialogs::Button::Action);
+        dialogs::messageBox(u"Toka"_s);
+        EXPECT_TRUE(shown.messages.isEmpty());
+        EXPECT_EQ(dialogs::tell({.title = u"dialogs.kTeksti", .arguments = {u"Kysymys"_s}, .cancel = u"globaalitTermit.Kumoa"}), dialogs::Button::Cancel);
+        ASSERT_EQ(shown.messages.size(), 1);
+        EXPECT_EQ(shown.messages[0].text, u"Kysymys"_s);
+
+        dialogs::showHeldNotices();
+        ASSERT_EQ(shown.messages.size(), 2);
+        EXPECT_EQ(shown.messages[1].text, u"Käynnistys ei sujunut kaikilta osin."_s);
+        EXPECT_EQ(shown.messages[1].explanation, u"Eka\nSyy yksi\n\nToka"_s);
+        EXPECT_EQ(shown.messages[1].icon, dialogs::Icon::Note);
+        dialogs::tell(neljas);
+        ASSERT_EQ(shown.messages.size(), 3);
+        EXPECT_EQ(shown.messages[2].explanation, u"Eka\nSyy yksi\n\nToka\n\nNeljäs"_s);
+        EXPECT_EQ(shown.messages[2].icon, dialogs::Icon::Caution);
+
+        dialogs::releaseHeldNotices();
+        EXPECT_FALSE(dialogs::holdingNotices());
+        dialogs::tell(kolmas);
+        ASSERT_EQ(shown.messages.size(), 4);
+        EXPECT_EQ(shown.messages[3].text, u"Kolmas"_s);
+    }
+    {
+        Shown shown;
+        dialogs::holdNotices();
+        dialogs::tell(kolmas);
+        EXPECT_TRUE(shown.messages.isEmpty());
+        dialogs::releaseHeldNotices();
+        ASSERT_EQ(shown.messages.size(), 1);
+        EXPECT_EQ(shown.messages[0].text, u"Kolmas"_s);
+        EXPECT_TRUE(shown.messages[0].explanation.isEmpty());
+
+        dialogs::holdNotices();
+        dialogs::tell(kolmas);
+        dialogs::dropHeldNotices();
+        dialogs::tell(eka);
+        ASSERT_EQ(shown.messages.size(), 2);
+        EXPECT_EQ(shown.messages[1].text, u"Eka"_s);
+    }
+}
