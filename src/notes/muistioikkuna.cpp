@@ -470,6 +470,8 @@ void muistioikkuna::rakennaKentat()
             }
         });
     }
+    // The date is the store's, never written back: the field takes no typing.
+    kentta[1]->setReadOnly(true);
     kentta[2]->setEnabled(false);
     kentta[3]->setEnabled(false);
 
@@ -1053,11 +1055,6 @@ bool muistioikkuna::eventFilter(QObject *watched, QEvent *event)
             if (ulos && kenttaaMuutettu[i]) {
                 tallennaTietue();
             }
-            if (ulos && i == 1) {
-                // The date is the store's: what was typed there is never written and goes as the field is left.
-                kenttaaMuutettu[1] = false;
-                naytaPaiva(m_tallennettuPaiva);
-            }
         }
     }
     return platform::Window::eventFilter(watched, event);
@@ -1334,7 +1331,6 @@ void muistioikkuna::taytaKentat(qint64 id, const QVariant &kirjattu)
 
 void muistioikkuna::naytaPaiva(const QString &paiva)
 {
-    m_tallennettuPaiva = paiva;
     const QSignalBlocker esto(kentta[1]);
     kentta[1]->setText(paiva);
 }
@@ -1347,7 +1343,6 @@ void muistioikkuna::tyhjennaKentat()
     for (QLineEdit *k : kentta) {
         k->clear();
     }
-    m_tallennettuPaiva.clear();
     Tekstikomennot::tyhjennaTeksti(*tekstikentta);
     m_taytetaan = false;
     m_poissa.over();
@@ -1361,7 +1356,6 @@ void muistioikkuna::asetaMuokattavuus()
     // typed could be stored.
     const bool eiTietuetta = onHakutulosikkuna() && !m_nykyinen;
     kentta[0]->setReadOnly(eiTietuetta);
-    kentta[1]->setReadOnly(eiTietuetta);
     tekstikentta->setReadOnly(eiTietuetta);
     tekstikentta->setPlaceholderText(eiTietuetta ? text::t(u"muistioikkuna.kValitseOsuma") : QString());
 }

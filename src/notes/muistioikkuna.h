@@ -231,7 +231,7 @@ private:
     // Another window deleted a record of the file: its rows go; the editor, when it shows the
     // record without edits, empties.
     void muistioPoistettu(const QString &tiedosto, qint64 id, const QVariant &kirjattu);
-    // The date field shows a record's stored date; typing there is undone as the field is left.
+    // The date field shows a record's stored date.
     void naytaPaiva(const QString &paiva);
     void nollaaMuutostiedot();
     [[nodiscard]] bool onMuutoksia() const;
@@ -289,8 +289,6 @@ private:
     // The record the editor was loaded from, by its ID and mark; none for a new memo.
     std::optional<qint64> m_nykyinen;
     QVariant m_nykyinenKirjattu;
-    // The date the record has in the store, as the date field shows it.
-    QString m_tallennettuPaiva;
     // A store failed; nothing is tried again until the user changes something or chooses another
     // memo.
     bool m_tallennusEpaonnistui = false;

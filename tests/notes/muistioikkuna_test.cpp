@@ -385,36 +385,26 @@ TEST_F(Muistio, FocusLossAndAutosave)
     }
 }
 
-// What is typed into the date field is never stored: leaving the field, however it is left,
-// shows the stored date again, and the empty one of a memo not stored yet.
-TEST_F(Muistio, TheDateFieldStoresNothingAndShowsTheStoredDateWhenLeft)
+// The date field shows the stored date, which the editor never writes back: it takes no typing
+// or paste, for a stored memo and for one not stored yet, and the file stays as it was.
+TEST_F(Muistio, TheDateFieldShowsTheStoredDateAndTakesNoTyping)
 {
-    struct Tapaus {
-        const char *nimi;
-        bool tietueella; // a record is loaded first
-        std::function<void(muistioikkuna *)> jata;
-        QString paiva; // the date field once left
-    };
-    const Tapaus tapaukset[] = {
-        {"to the subject", true, [](muistioikkuna *w) { kentta(w, 0)->setFocus(Qt::TabFocusReason); }, u"5.3.2024"_s},
-        {"to the text", true, [](muistioikkuna *w) { teksti(w)->setFocus(Qt::TabFocusReason); }, u"5.3.2024"_s},
-        {"to the list", true, [](muistioikkuna *w) { lista(w)->setFocus(Qt::TabFocusReason); }, u"5.3.2024"_s},
-        {"to another window",
-            true,
-            [](muistioikkuna *w) {
-                QFocusEvent pois(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
-                QCoreApplication::sendEvent(kentta(w, 1), &pois);
-            },
-            u"5.3.2024"_s},
-        {"of a memo not stored yet", false, [](muistioikkuna *w) { kentta(w, 0)->setFocus(Qt::TabFocusReason); }, QString()},
-    };
-    for (const Tapaus &t : tapaukset) {
-        SCOPED_TRACE(t.nimi);
-        muistioikkuna *w = avaaAlusta(t.tietueella);
+    for (const bool tietueella : {true, false}) {
+        SCOPED_TRACE(tietueella ? "a stored memo" : "a memo not stored yet");
+        muistioikkuna *w = avaaAlusta(tietueella);
         const std::string ennen = sql("select * from memo");
+        const QString paiva = tietueella ? u"5.3.2024"_s : QString();
+        EXPECT_EQ(kentta(w, 1)->text(), paiva);
+        EXPECT_TRUE(kentta(w, 1)->isReadOnly());
         kirjoita(kentta(w, 1), u"roskaa"_s);
-        t.jata(w);
-        EXPECT_EQ(kentta(w, 1)->text(), t.paiva);
+        QGuiApplication::clipboard()->setText(u"liitetty"_s);
+        MenuBar12 &valikot = MenuBar12::shared();
+        valikot.enableMenuItems(w);
+        EXPECT_FALSE(valikot.item(u"EditPaste"_s)->isEnabled());
+        EXPECT_FALSE(valikot.item(u"EditCut"_s)->isEnabled());
+        EXPECT_EQ(kentta(w, 1)->text(), paiva);
+        teksti(w)->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(kentta(w, 1)->text(), paiva);
         EXPECT_EQ(sql("select * from memo"), ennen);
         delete w;
     }
