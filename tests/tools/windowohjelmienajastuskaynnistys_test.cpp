@@ -640,7 +640,7 @@ TEST_F(AjastusTest, OpeningThroughTheDesktop)
 }
 
 // Each press of the (hidden) log button opens one more log window, which shows the log's entries
-// one a line and can be zoomed.
+// one a line and can be zoomed. Nothing reads the shown log back, so it takes no typing.
 TEST_F(AjastusTest, EachLogButtonPressOpensAnotherLogWindow)
 {
     app.debugLokiTeksti = {u"eka"_s, u"toka"_s};
@@ -662,6 +662,9 @@ TEST_F(AjastusTest, EachLogButtonPressOpensAnotherLogWindow)
         EXPECT_TRUE(loki->windowFlags().testFlag(Qt::WindowCloseButtonHint));
         auto *alue = loki->findChild<QTextEdit *>(u"TextArea1"_s);
         ASSERT_NE(alue, nullptr);
+        EXPECT_EQ(alue->toPlainText(), u"eka\ntoka"_s);
+        EXPECT_TRUE(alue->isReadOnly());
+        QTest::keyClicks(alue, u"katoaisi"_s);
         EXPECT_EQ(alue->toPlainText(), u"eka\ntoka"_s);
     }
 }

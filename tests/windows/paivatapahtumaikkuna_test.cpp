@@ -243,9 +243,9 @@ TEST_F(PaivaTapahtumaIkkuna, TheDaysFieldsTakeNoTyping)
         EXPECT_TRUE(kentta->isReadOnly());
         kentta->setFocus();
         QTest::keyClicks(kentta, u"katoaisi"_s);
-        QGuiApplication::clipboard()->setText(u"liitetty"_s);
-        kentta->paste();
         EXPECT_EQ(kentta->toPlainText(), ennen);
+        QGuiApplication::clipboard()->setText(u"liitetty"_s);
+        EXPECT_FALSE(kentta->canPaste());
     }
 }
 
