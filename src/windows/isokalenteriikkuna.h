@@ -127,6 +127,8 @@ public:
 
     // Week notes.
     void HaeViikkoTeksti(const QString &paivays, bool tyhjennaEnsin);
+    // The notes take typing while the field shows its week's note as read or typed.
+    void asetaMuistiinpanojenKirjoitettavuus();
     bool TallennaViikkoTeksti(const QByteArray &rtf, const QString &paivays);
     // A note left in tallentamattomat, stored for its week as the shown one is.
     bool tallennaPysakoity(const QString &paivays, const QByteArray &rtf);
@@ -255,6 +257,8 @@ public:
     // Each week's note as the window last read or stored it, by week key: a note that another
     // program changed since is not written over.
     QHash<QString, QByteArray> muistiinpanojenPohjat;
+    // The week whose note the field shows, as read or typed; empty while it shows none.
+    QString kentanViikko;
     QString sivuasetukset; // this window's page setup (platform::printing's text form)
     qint64 vasenreunaalussa = 0;
     qint64 ylareunaalussa = 0;

@@ -18,6 +18,7 @@
 #include "ui/smartsplitter.h"
 #include "viikkotekstit.h"
 
+#include <QDir>
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QTextCharFormat>
@@ -419,16 +420,20 @@ void IsoKalenteriIkkuna::HaeViikkoTeksti(const QString &paivays, bool tyhjennaEn
     holdFocusInWindow();
     if (tyhjennaEnsin || ViikkoTekstiKentta->isHidden()) {
         tyhjennaMuistiinpanot();
+        kentanViikko.clear();
     }
     // A hidden field is filled when it is shown; until then the database is left alone.
     if (ViikkoTekstiKentta->isHidden()) {
         ViikkoTekstiKenttaaMuutettu = false;
+        asetaMuistiinpanojenKirjoitettavuus();
         return;
     }
     if (const auto kesken = tallentamattomat.constFind(viikkoAvain()); kesken != tallentamattomat.cend()) {
         platform::rtf::read(*kesken, *ViikkoTekstiKentta->document());
         tallentamattomat.erase(kesken);
         ViikkoTekstiKenttaaMuutettu = true;
+        kentanViikko = viikkoAvain();
+        asetaMuistiinpanojenKirjoitettavuus();
         return;
     }
     const std::optional<QByteArray> rtf = viikkotekstit::hae(m_app, viikkoAvain());
@@ -439,6 +444,7 @@ void IsoKalenteriIkkuna::HaeViikkoTeksti(const QString &paivays, bool tyhjennaEn
             // The emptied field stands for a note that could not be read, not for a deleted one.
             ViikkoTekstiKenttaaMuutettu = false;
         }
+        asetaMuistiinpanojenKirjoitettavuus();
         return;
     }
     muistiinpanojenPohjat.insert(viikkoAvain(), *rtf);
@@ -449,6 +455,18 @@ void IsoKalenteriIkkuna::HaeViikkoTeksti(const QString &paivays, bool tyhjennaEn
         platform::rtf::read(*rtf, *ViikkoTekstiKentta->document());
     }
     ViikkoTekstiKenttaaMuutettu = false;
+    kentanViikko = viikkoAvain();
+    asetaMuistiinpanojenKirjoitettavuus();
+}
+
+void IsoKalenteriIkkuna::asetaMuistiinpanojenKirjoitettavuus()
+{
+    // An emptied field whose week's note could not be read stands for no note: what was typed there
+    // would be stored over the note never shown.
+    const bool lukematta = kentanViikko != viikkoAvain();
+    ViikkoTekstiKentta->setReadOnly(lukematta);
+    ViikkoTekstiKentta->setPlaceholderText(
+        lukematta ? text::t(u"IsoKalenteriIkkuna.kMuistiinpanotEiLuettavissa", {QDir::toNativeSeparators(viikkotekstit::tiedosto(m_app))}) : QString());
 }
 
 bool IsoKalenteriIkkuna::TallennaViikkoTeksti(const QByteArray &rtf, const QString &paivays)

@@ -1223,6 +1223,72 @@ TEST_F(IsoKalenteri, NotesThatCannotBeStoredAreNotDroppedAtClose)
     }
 }
 
+// A week whose note could not be read shows an empty field that stands for no note: it takes no
+// typing and says why, whether the week was stepped to, the window opened on it or the field shown,
+// so that nothing typed there is written over the note never shown. Read again, the note shows and
+// takes typing.
+TEST_F(IsoKalenteri, AWeekWhoseNoteCouldNotBeReadTakesNoTyping)
+{
+    const struct {
+        const char *nimi;
+        std::function<IsoKalenteriIkkuna *()> lue; // reaches the week while the database is away
+    } tapaukset[] = {
+        {"a week step",
+            [this] {
+                IsoKalenteriIkkuna *w = avaa();
+                app.PaivaTapahtumaKuvaTietokantaTiedosto = testing_support::home() + u"/ei/ole"_s;
+                w->SiirrySeuraavaanViikkoon();
+                return w;
+            }},
+        {"the window opened",
+            [this] {
+                nyt = QDateTime(QDate(2024, 6, 12), QTime(10, 0));
+                app.PaivaTapahtumaKuvaTietokantaTiedosto = testing_support::home() + u"/ei/ole"_s;
+                return avaa();
+            }},
+        {"the field shown after a week step",
+            [this] {
+                IsoKalenteriIkkuna *w = avaa();
+                w->KatkeViikkoTekstiKentta(true);
+                w->SiirrySeuraavaanViikkoon();
+                app.PaivaTapahtumaKuvaTietokantaTiedosto = testing_support::home() + u"/ei/ole"_s;
+                w->NaytaViikkoTekstiKentta();
+                return w;
+            }},
+    };
+    const QString tietokanta = app.PaivaTapahtumaKuvaTietokantaTiedosto;
+    const QString viikko = u"2024-06-10"_s;
+    for (const auto &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        app.PaivaTapahtumaKuvaTietokantaTiedosto = tietokanta;
+        nyt = QDateTime(QDate(2024, 6, 5), QTime(10, 0));
+        viikkotekstit::tallenna(app, "{\\rtf1\\ansi Vanha\\par}", viikko, false);
+        app.ViikkokalenterinViikkoTekstiKenttaNakyy = true;
+        IsoKalenteriIkkuna *w = t.lue();
+        ASSERT_EQ(w->viikkoAvain(), viikko);
+        QTextEdit *kentta = muistiinpanot(w);
+        ASSERT_FALSE(kentta->isHidden());
+        EXPECT_TRUE(kentta->toPlainText().isEmpty());
+        EXPECT_TRUE(kentta->isReadOnly());
+        EXPECT_TRUE(kentta->placeholderText().contains(QDir::toNativeSeparators(app.PaivaTapahtumaKuvaTietokantaTiedosto)));
+        kentta->setFocus();
+        QTest::keyClicks(kentta, u"Uusi"_s);
+        EXPECT_TRUE(kentta->toPlainText().isEmpty());
+
+        // The database is back: leaving the week and closing write nothing over its note.
+        app.PaivaTapahtumaKuvaTietokantaTiedosto = tietokanta;
+        w->SiirryEdelliseenViikkoon();
+        EXPECT_FALSE(kentta->isReadOnly());
+        w->SiirrySeuraavaanViikkoon();
+        EXPECT_EQ(kentta->toPlainText(), u"Vanha"_s);
+        EXPECT_FALSE(kentta->isReadOnly());
+        EXPECT_TRUE(kentta->placeholderText().isEmpty());
+        EXPECT_TRUE(w->close());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(viikkotekstit::tekstina(viikkotekstit::hae(app, viikko).value_or(QByteArray())), u"Vanha"_s);
+    }
+}
+
 // A special day marked or unmarked from any calendar shows in the small month calendars at once.
 TEST_F(IsoKalenteri, ASpecialDayShowsInTheSmallCalendarsAtOnce)
 {
