@@ -789,6 +789,10 @@ void muistioikkuna::activated()
     MenuBar12::shared().setVisible({u"TyokalutMenu"_s}, false);
     MenuBar12::shared().setVisible({u"FormatMenu"_s}, true);
     avattuKokonaan = true;
+    // A memo that could not be read is read again: the file's failure is told only once.
+    if (m_nykyinen && m_lukematta) {
+        taytaKentat(*m_nykyinen, m_nykyinenKirjattu);
+    }
     if (tiedosto().isEmpty() || onHakutulosikkuna()) {
         return;
     }
@@ -1318,6 +1322,7 @@ void muistioikkuna::taytaKentat(qint64 id, const QVariant &kirjattu)
     m_taytetaan = true;
     m_nykyinen = id;
     m_nykyinenKirjattu = kirjattu;
+    m_lukematta = !tietue;
     kentta[0]->setText(tietue ? tietue->otsikko : QString());
     naytaPaiva(tietue ? muistiosaannot::naytettavaPaiva(tietue->muutospv, tietue->kirjauspv) : QString());
     kentta[2]->setText(tietue ? tietue->kategoria : QString());
@@ -1340,6 +1345,7 @@ void muistioikkuna::tyhjennaKentat()
     m_taytetaan = true;
     m_nykyinen.reset();
     m_nykyinenKirjattu.clear();
+    m_lukematta = false;
     for (QLineEdit *k : kentta) {
         k->clear();
     }
@@ -1353,11 +1359,18 @@ void muistioikkuna::tyhjennaKentat()
 void muistioikkuna::asetaMuokattavuus()
 {
     // A results window has no file of its own to take a new memo: until a hit is chosen, nothing
-    // typed could be stored.
+    // typed could be stored. A memo that could not be read is shown by none of its fields.
     const bool eiTietuetta = onHakutulosikkuna() && !m_nykyinen;
-    kentta[0]->setReadOnly(eiTietuetta);
-    tekstikentta->setReadOnly(eiTietuetta);
-    tekstikentta->setPlaceholderText(eiTietuetta ? text::t(u"muistioikkuna.kValitseOsuma") : QString());
+    const bool lukematta = m_nykyinen && m_lukematta;
+    kentta[0]->setReadOnly(eiTietuetta || lukematta);
+    kentta[2]->setReadOnly(lukematta);
+    kentta[3]->setReadOnly(lukematta);
+    tekstikentta->setReadOnly(eiTietuetta || lukematta);
+    if (lukematta) {
+        tekstikentta->setPlaceholderText(text::t(u"muistioikkuna.kMuistioEiLuettavissa", {QDir::toNativeSeparators(m_kanta.asetettuTiedosto())}));
+    } else {
+        tekstikentta->setPlaceholderText(eiTietuetta ? text::t(u"muistioikkuna.kValitseOsuma") : QString());
+    }
 }
 
 void muistioikkuna::kerroMuistioPoissa()

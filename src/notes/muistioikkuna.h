@@ -289,6 +289,9 @@ private:
     // The record the editor was loaded from, by its ID and mark; none for a new memo.
     std::optional<qint64> m_nykyinen;
     QVariant m_nykyinenKirjattu;
+    // The record the editor stands for could not be read: nothing of it is shown, and what was
+    // typed would be stored over it.
+    bool m_lukematta = false;
     // A store failed; nothing is tried again until the user changes something or chooses another
     // memo.
     bool m_tallennusEpaonnistui = false;

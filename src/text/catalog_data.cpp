@@ -1280,6 +1280,7 @@ constexpr CatalogEntry entries[] = {
     CatalogEntry{u"globaalitTermit.vuoteen", u"vuoteen"},
     CatalogEntry{u"globaalitTermit.vuotta", u"vuotta"},
     CatalogEntry{u"globaalitTermit.yhteensa", u"yhteensä"},
+    CatalogEntry{u"muistioikkuna.kMuistioEiLuettavissa", u"Muistiota ei voitu lukea tiedostosta %1, joten tähän ei voi nyt kirjoittaa. Muistio tulee näkyviin, kun tiedoston voi taas lukea."},
     CatalogEntry{u"muistioikkuna.kMuistioPoissa", u"Muistiota ei voitu tallentaa tiedostoon %1, sillä muistio on poistettu siitä."},
     CatalogEntry{u"muistioikkuna.kMuistioPoissaSelitys", u"Teksti säilyy ikkunassa, josta voit kopioida sen talteen. Sitä ei tallenneta toiseen muistioon."},
     CatalogEntry{u"muistioikkuna.kMuistioPysyyAuki", u"Muistiota ei voitu tallentaa tiedostoon %1, joten muistio pysyy auki."},

@@ -2457,6 +2457,51 @@ TEST_F(Muistio, ASearchResultsWindowTakesTypingOnlyForAChosenHit)
     EXPECT_TRUE(ilmoitukset.viestit.isEmpty());
 }
 
+// A memo that could not be read (another program holding the file's lock as its row is chosen)
+// shows nothing of it and takes no typing, saying why, so that nothing typed is stored over the
+// text never shown; once the lock is gone, activating the window reads it, and it takes typing.
+TEST_F(Muistio, AMemoThatCouldNotBeReadTakesNoTyping)
+{
+    tyhjenna();
+    lisaa(u"Eka"_s, u"yksi"_s);
+    lisaa(u"Toka"_s, u"kaksi"_s);
+    muistioikkuna *w = avaa();
+    ASSERT_EQ(lista(w)->topLevelItemCount(), 2);
+    {
+        const testing_support::DatabaseLock lukko(tiedosto);
+        lista(w)->setCurrentItem(lista(w)->topLevelItem(1));
+        EXPECT_EQ(ilmoitukset.viestit.size(), 1);
+        for (QWidget *kohde : {static_cast<QWidget *>(kentta(w, 0)),
+                 static_cast<QWidget *>(kentta(w, 2)),
+                 static_cast<QWidget *>(kentta(w, 3)),
+                 static_cast<QWidget *>(teksti(w))}) {
+            SCOPED_TRACE(kohde->objectName().toStdString());
+            kirjoita(kohde, u"katoaisi"_s);
+        }
+        EXPECT_TRUE(teksti(w)->isReadOnly());
+        EXPECT_TRUE(kentta(w, 0)->isReadOnly());
+        EXPECT_TRUE(teksti(w)->placeholderText().startsWith(u"Muistiota ei voitu lukea tiedostosta "_s + QDir::toNativeSeparators(tiedosto)));
+        EXPECT_EQ(kentta(w, 0)->text(), QString());
+        EXPECT_EQ(kentta(w, 2)->text(), QString());
+        EXPECT_EQ(teksti(w)->toPlainText(), QString());
+        tikitys(w);
+    }
+    EXPECT_EQ(sql("select ID,otsikko,pelkkateksti from memo order by ID"), "1|Eka|yksi;2|Toka|kaksi;");
+
+    QEvent paalle(QEvent::WindowActivate);
+    QApplication::sendEvent(w, &paalle);
+    EXPECT_EQ(kentta(w, 0)->text(), u"Toka"_s);
+    EXPECT_EQ(teksti(w)->toPlainText(), u"kaksi"_s);
+    EXPECT_FALSE(teksti(w)->isReadOnly());
+    EXPECT_FALSE(kentta(w, 2)->isReadOnly());
+    EXPECT_TRUE(teksti(w)->placeholderText().isEmpty());
+    teksti(w)->moveCursor(QTextCursor::End);
+    kirjoita(teksti(w), u" ja kolme"_s);
+    sulje(w);
+    EXPECT_EQ(sql("select ID,otsikko,pelkkateksti from memo order by ID"), "1|Eka|yksi;2|Toka|kaksi ja kolme;");
+    EXPECT_EQ(ilmoitukset.viestit.size(), 1);
+}
+
 // SQLite gives a deleted memo's ID to the next memo written. A memo deleted in a memo window
 // leaves the search results that list it, and the other windows of its file; with edits not yet
 // stored, or deleted by another program, the edits of the memo read stay in the window: storing
