@@ -548,7 +548,7 @@ TEST(Sovellus, TheLockOfAProgramThatWasKilledIsTakenOver)
 // for nobody: with a named pipe at the due dates' name the planner comes within seconds, then the
 // notice naming the file, and a signal ends the program while the notice is open. With a named
 // pipe at every store's name the start reads, its one notice names each, the toolbars' lock by its
-// own name.
+// own name, and the to-do list, read on a thread, too.
 TEST(Sovellus, TheStartsRefusalsAreOneNoticeOverItsFirstWindowThatWaitsForNobody)
 {
     Vayla vayla;
@@ -559,6 +559,7 @@ TEST(Sovellus, TheStartsRefusalsAreOneNoticeOverItsFirstWindowThatWaitsForNobody
     Naytto naytto;
     ASSERT_FALSE(naytto.nimi.isEmpty()) << "Xvfb did not start";
     const QString erapaivat = platform::folders::preferencesFile(store::erapaivienTiedosto());
+    const QString tehtavat = tehtavalista::tallennusPolku();
     const QStringList kaikki = {
         asetukset(),
         platform::folders::preferencesFile(store::Tapahtumavarasto::tiedostonNimi()),
@@ -571,6 +572,7 @@ TEST(Sovellus, TheStartsRefusalsAreOneNoticeOverItsFirstWindowThatWaitsForNobody
         platform::folders::supportFile(Muistiotietokanta::tiedostonNimi()),
         platform::folders::supportFile(u"OrveliaSarjaAjastus.ovsadb"_s),
         platform::folders::supportFile(u"OrveliaPaivaTapahtumaKuvaTietokanta.ovptdb"_s),
+        tehtavat,
     };
     const struct {
         const char *nimi;
@@ -598,6 +600,13 @@ TEST(Sovellus, TheStartsRefusalsAreOneNoticeOverItsFirstWindowThatWaitsForNobody
         EXPECT_EQ(tuloste.count("dialogi: "), 1) << tuloste.toStdString();
         EXPECT_TRUE(tuloste.contains("ikkunoita: 1\n")) << "the planner stands under the notice";
         for (const QString &polku : t.putket) {
+            if (polku == tehtavat) {
+                EXPECT_TRUE(tuloste.contains((u"Tehtävälistaa ei voitu lukea tiedostosta "_s + QDir::toNativeSeparators(polku)
+                                                 + u". Tiedoston paikalla on nimetty putki (FIFO)"_s)
+                                                 .toUtf8()))
+                    << tuloste.toStdString();
+                continue;
+            }
             const QString tiedosto = polku.endsWith(u".lock"_s) ? polku.chopped(5) : polku;
             const QString syy = polku == tiedosto ? u"Syy: Tiedoston paikalla on nimetty putki (FIFO)"_s
                                                   : u"Syy: Tiedoston vieressä, sen muutoksille varatulla nimellä "_s + QDir::toNativeSeparators(polku);
