@@ -1335,6 +1335,7 @@ constexpr CatalogEntry entries[] = {
     CatalogEntry{u"tyopoytakuva.kAsettaminenEpaonnistui", u"Työpöytäkuvan asettaminen epäonnistui. Virhekoodi %1."},
     CatalogEntry{u"vertaaPaivittaisTapahtumia.kEiLuettu", u"Tiedostoa ”%1” ei voitu lukea. Lista jäi ennalleen."},
     CatalogEntry{u"vertaaPaivittaisTapahtumia.kEiTallennettu", u"Tiedostoa ”%1” ei voitu tallentaa. Aiempi tiedosto säilyi ennallaan."},
+    CatalogEntry{u"vertaaPaivittaisTapahtumia.kValitseRivi", u"Kenttiin voi kirjoittaa, kun olet valinnut rivin luettelosta."},
     CatalogEntry{u"viikkokalenteri.gk_kontekstuaalimenu_avaaMerkkipaivat", u"Käsittele toistuvia merkkipäiviä"},
     CatalogEntry{u"viikkokalenteri.gk_kontekstuaalimenu_avaaTehtavaLista", u"Avaa Tehtävälista"},
     CatalogEntry{u"viikkokalenteri.gk_kontekstuaalimenu_avaapaivittaimerkinnat", u"Avaa päivittäisviestit"},

@@ -450,6 +450,17 @@ void vertaaPaivittaisTapahtumia::naytaTietoKentilla(int rivi)
             tiedotkentta[i]->setPlainText(tekstit[i]);
         }
     }
+    asetaKenttienKirjoitettavuus();
+}
+
+void vertaaPaivittaisTapahtumia::asetaKenttienKirjoitettavuus()
+{
+    // With no row chosen the fields stand for none: what was typed there would reach no row.
+    const bool eiRivia = valittuRivi() < 0;
+    for (QPlainTextEdit *kentta : tiedotkentta) {
+        kentta->setReadOnly(!kentatOvatEditoitavia || eiRivia);
+    }
+    tiedotkentta[4]->setPlaceholderText(kentatOvatEditoitavia && eiRivia ? text::t(u"vertaaPaivittaisTapahtumia.kValitseRivi") : QString());
 }
 
 void vertaaPaivittaisTapahtumia::tiedotkentta_TextChange(int kentta)
@@ -497,10 +508,8 @@ void vertaaPaivittaisTapahtumia::tiedotkentta_TextChange(int kentta)
 
 void vertaaPaivittaisTapahtumia::muutaKentatEditoitaviksi(bool editoitavia)
 {
-    for (QPlainTextEdit *kentta : tiedotkentta) {
-        kentta->setReadOnly(!editoitavia);
-    }
     kentatOvatEditoitavia = editoitavia;
+    asetaKenttienKirjoitettavuus();
 }
 
 bool vertaaPaivittaisTapahtumia::ArkistoLueTiedosto_Action()

@@ -55,6 +55,8 @@ private:
     void tallennaTiedosto(const QString &teksti, bool varastoon);
     void tallennaVarastoon(const QString &teksti);
     void naytaTietoKentilla(int rivi);
+    // The fields take typing while editing is on and a row is chosen.
+    void asetaKenttienKirjoitettavuus();
     void tiedotkentta_TextChange(int kentta);
     [[nodiscard]] int valittuRivi() const;
     void EnableMenuItems();

@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTextCursor>
 #include <QTreeView>
 
 using namespace Qt::StringLiterals;
@@ -381,6 +382,45 @@ TEST_F(Vertailuikkuna, TypedFieldsWriteBackOnlyWithEditingOn)
     ASSERT_EQ(viestit.size(), 1);
     EXPECT_EQ(viestit[0].text, u"Virheellinen aikamäärittely. Käytä muotoa hh:mm."_s);
     EXPECT_EQ(solu(3, vertailurivit::Kesto), u"PT1H30"_s);
+}
+
+// With editing on and no row chosen the fields stand for no row: they take no typing and say
+// why, so that nothing typed there goes nowhere. A chosen row takes it again.
+TEST_F(Vertailuikkuna, WithNoRowChosenTheFieldsTakeNoTyping)
+{
+    auto *w = avaa();
+    ASSERT_TRUE(komento(w, u"TyokalutMuokkaaKenttia"_s));
+    valitse(w, -1);
+    const auto kirjoitettavat = [&] {
+        QList<bool> tulos;
+        for (int i = 0; i < 5; ++i) {
+            tulos << !kentta(w, i)->isReadOnly();
+        }
+        return tulos;
+    };
+    EXPECT_EQ(kirjoitettavat(), QList<bool>(5, false));
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        kentta(w, i)->setFocus();
+        QTest::keyClicks(kentta(w, i), u"katoaisi"_s);
+        EXPECT_TRUE(kentta(w, i)->toPlainText().isEmpty());
+    }
+    EXPECT_EQ(kentta(w, 4)->placeholderText(), u"Kenttiin voi kirjoittaa, kun olet valinnut rivin luettelosta."_s);
+
+    valitse(w, 3);
+    EXPECT_EQ(kirjoitettavat(), QList<bool>(5, true));
+    EXPECT_TRUE(kentta(w, 4)->placeholderText().isEmpty());
+    kentta(w, 1)->setFocus();
+    kentta(w, 1)->moveCursor(QTextCursor::End);
+    QTest::keyClicks(kentta(w, 1), u" lisaa"_s);
+    EXPECT_TRUE(malli(w)->rivit()[3].solu(vertailurivit::Teksti).toString().endsWith(u" lisaa"_s));
+
+    // Editing switched off and on again with no row chosen leaves them closed.
+    valitse(w, -1);
+    ASSERT_TRUE(komento(w, u"TyokalutMuokkaaKenttia"_s));
+    EXPECT_TRUE(kentta(w, 4)->placeholderText().isEmpty());
+    ASSERT_TRUE(komento(w, u"TyokalutMuokkaaKenttia"_s));
+    EXPECT_EQ(kirjoitettavat(), QList<bool>(5, false));
 }
 
 TEST_F(Vertailuikkuna, ShowingARowWithEditingOnChangesNoCell)
