@@ -32,6 +32,7 @@
 #include "platform/printing.h"
 #include "platform/spelling.h"
 #include "platform/toolbar.h"
+#include "platform/tray.h"
 #include "printing/windowrvakalenterisivuntulostus.h"
 #include "printing/windowrvakuukaudenviikkokalenteriaukeamat.h"
 #include "printing/windowrvakuukaudenviikkokalenteriaukeamatpalstajako.h"
@@ -93,7 +94,9 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <QTextLayout>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -528,9 +531,10 @@ TEST_F(Ikkunarekisteri, EveryWindowHasItsOwnTitle)
     }
 }
 
-// The texts a user reads in a window: its title, its controls' captions, tab and pop-up rows, field
-// hints and tooltips, its toolbar's items. A control hidden or parked outside its parent shows
-// nothing; the pages of a page panel that are not in front are read too.
+// The texts a user reads in a window: its title, its controls' captions, tab and pop-up rows, list
+// headings, field hints and tooltips, a button's menu, its toolbar's items. A control hidden or
+// parked outside its parent shows nothing; the pages of a page panel that are not in front are
+// read too.
 QStringList naytetytTekstit(QWidget *ikkuna)
 {
     const auto naytetty = [ikkuna](const QWidget *w) {
@@ -552,6 +556,23 @@ QStringList naytetytTekstit(QWidget *ikkuna)
             tekstit << l->text();
         } else if (auto *b = qobject_cast<QAbstractButton *>(w)) {
             tekstit << b->text();
+            const auto *p = qobject_cast<QPushButton *>(b);
+            const auto *tb = qobject_cast<QToolButton *>(b);
+            if (const QMenu *valikko = p ? p->menu() : tb ? tb->menu() : nullptr) {
+                for (const QAction *a : valikko->actions()) {
+                    tekstit << a->text() << a->toolTip();
+                }
+            }
+        } else if (auto *lista = qobject_cast<QTreeWidget *>(w)) {
+            for (int i = 0; i < lista->columnCount(); ++i) {
+                if (!lista->isHeaderHidden() && !lista->isColumnHidden(i)) {
+                    tekstit << lista->headerItem()->text(i) << lista->headerItem()->toolTip(i);
+                }
+            }
+        } else if (auto *te = qobject_cast<QTextEdit *>(w)) {
+            tekstit << te->placeholderText();
+        } else if (auto *pe = qobject_cast<QPlainTextEdit *>(w)) {
+            tekstit << pe->placeholderText();
         } else if (auto *g = qobject_cast<QGroupBox *>(w)) {
             tekstit << g->title();
         } else if (auto *t = qobject_cast<QTabWidget *>(w)) {
@@ -574,44 +595,174 @@ QStringList naytetytTekstit(QWidget *ikkuna)
     return tekstit;
 }
 
+namespace
+{
+
+// Gives the open windows what their context menus show: a big-numbers window of the stopwatch, a
+// row of the trackings and of the scheduled launches, the name-day search's hits, a current row
+// in every list. The big-numbers window joins the windows.
+void valmisteleKontekstivalikot(QList<QPointer<QWidget>> &ikkunat)
+{
+    for (const QPointer<QWidget> &ikkuna : std::as_const(ikkunat)) {
+        if (auto *laskuri = qobject_cast<aikalaskuriikkuna *>(ikkuna)) {
+            ASSERT_TRUE(MenuBar12::shared().dispatch(u"menu_ArkistoIsonumeroikkuna"_s, 0, laskuri));
+        } else if (auto *seuranta = qobject_cast<WindowAjanSeuranta *>(ikkuna)) {
+            seuranta->LisaaUusiKohde();
+        } else if (auto *ajastus = qobject_cast<WindowOhjelmienAjastusKaynnistys *>(ikkuna)) {
+            ajastus->LisaaUusiKohde();
+        } else if (auto *nimet = qobject_cast<EtsiNimiPaiva *>(ikkuna)) {
+            nimet->findChild<QLineEdit *>(u"EditField1"_s)->setText(u"*"_s);
+            nimet->haeNimiPaiva(0);
+        }
+        for (QTreeWidget *lista : ikkuna->findChildren<QTreeWidget *>()) {
+            if (lista->topLevelItemCount() > 0 && !lista->currentItem()) {
+                lista->setCurrentItem(lista->topLevelItem(0));
+            }
+        }
+    }
+    ikkunat << platform::Window::frontmostOf<isotNumerotIkkuna>();
+}
+
+// The texts of the context menus that the shown controls of a window open, each as "menu > item"
+// for a submenu's items.
+QStringList kontekstivalikoidenTekstit(QWidget *ikkuna)
+{
+    // Guarded: a menu's opening may rebuild or delete controls.
+    QList<QPointer<QWidget>> ohjaimet {ikkuna};
+    for (QWidget *ohjain : ikkuna->findChildren<QWidget *>()) {
+        ohjaimet << ohjain;
+    }
+    QStringList tekstit;
+    for (const QPointer<QWidget> &ohjain : std::as_const(ohjaimet)) {
+        if (ohjain && ohjain->isVisible() && !qobject_cast<QMenu *>(ohjain)) {
+            for (const ShownItem &k : contextMenuAt(ohjain, ohjain->rect().center())) {
+                tekstit << k.text;
+            }
+        }
+    }
+    return tekstit;
+}
+
+// Every text of the shared bar as it stands for the window in front: the menus' titles and every
+// item of theirs and their submenus, the application menu's too, with its tooltip.
+QStringList palkinTekstit(QWidget *ikkuna)
+{
+    MenuBar12 &palkki = MenuBar12::shared();
+    palkki.enableMenuItems(ikkuna);
+    Q_EMIT palkki.menu(u"WindowMenu"_s)->aboutToShow();
+    QStringList tekstit;
+    for (const QMenu *valikko : palkki.menus()) {
+        tekstit << valikko->title();
+    }
+    for (const QAction *a : palkki.itemsInMenuOrder()) {
+        tekstit << a->text() << a->toolTip();
+    }
+    return tekstit;
+}
+
+// The words of the texts that foreignWords finds, each with the window's class and the text.
+void vieraatSanat(const QString &luokka, const QStringList &tekstit, QStringList &vieraat)
+{
+    for (const QString &teksti : tekstit) {
+        if (!foreignWords(teksti).isEmpty()) {
+            vieraat << luokka + u": "_s + teksti;
+        }
+    }
+}
+
+} // namespace
+
 // No window shows a name made up for the paper planner or the stopwatch, nor an English word, in
-// its title, its controls or its menus: the stopwatch is "Sekuntikello", the planner's printing
-// items name its pages and its A5 size, the six reduced pages' tab and the day pages' option are
-// Finnish.
+// its title, its controls, its lists' headings, its context menus or the menus of the bar in front
+// of it, nor does the tray's menu: the stopwatch is "Sekuntikello" and its windows "Sekuntikello 1",
+// "Sekuntikello 2", the planner's printing items name its pages and its A5 size, the six reduced
+// pages' tab and the day pages' option are Finnish. Every window a menu command opens is walked,
+// with the windows that open from them or from the program's own steps.
 TEST_F(Ikkunarekisteri, NoWindowShowsAMadeUpOrEnglishWord)
 {
+    QStringList vieraat;
+    // The day's events window goes off the screen while most other windows are open.
+    paivatapahtumaikkuna *tapahtumat = paivanTapahtumat();
+    ASSERT_NE(tapahtumat, nullptr);
+    aktivoi(tapahtumat);
+    vieraatSanat(u"paivatapahtumaikkuna"_s, kontekstivalikoidenTekstit(tapahtumat), vieraat);
+
     QList<QPointer<QWidget>> ikkunat;
     ASSERT_NO_FATAL_FAILURE(avaaKaikkiIkkunatTuoreinVarastoin(ikkunat));
-    ikkunat << paivyri() << viikkoikkuna() << paivanMerkinnat() << paivanTapahtumat();
     MenuBar12 &palkki = MenuBar12::shared();
+    ASSERT_TRUE(palkki.dispatch(u"IkkunaKello"_s, 0, paivyri()));
+    ASSERT_NO_FATAL_FAILURE(valmisteleKontekstivalikot(ikkunat));
+    ohjelma->AppleOhjelmasta_Action();
+    auto siirto = std::make_unique<SiirraTapahtumaIkkuna>();
+    auto infoteksti = std::make_unique<syotaUusiInfo>(app());
+    auto loki = std::make_unique<Debugloki>();
+    auto muistutusikkuna = std::make_unique<muistutus>();
+    for (QWidget *w : std::initializer_list<QWidget *> {siirto.get(), infoteksti.get(), loki.get(), muistutusikkuna.get()}) {
+        w->show();
+    }
+    varoitus::instanssi(paivanMerkinnat(), app());
+    varoitus2::instanssi(paivanMerkinnat());
+    const auto suljeVaroitukset = qScopeGuard([] {
+        if (auto *v = varoitus::avoin()) {
+            v->close();
+        }
+        if (auto *v = varoitus2::avoin()) {
+            v->close();
+        }
+    });
+
+    QList<QPointer<QWidget>> kaikki;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() && !qobject_cast<QMenu *>(w)) {
+            kaikki << w;
+        }
+    }
+    kaikki << paivyri() << viikkoikkuna() << paivanMerkinnat() << tapahtumat;
     QSet<QString> luokat;
-    QStringList vieraat;
-    for (const QPointer<QWidget> &ikkuna : std::as_const(ikkunat)) {
+    QStringList sekuntikellot;
+    for (const QPointer<QWidget> &ikkuna : std::as_const(kaikki)) {
         if (!ikkuna) {
             continue;
         }
         const QString luokka = QString::fromLatin1(ikkuna->metaObject()->className());
         luokat << luokka;
-        aktivoi(ikkuna);
-        palkki.enableMenuItems(ikkuna);
-        QStringList tekstit = naytetytTekstit(ikkuna);
-        const auto valikot = palkki.menus();
-        for (const QMenu *valikko : valikot) {
-            for (const QAction *a : valikko->findChildren<QAction *>()) {
-                tekstit << a->text();
-            }
+        if (qobject_cast<aikalaskuriikkuna *>(ikkuna)) {
+            sekuntikellot << ikkuna->windowTitle();
         }
-        for (const QString &teksti : std::as_const(tekstit)) {
-            if (const QStringList sanat = foreignWords(teksti); !sanat.isEmpty()) {
-                vieraat << luokka + u": "_s + teksti;
-            }
+        aktivoi(ikkuna);
+        vieraatSanat(luokka, naytetytTekstit(ikkuna) + palkinTekstit(ikkuna), vieraat);
+    }
+    // The context menus last: a dialog that a right click opens is closed, and the notices with it.
+    for (const QPointer<QWidget> &ikkuna : std::as_const(kaikki)) {
+        if (ikkuna && ikkuna != tapahtumat) {
+            aktivoi(ikkuna);
+            vieraatSanat(QString::fromLatin1(ikkuna->metaObject()->className()), kontekstivalikoidenTekstit(ikkuna), vieraat);
         }
     }
+    QStringList tarjotin;
+    for (const QAction *a : ohjelma->tarjotin().menu()->actions()) {
+        tarjotin << a->text() << a->toolTip();
+    }
+    vieraatSanat(u"tarjotin"_s, tarjotin, vieraat);
     vieraat.removeDuplicates();
     EXPECT_EQ(vieraat, QStringList());
-    for (const char *luokka : {"aikalaskuriikkuna", "asetukset", "WindowRVAkalenterisivuntulostus", "WindowEtusivunKuva", "PaivyriKalenteriIkkuna"}) {
+    for (const char *luokka : {"aikalaskuriikkuna",
+             "isotNumerotIkkuna",
+             "asetukset",
+             "WindowRVAkalenterisivuntulostus",
+             "WindowEtusivunKuva",
+             "PaivyriKalenteriIkkuna",
+             "aboutikkuna",
+             "SiirraTapahtumaIkkuna",
+             "syotaUusiInfo",
+             "Debugloki",
+             "muistutus",
+             "varoitus",
+             "varoitus2"}) {
         EXPECT_TRUE(luokat.contains(QString::fromLatin1(luokka))) << luokka;
     }
+    sekuntikellot.sort();
+    EXPECT_EQ(sekuntikellot, QStringList({u"Sekuntikello 1"_s, u"Sekuntikello 2"_s}));
 }
 
 // A button or context-menu entry that opens another window is dimmed while the program lacks that
@@ -2410,24 +2561,7 @@ TEST_F(Ikkunarekisteri, EveryContextMenuItemHasALetterOfItsOwn)
 
     QList<QPointer<QWidget>> ikkunat;
     ASSERT_NO_FATAL_FAILURE(avaaKaikkiIkkunatTuoreinVarastoin(ikkunat));
-    for (const QPointer<QWidget> &ikkuna : std::as_const(ikkunat)) {
-        if (auto *laskuri = qobject_cast<aikalaskuriikkuna *>(ikkuna)) {
-            ASSERT_TRUE(MenuBar12::shared().dispatch(u"menu_ArkistoIsonumeroikkuna"_s, 0, laskuri));
-        } else if (auto *seuranta = qobject_cast<WindowAjanSeuranta *>(ikkuna)) {
-            seuranta->LisaaUusiKohde();
-        } else if (auto *ajastus = qobject_cast<WindowOhjelmienAjastusKaynnistys *>(ikkuna)) {
-            ajastus->LisaaUusiKohde();
-        } else if (auto *nimet = qobject_cast<EtsiNimiPaiva *>(ikkuna)) {
-            nimet->findChild<QLineEdit *>(u"EditField1"_s)->setText(u"*"_s);
-            nimet->haeNimiPaiva(0);
-        }
-        for (QTreeWidget *lista : ikkuna->findChildren<QTreeWidget *>()) {
-            if (lista->topLevelItemCount() > 0 && !lista->currentItem()) {
-                lista->setCurrentItem(lista->topLevelItem(0));
-            }
-        }
-    }
-    ikkunat << platform::Window::frontmostOf<isotNumerotIkkuna>();
+    ASSERT_NO_FATAL_FAILURE(valmisteleKontekstivalikot(ikkunat));
     for (const QPointer<QWidget> &ikkuna : std::as_const(ikkunat)) {
         if (ikkuna) {
             kay(ikkuna);
