@@ -17,6 +17,9 @@
 #include <QMetaMethod>
 #include <QPainter>
 
+#include <algorithm>
+#include <functional>
+
 using namespace Qt::StringLiterals;
 using paivakalenteri::Valikkotoiminto;
 
@@ -58,25 +61,30 @@ void PaivaKalenteriCanvas::showEvent(QShowEvent *event)
 
 void PaivaKalenteriCanvas::paintEvent(QPaintEvent *event)
 {
-    Q_UNUSED(event);
     const int ennen = vaadittavaKorkeus;
-    const paivakalenteri::Asettelu a = laskeAsettelu(width(), height(), paivakalenteri::kierroksenMittari());
+    const paivakalenteri::Asettelu a = laskeAsettelu(width(), height());
     ilmoitaMuutoksesta(this);
 
     QPainter p(this);
     p.setRenderHint(QPainter::TextAntialiasing, true);
     // A block that fills its area shows the same day at every paint as its window opens, scrolls
     // its hours or waves a flag over it: its picture is kept while what it draws stays the same.
-    m_pidettyKuva.maalaa(p, size(), [&](Piirtoalusta &g) {
-        piirra(g, a);
-    });
+    // A crowded day's block is far taller than its window: only the part painted is drawn and kept.
+    const QRect alue = event->rect();
+    m_pidettyKuva.maalaa(
+        p,
+        size(),
+        [&](Piirtoalusta &g) {
+            piirra(g, a, alue);
+        },
+        alue);
 
     if (vaadittavaKorkeus != ennen) {
         Q_EMIT vaadittavaKorkeusMuuttui(vaadittavaKorkeus);
     }
 }
 
-void PaivaKalenteriCanvas::piirra(Piirtoalusta &g, const paivakalenteri::Asettelu &a) const
+void PaivaKalenteriCanvas::piirra(Piirtoalusta &g, const paivakalenteri::Asettelu &a, const QRect &alue) const
 {
     if (a.tausta) {
         g.asetaVari(*a.tausta);
@@ -100,7 +108,14 @@ void PaivaKalenteriCanvas::piirra(Piirtoalusta &g, const paivakalenteri::Asettel
     g.asetaFontti(a.tekstinFontti);
     g.asetaKoko(a.tekstinKoko);
     g.asetaLihavoitu(false);
-    for (const paivakalenteri::Rivi &rivi : a.rivit) {
+    // A crowded day is far taller than the window that shows it: only the lines whose letters may
+    // reach into the area painted are drawn, each glyph lying within twice the size above its
+    // baseline and the size below it. The lines stand in the order of their baselines.
+    const double ylla = 2 * a.tekstinKoko + 2;
+    const double alla = a.tekstinKoko + 2;
+    const auto ensimmainen = std::ranges::lower_bound(a.rivit, alue.top() - alla, std::less<>(), &paivakalenteri::Rivi::y);
+    for (auto r = ensimmainen; r != a.rivit.cend() && r->y - ylla <= alue.bottom() + 1; ++r) {
+        const paivakalenteri::Rivi &rivi = *r;
         if (rivi.piirretaan && !rivi.teksti.isEmpty()) {
             // Long words come hyphenated; a line still wider than the column ends in an ellipsis.
             g.drawCondensedString(rivi.teksti, rivi.x, rivi.y, std::max(0.0, width() - rivi.x));

@@ -10,6 +10,7 @@
 class App;
 class Piirtoalusta;
 class QMenu;
+class QRect;
 
 // The day information block: one day's almanac text (heading, name days, sunrise and sunset,
 // holiday names, recurring days, events) with a moon-phase sign in the top right corner, wrapped
@@ -69,7 +70,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void piirra(Piirtoalusta &g, const paivakalenteri::Asettelu &a) const;
+    // Draws the layout; of its lines those that meet the area.
+    void piirra(Piirtoalusta &g, const paivakalenteri::Asettelu &a, const QRect &alue) const;
 
     App &m_sovellus;
     bool m_avattu = false;

@@ -16,6 +16,7 @@
 #include "text/tavutus.h"
 
 #include <QGuiApplication>
+#include <QHash>
 #include <QTimer>
 
 #include <algorithm>
@@ -248,7 +249,7 @@ Koot koot(double leveys, bool skaalaa, double tekstiFontinKoko, double otsikkoFo
 }
 
 QList<Rivi> rivienPaikat(const QStringList &rivit,
-    const QList<double> &leveydet,
+    const std::function<double(const QString &)> &mittaa,
     int laskuri,
     std::optional<int> kynnys,
     qint64 tasaus,
@@ -272,7 +273,7 @@ QList<Rivi> rivienPaikat(const QStringList &rivit,
         } else if (tasaus == 1) {
             // A line wider than the column starts at its left edge, so that it reads from its
             // first letter and ends in an ellipsis, instead of losing both ends.
-            r.x = std::max(0.0, (leveys - leveydet.value(i)) / 2);
+            r.x = std::max(0.0, (leveys - mittaa(r.teksti)) / 2);
         } else {
             r.piirretaan = false;
         }
@@ -291,10 +292,67 @@ int vaadittavaKorkeus(int ylareuna, int riviVali, qsizetype riveja)
 
 using namespace paivakalenteri;
 
+// A block's text wrapped at a width in a body font and size with the drawing layer's widths, and
+// its lines placed.
+struct PaivaKalenteriMalli::PidettyTaitto {
+    QString teksti;
+    double leveys = 0;
+    QString fontti;
+    double koko = 0;
+    quint64 fontit = 0; // platform::painting::fontChanges()
+    QFont sovelluksenFontti;
+
+    QString tyoteksti; // Asettelu::teksti
+    QStringList rivit;
+
+    // What the lines' places were worked out for, and the places.
+    struct Paikka {
+        int laskuri = 0;
+        std::optional<int> kynnys;
+        qint64 tasaus = 0;
+        int ylareuna = 0;
+        int riviVali = 0;
+        double koko = 0; // the size the centred lines are measured in
+        bool operator==(const Paikka &) const = default;
+    };
+    std::optional<Paikka> paikka;
+    QList<Rivi> paikat;
+
+    // The words of the text wrapped at the width, each distinct word measured once.
+    void taita(const std::function<double(const QString &)> &mittaa);
+
+    [[nodiscard]] bool samaTaitto(const PidettyTaitto &t) const
+    {
+        return t.leveys == leveys && t.koko == koko && t.fontit == fontit && t.fontti == fontti && t.sovelluksenFontti == sovelluksenFontti
+            && t.teksti == teksti;
+    }
+};
+
+void PaivaKalenteriMalli::PidettyTaitto::taita(const std::function<double(const QString &)> &mittaa)
+{
+    QHash<QString, double> mitatut;
+    const auto mittaaKerran = [&](const QString &sana) {
+        if (const auto mitattu = mitatut.constFind(sana); mitattu != mitatut.cend()) {
+            return *mitattu;
+        }
+        return *mitatut.insert(sana, mittaa(sana));
+    };
+    const double vali = katkaistu(mittaaKerran(u" "_s));
+    const QStringList sanalista = katkaisePitkatSanat(sanat(teksti), vali, leveys, mittaaKerran);
+    tyoteksti = sanalista.join(u' ');
+    QList<double> pituudet;
+    pituudet.reserve(sanalista.size());
+    for (const QString &sana : sanalista) {
+        pituudet.append(sana.isEmpty() ? vali : mittaaKerran(sana));
+    }
+    rivit = rivita(sanalista, pituudet, vali, leveys);
+}
+
 PaivaKalenteriMalli::PaivaKalenteriMalli(const App &app)
     : paivanNimet(text::list(u"globaalitTermit.Su_Ma_Ti_Ke_To_Pe_La"))
     , kalenterinPaivays(Date::now())
     , m_app(app)
+    , m_tapahtumatekstit(std::make_unique<store::PidetytTekstit>())
 {
 }
 
@@ -411,7 +469,8 @@ void PaivaKalenteriMalli::MerkitseNimipaivaNimet()
 
 QString PaivaKalenteriMalli::paivanTapahtumat(const Date &paiva, bool selitykset) const
 {
-    return store::erikoismerkitReturneiksi(store::palautaPaivaTapahtumat(m_app, paiva, false, m_app.naytaVanhatPaivatapahtumat, selitykset, false, false));
+    return store::erikoismerkitReturneiksi(
+        m_tapahtumatekstit->palautaPaivaTapahtumat(m_app, paiva, false, m_app.naytaVanhatPaivatapahtumat, selitykset, false, false));
 }
 
 void PaivaKalenteriMalli::MerkitsePaivittaistapahtumat()
@@ -485,6 +544,17 @@ QString PaivaKalenteriMalli::kokoaTeksti() const
 Asettelu PaivaKalenteriMalli::laskeAsettelu(double leveys, double korkeus, const Mittari &mittari)
 {
     Q_UNUSED(korkeus);
+    return asettele(leveys, mittari, false);
+}
+
+Asettelu PaivaKalenteriMalli::laskeAsettelu(double leveys, double korkeus)
+{
+    Q_UNUSED(korkeus);
+    return asettele(leveys, kierroksenMittari(), true);
+}
+
+Asettelu PaivaKalenteriMalli::asettele(double leveys, const Mittari &mittari, bool pidetaan)
+{
     const Date paiva = tyopaiva();
     Asettelu a;
 
@@ -508,36 +578,44 @@ Asettelu PaivaKalenteriMalli::laskeAsettelu(double leveys, double korkeus, const
         a.kynnys = m_app.pre_an_nayta[0] ? 2 : 1;
     }
 
+    // The body's size may change below, where the heading puts it back to whole pixels.
     const auto mittaa = [&](const QString &teksti) {
         return mittari ? mittari(teksti, a.tekstinFontti, a.tekstinKoko, false) : 0.0;
     };
 
-    const double vali = katkaistu(mittaa(u" "_s));
-    const QStringList sanalista = katkaisePitkatSanat(sanat(kokoaTeksti()), vali, leveys, mittaa);
-    a.teksti = sanalista.join(u' ');
-    QList<double> pituudet;
-    pituudet.reserve(sanalista.size());
-    for (const QString &sana : sanalista) {
-        pituudet.append(sana.isEmpty() ? vali : mittaa(sana));
+    auto omaTaitto = std::make_unique<PidettyTaitto>();
+    omaTaitto->teksti = kokoaTeksti();
+    omaTaitto->leveys = leveys;
+    omaTaitto->fontti = a.tekstinFontti;
+    omaTaitto->koko = a.tekstinKoko;
+    if (pidetaan) {
+        omaTaitto->fontit = platform::painting::fontChanges();
+        omaTaitto->sovelluksenFontti = QGuiApplication::font();
     }
-    const QStringList rivit = rivita(sanalista, pituudet, vali, leveys);
+    if (!pidetaan || !m_taitto || !m_taitto->samaTaitto(*omaTaitto)) {
+        omaTaitto->taita(mittaa);
+        if (pidetaan) {
+            m_taitto = std::move(omaTaitto);
+        }
+    }
+    PidettyTaitto *taitto = pidetaan ? m_taitto.get() : omaTaitto.get();
+    a.teksti = taitto->tyoteksti;
+    const QStringList &rivit = taitto->rivit;
 
     int ylareuna = 0;
     if (naytaPaivanNimet) {
         ylareuna = asetaOtsikko(a, k, paiva, leveys, mittari);
     }
 
-    const int laskuri = kynnyksenLaskuri();
     const int z = katkaistu(a.tekstinKoko);
-    const int riviVali = z + riviValinLisa;
-    QList<double> leveydet;
-    leveydet.reserve(rivit.size());
-    for (const QString &rivi : rivit) {
-        leveydet.append(mittaa(rivi));
+    const PidettyTaitto::Paikka paikka {kynnyksenLaskuri(), a.kynnys, tasaus, ylareuna, z + riviValinLisa, a.tekstinKoko};
+    if (taitto->paikka != paikka) {
+        taitto->paikat = rivienPaikat(rivit, mittaa, paikka.laskuri, a.kynnys, tasaus, leveys, ylareuna, paikka.riviVali);
+        taitto->paikka = paikka;
     }
-    a.rivit = rivienPaikat(rivit, leveydet, laskuri, a.kynnys, tasaus, leveys, ylareuna, riviVali);
+    a.rivit = taitto->paikat;
     if (!rivit.isEmpty()) {
-        vaadittavaKorkeus = paivakalenteri::vaadittavaKorkeus(ylareuna, riviVali, rivit.size());
+        vaadittavaKorkeus = paivakalenteri::vaadittavaKorkeus(ylareuna, paikka.riviVali, rivit.size());
     }
     a.vaadittavaKorkeus = vaadittavaKorkeus;
 

@@ -9,9 +9,15 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class App;
+
+namespace store
+{
+class PidetytTekstit;
+}
 
 namespace nimipaivatiedot
 {
@@ -111,8 +117,9 @@ struct Rivi {
 // The x of each line: lines from the one where the count of empty lines (starting at
 // `laskuri`) reaches `kynnys` start at the left edge; the others follow `tasaus` (0 left,
 // 1 centred, anything else not drawn); a centred line wider than `leveys` starts at the left edge.
+// `mittaa` gives a line's width; it is asked only of the centred lines.
 [[nodiscard]] QList<Rivi> rivienPaikat(const QStringList &rivit,
-    const QList<double> &leveydet,
+    const std::function<double(const QString &)> &mittaa,
     int laskuri,
     std::optional<int> kynnys,
     qint64 tasaus,
@@ -277,6 +284,11 @@ public:
     // Lays out a paint of a block of the size: sets riviValinLisa, vaadittavaKorkeus and
     // nayttaaKuluvaaPaivaa as a paint does.
     [[nodiscard]] paivakalenteri::Asettelu laskeAsettelu(double leveys, double korkeus, const paivakalenteri::Mittari &mittari);
+    // The same with the drawing layer's widths (kierroksenMittari), as the block paints. The
+    // lines the text was last wrapped into and their places are kept while the text, the width,
+    // the body font and size, the fonts on offer and the application's font stay, so that the
+    // fits and paints of a window wrap a crowded day once.
+    [[nodiscard]] paivakalenteri::Asettelu laskeAsettelu(double leveys, double korkeus);
 
     // The context menu: makes hakupaiva the shown date and gives the 13 entry texts ("-" a
     // separator).
@@ -294,6 +306,7 @@ protected:
     [[nodiscard]] platform::Date tyopaiva() const;
 
 private:
+    [[nodiscard]] paivakalenteri::Asettelu asettele(double leveys, const paivakalenteri::Mittari &mittari, bool pidetaan);
     [[nodiscard]] QString paivanTapahtumat(const platform::Date &paiva, bool selitykset) const;
     [[nodiscard]] int kynnyksenLaskuri() const;
     void asetaTausta(paivakalenteri::Asettelu &a, const platform::Date &paiva);
@@ -304,4 +317,8 @@ private:
 
     const App &m_app;
     const nimipaivatiedot::Nimipaivataulut *m_nimipaivaTaulut = nullptr;
+    // The event texts of a crowded day, which every fit and paint asks for.
+    std::unique_ptr<store::PidetytTekstit> m_tapahtumatekstit;
+    struct PidettyTaitto;
+    std::unique_ptr<PidettyTaitto> m_taitto; // the last wrap at the drawing layer's widths
 };

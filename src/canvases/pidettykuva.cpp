@@ -167,10 +167,10 @@ void toista(Piirtoalusta &g, const std::vector<PidettyKuva::Askel> &askeleet)
     }
 }
 
-// Whether the steps start by covering the area with opaque fills of whole pixels and erase
+// Whether the steps start by covering the part with opaque fills of whole pixels and erase
 // nothing: then nothing under the canvas shows, and the steps give the same pixels on any
 // picture of the device's kind.
-bool peittaa(const std::vector<PidettyKuva::Askel> &askeleet, QSize koko)
+bool peittaa(const std::vector<PidettyKuva::Askel> &askeleet, const QRect &osa)
 {
     QRegion peitetty;
     for (const PidettyKuva::Askel &a : askeleet) {
@@ -181,7 +181,7 @@ bool peittaa(const std::vector<PidettyKuva::Askel> &askeleet, QSize koko)
         }
         peitetty += alue.toRect();
     }
-    if (!(QRegion(QRect(QPoint(0, 0), koko)) - peitetty).isEmpty()) {
+    if (!(QRegion(osa) - peitetty).isEmpty()) {
         return false;
     }
     return std::ranges::none_of(askeleet, [](const PidettyKuva::Askel &a) {
@@ -223,12 +223,14 @@ PidettyKuva::PidettyKuva() = default;
 
 PidettyKuva::~PidettyKuva() = default;
 
-void PidettyKuva::maalaa(QPainter &painter, QSize koko, const std::function<void(Piirtoalusta &)> &piirra)
+void PidettyKuva::maalaa(QPainter &painter, QSize koko, const std::function<void(Piirtoalusta &)> &piirra, const QRect &alue)
 {
     m_pidetty = false;
     const std::optional<QImage::Format> muoto = kohteenMuoto(painter);
     const QPaintDevice *laite = painter.device();
-    if (!muoto || !laite || laite->devicePixelRatio() != 1 || !platform::painting::copiesWholePixels(painter) || koko.isEmpty()) {
+    const QRect kangas(QPoint(0, 0), koko);
+    const QRect osa = alue.isNull() ? kangas : alue & kangas;
+    if (!muoto || !laite || laite->devicePixelRatio() != 1 || !platform::painting::copiesWholePixels(painter) || osa.isEmpty()) {
         m_askeleet.clear();
         m_kuva = QImage();
         m_tila = Tila::Ei;
@@ -239,10 +241,10 @@ void PidettyKuva::maalaa(QPainter &painter, QSize koko, const std::function<void
     Tallentaja tallentaja(painter);
     tallentaja.askeleet.reserve(m_askeleet.size());
     piirra(tallentaja);
-    const Avain avain {koko, int(*muoto), laite->logicalDpiX(), laite->logicalDpiY(), platform::painting::fontChanges()};
+    const Avain avain {koko, osa, int(*muoto), laite->logicalDpiX(), laite->logicalDpiY(), platform::painting::fontChanges()};
     const bool samat = avain == m_avain && tallentaja.askeleet == m_askeleet;
     if (samat && (m_tila == Tila::Tehty || m_tila == Tila::Kaytetty)) {
-        painter.drawImage(QPoint(0, 0), m_kuva);
+        painter.drawImage(osa.topLeft(), m_kuva);
         m_tila = Tila::Kaytetty;
         m_pidetty = true;
         return;
@@ -254,15 +256,15 @@ void PidettyKuva::maalaa(QPainter &painter, QSize koko, const std::function<void
         m_askeleet = std::move(tallentaja.askeleet);
         m_avain = avain;
     }
-    if (!tehdaan || !peittaa(m_askeleet, koko)) {
+    if (!tehdaan || !peittaa(m_askeleet, osa)) {
         m_tila = Tila::Suora;
         Piirtoalusta g(painter);
         toista(g, m_askeleet);
         return;
     }
     // The last picture's memory is drawn over whole.
-    if (m_kuva.size() != koko || m_kuva.format() != *muoto) {
-        m_kuva = QImage(koko, *muoto);
+    if (m_kuva.size() != osa.size() || m_kuva.format() != *muoto) {
+        m_kuva = QImage(osa.size(), *muoto);
     }
     m_kuva.setDotsPerMeterX(qRound(laite->logicalDpiX() / 0.0254));
     m_kuva.setDotsPerMeterY(qRound(laite->logicalDpiY() / 0.0254));
@@ -271,9 +273,11 @@ void PidettyKuva::maalaa(QPainter &painter, QSize koko, const std::function<void
         kuvaan.setRenderHints(painter.renderHints());
         kuvaan.setLayoutDirection(painter.layoutDirection());
         kuvaan.setBackground(painter.background());
+        // Whole pixels: the steps land on the picture's pixels as they would on the device's.
+        kuvaan.translate(-osa.topLeft());
         Piirtoalusta g(kuvaan);
         toista(g, m_askeleet);
     }
-    painter.drawImage(QPoint(0, 0), m_kuva);
+    painter.drawImage(osa.topLeft(), m_kuva);
     m_tila = Tila::Tehty;
 }

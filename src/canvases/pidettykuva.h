@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPolygonF>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -26,7 +27,7 @@ class QPainter;
 //
 // A picture is kept only where the painter's pixels are the device's own (a raster picture,
 // unscaled, unturned, one device pixel a point); a print draws the steps itself. One picture a
-// canvas, of the canvas's size.
+// canvas, of the part of it painted.
 class PidettyKuva
 {
 public:
@@ -36,8 +37,11 @@ public:
     PidettyKuva &operator=(const PidettyKuva &) = delete;
 
     // Paints a canvas of the size with `piirra` on the painter, which paints at the canvas's top
-    // left corner.
-    void maalaa(QPainter &painter, QSize koko, const std::function<void(Piirtoalusta &)> &piirra);
+    // left corner. With `alue` only that part of the canvas is painted (a paint of a part: the
+    // painter is clipped to it), and the kept picture is of that part, so that a canvas far taller
+    // than what shows of it keeps no picture of the rest; `piirra` then needs to draw only what
+    // meets the part.
+    void maalaa(QPainter &painter, QSize koko, const std::function<void(Piirtoalusta &)> &piirra, const QRect &alue = QRect());
 
     // Whether the last paint placed the kept picture.
     [[nodiscard]] bool viimeksiPidetty() const
@@ -65,6 +69,7 @@ public:
 private:
     struct Avain {
         QSize koko;
+        QRect osa; // the part painted
         int muoto = 0;
         int dpiX = 0;
         int dpiY = 0;

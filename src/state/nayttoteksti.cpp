@@ -10,6 +10,9 @@
 #include "store/tapahtumavarasto.h"
 #include "text/catalog.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace store
 {
 
@@ -69,43 +72,44 @@ QString eventLine(const QList<QStringView> &fields, bool colours, bool descripti
     return line;
 }
 
-// The display text; `dayPageTasks` for a printed day page, the tasks its own block lists.
-QString dayText(const App &app,
-    const platform::Date &paiva,
-    bool varitMukaan,
-    bool menneetMukaan,
-    bool selityksetMukaan,
-    bool valiRiviOtsikonJalkeen,
-    bool vainLukumaara,
-    const QStringList *dayPageTasks)
-{
-    const Tapahtumavarasto &store = app.tapahtumavarasto;
-    const bool past = isPast(paiva, platform::clock::today());
-    const bool descriptions = selityksetMukaan && app.naytaSelitysTapahtumakentalla;
+// What a date's display text is made of besides the day's record, and the flags it is made with.
+struct DayInputs {
+    bool storeEmpty = false;
+    QString recurring; // while the store is empty
+    bool past = false;
+    bool varitMukaan = false;
+    bool menneetMukaan = false;
+    bool descriptions = false;
+    bool valiRiviOtsikonJalkeen = false;
+    bool vainLukumaara = false;
+    bool oldMessages = false; // App::naytaVanhatViesti
+    QString taskSymbol;
+    QStringList tasks; // less those of a printed day page's task block
+    QString notes;
+    bool operator==(const DayInputs &) const = default;
+};
 
+// The display text of a day's record with the rest of what it is made of.
+QString dayText(QStringView record, const DayInputs &in)
+{
     qint64 count = 0;
     bool show = false;
-    QString recurring;
     QString message;
-    // The day's record, and its counted entries as views into it: their lines are made only when
-    // the text is shown, not its count.
-    QString record;
+    // The day's counted entries as views into the record: their lines are made only when the
+    // text is shown, not its count.
     QList<QStringView> entries;
     QStringList untimed;
 
-    if (store.onTyhja()) {
-        recurring = recurringDayText(store.lahteet, paiva);
-    } else {
-        record = store.paivanTietue(paiva);
-        const QList<QStringView> parts = record.isEmpty() ? QList<QStringView>() : QStringView(record).split(osaErotin);
+    if (!in.storeEmpty) {
+        const QList<QStringView> parts = record.isEmpty() ? QList<QStringView>() : record.split(osaErotin);
         if (parts.size() == 3 && !parts.at(1).isEmpty()) {
             ++count;
         }
-        const bool messageShown = app.naytaVanhatViesti || !past;
+        const bool messageShown = in.oldMessages || !in.past;
         if (parts.size() >= 2 && messageShown) {
             message = erikoismerkitReturneiksi(parts.at(1));
         }
-        show = parts.isEmpty() ? false : (!past || menneetMukaan);
+        show = parts.isEmpty() ? false : (!in.past || in.menneetMukaan);
         if (parts.size() >= 3 && !parts.at(2).isEmpty()) {
             for (const QStringView entry : parts.at(2).split(merkintaErotin)) {
                 const qsizetype firstEnd = entry.indexOf(kenttaErotin);
@@ -136,46 +140,36 @@ QString dayText(const App &app,
     }
 
     QStringList taskLines;
-    QStringList tasks = taskNames(store.lahteet, paiva);
-    if (dayPageTasks) {
-        for (const QString &listed : *dayPageTasks) {
-            tasks.removeOne(listed);
-        }
-    }
-    if (!tasks.isEmpty()) {
-        const QString symbol = app.TehtavalistaMerkki.isEmpty() ? text::t(u"globaalitTermit.Tehtavalista") : app.TehtavalistaMerkki;
-        for (const QString &name : tasks) {
-            taskLines.append(symbol + u' ' + name);
-            ++count;
-        }
+    for (const QString &name : in.tasks) {
+        taskLines.append(in.taskSymbol + u' ' + name);
+        ++count;
     }
     QString block = taskLines.join(u'\n');
-    const QString notes = memoNotes(store.lahteet, paiva);
-    if (!notes.isEmpty()) {
-        block = block.isEmpty() ? notes : block + u'\n' + notes;
+    if (!in.notes.isEmpty()) {
+        block = block.isEmpty() ? in.notes : block + u'\n' + in.notes;
         ++count;
     }
     if (!block.isEmpty()) {
         show = true;
     }
 
-    if (vainLukumaara && count >= 2) {
-        const bool anything = !recurring.isEmpty() || !message.isEmpty() || !entries.isEmpty() || !block.isEmpty();
+    if (in.vainLukumaara && count >= 2) {
+        const bool anything = !in.recurring.isEmpty() || !message.isEmpty() || !entries.isEmpty() || !block.isEmpty();
         return anything && show ? QString::number(count) + u' ' + text::t(u"globaalitTermit.tapahtumaa") : QString();
     }
     QStringList eventLines;
     for (const QStringView entry : std::as_const(entries)) {
-        eventLines.append(eventLine(entry.split(kenttaErotin), varitMukaan, descriptions));
+        eventLines.append(eventLine(entry.split(kenttaErotin), in.varitMukaan, in.descriptions));
     }
 
     QStringList elements;
-    if (!recurring.isEmpty()) {
-        elements.append(recurring);
+    if (!in.recurring.isEmpty()) {
+        elements.append(in.recurring);
     }
     if (!message.isEmpty()) {
         elements.append(message);
     }
-    if (valiRiviOtsikonJalkeen && !elements.isEmpty()) {
+    if (in.valiRiviOtsikonJalkeen && !elements.isEmpty()) {
         elements.append(QStringLiteral("\n"));
     }
     if (!eventLines.isEmpty()) {
@@ -194,6 +188,74 @@ QString dayText(const App &app,
     return elements.join(u'\n');
 }
 
+constexpr qsizetype crowdedRecord = 16 * 1024; // characters
+constexpr std::size_t keptDayTexts = 4;
+
+} // namespace
+
+struct PidetytTekstit::Pidetty {
+    QString record;
+    DayInputs inputs;
+    QString text;
+};
+
+namespace
+{
+
+// The display text; `dayPageTasks` for a printed day page, the tasks its own block lists.
+QString dayText(const App &app,
+    const platform::Date &paiva,
+    bool varitMukaan,
+    bool menneetMukaan,
+    bool selityksetMukaan,
+    bool valiRiviOtsikonJalkeen,
+    bool vainLukumaara,
+    const QStringList *dayPageTasks,
+    std::vector<PidetytTekstit::Pidetty> *kept = nullptr)
+{
+    const Tapahtumavarasto &store = app.tapahtumavarasto;
+    DayInputs in;
+    in.storeEmpty = store.onTyhja();
+    if (in.storeEmpty) {
+        in.recurring = recurringDayText(store.lahteet, paiva);
+    }
+    in.past = isPast(paiva, platform::clock::today());
+    in.varitMukaan = varitMukaan;
+    in.menneetMukaan = menneetMukaan;
+    in.descriptions = selityksetMukaan && app.naytaSelitysTapahtumakentalla;
+    in.valiRiviOtsikonJalkeen = valiRiviOtsikonJalkeen;
+    in.vainLukumaara = vainLukumaara;
+    in.oldMessages = app.naytaVanhatViesti;
+    in.tasks = taskNames(store.lahteet, paiva);
+    if (dayPageTasks) {
+        for (const QString &listed : *dayPageTasks) {
+            in.tasks.removeOne(listed);
+        }
+    }
+    if (!in.tasks.isEmpty()) {
+        in.taskSymbol = app.TehtavalistaMerkki.isEmpty() ? text::t(u"globaalitTermit.Tehtavalista") : app.TehtavalistaMerkki;
+    }
+    in.notes = memoNotes(store.lahteet, paiva);
+    // The record as it stands in the store, valid until its next change.
+    const QStringView record = in.storeEmpty ? QStringView() : store.tietue(paiva);
+    if (!kept || record.size() < crowdedRecord) {
+        return dayText(record, in);
+    }
+    const auto same = std::ranges::find_if(*kept, [&](const PidetytTekstit::Pidetty &k) {
+        return k.inputs == in && k.record == record;
+    });
+    if (same != kept->end()) {
+        std::rotate(kept->begin(), same, std::next(same));
+        return kept->front().text;
+    }
+    if (kept->size() >= keptDayTexts) {
+        kept->pop_back();
+    }
+    QString text = dayText(record, in);
+    kept->insert(kept->begin(), PidetytTekstit::Pidetty {record.toString(), std::move(in), text});
+    return text;
+}
+
 } // namespace
 
 QString tapahtumanNayttorivi(QStringView merkinta, bool varitMukaan, bool selitykset)
@@ -205,6 +267,16 @@ QString palautaPaivaTapahtumat(
     const App &app, const platform::Date &paiva, bool varitMukaan, bool menneetMukaan, bool selityksetMukaan, bool valiRiviOtsikonJalkeen, bool vainLukumaara)
 {
     return dayText(app, paiva, varitMukaan, menneetMukaan, selityksetMukaan, valiRiviOtsikonJalkeen, vainLukumaara, nullptr);
+}
+
+PidetytTekstit::PidetytTekstit() = default;
+
+PidetytTekstit::~PidetytTekstit() = default;
+
+QString PidetytTekstit::palautaPaivaTapahtumat(
+    const App &app, const platform::Date &paiva, bool varitMukaan, bool menneetMukaan, bool selityksetMukaan, bool valiRiviOtsikonJalkeen, bool vainLukumaara)
+{
+    return dayText(app, paiva, varitMukaan, menneetMukaan, selityksetMukaan, valiRiviOtsikonJalkeen, vainLukumaara, nullptr, &m_pidetyt);
 }
 
 QString paivasivunTapahtumat(const App &app, const platform::Date &paiva, const QStringList &tehtavatLohkossa)

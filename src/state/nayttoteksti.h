@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 class App;
 
@@ -31,6 +32,32 @@ namespace store
 // when there is nothing to show.
 [[nodiscard]] QString palautaPaivaTapahtumat(
     const App &app, const platform::Date &paiva, bool varitMukaan, bool menneetMukaan, bool selityksetMukaan, bool valiRiviOtsikonJalkeen, bool vainLukumaara);
+
+// The display texts of dates as palautaPaivaTapahtumat makes them, for a view that asks for the
+// same days at every fit and paint: the text of a crowded day (a record of thousands of
+// characters) is kept with the record and everything else it was made of, and given again while
+// those stay; a day of a few events is made anew each time.
+class PidetytTekstit
+{
+public:
+    PidetytTekstit();
+    ~PidetytTekstit();
+    PidetytTekstit(const PidetytTekstit &) = delete;
+    PidetytTekstit &operator=(const PidetytTekstit &) = delete;
+
+    [[nodiscard]] QString palautaPaivaTapahtumat(const App &app,
+        const platform::Date &paiva,
+        bool varitMukaan,
+        bool menneetMukaan,
+        bool selityksetMukaan,
+        bool valiRiviOtsikonJalkeen,
+        bool vainLukumaara);
+
+    struct Pidetty;
+
+private:
+    std::vector<Pidetty> m_pidetyt; // the one used last first
+};
 
 // The display text a printed day page takes its lines from: with colours, with descriptions as
 // App::naytaSelitysTapahtumakentalla allows (the page's own check box then chooses whether they

@@ -279,6 +279,10 @@ QString rivinvaihdotKoodatuiksi(QStringView teksti)
 QString erikoismerkitReturneiksi(QStringView teksti)
 {
     QString out = teksti.toString();
+    // Both marks open with a backslash: a text without one, as a quick look tells, has none.
+    if (!teksti.contains(u'\\')) {
+        return out;
+    }
     out.replace(messageJoint, QStringLiteral("\n"));
     out.replace(encodedLineBreak, QStringLiteral("\n"));
     return out;

@@ -828,11 +828,11 @@ void IsoKalenteriIkkuna::SaadaNimipaivakentanKorkeus()
 {
     // A header's required height is what its text needs at its width; worked out here rather
     // than waiting for a paint, so that a header made 0 pixels high still gets its height back.
-    const paivakalenteri::Mittari mittari = paivakalenteri::kierroksenMittari();
+    // The header keeps the layout for its paint.
     int h = 0;
     for (std::size_t i = 1; i < Nimipaivatiedot.size(); ++i) {
         PaivaKalenteriCanvas *otsake = Nimipaivatiedot[i];
-        const int tarve = otsake->laskeAsettelu(otsake->width(), otsake->height(), mittari).vaadittavaKorkeus;
+        const int tarve = otsake->laskeAsettelu(otsake->width(), otsake->height()).vaadittavaKorkeus;
         h = std::max(h, tarve);
     }
     const QRect tunnit = ikkunassa(tapahtumaKangas[0]);

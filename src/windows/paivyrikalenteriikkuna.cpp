@@ -737,7 +737,7 @@ int PaivyriKalenteriIkkuna::vaadittavaKorkeusNyt()
 {
     // What a paint of the block at its present size would find its text needs.
     PaivaKalenteriCanvas *pv = Paivittaistapahtumat;
-    return pv->laskeAsettelu(pv->width(), pv->height(), paivakalenteri::kierroksenMittari()).vaadittavaKorkeus;
+    return pv->laskeAsettelu(pv->width(), pv->height()).vaadittavaKorkeus;
 }
 
 bool PaivyriKalenteriIkkuna::saaMuuttaaLeveytta()

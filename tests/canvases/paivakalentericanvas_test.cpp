@@ -137,6 +137,50 @@ TEST(PaivaKalenteriCanvas, PaintsItsBackgroundAndEdges)
     EXPECT_EQ(lohko->grab().toImage().pixelColor(60, 115), QColor(255, 255, 0));
 }
 
+// A crowded day is far taller than what shows of it: a paint of a part draws there what a paint
+// of the whole block draws, with and without a background, the same part painted again too, at
+// a strip's edges between lines as well as across them.
+TEST(PaivaKalenteriCanvas, APaintOfAPartDrawsItAsTheWholePaintDoes)
+{
+    almanakkaValmiiksi();
+    const Kello kello(QDateTime(QDate(2024, 3, 5), QTime(12, 0)));
+    App app;
+    app.paivittaisetPaivyriin = true;
+    QStringList merkinnat;
+    for (int i = 0; i < 300; ++i) {
+        merkinnat << u"%1:%2†%3 %4†0†0†0†PT0H30†%5†"_s.arg(8 + i / 60, 2, 10, QChar(u'0'))
+                         .arg(i % 60, 2, 10, QChar(u'0'))
+                         .arg(i % 9 == 0 ? u"Åke ja Öljy-yhtiön ÄÄNEKÄS vuosikokous 🎉"_s : u"Tungos"_s)
+                         .arg(i)
+                         .arg(id);
+    }
+    ASSERT_TRUE(app.tapahtumavarasto.sijoitaTapahtumatekstiVarastoon(u"20240305¶Viesti¶"_s + merkinnat.join(u'‡')));
+    PaivaKalenteriCanvas lohko(app);
+    paivyrinLohko(lohko, app, QDate(2024, 3, 5));
+    lohko.resize(258, 200);
+    lohko.resize(258, lohko.laskeAsettelu(258, 200).vaadittavaKorkeus);
+    ASSERT_GT(lohko.height(), 5000);
+    const QRect osat[] = {
+        {0, 0, 258, 300},
+        {0, 2345, 258, 777},
+        {0, 2345, 258, 777},
+        {40, 4001, 100, 1},
+        {0, lohko.height() - 250, 258, 250},
+    };
+    for (const bool pohja : {false, true}) {
+        SCOPED_TRACE(pohja ? "background" : "none");
+        lohko.naytaLoytoVari = pohja;
+        const QImage koko = lohko.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        for (const QRect &osa : osat) {
+            SCOPED_TRACE(osa.y());
+            QImage kuva(osa.size(), QImage::Format_ARGB32_Premultiplied);
+            kuva.fill(Qt::transparent);
+            lohko.render(&kuva, QPoint(), QRegion(osa));
+            EXPECT_TRUE(kuva == koko.copy(osa));
+        }
+    }
+}
+
 TEST(PaivaKalenteriCanvas, ContextMenu)
 {
     almanakkaValmiiksi();

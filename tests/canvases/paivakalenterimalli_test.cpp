@@ -262,19 +262,26 @@ TEST(PaivaKalenteriRivitys, AlignmentAndThreshold)
         qint64 tasaus;
         QList<double> x;
         QList<bool> piirretaan;
+        qsizetype mitattuja; // the centred lines, whose widths are asked for
     };
     const Case cases[] = {
-        {"centred", 0, std::nullopt, 1, {50, 44, 56, 50, 56, 50}, {true, true, true, true, true, true}},
-        {"left", 0, std::nullopt, 0, {0, 0, 0, 0, 0, 0}, {true, true, true, true, true, true}},
-        {"threshold 2: left from the second empty line", 0, 2, 1, {50, 44, 56, 50, 0, 0}, {true, true, true, true, true, true}},
-        {"threshold 1: left from the first empty line", 0, 1, 1, {50, 44, 0, 0, 0, 0}, {true, true, true, true, true, true}},
-        {"count starting at −1 reaches the threshold later", -1, 1, 1, {50, 44, 56, 50, 0, 0}, {true, true, true, true, true, true}},
-        {"alignment 2 without threshold draws nothing", 0, std::nullopt, 2, {0, 0, 0, 0, 0, 0}, {false, false, false, false, false, false}},
-        {"alignment 2 with threshold draws the lines past it", 0, 1, 2, {0, 0, 0, 0, 0, 0}, {false, false, true, true, true, true}},
+        {"centred", 0, std::nullopt, 1, {50, 44, 56, 50, 56, 50}, {true, true, true, true, true, true}, 6},
+        {"left", 0, std::nullopt, 0, {0, 0, 0, 0, 0, 0}, {true, true, true, true, true, true}, 0},
+        {"threshold 2: left from the second empty line", 0, 2, 1, {50, 44, 56, 50, 0, 0}, {true, true, true, true, true, true}, 4},
+        {"threshold 1: left from the first empty line", 0, 1, 1, {50, 44, 0, 0, 0, 0}, {true, true, true, true, true, true}, 2},
+        {"count starting at −1 reaches the threshold later", -1, 1, 1, {50, 44, 56, 50, 0, 0}, {true, true, true, true, true, true}, 4},
+        {"alignment 2 without threshold draws nothing", 0, std::nullopt, 2, {0, 0, 0, 0, 0, 0}, {false, false, false, false, false, false}, 0},
+        {"alignment 2 with threshold draws the lines past it", 0, 1, 2, {0, 0, 0, 0, 0, 0}, {false, false, true, true, true, true}, 0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const QList<Rivi> paikat = rivienPaikat(rivit, leveydet, c.laskuri, c.kynnys, c.tasaus, 112, 30, 15);
+        qsizetype mitattuja = 0;
+        const auto mittaa = [&](const QString &rivi) {
+            ++mitattuja;
+            return leveydet.value(rivit.indexOf(rivi));
+        };
+        const QList<Rivi> paikat = rivienPaikat(rivit, mittaa, c.laskuri, c.kynnys, c.tasaus, 112, 30, 15);
+        EXPECT_EQ(mitattuja, c.mitattuja);
         ASSERT_EQ(paikat.size(), rivit.size());
         for (qsizetype i = 0; i < paikat.size(); ++i) {
             SCOPED_TRACE(i);

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
 using store::palautaPaivaTapahtumat;
 
@@ -232,6 +234,95 @@ TEST(Nayttoteksti, DayPageText)
         Sources {QString(), c.tasks, c.notes}.install(app);
         app.naytaSelitysTapahtumakentalla = c.descriptions;
         EXPECT_EQ(store::paivasivunTapahtumat(app, tomorrow, c.inBlock), c.expected);
+    }
+}
+
+// The texts a view keeps of a crowded day are those made anew: after every change of the day's
+// record, of what else its text is made of and of the day, for every way a view asks.
+TEST(Nayttoteksti, KeptTextsOfACrowdedDayAreThoseMadeAnew)
+{
+    TestClock clock(at(2024, 3, 5, 12, 0));
+    App app;
+    const auto ruuhka = [](const QString &viesti, int tapahtumia) -> QString {
+        QStringList merkinnat {u"†Seminaari†0†0†0†P2D†"_s + id + u"†"_s};
+        for (int i = 0; i < tapahtumia; ++i) {
+            const QString tunniste = i % 3 == 0 ? id + u"|&hFFCC66"_s : id;
+            const QString kuvaus = i % 5 == 0 ? u"kuvaus\\nrivi"_s : QString();
+            merkinnat
+                << u"%1:%2†Tungos %3†0†0†0†PT0H30†%4†%5"_s.arg(8 + i / 60, 2, 10, QChar(u'0')).arg(i % 60, 2, 10, QChar(u'0')).arg(i).arg(tunniste, kuvaus);
+        }
+        return u"20240305¶"_s + viesti + u"¶"_s + merkinnat.join(u'‡');
+    };
+    ASSERT_TRUE(app.tapahtumavarasto.sijoitaTapahtumatekstiVarastoon(ruuhka(u"Viesti\\nkahdella riville"_s, 600)));
+    Sources lahteet {u"0305\tJuhla"_s, {u"Osta"_s}, u"muistio"_s};
+    lahteet.install(app);
+    store::PidetytTekstit pidetyt;
+    struct Muutos {
+        const char *nimi;
+        std::function<void()> tee;
+    };
+    const Muutos muutokset[] = {
+        {"ensimmäinen kerta", [] {}},
+        {"sama uudestaan", [] {}},
+        {"päivän tietue",
+            [&] {
+                ASSERT_TRUE(app.tapahtumavarasto.sijoitaTapahtumatekstiVarastoon(u"20240305¶¶23:00†Myöhään†0†0†0†PT1H†x†"_s));
+            }},
+        {"päivä korvattu",
+            [&] {
+                ASSERT_TRUE(app.tapahtumavarasto.korvaaKaikki(ruuhka(u"Toinen"_s, 500)));
+            }},
+        {"muu päivä",
+            [&] {
+                ASSERT_TRUE(app.tapahtumavarasto.sijoitaTapahtumatekstiVarastoon(u"20240306¶Huomenna¶"_s));
+            }},
+        {"tehtävät",
+            [&] {
+                lahteet.tasks = {u"Osta"_s, u"Myy"_s};
+                lahteet.install(app);
+            }},
+        {"muistiot",
+            [&] {
+                lahteet.notes = QString();
+                lahteet.install(app);
+            }},
+        {"tehtävän merkki",
+            [&] {
+                app.TehtavalistaMerkki = u"☐"_s;
+            }},
+        {"selitykset",
+            [&] {
+                app.naytaSelitysTapahtumakentalla = !app.naytaSelitysTapahtumakentalla;
+            }},
+        {"vanhat viestit",
+            [&] {
+                app.naytaVanhatViesti = !app.naytaVanhatViesti;
+            }},
+        {"päivä vaihtui",
+            [&] {
+                clock.set(at(2024, 3, 6, 0, 5));
+            }},
+        {"varasto tyhjäksi",
+            [&] {
+                ASSERT_TRUE(app.tapahtumavarasto.korvaaKaikki(QString()));
+            }},
+        {"taas täynnä",
+            [&] {
+                ASSERT_TRUE(app.tapahtumavarasto.korvaaKaikki(ruuhka(u"Kolmas"_s, 700)));
+            }},
+    };
+    for (const Muutos &m : muutokset) {
+        SCOPED_TRACE(m.nimi);
+        m.tee();
+        for (int liput = 0; liput < 32; ++liput) {
+            SCOPED_TRACE(liput);
+            const Flags f {.colours = (liput & 1) != 0,
+                .past = (liput & 2) != 0,
+                .descriptions = (liput & 4) != 0,
+                .spacer = (liput & 8) != 0,
+                .count = (liput & 16) != 0};
+            EXPECT_EQ(pidetyt.palautaPaivaTapahtumat(app, today, f.colours, f.past, f.descriptions, f.spacer, f.count), show(app, today, f));
+        }
     }
 }
 

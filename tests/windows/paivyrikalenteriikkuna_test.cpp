@@ -17,6 +17,7 @@
 #include "platform/textfile.h"
 #include "platform/toolbar.h"
 #include "state/app.h"
+#include "store/paivatietue.h"
 #include "ui/menubar12.h"
 #include "windows/debugloki.h"
 #include "windows/korkeussovitus.h"
@@ -36,8 +37,8 @@
 #include <QMoveEvent>
 #include <QPushButton>
 #include <QSpontaneKeyEvent>
-#include <QTextEdit>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 #include <QWindow>
 
@@ -1180,6 +1181,218 @@ TEST_F(Paivyri, TheLogKeepsLinesAndShowsThemInALogWindow)
     w->PushButton1_Action();
     EXPECT_TRUE(w->loki.isEmpty());
     EXPECT_EQ(platform::Window::openWindowsOf<Debugloki>().size(), 1);
+}
+
+// What the day block shows after a change ------------------------------------------------------
+
+namespace
+{
+
+// A crowded today (4.6.2025) of 400 events, some with a colour and a long description, after a
+// message of two lines; a few events the days before and after.
+void ruuhkainenPaiva(App &app)
+{
+    QStringList merkinnat;
+    for (int i = 0; i < 400; ++i) {
+        const QString vari = i % 3 == 0 ? u"|&hFFCC66"_s : QString();
+        const QString kuvaus = i % 5 == 0 ? u"Kuvaus, joka on pitkä ja kertoo tapahtumasta %1 enemmän"_s.arg(i) : QString();
+        merkinnat << QStringList {u"%1:%2"_s.arg(8 + i / 60, 2, 10, QChar(u'0')).arg(i % 60, 2, 10, QChar(u'0')),
+            i % 7 == 0 ? u"Tapaaminen asiakkaan kanssa neuvotteluhuoneessa %1"_s.arg(i) : u"Tungos %1"_s.arg(i),
+            u"0"_s,
+            u"0"_s,
+            u"0"_s,
+            u"PT0H30"_s,
+            u"t%1"_s.arg(i) + vari,
+            kuvaus}
+                         .join(F);
+    }
+    ASSERT_TRUE(app.tapahtumavarasto.sijoitaTapahtumatekstiVarastoon(
+        QStringList {u"20250603\u00B6Eilinen\u00B6"_s + QStringList {u"09:00"_s, u"Palaveri"_s, u"0"_s, u"0"_s, u"0"_s, u"PT1H"_s, u"e1"_s, QString()}.join(F),
+            u"20250604\u00B6Päivän viesti\\ntoinen rivi\u00B6"_s + merkinnat.join(u"\u2021"_s),
+            u"20250605\u00B6\u00B6"_s + QStringList {u"12:00"_s, u"Lounas"_s, u"0"_s, u"0"_s, u"0"_s, u"PT1H"_s, u"h1"_s, QString()}.join(F)}
+            .join(u'\n')));
+}
+
+// What the day block says: its heading, body font and lines where they stand, as a paint at its
+// width lays them out.
+QStringList lohkonTeksti(PaivaKalenteriCanvas *lohko)
+{
+    const paivakalenteri::Asettelu a = lohko->laskeAsettelu(lohko->width(), lohko->height());
+    QStringList tulos {a.otsikkoTeksti, a.tekstinFontti, QString::number(a.tekstinKoko)};
+    for (const paivakalenteri::Rivi &r : a.rivit) {
+        tulos << u"%1 %2 %3"_s.arg(r.x).arg(r.y).arg(r.teksti);
+    }
+    return tulos;
+}
+
+} // namespace
+
+// What the block keeps from one fit or paint to the next never shows stale: after each change
+// the open window's day block says and draws what the block of a window opened in that state
+// does at its size. (The windows' heights need not agree: where the fits put the block follows
+// the height the window had.)
+TEST_F(Paivyri, AfterEveryChangeTheDayLooksAsInANewlyOpenedWindow)
+{
+    // Tall enough for the crowded day at every width tried.
+    naytto = {1280, 20000};
+    // A window opens at the width the last one was left at.
+    app.versionumeroPreferensseista[0] = 7;
+    app.paivittaisetPaivyriin = true;
+    app.naytaVanhatPaivatapahtumat = false;
+    ruuhkainenPaiva(app);
+    int paivia = 0; // the day block's steps from today
+    const auto avaaSamoin = [this, &paivia] {
+        PaivyriKalenteriIkkuna *w = avaa();
+        // The block stays on the day it was stepped to.
+        w->findChild<QTimer *>(u"TimerNykyPaiva"_s)->stop();
+        napit = Qt::AltModifier | Qt::ShiftModifier;
+        for (int i = 0; i < std::abs(paivia); ++i) {
+            if (paivia > 0) {
+                w->SiirrySeuraavaanKuukauteen();
+            } else {
+                w->SiirryEdelliseenKuukauteen();
+            }
+        }
+        napit = {};
+        return w;
+    };
+    // The height is fitted to the text a moment later, and again while the fits change the width.
+    const auto asettuu = [](PaivyriKalenteriIkkuna *w) {
+        EXPECT_TRUE(testing_support::waitFor([w] {
+            return !w->findChild<QTimer *>(u"KorkeussaatoTimeri"_s)->isActive() && !w->findChild<QTimer *>(u"TimerAlkukorkeudensaato"_s)->isActive();
+        }));
+        QCoreApplication::processEvents();
+    };
+    PaivyriKalenteriIkkuna *w = avaaSamoin();
+    const auto askel = [&](int maara) {
+        napit = Qt::AltModifier | Qt::ShiftModifier;
+        if (maara > 0) {
+            w->SiirrySeuraavaanKuukauteen();
+        } else {
+            w->SiirryEdelliseenKuukauteen();
+        }
+        napit = {};
+        paivia += maara;
+    };
+    const auto asetus = [this](const std::function<void()> &muuta) {
+        muuta();
+        Q_EMIT app.settingsChanged();
+    };
+    const auto lisaa = [this](const QString &tietue) {
+        ASSERT_TRUE(app.tapahtumavarasto.sijoitaTapahtumatekstiVarastoon(tietue));
+    };
+    struct Muutos {
+        const char *nimi;
+        std::function<void()> tee;
+        bool nakyy; // the change shows in the block
+    };
+    const Muutos muutokset[] = {
+        {"tapahtuma päivään",
+            [&] {
+                lisaa(u"20250604\u00B6\u00B607:30\u2020Aamukahvi\u20200\u20200\u20200\u2020PT0H15\u2020k1\u2020"_s);
+            },
+            true},
+        {"muu päivä",
+            [&] {
+                lisaa(u"20250610\u00B6\u00B610:00\u2020Sali\u20200\u20200\u20200\u2020PT1H\u2020s1\u2020"_s);
+            },
+            false},
+        {"päivän tapahtuma pois",
+            [&] {
+                store::PaivaTietue tietue = app.tapahtumavarasto.purettuTietue(paiva(w));
+                ASSERT_FALSE(tietue.tapahtumat.isEmpty());
+                tietue.tapahtumat.removeFirst();
+                ASSERT_TRUE(app.tapahtumavarasto.paivitaTapahtumaRivi(tietue));
+            },
+            true},
+        // A day this crowded shows its events without their descriptions either way.
+        {"selitykset pois",
+            [&] {
+                asetus([&] {
+                    app.naytaSelitysTapahtumakentalla = !app.naytaSelitysTapahtumakentalla;
+                });
+            },
+            false},
+        {"nimipäivät",
+            [&] {
+                asetus([&] {
+                    app.naytaNimiPaivatPaivyrissa = {true, false, true};
+                });
+            },
+            true},
+        {"auringonnousu",
+            [&] {
+                asetus([&] {
+                    app.pre_an_nayta[0] = true;
+                });
+            },
+            true},
+        {"kirjasin",
+            [&] {
+                const QList<QAction *> fontit = MenuBar12::shared().itemArray(u"FontFontName"_s);
+                ASSERT_FALSE(fontit.isEmpty());
+                EXPECT_TRUE(MenuBar12::shared().dispatch(u"FontFontName"_s, MenuBar12::shared().indexOf(fontit.last()), w));
+            },
+            true},
+        {"leveys",
+            [&] {
+                w->setWidth(420);
+            },
+            true},
+        {"päivä eteen",
+            [&] {
+                askel(1);
+            },
+            true},
+        {"päivä takaisin",
+            [&] {
+                askel(-1);
+            },
+            true},
+        {"päivä taakse",
+            [&] {
+                askel(-1);
+            },
+            true},
+        {"takaisin tälle päivälle",
+            [&] {
+                askel(1);
+            },
+            true},
+        // The day turns: the crowded day is a past one, whose events are not shown.
+        {"päivä vaihtui",
+            [&] {
+                nyt = nyt.addDays(1);
+                w->TimerNykyPaiva_Action();
+                askel(-1);
+            },
+            true},
+        {"paivittaiset pois",
+            [&] {
+                asetus([&] {
+                    app.paivittaisetPaivyriin = false;
+                });
+            },
+            true},
+    };
+    for (const Muutos &m : muutokset) {
+        SCOPED_TRACE(m.nimi);
+        asettuu(w);
+        const QStringList ennen = lohkonTeksti(tapahtumat(w));
+        m.tee();
+        asettuu(w);
+        const QStringList jalkeen = lohkonTeksti(tapahtumat(w));
+        const QImage kuva = tapahtumat(w)->grab().toImage();
+        PaivyriKalenteriIkkuna *uusi = avaaSamoin();
+        asettuu(uusi);
+        EXPECT_EQ(paiva(uusi).toQDate(), paiva(w).toQDate());
+        ASSERT_EQ(tapahtumat(uusi)->width(), tapahtumat(w)->width());
+        tapahtumat(uusi)->resize(tapahtumat(w)->size());
+        EXPECT_EQ(lohkonTeksti(tapahtumat(uusi)), jalkeen);
+        EXPECT_TRUE(tapahtumat(uusi)->grab().toImage() == kuva);
+        EXPECT_EQ(jalkeen != ennen, m.nakyy);
+        delete uusi;
+    }
 }
 
 // What a user sees first ------------------------------------------------------------------------
