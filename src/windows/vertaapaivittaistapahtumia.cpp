@@ -440,8 +440,10 @@ void vertaaPaivittaisTapahtumia::naytaTietoKentilla(int rivi)
             tekstit[2] = r.solu(Alku).toString();
             tekstit[3] = muutaKellonAjaksi(r.solu(Kesto).toString());
             tekstit[4] = erikoismerkitReturneiksi(r.solu(Selitys).toString());
+            m_kuvauksenSolu = Selitys;
         } else {
             tekstit[4] = erikoismerkitReturneiksi(r.solu(Viesti).toString());
+            m_kuvauksenSolu = Viesti;
         }
     }
     const QScopedValueRollback taytetaan(m_taytetaan, true);
@@ -471,7 +473,6 @@ void vertaaPaivittaisTapahtumia::tiedotkentta_TextChange(int kentta)
         return;
     }
     const QString teksti = tiedotkentta[std::size_t(kentta)]->toPlainText();
-    const Rivi &r = m_malli->rivit()[rivi];
     switch (kentta) {
     case 0:
         if (const auto avain = paivaAvaimeksi(teksti)) {
@@ -494,12 +495,9 @@ void vertaaPaivittaisTapahtumia::tiedotkentta_TextChange(int kentta)
         }
         break;
     case 4:
-        // The message when the row has one, else the description of a row with a start.
-        if (!r.solu(Viesti).isEmpty()) {
-            m_malli->asetaSolu(rivi, Viesti, returnitErikoismerkeiksi(teksti));
-        } else if (!r.solu(Alku).isEmpty()) {
-            m_malli->asetaSolu(rivi, Selitys, returnitErikoismerkeiksi(teksti));
-        }
+        // Into the cell the field shows, whatever the row became since: a message emptied, a start
+        // given or missing, the text neither goes nowhere nor over another cell.
+        m_malli->asetaSolu(rivi, Solu(m_kuvauksenSolu), returnitErikoismerkeiksi(teksti));
         break;
     default:
         break;

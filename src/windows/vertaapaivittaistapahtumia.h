@@ -79,6 +79,9 @@ private:
     bool kentatOvatEditoitavia = false;
     // Set while the fields are filled from a row: showing a row never writes it.
     bool m_taytetaan = false;
+    // The cell the last field shows (vertailurivit::Solu): the description of a row with a start,
+    // else the message, as the row stood when it was shown.
+    int m_kuvauksenSolu = 0;
 
     QTreeView *ListBox1 = nullptr;
     std::array<QPlainTextEdit *, 5> tiedotkentta {};

@@ -423,6 +423,41 @@ TEST_F(Vertailuikkuna, WithNoRowChosenTheFieldsTakeNoTyping)
     EXPECT_EQ(kirjoitettavat(), QList<bool>(5, false));
 }
 
+// The description field writes into the cell it shows, also on a row whose kind changed since it
+// was shown: a day message emptied keeps taking the message, and one given a start takes the
+// message until it is shown again, and then the description, never the message over the field.
+TEST_F(Vertailuikkuna, TheLastFieldWritesIntoTheCellItShows)
+{
+    auto *w = avaa();
+    const auto solu = [&](int rivi, vertailurivit::Solu s) {
+        return malli(w)->rivit()[rivi].solu(s).toString();
+    };
+    ASSERT_TRUE(komento(w, u"TyokalutMuokkaaKenttia"_s));
+    valitse(w, 4);
+    ASSERT_TRUE(solu(4, vertailurivit::Alku).isEmpty());
+    ASSERT_FALSE(solu(4, vertailurivit::Viesti).isEmpty());
+
+    kentta(w, 4)->setPlainText(QString());
+    EXPECT_TRUE(solu(4, vertailurivit::Viesti).isEmpty());
+    kentta(w, 4)->setFocus();
+    QTest::keyClicks(kentta(w, 4), u"uusi"_s);
+    EXPECT_EQ(solu(4, vertailurivit::Viesti), u"uusi"_s);
+
+    kentta(w, 2)->setPlainText(u"9"_s);
+    EXPECT_EQ(solu(4, vertailurivit::Alku), u"09:00"_s);
+    QTest::keyClicks(kentta(w, 4), u" viesti"_s);
+    EXPECT_EQ(solu(4, vertailurivit::Viesti), u"uusi viesti"_s);
+    EXPECT_TRUE(solu(4, vertailurivit::Selitys).isEmpty());
+
+    valitse(w, 3);
+    valitse(w, 4);
+    EXPECT_EQ(kentta(w, 4)->toPlainText(), QString());
+    kentta(w, 4)->setFocus();
+    QTest::keyClicks(kentta(w, 4), u"selitys"_s);
+    EXPECT_EQ(solu(4, vertailurivit::Selitys), u"selitys"_s);
+    EXPECT_EQ(solu(4, vertailurivit::Viesti), u"uusi viesti"_s);
+}
+
 TEST_F(Vertailuikkuna, ShowingARowWithEditingOnChangesNoCell)
 {
     auto *w = avaa("20240305¶Viesti\\n rivi‡toinen¶8:05†A†0†0†0†PT1H5†id1†x\\n y‡09:00†B†0†0†0†PT2H00†id2†‡10:00†C†0†0†0††id3†");
