@@ -178,6 +178,8 @@ void WindowEtusivunKuva::rakennaKuvasivu(QWidget *sivu)
     TextFieldSkaalausmaara = new QLineEdit(sivu);
     TextFieldSkaalausmaara->setObjectName(u"TextFieldSkaalausmaara"_s);
     TextFieldSkaalausmaara->setFont(ikkunafontit::pieniJarjestelma());
+    // A read-out of the slider: nothing reads it back, so it takes no typing.
+    TextFieldSkaalausmaara->setReadOnly(true);
     paikka(TextFieldSkaalausmaara, 315, 57, 175, 22);
 
     Slider2 = new QSlider(Qt::Horizontal, sivu);

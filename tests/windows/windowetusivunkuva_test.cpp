@@ -555,6 +555,12 @@ TEST_F(Etusivu, DroppedPictureIsMovedScaledAndCroppedWithTheMouse)
     ohjain<QSlider>(u"Slider2"_s)->setValue(500);
     EXPECT_EQ(valittu->Skaalausmaara, 0.5);
     EXPECT_EQ(ohjain<QLineEdit>(u"TextFieldSkaalausmaara"_s)->text(), u"0.5 (144)"_s);
+    // The read-out takes no typing, which nothing would read.
+    auto *lukema = ohjain<QLineEdit>(u"TextFieldSkaalausmaara"_s);
+    lukema->setFocus();
+    QTest::keyClicks(lukema, u"2"_s);
+    EXPECT_EQ(lukema->text(), u"0.5 (144)"_s);
+    EXPECT_EQ(valittu->Skaalausmaara, 0.5);
 
     veda(kangas(), QPoint(10, 10), QPoint(60, 40));
     EXPECT_EQ(valittu->AloituskulmaKankaassaX, 50);
