@@ -94,7 +94,8 @@ inline qint64 haeLikella(const QString &tiedosto, const char *lause, const QStri
 // Runs the program's work (`ohjelma`) and its floor (`lattia`) by turns, the floor first, one of
 // each a round, and tells the median round of each and their ratio, by the clock ("ratio") and
 // by the thread's processor time ("cpu_ratio", which a busy machine does not stretch). The
-// benchmark's time is the program's.
+// benchmark's time is the program's. What a turn gives is let go once its clock has stopped, so
+// that a turn that opens a window gives it and its closing is timed in neither.
 template<class Ohjelma, class Lattia>
 void vuorotellen(benchmark::State &state, Ohjelma ohjelma, Lattia lattia)
 {
@@ -110,20 +111,18 @@ void vuorotellen(benchmark::State &state, Ohjelma ohjelma, Lattia lattia)
     std::vector<double> lattianAjat;
     std::vector<double> ohjelmanSuoritin;
     std::vector<double> lattianSuoritin;
-    for (auto _ : state) {
+    const auto vuoro = [&](auto &tyo, std::vector<double> &ajat, std::vector<double> &suoritin) {
         const double k0 = kello();
         const double s0 = suoritinaika();
-        benchmark::DoNotOptimize(lattia());
-        const double k1 = kello();
-        const double s1 = suoritinaika();
-        benchmark::DoNotOptimize(ohjelma());
-        const double k2 = kello();
-        const double s2 = suoritinaika();
-        lattianAjat.push_back(k1 - k0);
-        ohjelmanAjat.push_back(k2 - k1);
-        lattianSuoritin.push_back(s1 - s0);
-        ohjelmanSuoritin.push_back(s2 - s1);
-        state.SetIterationTime(k2 - k1);
+        auto tulos = tyo();
+        benchmark::DoNotOptimize(tulos);
+        ajat.push_back(kello() - k0);
+        suoritin.push_back(suoritinaika() - s0);
+    };
+    for (auto _ : state) {
+        vuoro(lattia, lattianAjat, lattianSuoritin);
+        vuoro(ohjelma, ohjelmanAjat, ohjelmanSuoritin);
+        state.SetIterationTime(ohjelmanAjat.back());
     }
     const auto mediaani = [](std::vector<double> ajat) {
         if (ajat.empty()) {

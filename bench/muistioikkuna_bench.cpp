@@ -9,11 +9,16 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QDate>
 #include <QDir>
 #include <QFileInfo>
+#include <QMainWindow>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTreeWidget>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -105,6 +110,85 @@ static void BM_OpenMemoWindow(benchmark::State &state)
     state.counters["memos"] = 1000;
 }
 BENCHMARK(BM_OpenMemoWindow)->Unit(benchmark::kMillisecond);
+
+namespace
+{
+// A window a turn opened, closed and deleted once the turn's clock has stopped.
+struct Sulkija {
+    void operator()(QWidget *ikkuna) const
+    {
+        ikkuna->close();
+        delete ikkuna;
+        QApplication::processEvents();
+    }
+};
+template<class Ikkuna>
+using Avattu = std::unique_ptr<Ikkuna, Sulkija>;
+
+// A memo window opened on the file as a user opens it: made, the file taken, shown, the events
+// that follow processed (the list filled, laid out and painted), then grabbed.
+Avattu<muistioikkuna> avaaMuistioikkuna(const QString &tiedosto)
+{
+    Avattu<muistioikkuna> ikkuna(new muistioikkuna(sovellus()));
+    ikkuna->asetaTiedosto(tiedosto);
+    ikkuna->show();
+    QApplication::processEvents();
+    benchmark::DoNotOptimize(ikkuna->grab());
+    return ikkuna;
+}
+
+// The yardstick of the opening: a window of the memo window's size whose QTreeWidget holds the
+// list's rows (ID, subject, date, category, priority) read by one SELECT of the list's columns,
+// shown, its events processed and grabbed as the memo window is.
+Avattu<QMainWindow> avaaListaikkuna(const QString &tiedosto, QSize koko)
+{
+    Avattu<QMainWindow> ikkuna(new QMainWindow);
+    auto *lista = new QTreeWidget;
+    lista->setColumnCount(5);
+    lista->setRootIsDecorated(false);
+    lista->setHeaderLabels({u"ID"_s, u"Otsikko"_s, u"Pvm"_s, u"Kategoria"_s, u"Prioriteetti"_s});
+    ikkuna->setCentralWidget(lista);
+    ikkuna->resize(koko);
+    SQLite::Database tietokanta(tiedosto.toStdString(), SQLite::OPEN_READONLY);
+    SQLite::Statement kysely(tietokanta, "Select ID,otsikko,kirjauspv,muutospv,kategoria,prioriteetti from memo");
+    QList<QTreeWidgetItem *> rivit;
+    const auto teksti = [&](int sarake) {
+        return QString::fromUtf8(kysely.getColumn(sarake).getText());
+    };
+    while (kysely.executeStep()) {
+        const QString muutettu = teksti(3);
+        const QString paiva = QDate::fromString(QStringView(muutettu.isEmpty() ? teksti(2) : muutettu).left(10), Qt::ISODate).toString(u"d.M.yyyy"_s);
+        rivit << new QTreeWidgetItem({teksti(0), teksti(1), paiva, teksti(4), teksti(5)});
+    }
+    lista->addTopLevelItems(rivit);
+    ikkuna->show();
+    QApplication::processEvents();
+    benchmark::DoNotOptimize(ikkuna->grab());
+    return ikkuna;
+}
+} // namespace
+
+// Opening the memo window on 10 000 memos by turns with its yardstick of the same size, A B A B
+// over 11 rounds, each window closed outside the clocks. The goal: at most 1.5 times the
+// yardstick ("ratio", "cpu_ratio").
+static void BM_OpenMemoWindowAgainstTreeWidget(benchmark::State &state)
+{
+    const QString &tiedosto = kymmenenTuhattaMuistiota();
+    const QSize koko = avaaMuistioikkuna(tiedosto)->size();
+    QApplication::processEvents();
+    vuorotellen(
+        state,
+        [&] {
+            return avaaMuistioikkuna(tiedosto);
+        },
+        [&] {
+            return avaaListaikkuna(tiedosto, koko);
+        });
+    state.counters["memos"] = 10000;
+    state.counters["width"] = koko.width();
+    state.counters["height"] = koko.height();
+}
+BENCHMARK(BM_OpenMemoWindowAgainstTreeWidget)->Iterations(11)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The search over every memo's plain text (one LIKE query). The goal: within 50 ms.
 static void BM_SearchAllMemos(benchmark::State &state)
