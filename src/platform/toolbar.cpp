@@ -220,10 +220,18 @@ void Toolbar::save() const
         return;
     }
     settings->beginGroup(m_identifier);
-    settings->setValue(u"arrangement"_s, m_arrangement);
-    settings->setValue(u"sizeMode"_s, m_sizeMode);
-    settings->setValue(u"displayMode"_s, m_displayMode);
-    settings->setValue(u"visible"_s, isShown());
+    // Only what differs from the file is set: a bar opened as it was saved writes nothing, where
+    // every write would replace the file and sync it twice (the file and its lock), twice for
+    // every window that opens with a bar.
+    const auto aseta = [&](const QString &key, const QVariant &value, bool same) {
+        if (!settings->contains(key) || !same) {
+            settings->setValue(key, value);
+        }
+    };
+    aseta(u"arrangement"_s, m_arrangement, settings->value(u"arrangement"_s).toStringList() == m_arrangement);
+    aseta(u"sizeMode"_s, m_sizeMode, settings->value(u"sizeMode"_s).toInt() == m_sizeMode);
+    aseta(u"displayMode"_s, m_displayMode, settings->value(u"displayMode"_s).toInt() == m_displayMode);
+    aseta(u"visible"_s, isShown(), settings->value(u"visible"_s).toBool() == isShown());
     settings->endGroup();
 }
 

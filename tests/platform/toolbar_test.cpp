@@ -6,6 +6,7 @@
 #include "platform/folders.h"
 #include "platform/painting.h"
 #include "platform/style.h"
+#include "platform/textfile.h"
 
 #include <gtest/gtest.h>
 
@@ -129,6 +130,35 @@ TEST(Toolbar, ArrangementModesAndVisibilityAreKeptUnderTheIdentifier)
     EXPECT_EQ(p->displayMode(), 3);
     EXPECT_FALSE(p->isShown());
     EXPECT_FALSE(p->itemAction(u"kaksi"_s));
+}
+
+// A bar opened as it was saved, its modes and visibility set again as a window sets them at its
+// opening, leaves the settings file as it was (no write, no sync); a change is still kept.
+TEST(Toolbar, ABarSetAsItWasSavedLeavesTheSettingsFileUntouched)
+{
+    const QString tiedosto = platform::folders::preferencesFile(u"Toolbars.ini"_s);
+    {
+        QMainWindow ikkuna;
+        palkki(ikkuna)->setModes(2, 2);
+    }
+    const platform::textfile::Stamp ennen = platform::textfile::stamp(tiedosto);
+    ASSERT_TRUE(ennen.exists());
+    {
+        QMainWindow ikkuna;
+        Toolbar *p = palkki(ikkuna);
+        p->setShown(p->isShown());
+        p->setModes(p->sizeMode(), p->displayMode());
+        p->setArrangement(p->arrangement());
+    }
+    EXPECT_EQ(platform::textfile::stamp(tiedosto), ennen);
+    EXPECT_FALSE(QFileInfo::exists(tiedosto + u".lock"_s));
+    {
+        QMainWindow ikkuna;
+        palkki(ikkuna)->setModes(1, 3);
+    }
+    EXPECT_NE(platform::textfile::stamp(tiedosto), ennen);
+    QMainWindow ikkuna;
+    EXPECT_EQ(palkki(ikkuna)->displayMode(), 3);
 }
 
 // A named pipe or a socket at the settings file's name, or at its lock file's, both of which
