@@ -34,14 +34,11 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTreeWidget>
-#include <QtEndian>
 
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <fcntl.h>
 #include <thread>
-#include <unistd.h>
 
 using platform::Date;
 using namespace Qt::StringLiterals;
@@ -317,49 +314,12 @@ void PaivaTapahtumaCanvas::lataaKuvat()
 namespace
 {
 
-// What tells one state of the day-picture database from another: the file's stamp, its rollback
-// journal's, its write-ahead log's (where a file in that mode keeps its commits until another
-// program lets them into the file), and the change counter in the file's header, which every
-// commit to the file steps (a commit within one tick of the file system's clock that keeps the
-// size leaves the stamp as it was).
-struct KuvatiedostonTila {
-    platform::textfile::Stamp tiedosto;
-    platform::textfile::Stamp paivakirja;
-    platform::textfile::Stamp loki;
-    quint32 muutokset = 0;
-    bool operator==(const KuvatiedostonTila &) const = default;
-};
-
-std::optional<KuvatiedostonTila> kuvatiedostonTila(const QString &tiedosto)
-{
-    if (tiedosto.isEmpty()) {
-        return std::nullopt;
-    }
-    KuvatiedostonTila tila {
-        platform::textfile::stamp(tiedosto), platform::textfile::stamp(tiedosto + u"-journal"_s), platform::textfile::stamp(tiedosto + u"-wal"_s)};
-    if (!tila.tiedosto.exists()) {
-        return std::nullopt;
-    }
-    const int kahva = platform::regularfile::open(QFile::encodeName(tiedosto).constData(), O_RDONLY | O_CLOEXEC);
-    if (kahva < 0) {
-        return std::nullopt;
-    }
-    std::array<unsigned char, 4> laskuri {};
-    const ssize_t luettu = ::pread(kahva, laskuri.data(), laskuri.size(), 24);
-    ::close(kahva);
-    if (luettu != ssize_t(laskuri.size())) {
-        return std::nullopt;
-    }
-    tila.muutokset = qFromBigEndian<quint32>(laskuri.data());
-    return tila;
-}
-
 // The pictures of the days shown last, as the database file held them, the day used last at the
 // end: a week stepped back and forth reads and decodes each day once while the file stays the
 // same. Days without pictures cost nothing; the pictures kept are a few weeks' worth at most.
 struct PidetytKuvat {
     QString tiedosto;
-    std::optional<KuvatiedostonTila> tila;
+    std::optional<tarvolaKyselyt::Tiedostotila> tila;
     std::vector<std::pair<QString, QList<PaivaTapahtumaKuva>>> paivat;
     qint64 pikseleita = 0;
 
@@ -415,7 +375,7 @@ void PaivaTapahtumaCanvas::lataaKuvat(std::span<PaivaTapahtumaCanvas *const> ruu
     }
     App &app = ruudukot.front()->m_app;
     // Read before the rows are: a change made meanwhile then only has the days read again.
-    const std::optional<KuvatiedostonTila> tila = kuvatiedostonTila(app.PaivaTapahtumaKuvaTietokantaTiedosto);
+    const std::optional<tarvolaKyselyt::Tiedostotila> tila = tarvolaKyselyt::tiedostonTila(app.PaivaTapahtumaKuvaTietokantaTiedosto);
     PidetytKuvat &pidetyt = pidetytKuvat();
     if (!tila || pidetyt.tila != tila || pidetyt.tiedosto != app.PaivaTapahtumaKuvaTietokantaTiedosto) {
         pidetyt.tyhjenna();

@@ -27,6 +27,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unistd.h>
 
 Q_LOGGING_CATEGORY(lcTietokanta, "orvelia.app.database")
 
@@ -377,11 +378,44 @@ std::optional<Vika> tarkistettu(const QString &tiedosto, const QList<tarvolaKyse
     return std::nullopt;
 }
 
+// A file found the program's by a check: its state then and the tables it was checked for.
+struct Tarkistettu {
+    tarvolaKyselyt::Tiedostotila tila;
+    QList<tarvolaKyselyt::Taulu> taulut;
+};
+
+// The files that passed their check during the run, by path. A check reads every page (a 45 MB
+// memo file takes a quarter of its window's opening): the same file in the same state passes
+// again without it.
+QHash<QString, Tarkistettu> &tarkistetut()
+{
+    static QHash<QString, Tarkistettu> tiedostot;
+    return tiedostot;
+}
+
+// The file's state, where nothing stands beside it: a journal or a write-ahead log holds changes
+// that the file's own state does not show (another program's commits in its log, a change cut
+// short in its journal), so a file with one is read through every time.
+std::optional<tarvolaKyselyt::Tiedostotila> tilaYksinaan(const QString &tiedosto)
+{
+    std::optional<tarvolaKyselyt::Tiedostotila> tila = tarvolaKyselyt::tiedostonTila(tiedosto);
+    if (!tila || tila->paivakirja.exists() || tila->loki.exists() || platform::textfile::stamp(tiedosto + u"-shm"_s).exists()) {
+        return std::nullopt;
+    }
+    return tila;
+}
+
 // Why a file cannot be used as the program's database with the tables, as tarkistettu, also
 // where SQLite cannot read it at all.
 std::optional<Virhe> tarkistus(const QString &tiedosto, const QList<tarvolaKyselyt::Taulu> &taulut)
 {
-    const platform::textfile::Stamp leima = platform::textfile::stamp(tiedosto);
+    // Read before the check: a change made meanwhile leaves the file in another state.
+    const std::optional<tarvolaKyselyt::Tiedostotila> tila = tilaYksinaan(tiedosto);
+    if (const auto aiempi = tarkistetut().constFind(tiedosto); tila && aiempi != tarkistetut().cend() && aiempi->tila == *tila && aiempi->taulut == taulut) {
+        return std::nullopt;
+    }
+    tarkistetut().remove(tiedosto);
+    const platform::textfile::Stamp leima = tila ? tila->tiedosto : platform::textfile::stamp(tiedosto);
     Virhe virhe;
     std::optional<Vika> vika;
     try {
@@ -392,6 +426,9 @@ std::optional<Virhe> tarkistus(const QString &tiedosto, const QList<tarvolaKysel
         vika = virhe.vika == Vika::Hylatty ? Vika::Vioittunut : virhe.vika;
     }
     if (!vika) {
+        if (tila) {
+            tarkistetut().insert(tiedosto, {*tila, taulut});
+        }
         return std::nullopt;
     }
     virhe.vika = *vika;
@@ -852,6 +889,30 @@ tarvolaKyselyt::Luonti luotu(const QString &tiedosto, const std::function<void(S
 }
 
 } // namespace
+
+std::optional<Tiedostotila> tiedostonTila(const QString &tiedosto)
+{
+    if (tiedosto.isEmpty()) {
+        return std::nullopt;
+    }
+    Tiedostotila tila {
+        platform::textfile::stamp(tiedosto), platform::textfile::stamp(tiedosto + u"-journal"_s), platform::textfile::stamp(tiedosto + u"-wal"_s)};
+    if (!tila.tiedosto.exists()) {
+        return std::nullopt;
+    }
+    const int kahva = platform::regularfile::open(QFile::encodeName(tiedosto).constData(), O_RDONLY | O_CLOEXEC);
+    if (kahva < 0) {
+        return std::nullopt;
+    }
+    std::array<unsigned char, 4> laskuri {};
+    const ssize_t luettu = ::pread(kahva, laskuri.data(), laskuri.size(), 24);
+    ::close(kahva);
+    if (luettu != ssize_t(laskuri.size())) {
+        return std::nullopt;
+    }
+    tila.muutokset = qFromBigEndian<quint32>(laskuri.data());
+    return tila;
+}
 
 Luonti luoKokonaan(const QString &tiedosto, const std::function<void(SQLite::Database &)> &rakenna)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/textfile.h"
+
 #include <QImage>
 #include <QList>
 #include <QString>
@@ -112,6 +114,7 @@ bool tarv_lisaaSarjaAjastinTietokantaan(
 struct Taulu {
     QString nimi;
     QStringList sarakkeet;
+    friend bool operator==(const Taulu &, const Taulu &) = default;
 };
 enum class Avaus {
     Oma, // the program's database, whole as far as was read
@@ -130,7 +133,25 @@ enum class Avaus {
 // during the run (its own database, an empty or a damaged one) is told once by its reason, as at
 // an opening, instead of SQLite's words; one of them found so by a statement takes the program's
 // changes again as soon as one works (the program's file put back).
+// A file found the program's for the same tables is not read through again during the run while
+// it keeps the state it had (tiedostonTila) and nothing stands beside it (no journal, write-ahead
+// log or its shared memory): a change by any program, this one's own included, has the next
+// opening read it through again.
 [[nodiscard]] Avaus tarkistaTietokanta(const QString &tiedosto, const QList<Taulu> &taulut);
+
+// What tells one state of a database file from another: the file's stamp, its rollback
+// journal's, its write-ahead log's (where a file in that mode keeps its commits until another
+// program lets them into the file), and the change counter in the file's header, which every
+// commit to the file steps (a commit within one tick of the file system's clock that keeps the
+// size leaves the stamp as it was). None without a file, or where its header cannot be read.
+struct Tiedostotila {
+    platform::textfile::Stamp tiedosto;
+    platform::textfile::Stamp paivakirja;
+    platform::textfile::Stamp loki;
+    quint32 muutokset = 0;
+    friend bool operator==(const Tiedostotila &, const Tiedostotila &) = default;
+};
+[[nodiscard]] std::optional<Tiedostotila> tiedostonTila(const QString &tiedosto);
 
 enum class Luonti { Luotu, EiLuotu, OliJo };
 // Makes a database file all or nothing: `rakenna` runs on a new file beside the target in one

@@ -954,6 +954,148 @@ TEST(TarvolaKyselyt, AnotherProgramsUnfinishedChangeBesideADatabaseIsToldAsSuch)
 
 namespace
 {
+// The bytes the process has read from files so far (read(2) and pread(2), the page cache's
+// included), as Linux counts them.
+qint64 luettuTiedostoista()
+{
+    QFile io(u"/proc/self/io"_s);
+    if (!io.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    for (const QByteArray &rivi : io.readAll().split('\n')) {
+        if (rivi.startsWith("rchar:")) {
+            return rivi.mid(6).trimmed().toLongLong();
+        }
+    }
+    return -1;
+}
+
+// Some megabytes of rows beside the program's tables, as years of use leave a file.
+void kasvata(const QString &polku)
+{
+    SQLite::Database tietokanta(polku.toStdString(), SQLite::OPEN_READWRITE);
+    tietokanta.exec("CREATE TABLE taytetta(x)");
+    tietokanta.exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1200) INSERT INTO taytetta SELECT printf('%.4000c', 'x') FROM n");
+}
+} // namespace
+
+// Each database opened again in the same state, as every later window opens it, is not read
+// through again: the check that read the whole file at the first opening is not run twice for
+// the same file, whose opening then reads next to nothing of it.
+TEST(TarvolaKyselyt, AFileFoundWholeIsNotReadThroughAgainWhileItStaysAsItWas)
+{
+    for (const Kanta &k : kannat()) {
+        SCOPED_TRACE(k.nimi);
+        const AiempiKanta aiempi(k);
+        kasvata(aiempi.polku);
+        const qint64 koko = QFileInfo(aiempi.polku).size();
+        ASSERT_GT(koko, 4'000'000);
+        Ilmoitukset ilmoitukset;
+        const qint64 alussa = luettuTiedostoista();
+        App ensimmainen;
+        EXPECT_EQ(k.avaa(ensimmainen), aiempi.polku);
+        const qint64 ensin = luettuTiedostoista();
+        EXPECT_GE(ensin - alussa, koko);
+        for (int kerta = 0; kerta < 3; ++kerta) {
+            App myohempi;
+            EXPECT_EQ(k.avaa(myohempi), aiempi.polku);
+        }
+        EXPECT_LT(luettuTiedostoista() - ensin, koko / 20);
+        EXPECT_TRUE(k.kysy(ensimmainen));
+        EXPECT_TRUE(ilmoitukset.viestit.isEmpty());
+    }
+}
+
+// A file found whole at an opening and changed since then by another program is read through
+// again at the next opening, and what is wrong with it is told: damage written into a page (also
+// with the file's size and time kept, as cp -p leaves it), the program's tables renamed by
+// another program's statement, the same change kept in that program's write-ahead log (which
+// leaves the file itself as it was), and that program's change cut short in a journal beside it.
+TEST(TarvolaKyselyt, AFileChangedByAnotherProgramSinceItWasFoundWholeIsReadThroughAgain)
+{
+    const auto nimetUudelleen = [](SQLite::Database &tietokanta) {
+        SQLite::Statement taulut(tietokanta, "SELECT name FROM sqlite_master WHERE type = 'table'");
+        std::vector<std::string> nimet;
+        while (taulut.executeStep()) {
+            nimet.push_back(taulut.getColumn(0).getString());
+        }
+        for (const std::string &nimi : nimet) {
+            tietokanta.exec("ALTER TABLE " + nimi + " RENAME TO " + nimi + "_toinen");
+        }
+    };
+    struct Tapaus {
+        const char *nimi;
+        // Changes the file after its first opening, returning what another program keeps open.
+        std::function<std::optional<SQLite::Database>(const QString &)> muuta;
+        QString syy; // a part of the reason told
+    };
+    const Tapaus tapaukset[] = {
+        {"a page damaged",
+            [](const QString &polku) {
+                EXPECT_TRUE(testing_support::damageDatabasePage(polku, 2));
+                return std::nullopt;
+            },
+            u"Tiedosto on vioittunut"_s},
+        {"a page damaged, the file's size and time kept",
+            [](const QString &polku) {
+                const QString kopio = polku + u".kopio"_s;
+                EXPECT_TRUE(QFile::copy(polku, kopio));
+                EXPECT_TRUE(testing_support::damageDatabasePage(kopio, 2));
+                testing_support::writtenKeepingSizeAndTime(polku, tavut(kopio));
+                return std::nullopt;
+            },
+            u"Tiedosto on vioittunut"_s},
+        {"the tables renamed",
+            [&](const QString &polku) {
+                SQLite::Database toinen(polku.toStdString(), SQLite::OPEN_READWRITE);
+                nimetUudelleen(toinen);
+                return std::nullopt;
+            },
+            u"toisen ohjelman tietokanta"_s},
+        {"the tables renamed in another program's write-ahead log",
+            [&](const QString &polku) {
+                std::optional<SQLite::Database> toinen(std::in_place, polku.toStdString(), SQLite::OPEN_READWRITE);
+                toinen->exec("PRAGMA journal_mode = WAL");
+                // Found whole in that mode first, the log open beside it.
+                App avaaja;
+                EXPECT_EQ(tarkistaTietokanta(polku, {}), Avaus::Oma);
+                const platform::textfile::Stamp ennen = platform::textfile::stamp(polku);
+                nimetUudelleen(*toinen);
+                EXPECT_EQ(platform::textfile::stamp(polku), ennen);
+                return toinen;
+            },
+            u"toisen ohjelman tietokanta"_s},
+        {"another program's change cut short",
+            [](const QString &polku) {
+                EXPECT_TRUE(testing_support::leaveHotJournal(polku));
+                return std::nullopt;
+            },
+            u"kesken jäänyt muutos"_s},
+    };
+    for (const Kanta &k : kannat()) {
+        for (const Tapaus &t : tapaukset) {
+            SCOPED_TRACE(std::string(k.nimi) + ", " + t.nimi);
+            const AiempiKanta aiempi(k);
+            Ilmoitukset ilmoitukset;
+            {
+                App ensimmainen;
+                EXPECT_EQ(k.avaa(ensimmainen), aiempi.polku);
+            }
+            ASSERT_TRUE(ilmoitukset.viestit.isEmpty());
+            std::optional<SQLite::Database> toinen = t.muuta(aiempi.polku);
+            App myohempi;
+            EXPECT_EQ(k.avaa(myohempi), aiempi.polku);
+            ASSERT_EQ(ilmoitukset.viestit, QStringList {u"Tiedostoa ei voitu avata."_s});
+            EXPECT_TRUE(ilmoitukset.selitykset.first().contains(t.syy)) << ilmoitukset.selitykset.first().toStdString();
+            if (toinen) {
+                toinen->exec("PRAGMA journal_mode = DELETE");
+            }
+        }
+    }
+}
+
+namespace
+{
 // Another program that moves the file aside while a change of the program's is written and puts a
 // copy in its place: the statement's siirra() does it, on every connection opened while it lives.
 class SiirtoKesken
