@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QMainWindow>
@@ -291,12 +292,23 @@ QString suuriMuistiotiedosto()
 } // namespace
 
 // The check a memo file gets as a window opens it, which reads every page (so that damage is
-// told before anything is written into the file), on a 50 MB file. The goal: within 200 ms.
+// told before anything is written into the file), on a 50 MB file: with "changed" the file's time
+// is moved before each opening, as any write of it moves it, so that every opening reads it
+// through; otherwise the same file in the same state is opened again, as every later window of a
+// run opens it. The goal: within 200 ms, and next to nothing for the same file.
 static void BM_CheckLargeMemoFileAtOpening(benchmark::State &state)
 {
     const QString polku = suuriMuistiotiedosto();
     const Muistiotietokanta kanta(polku);
+    QFile tiedosto(polku);
     for (auto _ : state) {
+        if (state.range(0) != 0) {
+            state.PauseTiming();
+            tiedosto.open(QIODevice::ReadWrite);
+            tiedosto.setFileTime(QDateTime::currentDateTime(), QFileDevice::FileModificationTime);
+            tiedosto.close();
+            state.ResumeTiming();
+        }
         if (!kanta.avattavissa()) {
             state.SkipWithError("the file was not found whole");
             break;
@@ -304,7 +316,7 @@ static void BM_CheckLargeMemoFileAtOpening(benchmark::State &state)
     }
     state.counters["MB"] = double(QFileInfo(polku).size()) / 1e6;
 }
-BENCHMARK(BM_CheckLargeMemoFileAtOpening)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CheckLargeMemoFileAtOpening)->ArgName("changed")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 namespace
 {
