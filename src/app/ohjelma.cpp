@@ -55,6 +55,7 @@
 #include <QLibraryInfo>
 #include <QLoggingCategory>
 #include <QScopedValueRollback>
+#include <QSignalBlocker>
 #include <QStandardPaths>
 #include <QTimeZone>
 #include <QTimer>
@@ -62,7 +63,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <utility>
+#include <vector>
 
 Q_LOGGING_CATEGORY(lcOhjelma, "orvelia.app")
 
@@ -1031,10 +1034,37 @@ void Ohjelma::Event_Deactivate()
     m_app.ohjelmaOnAktiivinen = false;
 }
 
+void Ohjelma::tallennaVastaamatta()
+{
+    platform::dialogs::setUnanswered();
+    const auto ikkunat = platform::Window::openWindows();
+    // No view hears of a change: what it would show again could size, move or paint a window,
+    // each an X call on the lost display. The stores write all the same.
+    std::vector<QSignalBlocker> estot;
+    estot.reserve(std::size_t(ikkunat.size()) + 3);
+    for (QObject *lahettaja : std::initializer_list<QObject *> {&m_app, &m_app.tapahtumavarasto, &m_app.merkkipaivat}) {
+        estot.emplace_back(lahettaja);
+    }
+    for (platform::Window *ikkuna : ikkunat) {
+        estot.emplace_back(ikkuna);
+    }
+    for (platform::Window *ikkuna : ikkunat) {
+        ikkuna->storeUnanswered();
+    }
+    tallennaLopuksi();
+}
+
 bool Ohjelma::Event_Close()
 {
     // A quit during start-up tells what the start refused before what the quit cannot save.
     platform::dialogs::releaseHeldNotices();
+    const bool tallessa = tallennaLopuksi();
+    m_tarjotin->reset();
+    return tallessa;
+}
+
+bool Ohjelma::tallennaLopuksi()
+{
     delete UpdateInitiater;
     UpdateInitiater = nullptr;
 
@@ -1089,7 +1119,6 @@ bool Ohjelma::Event_Close()
         epaonnistuneet << text::t(tuomatta.size() == 1 ? u"Ohjelma.kTallentamattaKalenteritiedosto" : u"Ohjelma.kTallentamattaKalenteritiedostot",
             {tuomatta.join(u", "_s)});
     }
-    m_tarjotin->reset();
     if (epaonnistuneet.isEmpty()) {
         return true;
     }

@@ -129,6 +129,12 @@ public:
     // the preferences; every save is tried, and the ones that fail are reported. True when all
     // were saved.
     bool Event_Close();
+    // The program ends where nobody can answer and its windows do not close: the display went,
+    // and the process ends by exit() from inside its event loop (Qt's X11 side ends it so). Every
+    // open window stores what it holds unsaved (platform::Window::storeUnanswered), then the
+    // quit's saves run, showing nothing: what was not saved goes to the log. Reads no display and
+    // asks nothing of it.
+    void tallennaVastaamatta();
     // The companion bookkeeping program's message: "kirjanpito" (letter case ignored) says that it
     // has written new due dates.
     void kirjanpitoViesti(const QString &parametri);
@@ -237,6 +243,9 @@ Q_SIGNALS:
     void muistutusIkkunaAvattu(QWidget *ikkuna);
 
 private:
+    // The saves of Event_Close, each tried whatever became of the ones before, and what failed
+    // told in one message (only logged where nobody answers). True when all were saved.
+    bool tallennaLopuksi();
     // A start-up step returns the message to show when it failed, empty when it went well or told
     // its failure itself.
     using Vaihe = QString (Ohjelma::*)();

@@ -29,9 +29,11 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 
 Q_DECLARE_LOGGING_CATEGORY(lcOhjelma)
 
@@ -93,6 +95,37 @@ void suljeDialogit()
             ikkuna->close();
         }
     }
+}
+
+// What runs when the main thread calls exit() while the program runs: the destructor of a
+// thread_local object, since exit() destroys the calling thread's thread_local objects first,
+// before any object of static storage and before the functions given to atexit, whenever those
+// were made; so everything the stores use, Qt's own statics among them, is still whole.
+class ExitinKasittelija
+{
+public:
+    ExitinKasittelija() = default;
+    ExitinKasittelija(const ExitinKasittelija &) = delete;
+    ExitinKasittelija &operator=(const ExitinKasittelija &) = delete;
+    ~ExitinKasittelija()
+    {
+        if (m_tehtava) {
+            std::exchange(m_tehtava, {})();
+        }
+    }
+    void aseta(std::function<void()> tehtava)
+    {
+        m_tehtava = std::move(tehtava);
+    }
+
+private:
+    std::function<void()> m_tehtava;
+};
+
+ExitinKasittelija &exitissa()
+{
+    thread_local ExitinKasittelija kasittelija;
+    return kasittelija;
 }
 
 std::jthread &almanakanRakennus()
@@ -160,6 +193,7 @@ Sovellus::Sovellus(int &argc, char **argv)
 
 Sovellus::~Sovellus()
 {
+    exitissa().aseta({});
     m_ohjelma.reset();
     // Before the application object, whose font database the thread may be filling.
     lopetaAlkusaikeet();
@@ -216,6 +250,11 @@ int Sovellus::aja()
 
     m_ohjelma = std::make_unique<Ohjelma>();
     Ohjelma *ohjelma = m_ohjelma.get();
+    // An exit() from inside the run, as Qt's X11 side calls when the display goes, leaves the
+    // event loop and the windows' closes undone: what they would store is stored on the way out.
+    exitissa().aseta([this] {
+        tallennaVastaamatta();
+    });
     connect(instanssi, &platform::Instance::activateRequested, ohjelma, &Ohjelma::uudelleenAvaus);
     connect(instanssi, &platform::Instance::openRequested, ohjelma, [ohjelma](const QStringList &avattavat, const platform::activation::Token &token) {
         ohjelma->Event_OpenDocument(avattavat);
@@ -282,6 +321,8 @@ void Sovellus::kuunteleSignaaleja()
         [[maybe_unused]] const auto luettu = ::read(signaaliPutki[1], &tavu, 1);
         kuuntelija->setEnabled(false);
         qCInfo(lcOhjelma) << "quitting on a signal";
+        // Whatever the windows would ask, their storing answer is taken: nobody is there to give it.
+        platform::dialogs::setUnanswered();
         m_lopetetaan = true;
         m_lopetus.start();
         jatkaLopetusta();
@@ -341,6 +382,22 @@ void Sovellus::tallenna()
         m_ohjelma->Event_Close();
     } catch (...) {
         karkasi(std::current_exception(), text::t(u"Sovellus.kLahdeLopetus"));
+    }
+}
+
+void Sovellus::tallennaVastaamatta()
+{
+    if (!m_ohjelma || m_tallennettu) {
+        return;
+    }
+    m_tallennettu = true;
+    qCWarning(lcOhjelma) << "the program ends without its event loop: storing what is unsaved";
+    try {
+        m_ohjelma->tallennaVastaamatta();
+    } catch (...) {
+        // No message can be shown any more.
+        qCCritical(lcOhjelma).noquote() << "uncaught exception at exit:"
+                                        << RuntimeExceptionExtension::kuvaus(std::current_exception(), text::t(u"Sovellus.kLahdeLopetus"));
     }
 }
 

@@ -42,6 +42,10 @@ private:
     // Closes the windows and saves, once.
     void lopeta();
     void tallenna();
+    // The program ends by exit() from inside its run, without the event loop's end and the
+    // windows' closes: the windows store what they hold unsaved and the quit's saves run, once,
+    // showing nothing. Nothing after a quit that saved, nor after an exception nothing caught.
+    void tallennaVastaamatta();
 
     std::unique_ptr<Ohjelma> m_ohjelma;
     QTimer m_lopetus;

@@ -812,16 +812,29 @@ void muistioikkuna::lueMyohemminAsetettu()
 
 bool muistioikkuna::cancelClose()
 {
+    if (!tallennaViela()) {
+        return false;
+    }
+    return !tallentamatonTeksti::suljetaanko(this, m_kanta.asetettuTiedosto());
+}
+
+bool muistioikkuna::tallennaViela()
+{
     if (!onMuutoksia()) {
         return false;
     }
     // One more try, also after a failure that waits for the next change.
     m_tallennusEpaonnistui = false;
     tallennaTietue();
-    if (!m_tallennusEpaonnistui) {
-        return false;
+    return m_tallennusEpaonnistui;
+}
+
+void muistioikkuna::storeUnanswered()
+{
+    tallennaViela();
+    if (jarjestystaMuutettu) {
+        tallennaJarjestys();
     }
-    return !tallentamatonTeksti::suljetaanko(this, m_kanta.asetettuTiedosto());
 }
 
 void muistioikkuna::closed()

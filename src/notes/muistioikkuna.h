@@ -140,6 +140,10 @@ public:
     // The same for a text area and its cursor, shared with the diary.
     [[nodiscard]] static QString tilarivi(const QTextEdit &alue);
 
+    // Where nobody can answer: what the close stores (the record's edits, with one more try after
+    // a failure, and a dragged order) is stored.
+    void storeUnanswered() override;
+
 Q_SIGNALS:
     // A record's calendar note may have changed or gone: the calendars read the notes again.
     void muistiomerkinnatMuuttuivat();
@@ -235,6 +239,8 @@ private:
     void naytaPaiva(const QString &paiva);
     void nollaaMuutostiedot();
     [[nodiscard]] bool onMuutoksia() const;
+    // Stores edits not stored yet, trying again after a failure; true when they stay unstored.
+    bool tallennaViela();
     void muutettu();
     void Timer_tekstitutka_Action();
     void paivitaTilarivi();

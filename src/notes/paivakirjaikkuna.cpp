@@ -576,6 +576,11 @@ void PaivakirjaIkkuna::asetaKirjoitettavuus()
     }
 }
 
+void PaivakirjaIkkuna::storeUnanswered()
+{
+    tallennaJosMuutettu();
+}
+
 void PaivakirjaIkkuna::asetaLukematta(const std::optional<platform::Date> &paiva)
 {
     m_lukematta = paiva;

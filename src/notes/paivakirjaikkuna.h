@@ -73,6 +73,9 @@ public:
     // The heading's colours for the light or dark appearance.
     void ModePaivitys();
 
+    // Where nobody can answer: a changed entry is stored, as the close stores it.
+    void storeUnanswered() override;
+
     // Prints the open day: its date in 14-point Helvetica, then its entry, in a block one inch
     // less 36 dots in from each edge of the printable area. The stored page setup is used;
     // without one the page-setup dialog comes first. With no open day nothing is printed.

@@ -759,6 +759,35 @@ bool ToDoWindow::tallennaSuljettaessa()
         this, text::t(u"ToDoWindow.kEiTallennettuSuljettaessa", {QDir::toNativeSeparators(mToDoFile)}), text::t(u"ToDoWindow.kSuljetaankoSilti"));
 }
 
+void ToDoWindow::storeUnanswered()
+{
+    if (kirjoitettuUusi()) {
+        const ToDoItem uusi = kentistaUusi();
+        mItems.append(uusi);
+        // Added: a second call adds it no more.
+        tehtavakentta[Id]->setText(QString::number(uusi.idnumero));
+    }
+    if (mItems == m_pohja) {
+        return;
+    }
+    if (mToDoFile.isEmpty()) {
+        mToDoFile = tehtavalista::tallennusPolku();
+    }
+    // Written as the close writes it, leaving the table, the title and the calendars as they stand.
+    QList<ToDoItem> yhdistetty = mItems;
+    const tehtavalista::Tallennus tallennus = tehtavalista::kirjoitaYhdistaen(mToDoFile, yhdistetty, m_pohja);
+    if (!tallennus.onnistui) {
+        platform::dialogs::tell({.title = u"ToDoWindow.kEiTallennettu", .arguments = {mToDoFile}, .icon = platform::dialogs::Icon::Stop}, this);
+        return;
+    }
+    mItems = std::move(yhdistetty);
+    m_pohja = mItems;
+    kerroVahingoittunutKopio(tallennus.vahingoittunutKopio);
+    if (m_app.TeeAutomaattisestiTyopopytakuvaViikkokalenterista) {
+        m_app.PaivitaTyopoydanTaustakalenteriHeti = true;
+    }
+}
+
 void ToDoWindow::closed()
 {
     tallennaSarakeleveydet();
@@ -1535,7 +1564,7 @@ void ToDoWindow::valmisMuuttui(QTreeWidgetItem *rivi, int sarake)
     teekiirelista();
 }
 
-qint64 ToDoWindow::TallennaUusiTietue()
+ToDoItem ToDoWindow::kentistaUusi() const
 {
     // A date field whose text is no date gives the task no such date, without a word; the text
     // stays in the field.
@@ -1550,6 +1579,12 @@ qint64 ToDoWindow::TallennaUusiTietue()
     t.paivittaistapahtumiin = kentanPaiva(tehtavakentta[Paivittain]->text());
     // The reminder is the daily events' one: without their day the box gives none.
     t.ilmoitusviesti = t.paivittaistapahtumiin && CheckBoxIlmoitusviesti->isChecked() ? 1 : 0;
+    return t;
+}
+
+qint64 ToDoWindow::TallennaUusiTietue()
+{
+    const ToDoItem t = kentistaUusi();
     mItems.append(t);
     auto *rivi = new QTreeWidgetItem;
     rivi->setFlags(rivi->flags() | Qt::ItemIsUserCheckable);

@@ -63,6 +63,9 @@ public:
     void palaaTallennettuun();
     // Stores the edit fields as a new task; its id.
     qint64 TallennaUusiTietue();
+    // Where nobody can answer: a task typed and not added is added, as the close's question would
+    // add it, and a changed list is written.
+    void storeUnanswered() override;
     // Shows the optional fields and columns that App::naytaTehtavaListanKohteet names, closes the
     // gap a hidden group leaves in the row of fields and sets the minimum width they need.
     void piilotaKentat();
@@ -102,6 +105,8 @@ private:
     bool tallennaSuljettaessa();
     // Writes the list as tallennaTiedosto does, leaving a failure to the caller to tell.
     bool kirjoitaTiedostoon();
+    // The task the fields hold, as a new one with the next free id.
+    [[nodiscard]] ToDoItem kentistaUusi() const;
     // The to-do file to read (tehtavalista::luettavaPolku), telling a damaged file that taking
     // over an earlier version's list kept beside.
     [[nodiscard]] std::optional<QString> luettavaPolku();

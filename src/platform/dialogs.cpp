@@ -29,6 +29,8 @@ namespace platform::dialogs
 
 namespace
 {
+bool nobodyAnswers = false;
+
 Handler &handler()
 {
     static Handler h;
@@ -190,6 +192,10 @@ void showKept()
         answer(message);
         return;
     }
+    // Each was logged as it came.
+    if (nobodyAnswers) {
+        return;
+    }
     QWidget *owner = h.owner ? h.owner.data() : QApplication::activeWindow();
     const QWidget *open = h.notice;
     h.notice = openNotice(message, h.notice, owner);
@@ -272,6 +278,10 @@ Button show(const Message &message, QWidget *parent)
     if (const auto &h = handler()) {
         return h(message);
     }
+    if (nobodyAnswers) {
+        qCWarning(lcDialogs).noquote() << "not shown, nobody answers:" << message.text << message.explanation;
+        return message.cancelCaption.isEmpty() ? Button::Action : Button::Cancel;
+    }
     QMessageBox box(parent);
     box.setTextFormat(Qt::PlainText);
     box.setIcon(toQt(message.icon));
@@ -302,6 +312,10 @@ QWidget *showOpen(const Message &message, QWidget *shown)
 {
     if (const auto &o = openObserver()) {
         o(message);
+    }
+    if (nobodyAnswers) {
+        qCWarning(lcDialogs).noquote() << "not shown, nobody answers:" << message.text << message.explanation;
+        return shown;
     }
     auto *box = qobject_cast<QMessageBox *>(shown);
     if (!box) {
@@ -380,6 +394,16 @@ void setHandler(Handler h)
     handler() = std::move(h);
 }
 
+void setUnanswered(bool nobody)
+{
+    nobodyAnswers = nobody;
+}
+
+bool unanswered()
+{
+    return nobodyAnswers;
+}
+
 namespace
 {
 // A saved file's name ends in the extension asked for, so that the program knows the file again.
@@ -396,6 +420,9 @@ QString chosenFile(const FileDialog &dialog, QWidget *parent)
 {
     if (const auto &h = fileDialogHandler()) {
         return h(dialog);
+    }
+    if (nobodyAnswers) {
+        return {};
     }
     QFileDialog box(parent, dialog.title, dialog.folder, dialog.filter);
     box.setWindowModality(Qt::ApplicationModal);
@@ -433,6 +460,9 @@ QColor chooseColor(const QColor &initial, const QString &prompt, QWidget *parent
 {
     if (const auto &h = colorDialogHandler()) {
         return h(initial);
+    }
+    if (nobodyAnswers) {
+        return {};
     }
     return QColorDialog::getColor(initial, parent, prompt);
 }

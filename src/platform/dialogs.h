@@ -104,6 +104,14 @@ void beep();
 using Handler = std::function<Button(const Message &)>;
 void setHandler(Handler handler);
 
+// From the moment nobody can answer (a signal ends the program, or its display went), for the rest
+// of the run: no dialog is shown, since none would be answered and the display may be gone; each
+// returns as dismissed (the cancel button, or the action button where there is none; no file, no
+// colour) and its text goes to the log. A test's handler still sees the messages. Windows ask
+// nothing then either (Window::storeUnanswered). Tests set it back with false.
+void setUnanswered(bool nobody = true);
+[[nodiscard]] bool unanswered();
+
 // A modal file dialog: opening a file (filter: lines "name (*.ext …)" joined by ";;", as
 // platform::filetypes::dialogFilter makes them; empty for every file) or saving one (prompt shown
 // as the label of the name field, suggested name in it). A save with an extension (without its

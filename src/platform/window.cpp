@@ -1,5 +1,6 @@
 #include "window.h"
 
+#include "platform/dialogs.h"
 #include "platform/preload.h"
 #include "platform/windowsteps.h"
 
@@ -864,7 +865,9 @@ void Window::keyPressEvent(QKeyEvent *event)
 
 void Window::closeEvent(QCloseEvent *event)
 {
-    if (cancelClose()) {
+    if (dialogs::unanswered()) {
+        storeUnanswered();
+    } else if (cancelClose()) {
         event->ignore();
         return;
     }

@@ -186,6 +186,17 @@ public:
     [[nodiscard]] QSize normalSize() const;
     [[nodiscard]] QSize normalContentSize() const;
 
+    // Nobody can answer any more (dialogs::unanswered): a signal ends the program, or its display
+    // went and it ends without closing its windows. Stores what the window holds unsaved as its
+    // close would, taking the storing answer of every question its close could ask (cancelClose),
+    // and stores what closed() stores of its texts. It reads its documents, fields and values
+    // alone: it shows, moves, paints and titles nothing and asks nothing, for the display may be
+    // gone, and what could not be stored goes to the log. Where nobody answers, a close calls
+    // this in place of cancelClose and always closes.
+    virtual void storeUnanswered()
+    {
+    }
+
     // Open windows, frontmost first.
     [[nodiscard]] static QList<Window *> openWindows();
     template<class T>

@@ -135,6 +135,8 @@ public:
     // The shown note and every note left unstored, stored as the window closes; false when one
     // that the user changed could not be.
     [[nodiscard]] bool tallennaSuljettaessa();
+    // Where nobody can answer: the notes are stored as the close stores them.
+    void storeUnanswered() override;
     void NaytaViikkoTekstiKentta();
     void KatkeViikkoTekstiKentta(bool muista);
     void NaytaKatkeViikkoTekstiKentta();

@@ -109,6 +109,12 @@ bool IsoKalenteriIkkuna::tallennaSuljettaessa()
     return tallessa;
 }
 
+void IsoKalenteriIkkuna::storeUnanswered()
+{
+    // What could not be stored stays unstored: nobody is there to keep the window open for it.
+    (void)tallennaSuljettaessa();
+}
+
 void IsoKalenteriIkkuna::asetaViikko(const platform::Date &maanantai, bool heti)
 {
     const platform::Date alku = paivaksi(maanantai);

@@ -1016,6 +1016,14 @@ void tapahtumalisays::paivitaTiedot()
     tallennaPaiva(true);
 }
 
+void tapahtumalisays::storeUnanswered()
+{
+    kenttiaMuutettuMuttaEiSiirretty = false;
+    if (tapahtumaaOnMuutettu) {
+        tallennaPaiva(false);
+    }
+}
+
 void tapahtumalisays::paivitaPikkukalenteri()
 {
     Q_EMIT kalenteritPaivitettava();

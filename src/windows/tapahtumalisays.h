@@ -83,6 +83,9 @@ public:
 
     // Stores the day when the list or the message has changed, then refreshes the calendars.
     void paivitaTiedot();
+    // Where nobody can answer: the day is stored as the warning's "Tallenna tällaisenaan" stores
+    // it, without the edits still in the event fields, and the calendars are left as they are.
+    void storeUnanswered() override;
     // Every open planner, week and day-events window re-reads the store.
     void paivitaPikkukalenteri();
 

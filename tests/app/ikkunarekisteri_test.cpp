@@ -9,6 +9,7 @@
 #include "canvases/siirratapahtumaikkuna.h"
 #include "canvases/skaalautuvakalentericanvas.h"
 #include "canvases/syotauusiinfo.h"
+#include "common/displaywatch.h"
 #include "common/fifo.h"
 #include "common/finnishkeys.h"
 #include "common/foreignwords.h"
@@ -20,24 +21,31 @@
 #include "common/wait.h"
 #include "notes/etsiikkuna.h"
 #include "notes/findwindow.h"
+#include "notes/muistiohaku.h"
 #include "notes/muistioikkuna.h"
 #include "notes/muistionaikavalintaikkuna.h"
 #include "notes/muistiotietokanta.h"
 #include "notes/paivakirjaikkuna.h"
 #include "notes/paivakirjatietokanta.h"
+#include "notes/todowindow.h"
 #include "platform/clock.h"
 #include "platform/date.h"
 #include "platform/dialogs.h"
+#include "platform/folders.h"
 #include "platform/invisiblecharacters.h"
 #include "platform/printing.h"
 #include "platform/spelling.h"
+#include "platform/textfile.h"
 #include "platform/toolbar.h"
 #include "platform/tray.h"
 #include "printing/windowrvakalenterisivuntulostus.h"
 #include "printing/windowrvakuukaudenviikkokalenteriaukeamat.h"
 #include "printing/windowrvakuukaudenviikkokalenteriaukeamatpalstajako.h"
 #include "settings/asetukset.h"
+#include "state/codecs.h"
+#include "state/tehtavalista.h"
 #include "store/kalenterialarmluokka.h"
+#include "store/tapahtumavarasto.h"
 #include "text/catalog.h"
 #include "text/catalog_p.h"
 #include "tools/aikalaskuriikkuna.h"
@@ -61,6 +69,7 @@
 #include "windows/varoitus.h"
 #include "windows/varoitus2.h"
 #include "windows/vertaapaivittaistapahtumia.h"
+#include "windows/viikkotekstit.h"
 #include "windows/vuosikale.h"
 #include "windows/vuosikalenteri2.h"
 #include "windows/windowetusivunkuva.h"
@@ -246,6 +255,7 @@ protected:
         ohjelma.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         platform::dialogs::setHandler({});
+        platform::dialogs::setUnanswered(false);
     }
 
     App &app()
@@ -1193,6 +1203,110 @@ TEST_F(Ikkunarekisteri, MemoNotesReachTheCalendarsAndLeaveWithTheirRecord)
     muistio->poistatietueKokonaan();
     EXPECT_EQ(app().tapahtumavarasto.lahteet.muistiomerkinnat(platform::Date(2026, 12, 24)), QString());
     EXPECT_TRUE(app().muistiomerkinnat.isEmpty());
+}
+
+namespace
+{
+// Types into a window's control as a user would, the control holding the focus in its active window.
+void nappaile(platform::Window *ikkuna, const QString &ohjain, const QString &teksti)
+{
+    ASSERT_NE(ikkuna, nullptr);
+    auto *kentta = ikkuna->findChild<QWidget *>(ohjain);
+    ASSERT_NE(kentta, nullptr) << ohjain.toStdString();
+    ikkuna->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(ikkuna));
+    kentta->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(kentta->hasFocus()) << ohjain.toStdString();
+    QTest::keyClicks(kentta, teksti);
+}
+
+QStringList osumat(const std::optional<QList<HakuTietoLuokka>> &haku)
+{
+    QStringList tekstit;
+    for (const HakuTietoLuokka &osuma : haku.value_or(QList<HakuTietoLuokka> {})) {
+        tekstit << osuma.tekstivarasto;
+    }
+    return tekstit;
+}
+} // namespace
+
+// The display gone, the program ends by exit() without closing its windows: the function that
+// exit runs stores every text the windows hold unsaved, each as its close would with the storing
+// answer to its question, and the quit's saves with the banner's text. It titles, shows, moves and
+// paints no window and shows no message, for each of those would be an X call on a lost display.
+TEST_F(Ikkunarekisteri, WhereTheDisplayGoesEveryUnsavedTextIsStoredWithoutTouchingTheDisplay)
+{
+    QStringList viestit;
+    platform::dialogs::setHandler([&viestit](const platform::dialogs::Message &m) {
+        viestit << m.text;
+        return platform::dialogs::Button::Action;
+    });
+    ASSERT_EQ(Muistiotietokanta::luo(Muistiotietokanta::oletusTiedosto()), Muistiotietokanta::Luonti::Luotu);
+    QFile::remove(Paivakirjatietokanta::oletusTiedosto());
+    QFile::remove(tehtavalista::tallennusPolku());
+
+    ohjelma->AvaaPaivakirjaIkkuna();
+    auto *paivakirja = platform::Window::frontmostOf<PaivakirjaIkkuna>();
+    ASSERT_NE(paivakirja, nullptr);
+    // Today opens at the first tick.
+    ASSERT_TRUE(testing_support::waitFor([paivakirja] {
+        return !paivakirja->avattuPaiva().isEmpty();
+    }));
+    nappaile(paivakirja, u"tekstikentta"_s, u"paivakirjaan kirjoitettu"_s);
+
+    ohjelma->AvaaMuistioIkkuna();
+    nappaile(platform::Window::frontmostOf<muistioikkuna>(), u"tekstikentta"_s, u"muistioon kirjoitettu"_s);
+
+    MenuBar12::shared().dispatch(u"IkkunaTehtavalista"_s, 0, paivyri());
+    auto *tehtavat = platform::Window::frontmostOf<ToDoWindow>();
+    nappaile(tehtavat, u"tehtavakentta1"_s, u"Soita"_s);
+    nappaile(tehtavat, u"tehtavakentta7"_s, u"aamulla"_s);
+
+    tapahtumalisays *merkinnat = paivanMerkinnat();
+    ASSERT_NE(merkinnat, nullptr);
+    auto *sivut = merkinnat->findChild<QStackedWidget *>(u"PagePanel1"_s);
+    sivut->setCurrentIndex(0);
+    nappaile(merkinnat, u"viestikentta"_s, u"Joulusiivous"_s);
+    sivut->setCurrentIndex(1);
+    nappaile(merkinnat, u"tapahtumakentta"_s, u"Kuusi"_s);
+    ASSERT_TRUE(merkinnat->kenttiaMuutettuMuttaEiSiirretty);
+
+    IsoKalenteriIkkuna *viikko = viikkoikkuna();
+    viikko->NaytaViikkoTekstiKentta();
+    nappaile(viikko, u"ViikkoTekstiKentta"_s, u"viikolle"_s);
+    app().infoteksti(u"bannerissa"_s);
+
+    {
+        testing_support::DisplayWatch naytto;
+        ohjelma->tallennaVastaamatta();
+        EXPECT_EQ(naytto.seen, QStringList());
+    }
+    EXPECT_TRUE(platform::dialogs::unanswered());
+    EXPECT_EQ(viestit, QStringList());
+
+    EXPECT_EQ(osumat(Paivakirjatietokanta(Paivakirjatietokanta::oletusTiedosto()).haeKaikista(u"kirjoitettu"_s)), QStringList {u"paivakirjaan kirjoitettu"_s});
+    EXPECT_EQ(osumat(Muistiotietokanta(Muistiotietokanta::oletusTiedosto()).haeKaikista(u"kirjoitettu"_s)), QStringList {u"muistioon kirjoitettu"_s});
+    const QList<ToDoItem> tallessa = tehtavalista::lueTiedosto(tehtavalista::tallennusPolku()).tehtavat;
+    ASSERT_EQ(tallessa.size(), 1);
+    EXPECT_EQ(tallessa[0].Nimi, u"Soita"_s);
+    EXPECT_EQ(tallessa[0].Sisalto, u"aamulla"_s);
+    const QString paivat = platform::textfile::read(platform::folders::preferencesFile(store::Tapahtumavarasto::tiedostonNimi())).value_or(QString());
+    EXPECT_TRUE(paivat.contains(u"20261222¶Joulusiivous¶"_s)) << paivat.toStdString();
+    EXPECT_FALSE(paivat.contains(u"Kuusi"_s)) << paivat.toStdString();
+    const std::optional<QByteArray> muistiinpano = viikkotekstit::hae(app(), viikko->viikkoAvain());
+    ASSERT_TRUE(muistiinpano);
+    EXPECT_EQ(viikkotekstit::tekstina(*muistiinpano), u"viikolle"_s);
+    EXPECT_TRUE(
+        platform::textfile::read(platform::folders::preferencesFile(u"Orvelia7Pref"_s)).value_or(QString()).contains(prefs::base64Rivit(u"bannerissa"_s)));
+
+    // Once: the closes that come after find nothing more to store or ask.
+    const std::optional<QByteArray> tehtavatTallessa = platform::textfile::readBytes(tehtavalista::tallennusPolku());
+    tehtavat->storeUnanswered();
+    EXPECT_EQ(platform::textfile::readBytes(tehtavalista::tallennusPolku()), tehtavatTallessa);
+    EXPECT_TRUE(merkinnat->close());
+    EXPECT_TRUE(tehtavat->close());
+    EXPECT_EQ(viestit, QStringList());
+    EXPECT_EQ(tehtavalista::lueTiedosto(tehtavalista::tallennusPolku()).tehtavat.size(), 1);
 }
 
 // The settings window's memo colours reach the open memo windows at once.

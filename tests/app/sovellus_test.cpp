@@ -4,6 +4,7 @@
 #include "common/printers.h"
 #include "common/testhome.h"
 #include "common/wait.h"
+#include "notes/muistiohaku.h"
 #include "notes/muistiotietokanta.h"
 #include "notes/paivakirjatietokanta.h"
 #include "platform/folders.h"
@@ -33,6 +34,7 @@
 #include <QMap>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QThread>
 #include <QUrl>
 
 #include <csignal>
@@ -1002,5 +1004,135 @@ TEST(Sovellus, AnExitFromInsideTheEventLoopEndsWithoutAbortingAndFinishesTheWrit
         const QByteArray tavut = tiedosto.readAll();
         EXPECT_EQ(tavut.size(), kirjoitettu.size());
         EXPECT_TRUE(tavut == kirjoitettu);
+    }
+}
+
+namespace
+{
+// The texts the diary's and the memos' databases hold that contain `sana`.
+QStringList tallessaPaivakirjassa(const QString &sana)
+{
+    QStringList tekstit;
+    for (const HakuTietoLuokka &osuma : Paivakirjatietokanta(Paivakirjatietokanta::oletusTiedosto()).haeKaikista(sana).value_or(QList<HakuTietoLuokka> {})) {
+        tekstit << osuma.tekstivarasto;
+    }
+    return tekstit;
+}
+
+QStringList tallessaMuistioissa(const QString &sana)
+{
+    QStringList tekstit;
+    for (const HakuTietoLuokka &osuma : Muistiotietokanta(Muistiotietokanta::oletusTiedosto()).haeKaikista(sana).value_or(QList<HakuTietoLuokka> {})) {
+        tekstit << osuma.tekstivarasto;
+    }
+    return tekstit;
+}
+} // namespace
+
+// The words typed 0.15 s before the display goes, while the text area has the focus: before the
+// diary's timer or any close or focus change could store them. Qt's X11 side ends the program by
+// exit(1) from inside its event loop, and what stands in the window is stored on that way out.
+TEST(Sovellus, TheWordsTypedJustBeforeTheDisplayGoesAreStored)
+{
+    struct Case {
+        const char *name;
+        QByteArray komento;
+        QByteArray odotettava; // a line field that shows a text once the window stands for its record
+        std::function<QStringList(const QString &)> tallessa;
+    };
+    const Case cases[] = {
+        {"the diary", "komento SiirryPaivakirja", "kentta_0", tallessaPaivakirjassa},
+        {"a memo", "komento IkkunatOVmemo", {}, tallessaMuistioissa},
+    };
+    if (QStandardPaths::findExecutable(u"Xvfb"_s).isEmpty()) {
+        GTEST_SKIP() << "no Xvfb for an X server of the test's own";
+    }
+    Vayla vayla;
+    VAATII_VAYLAN(vayla);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(tyhjennaKansiot());
+        Naytto naytto;
+        ASSERT_FALSE(naytto.nimi.isEmpty()) << "Xvfb did not start";
+        Kaynnistys ohjelma(vayla, "vastaa", {}, {}, naytto.nimi);
+        ASSERT_TRUE(vayla.ohjelmaVastaa());
+        ohjelma.kirjoita(c.komento);
+        if (!c.odotettava.isEmpty()) {
+            ohjelma.kirjoita("odota " + c.odotettava);
+            ASSERT_TRUE(ohjelma.odotaTulostetta("näkyy " + c.odotettava));
+        }
+        ohjelma.kirjoita("nappaile tekstikentta ensin tallessa katoaako");
+        ASSERT_TRUE(ohjelma.odotaTulostetta("näppäilty tekstikentta"));
+        QThread::msleep(150);
+        naytto.lopeta();
+        ASSERT_TRUE(ohjelma.odotaLoppua());
+        EXPECT_EQ(ohjelma.paluuarvo(), 1);
+        EXPECT_EQ(c.tallessa(u"katoaako"_s), QStringList {u"ensin tallessa katoaako"_s});
+    }
+}
+
+// SIGTERM while a window holds what its close would ask about: nobody can answer, and what the
+// question's storing answer stores is stored. A to-do task typed and not added is added to the
+// list; the day entry stores its day, its message with it, as "Tallenna tällaisenaan" does, the
+// event typed into its fields and not moved to the list left out.
+TEST(Sovellus, ASignalStoresWhatTheClosesQuestionWouldHaveStored)
+{
+    struct Case {
+        const char *name;
+        QByteArrayList komennot;
+        std::function<QString()> tallessa;
+        QString odotettu;
+        QString poissa; // what the storing answer leaves out
+    };
+    const auto tehtavat = [] {
+        QStringList nimet;
+        for (const ToDoItem &t : tehtavalista::lueTiedosto(tehtavalista::tallennusPolku()).tehtavat) {
+            nimet << t.Nimi + u": "_s + t.Sisalto;
+        }
+        return nimet.join(u", "_s);
+    };
+    const auto paiva = [] {
+        const QString tiedosto = asetuskansio() + u'/' + store::Tapahtumavarasto::tiedostonNimi();
+        return platform::textfile::read(tiedosto).value_or(QString());
+    };
+    const Case cases[] = {
+        {"a task typed into the to-do fields",
+            {"komento IkkunaTehtavalista", "nappaile tehtavakentta1 Soita", "nappaile tehtavakentta7 soitetaan aamulla"},
+            tehtavat,
+            u"Soita: soitetaan aamulla"_s,
+            {}},
+        {"an event typed into the day entry's fields",
+            {"paivanmerkinnat 22.12.2026", "nappaile viestikentta Joulusiivous", "napsauta Painikekangas1", "nappaile tapahtumakentta Kuusi"},
+            paiva,
+            u"20261222¶Joulusiivous¶"_s,
+            u"Kuusi"_s},
+    };
+    if (QStandardPaths::findExecutable(u"Xvfb"_s).isEmpty()) {
+        GTEST_SKIP() << "no Xvfb for an X server of the test's own";
+    }
+    Vayla vayla;
+    VAATII_VAYLAN(vayla);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(tyhjennaKansiot());
+        Naytto naytto;
+        ASSERT_FALSE(naytto.nimi.isEmpty()) << "Xvfb did not start";
+        Kaynnistys ohjelma(vayla, "vastaa", {}, {}, naytto.nimi);
+        ASSERT_TRUE(vayla.ohjelmaVastaa());
+        for (const QByteArray &komento : c.komennot) {
+            ohjelma.kirjoita(komento);
+            if (komento.startsWith("nappaile ")) {
+                ASSERT_TRUE(ohjelma.odotaTulostetta("näppäilty " + komento.split(' ').value(1)));
+            }
+        }
+        ohjelma.signaali(SIGTERM);
+        ASSERT_TRUE(ohjelma.odotaLoppua());
+        EXPECT_EQ(ohjelma.paluuarvo(), 0);
+        const QString tallessa = c.tallessa();
+        EXPECT_TRUE(tallessa.contains(c.odotettu)) << tallessa.toStdString();
+        if (!c.poissa.isEmpty()) {
+            EXPECT_FALSE(tallessa.contains(c.poissa)) << tallessa.toStdString();
+        }
+        EXPECT_FALSE(ohjelma.tuloste().contains("dialogi: ")) << ohjelma.tuloste().toStdString();
     }
 }

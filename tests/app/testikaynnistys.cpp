@@ -8,7 +8,13 @@
 // "poikkeus" lets an exception escape the handler of that input; "kirjoita" asks a background
 // write of the file Taustakirjoitus in the settings folder, 2^20 lines "rivi", whose bytes take
 // half a second to make after the line "kirjoitetaan" is written; "poistu" calls exit(1) in that
-// handler, as Qt's X11 side does when the display goes. A message box's explanation
+// handler, as Qt's X11 side does when the display goes. "komento <name>" sends the menu command
+// of that name to the frontmost window, as its menu item would; "paivanmerkinnat <D.M.YYYY>"
+// opens the day entry on the day, as a double click on it in the planner does; "nappaile <name>
+// <text>" types the text into the control of that object name in the frontmost window that holds
+// one, once it has the focus, and then writes "näppäilty <name>"; "napsauta <name>" clicks such a
+// control; "odota <name>" writes "näkyy <name>" once such a line field shows a text. A message
+// box's explanation
 // follows its text on a line of its own ("selitys: <explanation>", line ends as " | ").
 // ORVELIA_TESTI_KELLO (an ISO date and time) sets the clock at the start; it runs on from there.
 
@@ -17,14 +23,20 @@
 #include "platform/dialogs.h"
 #include "platform/folders.h"
 #include "platform/textfile.h"
+#include "platform/window.h"
 #include "ui/menubar12.h"
+#include "windows/paivyrikalenteriikkuna.h"
 
 #include <QApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QSocketNotifier>
+#include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <chrono>
@@ -34,6 +46,58 @@
 #include <stdexcept>
 #include <thread>
 #include <unistd.h>
+
+namespace
+{
+// The control of that object name in the frontmost window that holds a shown one.
+QWidget *ohjain(const QString &nimi)
+{
+    const auto ikkunat = platform::Window::openWindows();
+    for (platform::Window *ikkuna : ikkunat) {
+        if (auto *w = ikkuna->findChild<QWidget *>(nimi); w && w->isVisible()) {
+            return w;
+        }
+    }
+    return nullptr;
+}
+
+// Types once the control has the focus, which its window takes from the window manager.
+void nappaile(const QString &nimi, const QString &teksti, int yrityksia = 200)
+{
+    QWidget *w = ohjain(nimi);
+    if (w && w->hasFocus()) {
+        QTest::keyClicks(w, teksti);
+        std::printf("näppäilty %s\n", qPrintable(nimi));
+        std::fflush(stdout);
+        return;
+    }
+    if (w) {
+        w->window()->activateWindow();
+        w->setFocus(Qt::OtherFocusReason);
+    }
+    if (yrityksia > 0) {
+        QTimer::singleShot(50, [nimi, teksti, yrityksia] {
+            nappaile(nimi, teksti, yrityksia - 1);
+        });
+    }
+}
+// Writes "näkyy <name>" once the control shows a text, as a diary shows its day's date once the
+// day has opened.
+void odota(const QString &nimi, int yrityksia = 200)
+{
+    const auto *kentta = qobject_cast<const QLineEdit *>(ohjain(nimi));
+    if (kentta && !kentta->text().isEmpty()) {
+        std::printf("näkyy %s\n", qPrintable(nimi));
+        std::fflush(stdout);
+        return;
+    }
+    if (yrityksia > 0) {
+        QTimer::singleShot(50, [nimi, yrityksia] {
+            odota(nimi, yrityksia - 1);
+        });
+    }
+}
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -82,14 +146,7 @@ int main(int argc, char *argv[])
     });
     QSocketNotifier syote(STDIN_FILENO, QSocketNotifier::Read);
     syote.setObjectName(QStringLiteral("syote"));
-    QObject::connect(&syote, &QSocketNotifier::activated, &sovellus, [&syote] {
-        char rivi[64] = {};
-        const ssize_t luettu = ::read(STDIN_FILENO, rivi, sizeof rivi - 1);
-        if (luettu <= 0) {
-            syote.setEnabled(false);
-            return;
-        }
-        const QByteArray komento = QByteArray(rivi, luettu).trimmed();
+    const auto suorita = [](const QByteArray &komento) {
         if (komento == "lopeta") {
             MenuBar12::shared().activateShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), QApplication::activeWindow());
         } else if (komento == "poikkeus") {
@@ -103,6 +160,35 @@ int main(int argc, char *argv[])
             });
         } else if (komento == "poistu") {
             std::exit(1);
+        } else if (komento.startsWith("komento ")) {
+            const auto ikkunat = platform::Window::openWindows();
+            MenuBar12::shared().dispatch(QString::fromUtf8(komento.mid(8)), 0, ikkunat.isEmpty() ? nullptr : ikkunat.first());
+        } else if (komento.startsWith("paivanmerkinnat ")) {
+            if (auto *paivyri = platform::Window::frontmostOf<PaivyriKalenteriIkkuna>()) {
+                Q_EMIT paivyri->paivaTapahtumanLisaysPyydetty(QString::fromUtf8(komento.mid(16)), 0);
+            }
+        } else if (komento.startsWith("odota ")) {
+            odota(QString::fromUtf8(komento.mid(6)));
+        } else if (komento.startsWith("napsauta ")) {
+            if (QWidget *w = ohjain(QString::fromUtf8(komento.mid(9)))) {
+                QTest::mouseClick(w, Qt::LeftButton);
+            }
+        } else if (komento.startsWith("nappaile ")) {
+            const QList<QByteArray> osat = komento.mid(9).split(' ');
+            nappaile(QString::fromUtf8(osat.value(0)), QString::fromUtf8(komento.mid(9 + osat.value(0).size() + 1)));
+        }
+    };
+    QObject::connect(&syote, &QSocketNotifier::activated, &sovellus, [&syote, suorita] {
+        char rivi[256] = {};
+        const ssize_t luettu = ::read(STDIN_FILENO, rivi, sizeof rivi - 1);
+        if (luettu <= 0) {
+            syote.setEnabled(false);
+            return;
+        }
+        // Lines written one after the other may come in one read.
+        const QList<QByteArray> komennot = QByteArray(rivi, luettu).split('\n');
+        for (const QByteArray &luettuKomento : komennot) {
+            suorita(luettuKomento.trimmed());
         }
     });
     return sovellus.aja();

@@ -1,6 +1,7 @@
 #include "notes/todowindow.h"
 
 #include "common/activation.h"
+#include "common/displaywatch.h"
 #include "common/fifo.h"
 #include "common/printers.h"
 #include "common/screenarea.h"
@@ -2256,6 +2257,68 @@ TEST_F(Tehtavaikkuna, ClosingAsksAboutATaskTypedIntoAnyOfItsFields)
                                                                         : uusi.deadline.value_or(Date()).shortDate();
             EXPECT_EQ(tallennettu, t.teksti);
         }
+        delete ikkuna.data();
+    }
+}
+
+// Where nobody can answer (a signal, the display gone), the window stores what its close would,
+// with the question's storing answer: a task typed and not added is added, once; a stored task's
+// edits are written. It titles, shows and paints nothing
+// and asks nothing; the table and the calendars are left as they stand.
+TEST_F(Tehtavaikkuna, WhereNobodyAnswersWhatTheCloseWouldStoreIsStoredWithoutTouchingTheDisplay)
+{
+    struct Case {
+        const char *name;
+        std::function<void(Tehtavaikkuna &)> kirjoitetaan;
+        QStringList tallessa; // "name: description, deadline"
+    };
+    const Case cases[] = {
+        {"a task typed and not added",
+            [](Tehtavaikkuna &t) {
+                t.kirjoitaKenttaan(u"tehtavakentta1"_s, u"Soita"_s);
+                auto *kuvaus = t.ohjain<QTextEdit>(u"tehtavakentta7"_s);
+                kuvaus->setFocus();
+                QTest::keyClicks(kuvaus, u"aamulla"_s);
+            },
+            {u"A: , "_s, u"Soita: aamulla, "_s}},
+        {"a stored task's description",
+            [](Tehtavaikkuna &t) {
+                t.valitse(u"A"_s);
+                auto *kuvaus = t.ohjain<QTextEdit>(u"tehtavakentta7"_s);
+                kuvaus->setFocus();
+                QTest::keyClicks(kuvaus, u"muutettu"_s);
+            },
+            {u"A: muutettu, "_s}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        kirjoita({tehtava(u"A"_s, 0)});
+        avaa();
+        c.kirjoitetaan(*this);
+        const int riveja = taulukko()->topLevelItemCount();
+        {
+            testing_support::DisplayWatch naytto;
+            ikkuna->storeUnanswered();
+            EXPECT_EQ(naytto.seen, QStringList());
+        }
+        EXPECT_EQ(taulukko()->topLevelItemCount(), riveja);
+        const auto tallessa = [] {
+            QStringList tehtavat;
+            for (const ToDoItem &t : tehtavalista::lueTiedosto(tehtavalista::tallennusPolku()).tehtavat) {
+                tehtavat << t.Nimi + u": "_s + t.Sisalto + u", "_s + (t.deadline ? t.deadline->shortDate() : QString());
+            }
+            return tehtavat;
+        };
+        EXPECT_EQ(tallessa(), c.tallessa);
+        ikkuna->storeUnanswered();
+        EXPECT_EQ(tallessa(), c.tallessa);
+
+        // The close that follows a signal asks nothing and stores nothing more.
+        platform::dialogs::setUnanswered();
+        EXPECT_TRUE(ikkuna->close());
+        platform::dialogs::setUnanswered(false);
+        EXPECT_EQ(tallessa(), c.tallessa);
+        EXPECT_EQ(viestit, QStringList());
         delete ikkuna.data();
     }
 }

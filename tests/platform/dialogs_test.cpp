@@ -4,6 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMessageBox>
+#include <QWidget>
+
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 using namespace platform;
 
@@ -139,4 +145,32 @@ TEST(Dialogs, HeldNoticesAreToldTogetherOnceShown)
         ASSERT_EQ(shown.messages.size(), 2);
         EXPECT_EQ(shown.messages[1].text, u"Eka"_s);
     }
+}
+
+// Where nobody can answer, nothing shows: each dialog returns at once as dismissed (one shown would
+// wait here for a click), a notice that waits for nothing opens no window, held notices neither,
+// and no file or colour is chosen. A test's handler, the stand-in for the display, still sees the messages.
+TEST(Dialogs, WhereNobodyAnswersNothingShowsAndEachReturnsAsDismissed)
+{
+    dialogs::setUnanswered();
+    EXPECT_TRUE(dialogs::unanswered());
+    EXPECT_EQ(dialogs::show({.text = u"Tallennetaanko?"_s, .cancelCaption = u"Kumoa"_s, .alternateCaption = u"Älä tallenna"_s}), dialogs::Button::Cancel);
+    EXPECT_EQ(dialogs::tell({.title = u"Ohjelma.kKaikkeaEiTallennettu"}), dialogs::Button::Action);
+    EXPECT_EQ(dialogs::showOpen({.text = u"Tuodaan"_s}), nullptr);
+    EXPECT_TRUE(dialogs::chooseFile({.kind = dialogs::FileDialog::Kind::Save, .suggestedName = u"a.ics"_s}).isEmpty());
+    EXPECT_FALSE(dialogs::chooseColor(Qt::red, u"Väri"_s).isValid());
+    dialogs::holdNotices();
+    dialogs::tell({.title = u"Ohjelma.kKaikkeaEiTallennettu"});
+    dialogs::showHeldNotices();
+    dialogs::dropHeldNotices();
+    EXPECT_TRUE(std::ranges::none_of(QApplication::topLevelWidgets(), [](const QWidget *w) {
+        return w->isVisible() && qobject_cast<const QMessageBox *>(w);
+    }));
+    {
+        Shown shown(dialogs::Button::Alternate);
+        EXPECT_EQ(dialogs::show({.text = u"Tallennetaanko?"_s, .cancelCaption = u"Kumoa"_s}), dialogs::Button::Alternate);
+        EXPECT_EQ(shown.messages.size(), 1);
+    }
+    dialogs::setUnanswered(false);
+    EXPECT_FALSE(dialogs::unanswered());
 }

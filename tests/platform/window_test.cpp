@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QThread>
@@ -31,6 +32,12 @@ public:
     int openedCount = 0;
     bool keepOpen = false;
     int closedCount = 0;
+    int storedUnanswered = 0;
+
+    void storeUnanswered() override
+    {
+        ++storedUnanswered;
+    }
 
 protected:
     void opened() override
@@ -209,6 +216,29 @@ TEST(Window, OpenWindowsAreListedFrontToBackAndCloseHooksRun)
     QApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(Window::openWindows().isEmpty());
+}
+
+// Where nobody can answer (a signal ends the program), a close asks nothing: the window stores what
+// the storing answer of its question would store, and closes, whatever the question would keep.
+TEST(Window, WhereNobodyAnswersACloseStoresAsTheStoringAnswerWouldAndCloses)
+{
+    auto *ikkuna = new TestWindow;
+    ikkuna->setAttribute(Qt::WA_DeleteOnClose);
+    ikkuna->show();
+    ikkuna->keepOpen = true;
+    EXPECT_FALSE(ikkuna->close());
+    EXPECT_EQ(ikkuna->storedUnanswered, 0);
+    EXPECT_EQ(ikkuna->closedCount, 0);
+
+    dialogs::setUnanswered();
+    const QPointer<TestWindow> suljettava(ikkuna);
+    EXPECT_TRUE(ikkuna->close());
+    EXPECT_EQ(ikkuna->storedUnanswered, 1);
+    EXPECT_EQ(ikkuna->closedCount, 1);
+    EXPECT_FALSE(Window::openWindows().contains(ikkuna));
+    dialogs::setUnanswered(false);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(suljettava.isNull());
 }
 
 TEST(Dialogs, TestHandlerAnswersWithoutShowing)
