@@ -712,6 +712,11 @@ void ToDoWindow::resized()
 
 bool ToDoWindow::cancelClose()
 {
+    // The close comes before the focus leaves the date or time field it is in.
+    if (kohdistettuKenttaTehtavaan()) {
+        paivitaValitunRivi();
+        asetaMuutettu();
+    }
     // A task typed into the fields and not yet added is asked about first.
     if (kirjoitettuUusi()) {
         const platform::dialogs::Button vastaus = platform::dialogs::show({.text = text::t(u"ToDoWindow.Tl_IkkunassaOnTallentamatonTehtävä"),
@@ -761,6 +766,7 @@ bool ToDoWindow::tallennaSuljettaessa()
 
 void ToDoWindow::storeUnanswered()
 {
+    kohdistettuKenttaTehtavaan();
     if (kirjoitettuUusi()) {
         const ToDoItem uusi = kentistaUusi();
         mItems.append(uusi);
@@ -1411,9 +1417,17 @@ void ToDoWindow::kenttaMuuttui(int kentta)
 
 void ToDoWindow::paivaKenttaJatetty(int kentta)
 {
+    if (paivaTehtavaan(kentta)) {
+        paivitaValitunRivi();
+        asetaMuutettu();
+    }
+}
+
+bool ToDoWindow::paivaTehtavaan(int kentta)
+{
     const qsizetype i = rivinTehtava(valittuRivi());
     if (m_naytetaan || i < 0 || tehtavakentta[Id]->text().isEmpty()) {
-        return;
+        return false;
     }
     const QString teksti = tehtavakentta[std::size_t(kentta)]->text();
     ToDoItem &t = mItems[i];
@@ -1425,8 +1439,7 @@ void ToDoWindow::paivaKenttaJatetty(int kentta)
     } else if (const auto uusi = kentta == Deadline ? kenttienDeadline(teksti, klokentta[0]->text(), klokentta[1]->text(), Aika::Yhdessa) : kentanPaiva(teksti)) {
         paiva = uusi;
     }
-    paivitaValitunRivi();
-    asetaMuutettu();
+    return true;
 }
 
 void ToDoWindow::CheckBoxIlmoitusviesti_Action()
@@ -1494,23 +1507,52 @@ void ToDoWindow::aikaMuuttui(int kentta)
 
 void ToDoWindow::aikaJatetty(int kentta)
 {
+    const std::optional<bool> deadlineen = aikaTehtavaan(kentta);
+    if (!deadlineen) {
+        return;
+    }
+    if (*deadlineen) {
+        paivitaValitunRivi();
+    }
+    asetaMuutettu();
+}
+
+std::optional<bool> ToDoWindow::aikaTehtavaan(int kentta)
+{
     QLineEdit *aika = klokentta[std::size_t(kentta)];
     aika->setText(tehtavasaannot::muotoiltuAika(kentta, aika->text()));
     const qsizetype i = rivinTehtava(valittuRivi());
     if (i < 0 || tehtavakentta[Id]->text().isEmpty()) {
-        return;
+        return std::nullopt;
     }
     // The time goes into the deadline that stands; without one it waits in the field for a date.
-    if (std::optional<platform::Date> &deadline = mItems[i].deadline; tehtavalista::asetettu(deadline)) {
-        const int arvo = static_cast<int>(std::trunc(platform::numericValue(aika->text())));
-        if (kentta == 0) {
-            deadline->setHour(arvo);
-        } else {
-            deadline->setMinute(arvo);
-        }
-        paivitaValitunRivi();
+    std::optional<platform::Date> &deadline = mItems[i].deadline;
+    if (!tehtavalista::asetettu(deadline)) {
+        return false;
     }
-    asetaMuutettu();
+    const int arvo = static_cast<int>(std::trunc(platform::numericValue(aika->text())));
+    if (kentta == 0) {
+        deadline->setHour(arvo);
+    } else {
+        deadline->setMinute(arvo);
+    }
+    return true;
+}
+
+bool ToDoWindow::kohdistettuKenttaTehtavaan()
+{
+    const QWidget *kohdistettu = focusWidget();
+    for (int i = 0; i < 2; ++i) {
+        if (kohdistettu == klokentta[std::size_t(i)]) {
+            return aikaTehtavaan(i).has_value();
+        }
+    }
+    for (const int kentta : {int(Deadline), int(Paivittain)}) {
+        if (kohdistettu == tehtavakentta[std::size_t(kentta)]) {
+            return paivaTehtavaan(kentta);
+        }
+    }
+    return false;
 }
 
 void ToDoWindow::paivitaValitunRivi()

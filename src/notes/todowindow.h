@@ -9,6 +9,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class App;
 class Calendar;
@@ -105,6 +106,13 @@ private:
     bool tallennaSuljettaessa();
     // Writes the list as tallennaTiedosto does, leaving a failure to the caller to tell.
     bool kirjoitaTiedostoon();
+    // A date or time field's text into the selected task, as leaving the field takes it: true when
+    // there was a task to take it (for a time, whether it went into a deadline; none for no task).
+    bool paivaTehtavaan(int kentta);
+    std::optional<bool> aikaTehtavaan(int kentta);
+    // The same for the date or time field that has the focus: a close comes before the focus
+    // leaves it. True when a task took it.
+    bool kohdistettuKenttaTehtavaan();
     // The task the fields hold, as a new one with the next free id.
     [[nodiscard]] ToDoItem kentistaUusi() const;
     // The to-do file to read (tehtavalista::luettavaPolku), telling a damaged file that taking

@@ -2261,9 +2261,25 @@ TEST_F(Tehtavaikkuna, ClosingAsksAboutATaskTypedIntoAnyOfItsFields)
     }
 }
 
+// A date typed into the selected task's date field reaches the file when the window closes with
+// the focus still in the field: the close comes before the focus leaves it.
+TEST_F(Tehtavaikkuna, ADateStillInItsFieldIsStoredAtTheClose)
+{
+    kirjoita({tehtava(u"A"_s, 0)});
+    avaa();
+    valitse(u"A"_s);
+    kirjoitaKenttaan(u"tehtavakentta5"_s, u"7.3.2024"_s);
+    EXPECT_TRUE(ikkuna->close());
+    const tehtavalista::Luku luku = tehtavalista::lueTiedosto(tehtavalista::tallennusPolku());
+    ASSERT_EQ(luku.tehtavat.size(), 1);
+    ASSERT_TRUE(luku.tehtavat[0].deadline);
+    EXPECT_EQ(luku.tehtavat[0].deadline->shortDate(), u"7.3.2024"_s);
+    EXPECT_EQ(viestit, QStringList());
+}
+
 // Where nobody can answer (a signal, the display gone), the window stores what its close would,
 // with the question's storing answer: a task typed and not added is added, once; a stored task's
-// edits are written. It titles, shows and paints nothing
+// edits are written, a date still in its field among them. It titles, shows and paints nothing
 // and asks nothing; the table and the calendars are left as they stand.
 TEST_F(Tehtavaikkuna, WhereNobodyAnswersWhatTheCloseWouldStoreIsStoredWithoutTouchingTheDisplay)
 {
@@ -2289,6 +2305,12 @@ TEST_F(Tehtavaikkuna, WhereNobodyAnswersWhatTheCloseWouldStoreIsStoredWithoutTou
                 QTest::keyClicks(kuvaus, u"muutettu"_s);
             },
             {u"A: muutettu, "_s}},
+        {"a date still in its field",
+            [](Tehtavaikkuna &t) {
+                t.valitse(u"A"_s);
+                t.kirjoitaKenttaan(u"tehtavakentta5"_s, u"7.3.2024"_s);
+            },
+            {u"A: , 7.3.2024"_s}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
