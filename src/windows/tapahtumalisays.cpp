@@ -1018,6 +1018,15 @@ void tapahtumalisays::paivitaTiedot()
 
 void tapahtumalisays::storeUnanswered()
 {
+    // Nobody can answer the warning, and the words typed into the event fields are kept: they go
+    // into the row they were read from, or into a new row, as the window's own buttons put them.
+    if (kenttiaMuutettuMuttaEiSiirretty) {
+        const int valittu = valittuRivi();
+        if (valittu >= 0 || !tapahtumakentta->text().isEmpty() || !tapahtumakuvauskentta->toPlainText().isEmpty()) {
+            listalle(valittu);
+            tapahtumaaOnMuutettu = true;
+        }
+    }
     kenttiaMuutettuMuttaEiSiirretty = false;
     if (tapahtumaaOnMuutettu) {
         tallennaPaiva(false);

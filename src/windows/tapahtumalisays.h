@@ -83,8 +83,9 @@ public:
 
     // Stores the day when the list or the message has changed, then refreshes the calendars.
     void paivitaTiedot();
-    // Where nobody can answer: the day is stored as the warning's "Tallenna tällaisenaan" stores
-    // it, without the edits still in the event fields, and the calendars are left as they are.
+    // Where nobody can answer: the event still in the fields goes to the list (into the selected
+    // row, else as a new row when it has a text or a description), and the day is stored with its
+    // message; the calendars are left as they are.
     void storeUnanswered() override;
     // Every open planner, week and day-events window re-reads the store.
     void paivitaPikkukalenteri();

@@ -1274,7 +1274,13 @@ TEST_F(Ikkunarekisteri, WhereTheDisplayGoesEveryUnsavedTextIsStoredWithoutTouchi
     IsoKalenteriIkkuna *viikko = viikkoikkuna();
     viikko->NaytaViikkoTekstiKentta();
     nappaile(viikko, u"ViikkoTekstiKentta"_s, u"viikolle"_s);
-    app().infoteksti(u"bannerissa"_s);
+    // The banner's text, typed into its editor, which is then closed: the text waits in memory for
+    // the quit's save.
+    app().infoteksti(QString());
+    syotaUusiInfo *banneri = syotaUusiInfo::naytaJaettu(app());
+    nappaile(banneri, u"EditField1"_s, u"bannerissa"_s);
+    ASSERT_TRUE(banneri->close());
+    ASSERT_EQ(app().infoteksti(), u"bannerissa"_s);
 
     {
         testing_support::DisplayWatch naytto;
@@ -1292,7 +1298,7 @@ TEST_F(Ikkunarekisteri, WhereTheDisplayGoesEveryUnsavedTextIsStoredWithoutTouchi
     EXPECT_EQ(tallessa[0].Sisalto, u"aamulla"_s);
     const QString paivat = platform::textfile::read(platform::folders::preferencesFile(store::Tapahtumavarasto::tiedostonNimi())).value_or(QString());
     EXPECT_TRUE(paivat.contains(u"20261222¶Joulusiivous¶"_s)) << paivat.toStdString();
-    EXPECT_FALSE(paivat.contains(u"Kuusi"_s)) << paivat.toStdString();
+    EXPECT_TRUE(paivat.contains(u"Kuusi"_s)) << paivat.toStdString();
     const std::optional<QByteArray> muistiinpano = viikkotekstit::hae(app(), viikko->viikkoAvain());
     ASSERT_TRUE(muistiinpano);
     EXPECT_EQ(viikkotekstit::tekstina(*muistiinpano), u"viikolle"_s);

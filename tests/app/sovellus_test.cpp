@@ -1071,18 +1071,16 @@ TEST(Sovellus, TheWordsTypedJustBeforeTheDisplayGoesAreStored)
     }
 }
 
-// SIGTERM while a window holds what its close would ask about: nobody can answer, and what the
-// question's storing answer stores is stored. A to-do task typed and not added is added to the
-// list; the day entry stores its day, its message with it, as "Tallenna tällaisenaan" does, the
-// event typed into its fields and not moved to the list left out.
+// SIGTERM while a window holds what its close would ask about: nobody can answer, and no word
+// typed is lost. A to-do task typed and not added is added to the list; the day entry stores its
+// day with its message and the event typed into its fields and not moved to the list.
 TEST(Sovellus, ASignalStoresWhatTheClosesQuestionWouldHaveStored)
 {
     struct Case {
         const char *name;
         QByteArrayList komennot;
         std::function<QString()> tallessa;
-        QString odotettu;
-        QString poissa; // what the storing answer leaves out
+        QStringList odotetut;
     };
     const auto tehtavat = [] {
         QStringList nimet;
@@ -1099,13 +1097,15 @@ TEST(Sovellus, ASignalStoresWhatTheClosesQuestionWouldHaveStored)
         {"a task typed into the to-do fields",
             {"komento IkkunaTehtavalista", "nappaile tehtavakentta1 Soita", "nappaile tehtavakentta7 soitetaan aamulla"},
             tehtavat,
-            u"Soita: soitetaan aamulla"_s,
-            {}},
+            {u"Soita: soitetaan aamulla"_s}},
         {"an event typed into the day entry's fields",
-            {"paivanmerkinnat 22.12.2026", "nappaile viestikentta Joulusiivous", "napsauta Painikekangas1", "nappaile tapahtumakentta Kuusi"},
+            {"paivanmerkinnat 22.12.2026",
+                "nappaile viestikentta Joulusiivous",
+                "napsauta Painikekangas1",
+                "nappaile tapahtumakentta Kuusi",
+                "nappaile tapahtumakuvauskentta torilta"},
             paiva,
-            u"20261222¶Joulusiivous¶"_s,
-            u"Kuusi"_s},
+            {u"20261222¶Joulusiivous¶"_s, u"Kuusi"_s, u"torilta"_s}},
     };
     if (QStandardPaths::findExecutable(u"Xvfb"_s).isEmpty()) {
         GTEST_SKIP() << "no Xvfb for an X server of the test's own";
@@ -1129,9 +1129,8 @@ TEST(Sovellus, ASignalStoresWhatTheClosesQuestionWouldHaveStored)
         ASSERT_TRUE(ohjelma.odotaLoppua());
         EXPECT_EQ(ohjelma.paluuarvo(), 0);
         const QString tallessa = c.tallessa();
-        EXPECT_TRUE(tallessa.contains(c.odotettu)) << tallessa.toStdString();
-        if (!c.poissa.isEmpty()) {
-            EXPECT_FALSE(tallessa.contains(c.poissa)) << tallessa.toStdString();
+        for (const QString &odotettu : c.odotetut) {
+            EXPECT_TRUE(tallessa.contains(odotettu)) << tallessa.toStdString();
         }
         EXPECT_FALSE(ohjelma.tuloste().contains("dialogi: ")) << ohjelma.tuloste().toStdString();
     }

@@ -4,6 +4,7 @@
 #include "canvases/paivakalenterimalli.h"
 #include "canvases/siirratapahtumaikkuna.h"
 #include "common/appearance.h"
+#include "common/displaywatch.h"
 #include "common/fieldclick.h"
 #include "common/listcolumns.h"
 #include "common/printers.h"
@@ -793,6 +794,86 @@ TEST_F(Tapahtumalisays, ClosingWithFieldEditsAsksFirst)
     EXPECT_EQ(tapahtumalisays::avoin(), nullptr);
     EXPECT_TRUE(storeFile().contains(u"Tallessa"_s));
     EXPECT_FALSE(storeFile().contains(u"Kesken"_s));
+}
+
+// Where nobody can answer the warning (a signal, the display gone), no word typed into the event
+// fields is lost: the event goes into the row it was read from, or into a new row, and the day is
+// stored with its message. Fields that hold no text add no row. Nothing is shown or asked, and the
+// close that follows stores nothing more.
+TEST_F(Tapahtumalisays, WhereNobodyAnswersTheEventInTheFieldsIsStoredWithTheDay)
+{
+    const QString id = u"0f8fad5b-d9cb-469f-a165-70867728950e"_s;
+    const QString tallessa = entry({u"10:00"_s, u"Tallessa"_s, u"0"_s, u"0"_s, u"0"_s, u"PT1H"_s, id, QString()});
+    struct Case {
+        const char *name;
+        std::function<void(tapahtumalisays *)> kirjoitetaan;
+        QStringList rivit; // time, text and description of each stored row
+        QString viesti;
+    };
+    const Case cases[] = {
+        {"a new event with a description and a message",
+            [](tapahtumalisays *w) {
+                w->PagePanel1->setCurrentIndex(0);
+                typeInto(textEdit(w, u"viestikentta"), u"Joulusiivous"_s);
+                w->PagePanel1->setCurrentIndex(1);
+                typeInto(w->klotunnitkentta[0], u"9"_s);
+                typeInto(lineEdit(w, u"tapahtumakentta"), u"Kuusi"_s);
+                typeInto(textEdit(w, u"tapahtumakuvauskentta"), u"torilta"_s);
+            },
+            {u"09:00 Kuusi torilta"_s, u"10:00 Tallessa "_s},
+            u"Joulusiivous"_s},
+        {"the chosen row's text edited",
+            [](tapahtumalisays *w) {
+                clickRow(w->LBtapahtumat, 0);
+                typeInto(lineEdit(w, u"tapahtumakentta"), u"Muutettu"_s);
+            },
+            {u"10:00 Muutettu "_s},
+            QString()},
+        {"a time typed into the proposed event",
+            [](tapahtumalisays *w) {
+                typeInto(w->klotunnitkentta[0], u"9"_s);
+            },
+            {u"09:00 Tapaaminen "_s, u"10:00 Tallessa "_s},
+            QString()},
+        {"a time typed with the text emptied",
+            [](tapahtumalisays *w) {
+                typeInto(lineEdit(w, u"tapahtumakentta"), QString());
+                typeInto(w->klotunnitkentta[0], u"9"_s);
+            },
+            {u"10:00 Tallessa "_s},
+            QString()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(app.tapahtumavarasto.korvaaKaikki(u"20261216"_s + P + P + tallessa));
+        tapahtumalisays *w = open(u"16.12.2026"_s, 1);
+        ASSERT_NE(w, nullptr);
+        c.kirjoitetaan(w);
+        ASSERT_TRUE(w->kenttiaMuutettuMuttaEiSiirretty);
+        {
+            testing_support::DisplayWatch naytto;
+            w->storeUnanswered();
+            EXPECT_EQ(naytto.seen, QStringList());
+        }
+        const QString tietue = storeFile();
+        EXPECT_TRUE(tietue.startsWith(u"20261216"_s + P + c.viesti + P)) << tietue.toStdString();
+        QStringList rivit;
+        for (const QString &tapahtuma : tietue.section(P, 2).split(M)) {
+            const QStringList kentat = tapahtuma.split(F);
+            rivit << kentat.value(0) + u' ' + kentat.value(1) + u' ' + kentat.value(7);
+        }
+        EXPECT_EQ(rivit, c.rivit);
+        EXPECT_TRUE(tietue.contains(id)) << "the row read keeps its identifier";
+
+        platform::dialogs::setUnanswered();
+        EXPECT_TRUE(w->close());
+        platform::dialogs::setUnanswered(false);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(varoitus::avoin(), nullptr);
+        EXPECT_EQ(tapahtumalisays::avoin(), nullptr);
+        EXPECT_EQ(storeFile(), tietue);
+        EXPECT_EQ(messages, QStringList());
+    }
 }
 
 TEST_F(Tapahtumalisays, StoreButtonOnAnEmptyDayWarnsThatNothingWasEntered)
