@@ -5,6 +5,7 @@
 #include "state/app.h"
 #include "state/tarvolakyselyt.h"
 #include "store/paivatietue.h"
+#include "vuorotellen.h"
 #include "windows/isokalenteriikkuna.h"
 #include "windows/paivyrikalenteriikkuna.h"
 
@@ -16,8 +17,6 @@
 #include <QScrollBar>
 #include <QStringList>
 
-#include <chrono>
-#include <ctime>
 #include <map>
 
 using namespace Qt::StringLiterals;
@@ -73,10 +72,8 @@ App &sovellus(int tietueita = 20000, bool kaukana = false)
     return *app;
 }
 
-} // namespace
-
 // A week window made, shown, painted and closed.
-static void avaaJaSulje(App &app)
+void avaaJaSulje(App &app)
 {
     auto *ikkuna = new IsoKalenteriIkkuna(app);
     ikkuna->show();
@@ -84,28 +81,6 @@ static void avaaJaSulje(App &app)
     benchmark::DoNotOptimize(ikkuna->grab());
     ikkuna->close();
     delete ikkuna;
-}
-
-// Opening a week window: its controls, the opening sequence (seven day columns, twelve small
-// month calendars, the big month page, fonts, colours, toolbar) and the first paint, with the
-// 20 000-record store. The goal: well under the 100 ms a user notices.
-static void BM_OpenWeekWindow(benchmark::State &state)
-{
-    App &app = sovellus();
-    for (auto _ : state) {
-        avaaJaSulje(app);
-    }
-    state.counters["records"] = 20000;
-}
-BENCHMARK(BM_OpenWeekWindow)->Unit(benchmark::kMillisecond);
-
-// The processor time of the whole process so far, the threads that Qt's painting hands its
-// larger fills to included: on a busy machine the clock also counts the waits for them.
-double prosessinAika()
-{
-    timespec t {};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
 }
 
 // The size a week window opens at with the settings of `app`.
@@ -122,7 +97,7 @@ QSize viikkoikkunanKoko(App &app)
     return koko;
 }
 
-// The yardstick: a main window holding a QCalendarWidget, of the given size, shown and painted.
+// The floor: a main window holding a QCalendarWidget, of the week window's size.
 struct Kalenteriikkuna {
     explicit Kalenteriikkuna(QSize koko)
     {
@@ -135,102 +110,144 @@ struct Kalenteriikkuna {
     QCalendarWidget *kalenteri = new QCalendarWidget;
 };
 
-// Runs the yardstick's and the week window's turns alternately, A B A B, and gives the week
-// window's time as the iteration's; "ratio" is the week window's time over the yardstick's,
-// "cpu_ratio" the same by processor time, which a busy machine does not stretch.
-template<typename Pohja, typename Viikko>
-void rinnakkain(benchmark::State &state, QSize koko, Pohja &&pohja, Viikko &&viikko)
+// What a user waits for after a change of either window: the event loop paints what the change
+// left to paint, then the window is grabbed, which paints it once more.
+void maalattu(QWidget &ikkuna)
 {
-    double viikonKello = 0;
-    double pohjanKello = 0;
-    double viikonAika = 0;
-    double pohjanAika = 0;
-    for (auto _ : state) {
-        const double c0 = prosessinAika();
-        const auto t0 = std::chrono::steady_clock::now();
-        pohja();
-        const auto t1 = std::chrono::steady_clock::now();
-        const double c1 = prosessinAika();
-        viikko();
-        const auto t2 = std::chrono::steady_clock::now();
-        const double c2 = prosessinAika();
-        pohjanKello += std::chrono::duration<double>(t1 - t0).count();
-        viikonKello += std::chrono::duration<double>(t2 - t1).count();
-        pohjanAika += c1 - c0;
-        viikonAika += c2 - c1;
-        state.SetIterationTime(std::chrono::duration<double>(t2 - t1).count());
-    }
-    const auto n = double(state.iterations());
-    state.counters["calendarwidget_ms"] = pohjanKello * 1000 / n;
-    state.counters["ratio"] = pohjanKello > 0 ? viikonKello / pohjanKello : 0;
-    state.counters["cpu_ms"] = viikonAika * 1000 / n;
-    state.counters["calendarwidget_cpu_ms"] = pohjanAika * 1000 / n;
-    state.counters["cpu_ratio"] = pohjanAika > 0 ? viikonAika / pohjanAika : 0;
+    QApplication::processEvents();
+    benchmark::DoNotOptimize(ikkuna.grab());
+}
+
+// A week window of `app` made, shown, painted and closed, by turns with the floor of its size,
+// 11 rounds; the ratio is that of the median rounds.
+void avausLattiaaVasten(benchmark::State &state, App &app)
+{
+    const QSize koko = viikkoikkunanKoko(app);
+    const auto ohjelma = [&] {
+        avaaJaSulje(app);
+        return 0;
+    };
+    const auto lattia = [&] {
+        Kalenteriikkuna pohja(koko);
+        benchmark::DoNotOptimize(pohja.ikkuna.grab());
+        return 0;
+    };
+    // A round of each first, so that what is made once in a run is not in the rounds.
+    lattia();
+    ohjelma();
+    vuorotellen(state, ohjelma, lattia, Suoritinaika::Prosessi);
     state.counters["width"] = koko.width();
     state.counters["height"] = koko.height();
 }
 
-// The same opening side by side with the yardstick of the week window's own size, made, shown
-// and painted the same way, over an empty store, over 20 000 records around today and over
-// 20 000 records none of which the window shows ("shown" 0). The goal: the week window within
-// 1.5 times with 20 000 records around today, and the records nobody sees costing nothing: what
-// the records cost follows the week and the months shown, not the store.
+// Ten weeks forward and ten back in a week window of `app`, each step read and painted, by turns
+// with the floor's selected day stepped a week twenty times, painted likewise, 11 rounds.
+void askeleetLattiaaVasten(benchmark::State &state, App &app)
+{
+    const QSize koko = viikkoikkunanKoko(app);
+    Kalenteriikkuna pohja(koko);
+    IsoKalenteriIkkuna ikkuna(app);
+    ikkuna.show();
+    QApplication::processEvents();
+    const auto ohjelma = [&] {
+        for (int askel = 0; askel < 20; ++askel) {
+            if (askel < 10) {
+                ikkuna.SiirrySeuraavaanViikkoon();
+            } else {
+                ikkuna.SiirryEdelliseenViikkoon();
+            }
+            maalattu(ikkuna);
+        }
+        return 0;
+    };
+    const auto lattia = [&] {
+        for (int askel = 0; askel < 20; ++askel) {
+            pohja.kalenteri->setSelectedDate(pohja.kalenteri->selectedDate().addDays(askel < 10 ? 7 : -7));
+            maalattu(pohja.ikkuna);
+        }
+        return 0;
+    };
+    lattia();
+    ohjelma();
+    vuorotellen(state, ohjelma, lattia, Suoritinaika::Prosessi);
+    state.counters["width"] = koko.width();
+    state.counters["height"] = koko.height();
+}
+
+// A crowded hour, as a hostile user might make one: the given number of events at 10:MM of
+// today, nothing else in the store, the week window's daily events shown.
+App &tungos(int tapahtumia)
+{
+    static std::map<int, App *> sovellukset;
+    App *&app = sovellukset[tapahtumia];
+    if (!app) {
+        app = uusiSovellus();
+        QStringList merkinnat;
+        merkinnat.reserve(tapahtumia);
+        for (int i = 0; i < tapahtumia; ++i) {
+            merkinnat << u"10:%1†Tungos %2†0†0†0†PT0H30†t%2†"_s.arg(i % 60, 2, 10, QChar(u'0')).arg(i);
+        }
+        app->tapahtumavarasto.sijoitaTapahtumatekstiVarastoon(avain(platform::Date::now()) + u"¶¶"_s + merkinnat.join(u'‡'));
+    }
+    return *app;
+}
+
+} // namespace
+
+// Opening a week window: its controls, the opening sequence (seven day columns, twelve small
+// month calendars, the big month page, fonts, colours, toolbar) and the first paint, with the
+// 20 000-record store. The goal: well under the 100 ms a user notices.
+static void BM_OpenWeekWindow(benchmark::State &state)
+{
+    App &app = sovellus();
+    for (auto _ : state) {
+        avaaJaSulje(app);
+    }
+    state.counters["records"] = 20000;
+}
+BENCHMARK(BM_OpenWeekWindow)->Unit(benchmark::kMillisecond);
+
+// The opening side by side with the floor, over an empty store, over 20 000 records around today
+// and over 20 000 records none of which the window shows ("shown" 0). The goal: the week window
+// within 1.5 times with 20 000 records around today, and the records nobody sees costing nothing:
+// what the records cost follows the week and the months shown, not the store.
 static void BM_OpenWeekWindowAgainstCalendarWidget(benchmark::State &state)
 {
-    App &app = sovellus(int(state.range(0)), state.range(1) == 0);
-    const QSize koko = viikkoikkunanKoko(app);
-    rinnakkain(
-        state,
-        koko,
-        [&] {
-            Kalenteriikkuna pohja(koko);
-            benchmark::DoNotOptimize(pohja.ikkuna.grab());
-        },
-        [&] {
-            avaaJaSulje(app);
-        });
+    avausLattiaaVasten(state, sovellus(int(state.range(0)), state.range(1) == 0));
 }
 BENCHMARK(BM_OpenWeekWindowAgainstCalendarWidget)
     ->ArgNames({"records", "shown"})
     ->Args({0, 1})
     ->Args({20000, 1})
     ->Args({20000, 0})
-    ->MinWarmUpTime(0.5)
+    ->Iterations(11)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime();
 
-// Ten weeks forward and ten back, the window painted after each step, with 20 000 records around
-// today, against the yardstick's selected day stepped a week twenty times, painted likewise.
-// The goal: within 1.5 times.
+// Twenty weeks stepped with 20 000 records around today. The goal: within 1.5 times.
 static void BM_StepTwentyWeeksAgainstCalendarWidget(benchmark::State &state)
 {
-    App &app = sovellus();
-    const QSize koko = viikkoikkunanKoko(app);
-    Kalenteriikkuna pohja(koko);
-    IsoKalenteriIkkuna ikkuna(app);
-    ikkuna.show();
-    QApplication::processEvents();
-    rinnakkain(
-        state,
-        koko,
-        [&] {
-            for (int askel = 0; askel < 20; ++askel) {
-                pohja.kalenteri->setSelectedDate(pohja.kalenteri->selectedDate().addDays(askel < 10 ? 7 : -7));
-                benchmark::DoNotOptimize(pohja.ikkuna.grab());
-            }
-        },
-        [&] {
-            for (int askel = 0; askel < 20; ++askel) {
-                if (askel < 10) {
-                    ikkuna.SiirrySeuraavaanViikkoon();
-                } else {
-                    ikkuna.SiirryEdelliseenViikkoon();
-                }
-                benchmark::DoNotOptimize(ikkuna.grab());
-            }
-        });
+    askeleetLattiaaVasten(state, sovellus());
 }
-BENCHMARK(BM_StepTwentyWeeksAgainstCalendarWidget)->MinWarmUpTime(0.5)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_StepTwentyWeeksAgainstCalendarWidget)->Iterations(11)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// The opening with a crowded hour today: the day read, laid out and painted. The goal: within 10
+// times the floor at 100 000 events.
+static void BM_OpenCrowdedWeekAgainstCalendarWidget(benchmark::State &state)
+{
+    avausLattiaaVasten(state, tungos(int(state.range(0))));
+    state.counters["events"] = double(state.range(0));
+}
+BENCHMARK(BM_OpenCrowdedWeekAgainstCalendarWidget)->ArgName("events")->Arg(5000)->Arg(100000)->Iterations(11)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// Twenty weeks stepped from the week of a crowded hour, which the last step reads again. The
+// goal: within 3 times the floor at 100 000 events.
+static void BM_StepCrowdedWeeksAgainstCalendarWidget(benchmark::State &state)
+{
+    askeleetLattiaaVasten(state, tungos(int(state.range(0))));
+    state.counters["events"] = double(state.range(0));
+}
+BENCHMARK(BM_StepCrowdedWeeksAgainstCalendarWidget)->ArgName("events")->Arg(5000)->Arg(100000)->Iterations(11)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // A step to the next week: seven columns reloaded from the store and repainted.
 static void BM_NextWeek(benchmark::State &state)
@@ -294,39 +311,22 @@ static void BM_StoreChangeReachesCalendarsAndAlarms(benchmark::State &state)
 }
 BENCHMARK(BM_StoreChangeReachesCalendarsAndAlarms)->Unit(benchmark::kMillisecond);
 
-// A crowded hour, as a hostile user might make one: the given number of events at 10:MM of
-// today, the week window's daily events shown. The calendars read the store once ("read_ms"),
-// then each round scrolls the hours by one, which has the columns drawn anew, and paints the
-// window. The goal: 100 000 events in one hour paint in well under a second, and nothing grows
-// faster than the events.
+// A crowded hour re-read and painted: each round the calendars read the store again, as after a
+// change of it, the hours scroll by one, which has the columns drawn anew, and the event loop
+// paints the window before it is grabbed. The goal: nothing grows faster than the events.
 static void BM_CrowdedHourPainted(benchmark::State &state)
 {
-    static std::map<int, App *> sovellukset;
-    const int tapahtumia = int(state.range(0));
-    App *&app = sovellukset[tapahtumia];
-    if (!app) {
-        app = uusiSovellus();
-        QStringList merkinnat;
-        merkinnat.reserve(tapahtumia);
-        for (int i = 0; i < tapahtumia; ++i) {
-            merkinnat << u"10:%1†Tungos %2†0†0†0†PT0H30†t%2†"_s.arg(i % 60, 2, 10, QChar(u'0')).arg(i);
-        }
-        app->tapahtumavarasto.sijoitaTapahtumatekstiVarastoon(avain(platform::Date::now()) + u"¶¶"_s + merkinnat.join(u'‡'));
-    }
-    IsoKalenteriIkkuna ikkuna(*app);
+    IsoKalenteriIkkuna ikkuna(tungos(int(state.range(0))));
     ikkuna.show();
     QApplication::processEvents();
-    const auto t0 = std::chrono::steady_clock::now();
-    ikkuna.paivitaKalenterit();
-    const auto t1 = std::chrono::steady_clock::now();
     auto *palkki = ikkuna.findChild<QScrollBar *>(u"ScrollBar1"_s);
     int arvo = 8;
     for (auto _ : state) {
+        ikkuna.paivitaKalenterit();
         arvo = arvo == 8 ? 9 : 8;
         palkki->setValue(arvo);
-        benchmark::DoNotOptimize(ikkuna.grab());
+        maalattu(ikkuna);
     }
-    state.counters["events"] = tapahtumia;
-    state.counters["read_ms"] = std::chrono::duration<double, std::milli>(t1 - t0).count();
+    state.counters["events"] = double(state.range(0));
 }
 BENCHMARK(BM_CrowdedHourPainted)->ArgName("events")->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);

@@ -2,6 +2,7 @@
 
 #include "state/tarvolakyselyt.h"
 #include "text/merkit.h"
+#include "vuorotellen.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <benchmark/benchmark.h>
@@ -10,12 +11,7 @@
 #include <QStringList>
 
 #include <sqlite3.h>
-
-#include <algorithm>
-#include <chrono>
-#include <ctime>
 #include <string>
-#include <vector>
 
 // The yardstick of the searches over all records: one pass over the same rows that reads each
 // row's text where SQLite holds it (UTF-8) and folds the case of every letter as the program
@@ -89,53 +85,6 @@ inline qint64 haeLikella(const QString &tiedosto, const char *lause, const QStri
     }
     sqlite3_finalize(kysely);
     return summa;
-}
-
-// Runs the program's work (`ohjelma`) and its floor (`lattia`) by turns, the floor first, one of
-// each a round, and tells the median round of each and their ratio, by the clock ("ratio") and
-// by the thread's processor time ("cpu_ratio", which a busy machine does not stretch). The
-// benchmark's time is the program's. What a turn gives is let go once its clock has stopped, so
-// that a turn that opens a window gives it and its closing is timed in neither.
-template<class Ohjelma, class Lattia>
-void vuorotellen(benchmark::State &state, Ohjelma ohjelma, Lattia lattia)
-{
-    const auto suoritinaika = [] {
-        timespec t {};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-        return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
-    };
-    const auto kello = [] {
-        return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-    };
-    std::vector<double> ohjelmanAjat;
-    std::vector<double> lattianAjat;
-    std::vector<double> ohjelmanSuoritin;
-    std::vector<double> lattianSuoritin;
-    const auto vuoro = [&](auto &tyo, std::vector<double> &ajat, std::vector<double> &suoritin) {
-        const double k0 = kello();
-        const double s0 = suoritinaika();
-        auto tulos = tyo();
-        benchmark::DoNotOptimize(tulos);
-        ajat.push_back(kello() - k0);
-        suoritin.push_back(suoritinaika() - s0);
-    };
-    for (auto _ : state) {
-        vuoro(lattia, lattianAjat, lattianSuoritin);
-        vuoro(ohjelma, ohjelmanAjat, ohjelmanSuoritin);
-        state.SetIterationTime(ohjelmanAjat.back());
-    }
-    const auto mediaani = [](std::vector<double> ajat) {
-        if (ajat.empty()) {
-            return 0.0;
-        }
-        std::ranges::nth_element(ajat, ajat.begin() + qsizetype(ajat.size() / 2));
-        return ajat[ajat.size() / 2];
-    };
-    const double lattiaMs = mediaani(lattianAjat) * 1000;
-    const double lattiaSuoritinMs = mediaani(lattianSuoritin) * 1000;
-    state.counters["floor_ms"] = lattiaMs;
-    state.counters["ratio"] = lattiaMs > 0 ? mediaani(ohjelmanAjat) * 1000 / lattiaMs : 0;
-    state.counters["cpu_ratio"] = lattiaSuoritinMs > 0 ? mediaani(ohjelmanSuoritin) * 1000 / lattiaSuoritinMs : 0;
 }
 
 // A search over all records of `haettava` by turns with its floor (haeLikella of `lause`, which
