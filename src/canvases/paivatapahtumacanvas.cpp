@@ -770,7 +770,7 @@ tuntiruudukonKomennot::Osoitettu PaivaTapahtumaCanvas::osoitettu(qint64 tunti) c
     tuntiruudukonKomennot::Osoitettu tulos;
     for (const qsizetype i : rivitHetkella(tunti)) {
         tulos.rivit.append(paivittaistapahtumat.at(i));
-        tulos.merkinnat.append(tapahtumaMerkinnat.value(i));
+        tulos.merkinnat.append(tapahtumaMerkinta(i));
     }
     return tulos;
 }

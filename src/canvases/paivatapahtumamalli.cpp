@@ -4,9 +4,9 @@
 #include "canvases/piirtoalusta.h"
 #include "platform/colortext.h"
 #include "platform/numbertext.h"
+#include "platform/textfile.h"
 #include "state/app.h"
 #include "state/nayttoteksti.h"
-#include "store/paivatietue.h"
 #include "text/catalog.h"
 
 #include <QPolygonF>
@@ -35,15 +35,74 @@ double luku(QStringView teksti)
     return std::isfinite(arvo) ? arvo : 0;
 }
 
-// HH:MM in hours; 0 without ":".
-double aikaTunteina(const QString &aika)
+// The hours or minutes of a time as luku reads them; the two digits of a time as it is written
+// are read at once (a day of many lines has many times).
+double kaksinumeroinen(QStringView teksti)
 {
-    const QStringList osat = jaa(aika, u':');
-    if (osat.size() < 2) {
+    const auto numero = [](QChar c) {
+        return c >= u'0' && c <= u'9';
+    };
+    if (teksti.size() == 2 && numero(teksti[0]) && numero(teksti[1])) {
+        return double((teksti[0].unicode() - u'0') * 10 + (teksti[1].unicode() - u'0'));
+    }
+    return luku(teksti);
+}
+
+// The piece of `teksti` after its first `erotin`, up to the next one; none without an `erotin`.
+std::optional<QStringView> toinenOsa(QStringView teksti, QChar erotin, qsizetype *ensimmainenLoppuu = nullptr)
+{
+    const qsizetype eka = platform::textfile::indexOf(teksti, erotin);
+    if (eka < 0) {
+        return std::nullopt;
+    }
+    if (ensimmainenLoppuu) {
+        *ensimmainenLoppuu = eka;
+    }
+    const qsizetype toka = platform::textfile::indexOf(teksti, erotin, eka + 1);
+    return teksti.sliced(eka + 1, (toka < 0 ? teksti.size() : toka) - eka - 1);
+}
+
+// HH:MM in hours; 0 without ":".
+double aikaTunteina(QStringView aika)
+{
+    qsizetype kaksoispiste = 0;
+    const std::optional<QStringView> minuutit = toinenOsa(aika, u':', &kaksoispiste);
+    if (!minuutit) {
         return 0;
     }
-    const double tunnit = luku(osat.at(0)) + luku(osat.at(1)) / 60;
+    const double tunnit = kaksinumeroinen(aika.first(kaksoispiste)) + kaksinumeroinen(*minuutit) / 60;
     return std::isfinite(tunnit) ? tunnit : 0;
+}
+
+// Where " • " first stands in a line, −1 where it does not; found by its bullet, which a line
+// holds seldom (a day of many lines asks this of each).
+qsizetype aikaErottimenKohta(QStringView rivi)
+{
+    const QChar luoti = aikaErotin.at(1);
+    for (qsizetype i = platform::textfile::indexOf(rivi, luoti); i >= 0; i = platform::textfile::indexOf(rivi, luoti, i + 1)) {
+        if (i >= 1 && i + 1 < rivi.size() && rivi.at(i - 1) == aikaErotin.at(0) && rivi.at(i + 1) == aikaErotin.at(2)) {
+            return i - 1;
+        }
+    }
+    return -1;
+}
+
+// The start and duration in hours of a time head HH:MM–HH:MM (Anna_alkamisTaiKestoAikaJatkumosta).
+struct Aikavali {
+    double alku = 0;
+    double kesto = 0;
+};
+Aikavali aikavali(QStringView paa)
+{
+    qsizetype viivaKohdassa = 0;
+    const std::optional<QStringView> loppuOsa = toinenOsa(paa, viiva, &viivaKohdassa);
+    if (!loppuOsa) {
+        return {};
+    }
+    const double alku = aikaTunteina(paa.first(viivaKohdassa));
+    const double loppu = aikaTunteina(*loppuOsa == u"00:00" ? QStringView(u"23:59") : *loppuOsa);
+    // The day column shows what of an event past midnight falls on its day: up to the day's end.
+    return {alku, (loppu < alku ? 24 : loppu) - alku};
 }
 
 // The bullet between a timed line's time head and its text, as a word of the layout.
@@ -126,10 +185,12 @@ void PaivaTapahtumaMalli::NollaaPaivittaisTapahtumat()
 {
     paivittaistapahtumat.clear();
     tapahtumaVarit.clear();
-    tapahtumaMerkinnat.clear();
+    m_merkinnat.clear();
+    m_tietueet.clear();
     aikaanSidottujenVarit.clear();
     KuvaTieto.clear();
     merkitytTapahtumatTunneittain.fill(0);
+    m_jaetut.reset();
 }
 
 void PaivaTapahtumaMalli::merkitseTapahtumat(const App &app)
@@ -138,13 +199,40 @@ void PaivaTapahtumaMalli::merkitseTapahtumat(const App &app)
         return;
     }
     const platform::Date paiva(kalenterinPaivays.year(), kalenterinPaivays.month(), kalenterinPaivays.day());
-    lueNayttorivit(store::palautaPaivaTapahtumat(app, paiva, true, app.naytaVanhatPaivatapahtumat, true, false, false));
-    liitaMerkinnat(app, paiva);
+    lueRivit(store::paivanRivit(app, paiva, true, app.naytaVanhatPaivatapahtumat, true, false));
 }
 
 void PaivaTapahtumaMalli::lueNayttorivit(const QString &teksti)
 {
-    const QStringList rivit = jaa(teksti, u'\n');
+    store::PaivanRivit paivan;
+    paivan.rivit = jaa(teksti, u'\n');
+    lueRivit(paivan);
+}
+
+QString PaivaTapahtumaMalli::tapahtumaMerkinta(qsizetype rivi) const
+{
+    return m_merkinnat.value(rivi).toString();
+}
+
+QStringList PaivaTapahtumaMalli::tapahtumaMerkinnat() const
+{
+    QStringList merkinnat;
+    merkinnat.reserve(m_merkinnat.size());
+    for (const QStringView merkinta : m_merkinnat) {
+        merkinnat.append(merkinta.toString());
+    }
+    return merkinnat;
+}
+
+void PaivaTapahtumaMalli::lueRivit(const store::PaivanRivit &paivan)
+{
+    const QStringList &rivit = paivan.rivit;
+    if (!paivan.tietue.isEmpty()) {
+        m_tietueet.append(paivan.tietue);
+    }
+    paivittaistapahtumat.reserve(paivittaistapahtumat.size() + rivit.size());
+    tapahtumaVarit.reserve(tapahtumaVarit.size() + rivit.size());
+    m_merkinnat.reserve(m_merkinnat.size() + rivit.size());
     for (qsizetype i = 0; i < rivit.size(); ++i) {
         const QString &rivi = rivit.at(i);
         if (rivi.isEmpty()) {
@@ -152,96 +240,47 @@ void PaivaTapahtumaMalli::lueNayttorivit(const QString &teksti)
             if (i < rivit.size() - 1) {
                 paivittaistapahtumat.append(u" "_s);
                 tapahtumaVarit.append(valkoinen);
-                tapahtumaMerkinnat.append(QString());
+                m_merkinnat.append(QStringView());
             }
             continue;
         }
-        const QStringList osat = jaa(rivi, u'\t');
-        paivittaistapahtumat.append(osat.value(0));
-        QColor vari = valkoinen;
-        if (osat.size() >= 2) {
-            vari = platform::colorFromText(osat.at(1)).value_or(valkoinen);
-        }
-        tapahtumaVarit.append(vari);
-        tapahtumaMerkinnat.append(QString());
+        // The line up to its first TAB; the colour text between it and the next TAB.
+        qsizetype sarkain = -1;
+        const std::optional<QStringView> vari = toinenOsa(rivi, u'\t', &sarkain);
+        paivittaistapahtumat.append(vari ? rivi.first(sarkain) : rivi);
+        tapahtumaVarit.append(vari ? platform::colorFromText(*vari).value_or(valkoinen) : valkoinen);
+        m_merkinnat.append(paivan.merkinnat.value(i));
     }
     laskeTunnit();
 }
 
 void PaivaTapahtumaMalli::laskeTunnit()
 {
+    // The split that the paint takes is made here too, as the lines are gone through once.
+    Rivit jaetut;
     for (qsizetype i = 0; i < paivittaistapahtumat.size(); ++i) {
-        const QStringList osat = jaa(paivittaistapahtumat.at(i), aikaErotin);
-        if (osat.size() < 2) {
+        if (!jaaRivi(paivittaistapahtumat.at(i), jaetut)) {
             continue;
         }
         aikaanSidottujenVarit.append(tapahtumaVarit.value(i, valkoinen));
-        const double alku = Anna_alkamisTaiKestoAikaJatkumosta(osat.first(), false);
-        const double kesto = Anna_alkamisTaiKestoAikaJatkumosta(osat.first(), true);
+        const Ajallinen &a = jaetut.ajalliset.last();
         // The last hour is the start hour plus the duration, not the end time's hour. Hours
         // outside the day (a damaged head, an event ending days later) are not counted.
-        const double ensimmainen = std::trunc(alku);
-        const double viimeinen = std::trunc(kesto + ensimmainen);
+        const double ensimmainen = std::trunc(a.alku);
+        const double viimeinen = std::trunc(a.kesto + ensimmainen);
         const double alin = std::max(ensimmainen, 0.0);
         const double ylin = std::min(viimeinen, 23.0);
         for (double h = alin; h <= ylin; ++h) {
             ++merkitytTapahtumatTunneittain[std::size_t(h)];
         }
     }
-}
-
-void PaivaTapahtumaMalli::liitaMerkinnat(const App &app, const platform::Date &paiva)
-{
-    const QStringList osat = jaa(app.tapahtumavarasto.paivanTietue(paiva), store::osaErotin);
-    if (osat.size() < 3) {
-        return;
-    }
-    // The store writes one line per entry with a start time, in entry order and next to each
-    // other; find that run among the lines by the exact text of every line.
-    QStringList merkinnat;
-    QStringList odotetut;
-    for (const QString &merkinta : jaa(osat.at(2), store::merkintaErotin)) {
-        if (jaa(merkinta, store::kenttaErotin).value(0).isEmpty()) {
-            continue;
-        }
-        merkinnat.append(merkinta);
-        odotetut.append(store::tapahtumanNayttorivi(merkinta, true, app.naytaSelitysTapahtumakentalla).section(u'\t', 0, 0));
-    }
-    if (merkinnat.isEmpty()) {
-        return;
-    }
-    const qsizetype maara = merkinnat.size();
-    for (qsizetype p = 0; p + maara <= paivittaistapahtumat.size(); ++p) {
-        bool sopii = true;
-        for (qsizetype i = 0; i < maara && sopii; ++i) {
-            sopii = paivittaistapahtumat.at(p + i) == odotetut.at(i);
-        }
-        if (sopii) {
-            for (qsizetype i = 0; i < maara; ++i) {
-                tapahtumaMerkinnat[p + i] = merkinnat.at(i);
-            }
-            return;
-        }
-    }
+    m_jaetut = Jaetut {paivittaistapahtumat, std::move(jaetut)};
 }
 
 double PaivaTapahtumaMalli::Anna_alkamisTaiKestoAikaJatkumosta(const QString &teksti, bool kesto)
 {
-    const QStringList osat = jaa(teksti, viiva);
-    if (osat.size() < 2) {
-        return 0;
-    }
-    QString loppu = osat.at(1);
-    if (loppu == u"00:00"_s) {
-        loppu = u"23:59"_s;
-    }
-    const double alku = aikaTunteina(osat.at(0));
-    if (!kesto) {
-        return alku;
-    }
-    // The day column shows what of an event past midnight falls on its day: up to the day's end.
-    const double loppuTunteina = aikaTunteina(loppu);
-    return (loppuTunteina < alku ? 24 : loppuTunteina) - alku;
+    const Aikavali a = aikavali(teksti);
+    return kesto ? a.kesto : a.alku;
 }
 
 QColor PaivaTapahtumaMalli::annaVastaVari(const QColor &vari)
@@ -518,18 +557,24 @@ PaivaTapahtumaMalli::Rivit PaivaTapahtumaMalli::jaaRivit() const
 PaivaTapahtumaMalli::Rivit PaivaTapahtumaMalli::jaaRivitUudelleen() const
 {
     Rivit tulos;
-    QList<Ajallinen> &ajalliset = tulos.ajalliset;
-    QStringList &kokoPaiva = tulos.kokoPaiva;
     for (const QString &rivi : std::as_const(paivittaistapahtumat)) {
-        const QStringList osat = jaa(rivi, aikaErotin);
-        if (osat.size() >= 2) {
-            ajalliset.append({rivi, Anna_alkamisTaiKestoAikaJatkumosta(osat.first(), false), Anna_alkamisTaiKestoAikaJatkumosta(osat.first(), true)});
-        } else if (!kokoPaiva.isEmpty() || (!rivi.isEmpty() && rivi.at(0).unicode() > 32)) {
-            // A leading spacer or a line beginning with a space is not shown.
-            kokoPaiva.append(rivi);
-        }
+        jaaRivi(rivi, tulos);
     }
     return tulos;
+}
+
+bool PaivaTapahtumaMalli::jaaRivi(const QString &rivi, Rivit &rivit)
+{
+    if (const qsizetype erotin = aikaErottimenKohta(rivi); erotin >= 0) {
+        const Aikavali a = aikavali(QStringView(rivi).first(erotin));
+        rivit.ajalliset.append({rivi, a.alku, a.kesto});
+        return true;
+    }
+    if (!rivit.kokoPaiva.isEmpty() || (!rivi.isEmpty() && rivi.at(0).unicode() > 32)) {
+        // A leading spacer or a line beginning with a space is not shown.
+        rivit.kokoPaiva.append(rivi);
+    }
+    return false;
 }
 
 void PaivaTapahtumaMalli::piirraLaatikot(Piirtoalusta &g, const QList<Ajallinen> &ajalliset)

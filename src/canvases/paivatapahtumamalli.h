@@ -19,6 +19,10 @@
 
 class App;
 class Piirtoalusta;
+namespace store
+{
+struct PaivanRivit;
+}
 
 // What one hour grid of the week calendar shows, without widgets: the day's display lines and
 // their colours, the hour counts, the pictures, the row geometry, the look-ups of a row, the
@@ -61,9 +65,11 @@ public:
     // What the last loading gave (MerkitseKaikki). Same index in the first three lists.
     QStringList paivittaistapahtumat; // display lines, each cut before its first TAB
     QList<QColor> tapahtumaVarit; // the colour of each line, white without one
-    // The stored event entry (eight fields joined by "†") that each line shows; empty for lines
+    // The stored event entry (eight fields joined by "†") that line `rivi` shows; empty for lines
     // that show no entry (the message, tasks, memo notes). The commands find their event by it.
-    QStringList tapahtumaMerkinnat;
+    [[nodiscard]] QString tapahtumaMerkinta(qsizetype rivi) const;
+    // The same of every line, in their order.
+    [[nodiscard]] QStringList tapahtumaMerkinnat() const;
     QList<QColor> aikaanSidottujenVarit; // the colours of the timed lines, in their order
     // How many timed events touch each hour of the day (0 to 23).
     std::array<qint64, 24> merkitytTapahtumatTunneittain {};
@@ -95,6 +101,8 @@ public:
     // Takes display lines as the store gives them (joined by LF, colour after a TAB) and counts
     // the hours of the timed ones; the lines carry no entries.
     void lueNayttorivit(const QString &teksti);
+    // The same of the store's lines of the day, each with the stored entry it shows.
+    void lueRivit(const store::PaivanRivit &paivan);
 
     // The start of a time head HH:MM–HH:MM in hours (9.5 for 09:30), or its duration in hours
     // when `kesto`; an end of 00:00 is 23:59, and an end before the start (an event that runs
@@ -161,6 +169,10 @@ public:
 
 private:
     void laskeTunnit();
+    // The entries of the lines (same index as paivittaistapahtumat): views into the day records
+    // they were read from, which are kept with them.
+    QList<QStringView> m_merkinnat;
+    QStringList m_tietueet;
     // Whether each line of `rivit` ends inside a word broken between characters (missing is false).
     QList<bool> rivinSanaJatkuu;
     // The last layouts of KirjoitaTeksti, oldest first.
@@ -177,7 +189,6 @@ private:
         QList<bool> rivinSanaJatkuu;
     };
     std::vector<Asettelu> m_asettelut;
-    void liitaMerkinnat(const App &app, const platform::Date &paiva);
 
     // A timed line of the day: start and duration in hours.
     struct Ajallinen {
@@ -193,6 +204,8 @@ private:
     [[nodiscard]] qsizetype jaaSanoiksi(const QString &teksti);
     [[nodiscard]] Rivit jaaRivit() const;
     [[nodiscard]] Rivit jaaRivitUudelleen() const;
+    // Adds a line to the split; whether it is timed.
+    static bool jaaRivi(const QString &rivi, Rivit &rivit);
     // The last split, with the lines it was made of.
     struct Jaetut {
         QStringList lahde;

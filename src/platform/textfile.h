@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -195,6 +196,23 @@ private:
 // position; any other such CR stays in its line. A CR and the LF after it are one line end.
 [[nodiscard]] QList<QByteArrayView> lines(QByteArrayView text, const std::function<bool(qsizetype cr)> &crEndsLine);
 [[nodiscard]] QList<QStringView> lines(QStringView text, const std::function<bool(qsizetype cr)> &crEndsLine);
+
+// The place of the first `c` in `text` at or after `from` (counted from the end when negative),
+// −1 where there is none, as QStringView::indexOf gives it. The short fields of a record, read
+// many times over, are scanned plainly: Qt's search costs more to set out on than they are long.
+[[nodiscard]] inline qsizetype indexOf(QStringView text, QChar c, qsizetype from = 0) noexcept
+{
+    if (from < 0) {
+        from = std::max<qsizetype>(from + text.size(), 0);
+    }
+    const qsizetype nearEnd = std::min<qsizetype>(text.size(), from + 16);
+    for (qsizetype i = from; i < nearEnd; ++i) {
+        if (text[i] == c) {
+            return i;
+        }
+    }
+    return nearEnd < text.size() ? text.indexOf(c, nearEnd) : -1;
+}
 
 // Field `n` (from 0) of a record whose fields `separator` divides, as split(separator).value(n)
 // gives it without splitting: a field the record lacks is empty. The view points into the record.

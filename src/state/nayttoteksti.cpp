@@ -52,22 +52,21 @@ QString memoNotes(const PaivanLahteet &sources, const platform::Date &date)
 QString eventLine(const QList<QStringView> &fields, bool colours, bool descriptions)
 {
     const QStringView start = fields.value(0);
-    QString line = start + u'\u2013' + globaalitTermit::tapahtumanLoppuAika(start, fields.value(5)) + QStringLiteral(" \u2022 ") + fields.value(1);
-    const QStringView description = fields.value(7);
-    if (!colours) {
-        if (descriptions) {
-            line += u'\n' + description;
-        }
-        return line;
-    }
+    const QStringView text = fields.value(1);
+    const QStringView description = descriptions ? fields.value(7) : QStringView();
+    const QStringView colour = colours ? TapahtumaMerkinta::variTunnisteesta(fields.value(6)) : QStringView();
+    const QStringView bullet = u" \u2022 ";
+    QString line;
+    // Made in one piece: a day of many events makes many lines.
+    line.reserve(start.size() + 1 + 5 + bullet.size() + text.size() + (descriptions ? 2 + description.size() : 0) + (colour.isEmpty() ? 0 : 1 + colour.size()));
+    line.append(start).append(u'\u2013');
+    globaalitTermit::lisaaTapahtumanLoppuAika(line, start, fields.value(5));
+    line.append(bullet).append(text);
     if (descriptions) {
-        line += QStringLiteral("\\n") + description;
+        line.append(colours ? QStringView(u"\\n") : QStringView(u"\n")).append(description);
     }
-    TapahtumaMerkinta entry;
-    entry.tunniste = fields.value(6).toString();
-    const QString colour = entry.vari();
     if (!colour.isEmpty()) {
-        line += u'\t' + colour;
+        line.append(u'\t').append(colour);
     }
     return line;
 }
@@ -89,8 +88,9 @@ struct DayInputs {
     bool operator==(const DayInputs &) const = default;
 };
 
-// The display text of a day's record with the rest of what it is made of.
-QString dayText(QStringView record, const DayInputs &in)
+// The display text of a day's record with the rest of what it is made of. With `lines` the text
+// is given there as its lines instead, their entries as views into `record`.
+QString dayText(QStringView record, const DayInputs &in, PaivanRivit *lines = nullptr)
 {
     qint64 count = 0;
     bool show = false;
@@ -98,6 +98,7 @@ QString dayText(QStringView record, const DayInputs &in)
     // The day's counted entries as views into the record: their lines are made only when the
     // text is shown, not its count.
     QList<QStringView> entries;
+    bool anyEntry = false;
     QStringList untimed;
 
     if (!in.storeEmpty) {
@@ -111,12 +112,20 @@ QString dayText(QStringView record, const DayInputs &in)
         }
         show = parts.isEmpty() ? false : (!in.past || in.menneetMukaan);
         if (parts.size() >= 3 && !parts.at(2).isEmpty()) {
-            for (const QStringView entry : parts.at(2).split(merkintaErotin)) {
-                const qsizetype firstEnd = entry.indexOf(kenttaErotin);
-                if (!(firstEnd < 0 ? entry : entry.first(firstEnd)).isEmpty()) {
+            const QStringView all = parts.at(2);
+            for (qsizetype from = 0; from <= all.size();) {
+                const qsizetype end = platform::textfile::indexOf(all, merkintaErotin, from);
+                const QStringView entry = all.sliced(from, (end < 0 ? all.size() : end) - from);
+                from = end < 0 ? all.size() + 1 : end + 1;
+                // An entry with a start time: its first field is not empty.
+                if (!entry.isEmpty() && entry.front() != kenttaErotin) {
                     if (show) {
                         ++count;
-                        entries.append(entry);
+                        anyEntry = true;
+                        // A count of two or more needs no lines.
+                        if (!in.vainLukumaara || entries.size() < 2) {
+                            entries.append(entry);
+                        }
                     }
                     continue;
                 }
@@ -124,7 +133,7 @@ QString dayText(QStringView record, const DayInputs &in)
                 // (one of several days by its DURATION): an untimed line after the day message,
                 // shown as the message is, as an event of several days by its DTEND is its first
                 // day's message. Without a text it only keeps a message's identifier.
-                const QStringView text = firstEnd < 0 ? QStringView() : platform::textfile::field(entry, kenttaErotin, 1);
+                const QStringView text = entry.isEmpty() ? QStringView() : platform::textfile::field(entry, kenttaErotin, 1);
                 if (text.trimmed().isEmpty()) {
                     continue;
                 }
@@ -154,15 +163,25 @@ QString dayText(QStringView record, const DayInputs &in)
     }
 
     if (in.vainLukumaara && count >= 2) {
-        const bool anything = !in.recurring.isEmpty() || !message.isEmpty() || !entries.isEmpty() || !block.isEmpty();
+        const bool anything = !in.recurring.isEmpty() || !message.isEmpty() || anyEntry || !block.isEmpty();
         return anything && show ? QString::number(count) + u' ' + text::t(u"globaalitTermit.tapahtumaa") : QString();
     }
     QStringList eventLines;
+    eventLines.reserve(entries.size());
+    QList<QStringView> fields;
     for (const QStringView entry : std::as_const(entries)) {
-        eventLines.append(eventLine(entry.split(kenttaErotin), in.varitMukaan, in.descriptions));
+        // One list of fields serves every entry.
+        fields.clear();
+        for (qsizetype from = 0; from <= entry.size();) {
+            const qsizetype end = platform::textfile::indexOf(entry, kenttaErotin, from);
+            fields.append(entry.sliced(from, (end < 0 ? entry.size() : end) - from));
+            from = end < 0 ? entry.size() + 1 : end + 1;
+        }
+        eventLines.append(eventLine(fields, in.varitMukaan, in.descriptions));
     }
 
     QStringList elements;
+    qsizetype eventsAt = -1;
     if (!in.recurring.isEmpty()) {
         elements.append(in.recurring);
     }
@@ -173,7 +192,8 @@ QString dayText(QStringView record, const DayInputs &in)
         elements.append(QStringLiteral("\n"));
     }
     if (!eventLines.isEmpty()) {
-        elements.append(eventLines.join(u'\n'));
+        eventsAt = elements.size();
+        elements.append(lines ? QString() : eventLines.join(u'\n'));
     }
     if (!block.isEmpty()) {
         if (!elements.isEmpty()) {
@@ -185,7 +205,36 @@ QString dayText(QStringView record, const DayInputs &in)
     if (elements.isEmpty() || !show) {
         return {};
     }
-    return elements.join(u'\n');
+    if (!lines) {
+        return elements.join(u'\n');
+    }
+    // The lines of the joined text are those of its elements, one after another.
+    const auto addLines = [lines](const QString &element, QStringView entry) {
+        const QStringList parts = element.split(u'\n');
+        for (qsizetype i = 0; i < parts.size(); ++i) {
+            lines->rivit.append(parts.at(i));
+            lines->merkinnat.append(i == 0 ? entry : QStringView());
+        }
+    };
+    for (qsizetype i = 0; i < elements.size(); ++i) {
+        if (i != eventsAt) {
+            addLines(elements.at(i), QStringView());
+            continue;
+        }
+        lines->rivit.reserve(lines->rivit.size() + eventLines.size());
+        lines->merkinnat.reserve(lines->merkinnat.size() + eventLines.size());
+        // Only a description on a line of its own breaks an event's line.
+        const bool broken = !in.varitMukaan && in.descriptions;
+        for (qsizetype k = 0; k < eventLines.size(); ++k) {
+            if (broken) {
+                addLines(eventLines.at(k), entries.at(k));
+            } else {
+                lines->rivit.append(eventLines.at(k));
+                lines->merkinnat.append(entries.at(k));
+            }
+        }
+    }
+    return {};
 }
 
 constexpr qsizetype crowdedRecord = 16 * 1024; // characters
@@ -211,7 +260,8 @@ QString dayText(const App &app,
     bool valiRiviOtsikonJalkeen,
     bool vainLukumaara,
     const QStringList *dayPageTasks,
-    std::vector<PidetytTekstit::Pidetty> *kept = nullptr)
+    std::vector<PidetytTekstit::Pidetty> *kept = nullptr,
+    PaivanRivit *lines = nullptr)
 {
     const Tapahtumavarasto &store = app.tapahtumavarasto;
     DayInputs in;
@@ -238,6 +288,11 @@ QString dayText(const App &app,
     in.notes = memoNotes(store.lahteet, paiva);
     // The record as it stands in the store, valid until its next change.
     const QStringView record = in.storeEmpty ? QStringView() : store.tietue(paiva);
+    if (lines) {
+        // The views of the lines' entries point into a record of their own.
+        lines->tietue = record.toString();
+        return dayText(lines->tietue, in, lines);
+    }
     if (!kept || record.size() < crowdedRecord) {
         return dayText(record, in);
     }
@@ -258,15 +313,17 @@ QString dayText(const App &app,
 
 } // namespace
 
-QString tapahtumanNayttorivi(QStringView merkinta, bool varitMukaan, bool selitykset)
-{
-    return eventLine(merkinta.split(kenttaErotin), varitMukaan, selitykset);
-}
-
 QString palautaPaivaTapahtumat(
     const App &app, const platform::Date &paiva, bool varitMukaan, bool menneetMukaan, bool selityksetMukaan, bool valiRiviOtsikonJalkeen, bool vainLukumaara)
 {
     return dayText(app, paiva, varitMukaan, menneetMukaan, selityksetMukaan, valiRiviOtsikonJalkeen, vainLukumaara, nullptr);
+}
+
+PaivanRivit paivanRivit(const App &app, const platform::Date &paiva, bool varitMukaan, bool menneetMukaan, bool selityksetMukaan, bool valiRiviOtsikonJalkeen)
+{
+    PaivanRivit lines;
+    (void)dayText(app, paiva, varitMukaan, menneetMukaan, selityksetMukaan, valiRiviOtsikonJalkeen, false, nullptr, nullptr, &lines);
+    return lines;
 }
 
 PidetytTekstit::PidetytTekstit() = default;

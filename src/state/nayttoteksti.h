@@ -59,17 +59,26 @@ private:
     std::vector<Pidetty> m_pidetyt; // the one used last first
 };
 
+// The display text of palautaPaivaTapahtumat (never a count) as its lines, each with the stored
+// event entry (eight fields joined by "†") it shows: the event lines their entries, every other
+// line (the message, a description on a line of its own, the spacers, tasks, memo notes) none.
+struct PaivanRivit {
+    QStringList rivit; // the text split at LF
+    // The day's record as the store held it, and for each line (same index as rivit) the entry it
+    // shows as a view into that record, empty where a line shows none. A day of many events
+    // gives them without a copy of each.
+    QString tietue;
+    QList<QStringView> merkinnat;
+};
+[[nodiscard]] PaivanRivit paivanRivit(
+    const App &app, const platform::Date &paiva, bool varitMukaan, bool menneetMukaan, bool selityksetMukaan, bool valiRiviOtsikonJalkeen);
+
 // The display text a printed day page takes its lines from: with colours, with descriptions as
 // App::naytaSelitysTapahtumakentalla allows (the page's own check box then chooses whether they
 // print), past events as App::naytaVanhatPaivatapahtumat says. The task lines leave out those of
 // `tehtavatLohkossa`, which the page lists in its task block, a name once for each time it is
 // given there.
 [[nodiscard]] QString paivasivunTapahtumat(const App &app, const platform::Date &paiva, const QStringList &tehtavatLohkossa);
-
-// The display line of one stored event entry (eight fields joined by "†") as
-// palautaPaivaTapahtumat writes it: the description when `selitykset`, the colour after a TAB
-// when `varitMukaan`.
-[[nodiscard]] QString tapahtumanNayttorivi(QStringView merkinta, bool varitMukaan, bool selitykset);
 
 // What the day-events window shows for a date text.
 struct PaivaTapahtumaIkkunanSisalto {

@@ -1,5 +1,6 @@
 #include "kesto.h"
 
+#include "platform/textfile.h"
 #include "store_p.h"
 
 namespace
@@ -13,6 +14,38 @@ bool isAsciiDigit(QChar c)
     return c >= u'0' && c <= u'9';
 }
 
+// A run of digits with an optional decimal point or comma (`murtoluku`); 0 for an empty run.
+// Whole numbers, which nearly every stored duration has, are read without a text made for the
+// general reader.
+double numberValue(QStringView digits, bool murtoluku)
+{
+    if (digits.size() <= 15 && !murtoluku) {
+        qint64 whole = 0;
+        for (const QChar c : digits) {
+            whole = whole * 10 + (c.unicode() - u'0');
+        }
+        return double(whole);
+    }
+    QString number = digits.toString();
+    number.replace(u',', u'.');
+    return number.toDouble();
+}
+
+// A letter of a duration in capitals. Only ASCII letters are units, and no other character has
+// one of them as its capital.
+char16_t isona(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u >= u'a' && u <= u'z' ? char16_t(u - (u'a' - u'A')) : u;
+}
+
+// Two decimal digits of 0 to 99.
+void appendTwoDigits(QString &text, qint64 value)
+{
+    text.append(QChar(u'0' + char16_t(value / 10)));
+    text.append(QChar(u'0' + char16_t(value % 10)));
+}
+
 } // namespace
 
 namespace store
@@ -21,7 +54,7 @@ namespace store
 std::optional<qint64> kestoMinuutteina(QStringView kesto)
 {
     const QStringView text = kesto.trimmed();
-    if (text.isEmpty() || text.front().toUpper() != u'P') {
+    if (text.isEmpty() || isona(text.front()) != u'P') {
         return std::nullopt;
     }
     double minutes = 0;
@@ -29,21 +62,20 @@ std::optional<qint64> kestoMinuutteina(QStringView kesto)
     bool afterHours = false;
     qsizetype i = 1;
     while (i < text.size()) {
-        const QChar c = text[i].toUpper();
-        if (c == u'T') {
+        if (isona(text[i]) == u'T') {
             inTime = true;
             ++i;
             continue;
         }
         // A number (possibly empty, "PTH30") and the unit letter after it.
         const qsizetype start = i;
+        bool fraction = false;
         while (i < text.size() && (isAsciiDigit(text[i]) || text[i] == u'.' || text[i] == u',')) {
+            fraction = fraction || !isAsciiDigit(text[i]);
             ++i;
         }
-        QString number = text.sliced(start, i - start).toString();
-        number.replace(u',', u'.');
-        const double value = number.isEmpty() ? 0 : number.toDouble();
-        const QChar unit = i < text.size() ? text[i].toUpper() : QChar();
+        const double value = numberValue(text.sliced(start, i - start), fraction);
+        const char16_t unit = i < text.size() ? isona(text[i]) : u'\0';
         if (i < text.size()) {
             ++i;
         }
@@ -58,7 +90,7 @@ std::optional<qint64> kestoMinuutteina(QStringView kesto)
         if (unit == u'H') {
             minutes += value * 60;
             afterHours = true;
-        } else if (unit == u'M' || (unit.isNull() && afterHours)) {
+        } else if (unit == u'M' || (unit == u'\0' && afterHours)) {
             minutes += value;
         }
     }
@@ -84,12 +116,22 @@ namespace globaalitTermit
 
 QString tapahtumanLoppuAika(QStringView alku, QStringView kesto)
 {
-    const qsizetype colon = alku.indexOf(u':');
+    QString end;
+    end.reserve(5);
+    lisaaTapahtumanLoppuAika(end, alku, kesto);
+    return end;
+}
+
+void lisaaTapahtumanLoppuAika(QString &kohde, QStringView alku, QStringView kesto)
+{
+    const qsizetype colon = platform::textfile::indexOf(alku, u':');
     const qint64 hours = store::detail::wholeNumber(colon < 0 ? alku : alku.left(colon), 1000000);
     const qint64 startMinutes = colon < 0 ? 0 : store::detail::wholeNumber(alku.sliced(colon + 1), 1000000);
     const qint64 total = hours * 60 + startMinutes + store::kestoMinuutteina(kesto).value_or(0);
     const qint64 onDial = ((total % minutesPerDay) + minutesPerDay) % minutesPerDay;
-    return QStringLiteral("%1:%2").arg(onDial / 60, 2, 10, QChar(u'0')).arg(onDial % 60, 2, 10, QChar(u'0'));
+    appendTwoDigits(kohde, onDial / 60);
+    kohde.append(u':');
+    appendTwoDigits(kohde, onDial % 60);
 }
 
 } // namespace globaalitTermit

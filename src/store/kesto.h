@@ -28,5 +28,7 @@ namespace globaalitTermit
 // text that is no duration adds nothing). Never fails: 23:30 with PT1H gives 00:30, 10:00 with
 // PT30H gives 16:00, 08:15 with PT45M gives 09:00.
 [[nodiscard]] QString tapahtumanLoppuAika(QStringView alku, QStringView kesto);
+// The same appended to `kohde`.
+void lisaaTapahtumanLoppuAika(QString &kohde, QStringView alku, QStringView kesto);
 
 } // namespace globaalitTermit

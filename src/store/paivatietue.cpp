@@ -1,6 +1,7 @@
 #include "paivatietue.h"
 
 #include "platform/date.h"
+#include "platform/textfile.h"
 #include "store_p.h"
 
 #include <algorithm>
@@ -204,14 +205,19 @@ bool TapahtumaMerkinta::aaniPaalla() const
 
 QString TapahtumaMerkinta::vari() const
 {
-    const QList<QStringView> parts = QStringView(tunniste).split(variErotin);
-    if (parts.size() == 2) {
-        return parts.at(1).toString();
+    return variTunnisteesta(tunniste).toString();
+}
+
+QStringView TapahtumaMerkinta::variTunnisteesta(QStringView tunniste)
+{
+    const qsizetype erotin = platform::textfile::indexOf(tunniste, variErotin);
+    if (erotin < 0) {
+        return tunniste.size() == 8 ? tunniste : QStringView();
     }
-    if (parts.size() == 1 && tunniste.size() == 8) {
-        return tunniste;
+    if (platform::textfile::indexOf(tunniste, variErotin, erotin + 1) >= 0) {
+        return {};
     }
-    return {};
+    return tunniste.sliced(erotin + 1);
 }
 
 bool PaivaTietue::onTyhja() const

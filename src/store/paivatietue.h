@@ -69,6 +69,8 @@ struct TapahtumaMerkinta {
     // The event colour of field 7: the part after the one "|", or the whole field when it is
     // exactly 8 characters (a colour without identifier); empty when there is none.
     [[nodiscard]] QString vari() const;
+    // The same of an identifier field as it stands in a stored entry.
+    [[nodiscard]] static QStringView variTunnisteesta(QStringView tunniste);
 
     friend bool operator==(const TapahtumaMerkinta &, const TapahtumaMerkinta &) = default;
 };

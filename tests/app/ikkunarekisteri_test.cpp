@@ -2312,7 +2312,7 @@ TEST_F(Ikkunarekisteri, TheCompareWindowOpensOnceAndItsStoreSaveReachesTheWeekWi
     auto *keskiviikko = viikko->findChild<PaivaTapahtumaCanvas *>(u"tapahtumaKangas3"_s);
     ASSERT_NE(keskiviikko, nullptr);
     ASSERT_EQ(keskiviikko->kalenterinPaivays.shortDate(), u"10.1.2024"_s);
-    EXPECT_EQ(keskiviikko->tapahtumaMerkinnat.filter(u"†v1†"_s), QStringList {u"09:00†Vanha†0†0†0††v1†"_s});
+    EXPECT_EQ(keskiviikko->tapahtumaMerkinnat().filter(u"†v1†"_s), QStringList {u"09:00†Vanha†0†0†0††v1†"_s});
 
     ASSERT_NE(paivyri(), nullptr);
     // The item's handler leaves the item to the platform too, so it answers false.
@@ -2330,7 +2330,7 @@ TEST_F(Ikkunarekisteri, TheCompareWindowOpensOnceAndItsStoreSaveReachesTheWeekWi
     vertailu->findChild<QPlainTextEdit *>(u"tiedotkentta1"_s)->setPlainText(u"Uusi"_s);
     ASSERT_TRUE(MenuBar12::shared().dispatch(u"ArkistoTallennamerkityttapahtumatiedostoksi"_s, 0, vertailu));
     EXPECT_EQ(app().tapahtumavarasto.teksti(), u"20240110¶¶09:00†Uusi†0†0†0††v1†"_s);
-    EXPECT_EQ(keskiviikko->tapahtumaMerkinnat.filter(u"†v1†"_s), QStringList {u"09:00†Uusi†0†0†0††v1†"_s});
+    EXPECT_EQ(keskiviikko->tapahtumaMerkinnat().filter(u"†v1†"_s), QStringList {u"09:00†Uusi†0†0†0††v1†"_s});
 }
 
 // An iCalendar file opened with the program or dropped on a calendar joins the store once, and

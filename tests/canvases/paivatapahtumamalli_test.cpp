@@ -127,7 +127,7 @@ TEST(PaivaTapahtumaMalli, ReadsLinesColoursAndSpacers)
     EXPECT_EQ(m.paivittaistapahtumat, (QStringList {u"Viesti"_s, u" "_s, u"10:00–11:00 • A"_s, u"11:00–12:00 • B"_s}));
     EXPECT_EQ(m.tapahtumaVarit, (QList<QColor> {valkoinen, valkoinen, QColor(255, 0, 0), valkoinen}));
     EXPECT_EQ(m.aikaanSidottujenVarit, (QList<QColor> {QColor(255, 0, 0), valkoinen}));
-    EXPECT_EQ(m.tapahtumaMerkinnat, QStringList(4));
+    EXPECT_EQ(m.tapahtumaMerkinnat(), QStringList(4));
 }
 
 TEST(PaivaTapahtumaMalli, GeometryOfTheExample)

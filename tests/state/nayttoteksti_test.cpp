@@ -192,6 +192,22 @@ TEST(Nayttoteksti, DisplayTexts)
         app.naytaVanhatViesti = c.oldMessages;
         app.naytaSelitysTapahtumakentalla = c.descriptionsSetting;
         EXPECT_EQ(show(app, c.date, c.flags), c.expected);
+        if (c.flags.count) {
+            continue;
+        }
+        // The same text as its lines, each event line with the stored entry it shows.
+        const store::PaivanRivit rivit = store::paivanRivit(app, c.date, c.flags.colours, c.flags.past, c.flags.descriptions, c.flags.spacer);
+        EXPECT_EQ(rivit.rivit.join(u'\n'), c.expected);
+        ASSERT_EQ(rivit.merkinnat.size(), rivit.rivit.size());
+        for (qsizetype i = 0; i < rivit.rivit.size(); ++i) {
+            const QString &rivi = rivit.rivit.at(i);
+            const QStringView merkinta = rivit.merkinnat.at(i);
+            EXPECT_EQ(!merkinta.isEmpty(), rivi.contains(u" • "_s)) << rivi.toStdString();
+            if (!merkinta.isEmpty()) {
+                EXPECT_TRUE(merkinta.startsWith(rivi.first(5))) << rivi.toStdString();
+                EXPECT_TRUE(c.store.section(u'¶', 2).split(u'‡').contains(merkinta.toString())) << merkinta.toString().toStdString();
+            }
+        }
     }
 }
 
