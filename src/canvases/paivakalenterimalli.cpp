@@ -175,7 +175,19 @@ QStringList rivita(const QStringList &sanat, const QList<double> &pituudet, doub
     const qsizetype n = std::min(sanat.size(), pituudet.size());
     const auto rivi = [&](qsizetype alku, qsizetype loppu) {
         // Words alku … loppu − 1 joined by single blanks.
-        rivit.append(sanat.mid(alku, loppu - alku).join(u' '));
+        qsizetype pituus = std::max<qsizetype>(0, loppu - alku - 1);
+        for (qsizetype i = alku; i < loppu; ++i) {
+            pituus += sanat[i].size();
+        }
+        QString r;
+        r.reserve(pituus);
+        for (qsizetype i = alku; i < loppu; ++i) {
+            if (i > alku) {
+                r += u' ';
+            }
+            r += sanat[i];
+        }
+        rivit.append(r);
     };
     qsizetype alku = 0;
     double kaytetty = 0;
@@ -217,24 +229,42 @@ QStringList rivita(const QStringList &sanat, const QList<double> &pituudet, doub
 QStringList katkaisePitkatSanat(const QStringList &sanat,
     double valinLeveys,
     double leveys,
-    const std::function<double(const QString &)> &mittaa)
+    const std::function<double(const QString &)> &mittaa,
+    QList<double> *pituudet)
 {
     QStringList tulos;
     tulos.reserve(sanat.size());
+    if (pituudet) {
+        pituudet->reserve(sanat.size());
+    }
+    const auto lisaa = [&](const QString &sana, double pituus) {
+        tulos.append(sana);
+        if (pituudet) {
+            pituudet->append(pituus);
+        }
+    };
     for (const QString &sana : sanat) {
+        if (sana.isEmpty()) {
+            lisaa(sana, valinLeveys);
+            continue;
+        }
+        if (sana == rivinvaihtoSana) {
+            lisaa(sana, 0);
+            continue;
+        }
         // A word that fits the column only without its blank gets a line of its own and is
         // drawn whole. The pieces fit with their blanks, so that no piece gets a line of its own,
         // which the line-break word after it would follow with an empty one.
-        if (sana.isEmpty() || sana == rivinvaihtoSana || mittaa(sana) <= leveys) {
-            tulos.append(sana);
+        if (const double pituus = mittaa(sana); pituus <= leveys) {
+            lisaa(sana, pituus);
             continue;
         }
         const QStringList osat = tavutus::katkaise(sana, leveys - valinLeveys, mittaa);
         for (qsizetype i = 0; i < osat.size(); ++i) {
             if (i > 0) {
-                tulos.append(rivinvaihtoSana.toString());
+                lisaa(rivinvaihtoSana.toString(), 0);
             }
-            tulos.append(osat[i]);
+            lisaa(osat[i], osat[i].isEmpty() ? valinLeveys : mittaa(osat[i]));
         }
     }
     return tulos;
@@ -338,13 +368,9 @@ void PaivaKalenteriMalli::PidettyTaitto::taita(const std::function<double(const 
         return *mitatut.insert(sana, mittaa(sana));
     };
     const double vali = katkaistu(mittaaKerran(u" "_s));
-    const QStringList sanalista = katkaisePitkatSanat(sanat(teksti), vali, leveys, mittaaKerran);
-    tyoteksti = sanalista.join(u' ');
     QList<double> pituudet;
-    pituudet.reserve(sanalista.size());
-    for (const QString &sana : sanalista) {
-        pituudet.append(sana.isEmpty() ? vali : mittaaKerran(sana));
-    }
+    const QStringList sanalista = katkaisePitkatSanat(sanat(teksti), vali, leveys, mittaaKerran, &pituudet);
+    tyoteksti = sanalista.join(u' ');
     rivit = rivita(sanalista, pituudet, vali, leveys);
 }
 

@@ -217,6 +217,7 @@ TEST(PaivaKalenteriRivitys, AWordWiderThanALineIsHyphenated)
         {"the first piece starts a line of its own", u"aa Uudenvuodenpäivä"_s, 78, {u"aa"_s, u"Uudenvuoden-"_s, u"päivä"_s}},
         {"a word as wide as the line without its blank is kept", u"Uudenvuodenpäivä"_s, 96, {u"Uudenvuodenpäivä"_s}},
         {"line feeds stay", u"aa\nItsenäisyyspäivä"_s, 60, {u"aa"_s, u"Itsenäi-"_s, u"syyspäivä"_s}},
+        {"an empty line and two blanks", u"aa\n\nb  Itsenäisyyspäivä"_s, 60, {u"aa"_s, QString(), u"b "_s, u"Itsenäi-"_s, u"syyspäivä"_s}},
         {"a word wider than the line: no empty line after a piece", u"Europarlamenttivaalit"_s, 66, {u"Europarla-"_s, u"menttivaa-"_s, u"lit"_s}},
     };
     for (const Case &c : cases) {
@@ -227,6 +228,10 @@ TEST(PaivaKalenteriRivitys, AWordWiderThanALineIsHyphenated)
             p.append(sana.isEmpty() ? 6.0 : mittaa(sana));
         }
         EXPECT_EQ(rivita(s, p, 6, c.leveys), c.expected);
+        // The widths it gives with its words wrap them the same.
+        QList<double> annetut;
+        EXPECT_EQ(katkaisePitkatSanat(sanat(c.teksti), 6, c.leveys, mittaa, &annetut), s);
+        EXPECT_EQ(rivita(s, annetut, 6, c.leveys), c.expected);
     }
 }
 
