@@ -579,35 +579,77 @@ bool PaivaTapahtumaMalli::jaaRivi(const QString &rivi, Rivit &rivit)
 
 void PaivaTapahtumaMalli::piirraLaatikot(Piirtoalusta &g, const QList<Ajallinen> &ajalliset)
 {
+    const double rivi = rivinKorkeus();
+    const double s = koko().height() - 1;
+    const auto n = double(rivienMaara());
+    const double tekstinKorkeus = std::trunc(g.koko()) + 10;
+    // The deepest indent that leaves a box some width: (W − 6) − 6 × c > 0.
+    const qint64 syvin = (koko().width() - 7) / 6;
+    // The events of a start hour so crowded that the indent leaves their boxes no width: the time
+    // they take together, and how many they are.
+    struct Tungos {
+        qsizetype maara = 0;
+        double alku = 0;
+        double loppu = 0;
+    };
+    std::array<Tungos, 24> tungokset {};
     // Event boxes, a later one over an earlier one.
     for (qsizetype k = 0; k < ajalliset.size(); ++k) {
         const Ajallinen &a = ajalliset.at(k);
-        QColor tausta = aikaanSidottujenVarit.value(k, valkoinen);
-        if (!tausta.isValid()) {
-            tausta = valkoinen;
-        }
         // An event without a duration fills its start hour's row, so that it can be seen; a short
         // one's box is never lower than a line of its text (its own height would leave a
         // five-minute event no box at all, and one under twenty minutes no text).
         const bool kestoton = a.kesto == 0;
         double kesto = kestoton ? 1 : a.kesto;
-        if (const double rivi = rivinKorkeus(); kesto > 0 && rivi > 0) {
-            kesto = std::max(kesto, (std::trunc(g.koko()) + 10) / rivi);
+        if (kesto > 0 && rivi > 0) {
+            kesto = std::max(kesto, tekstinKorkeus / rivi);
         }
-        const Tapahtumalaatikko laatikko = tapahtumanLaatikko(kestoton ? std::trunc(a.alku) : a.alku, kesto, sisennys(a.alku));
-        // A damaged time head can still give a negative duration, and an hour crowded with
-        // more events than the column has room to indent leaves a box no width: no box.
-        if (!(laatikko.laatikko.height() > 0) || !(laatikko.laatikko.width() > 0)) {
+        const double alku = kestoton ? std::trunc(a.alku) : a.alku;
+        // A damaged time head can still give a negative duration: no box.
+        if (!(kesto * s / n - 6 > 0)) {
             continue;
         }
-        const QColor vasta = annaVastaVari(tausta);
-        g.asetaVari(tausta);
-        g.fillRoundRect(laatikko.laatikko.x(), laatikko.laatikko.y(), laatikko.laatikko.width(), laatikko.laatikko.height(), 10, 10);
-        g.asetaVari(vasta);
-        g.drawRoundRect(laatikko.laatikko.x(), laatikko.laatikko.y(), laatikko.laatikko.width(), laatikko.laatikko.height(), 10, 10);
-        const QRect &alue = laatikko.tekstiAlue;
-        KirjoitaTeksti(g, a.teksti, alue.x(), alue.y(), alue.width(), alue.height());
+        const qint64 c = sisennys(a.alku);
+        if (c > syvin && c > 0) {
+            // The count of a start hour in the day (sisennys) is what leaves no width.
+            Tungos &t = tungokset[std::size_t(std::trunc(a.alku))];
+            t.alku = t.maara == 0 ? alku : std::min(t.alku, alku);
+            t.loppu = t.maara == 0 ? alku + kesto : std::max(t.loppu, alku + kesto);
+            ++t.maara;
+            continue;
+        }
+        const Tapahtumalaatikko laatikko = tapahtumanLaatikko(alku, kesto, c);
+        if (!(laatikko.laatikko.width() > 0) || !(laatikko.laatikko.height() > 0)) {
+            continue;
+        }
+        QColor tausta = aikaanSidottujenVarit.value(k, valkoinen);
+        if (!tausta.isValid()) {
+            tausta = valkoinen;
+        }
+        piirraLaatikko(g, laatikko, tausta, a.teksti);
     }
+    // Such an hour still shows that its events stand there: one box for them, over the time they
+    // take, as deep in as a box keeps some width, with their number.
+    for (const Tungos &t : tungokset) {
+        if (t.maara == 0 || syvin < 0) {
+            continue;
+        }
+        const Tapahtumalaatikko laatikko = tapahtumanLaatikko(t.alku, t.loppu - t.alku, syvin);
+        if (laatikko.laatikko.width() > 0 && laatikko.laatikko.height() > 0) {
+            piirraLaatikko(g, laatikko, valkoinen, text::t(u"PaivaTapahtumaCanvas.kTungos").arg(t.maara));
+        }
+    }
+}
+
+void PaivaTapahtumaMalli::piirraLaatikko(Piirtoalusta &g, const Tapahtumalaatikko &laatikko, const QColor &tausta, const QString &teksti)
+{
+    const QRectF &l = laatikko.laatikko;
+    g.asetaVari(tausta);
+    g.fillRoundRect(l.x(), l.y(), l.width(), l.height(), 10, 10);
+    g.asetaVari(annaVastaVari(tausta));
+    g.drawRoundRect(l.x(), l.y(), l.width(), l.height(), 10, 10);
+    const QRect &alue = laatikko.tekstiAlue;
+    KirjoitaTeksti(g, teksti, alue.x(), alue.y(), alue.width(), alue.height());
 }
 
 void PaivaTapahtumaMalli::piirraSiirtokolmiot(Piirtoalusta &g, const QList<Ajallinen> &ajalliset)

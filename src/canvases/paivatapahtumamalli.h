@@ -144,7 +144,10 @@ public:
 
     // Draws the background, rows and either the hour labels or the events, the all-day row, the
     // scroll triangles (setting their flags) and the right edge. An event without a duration
-    // fills its start hour's row. Reads the event-field colour and the short hour labels from `app`.
+    // fills its start hour's row. Where the events of a start hour are too many for the column to
+    // indent, one white box at the deepest indent that keeps some width stands for them over the
+    // time they take, reading "+" and their number. Reads the event-field colour and the short
+    // hour labels from `app`.
     void PiirraGridi(Piirtoalusta &g, const App &app);
     // Lays the text out (asetteleTeksti) and draws the lines that fit the area's height, in the
     // surface's current font, size and colour. When not all fit, the last shown line carries the
@@ -213,6 +216,8 @@ private:
     };
     mutable std::optional<Jaetut> m_jaetut;
     void piirraLaatikot(Piirtoalusta &g, const QList<Ajallinen> &ajalliset);
+    // A box filled and outlined, and its text written in the contrasting colour.
+    void piirraLaatikko(Piirtoalusta &g, const Tapahtumalaatikko &laatikko, const QColor &tausta, const QString &teksti);
     // Sets the scroll triangles' flags and draws those that show.
     void piirraSiirtokolmiot(Piirtoalusta &g, const QList<Ajallinen> &ajalliset);
     void piirraKokoPaiva(Piirtoalusta &g, const QStringList &kokoPaiva, double ts) const;

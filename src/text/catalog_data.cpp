@@ -215,6 +215,7 @@ constexpr CatalogEntry entries[] = {
     CatalogEntry{u"PaivaKalenteriCanvas.An_paivanPituus", u"Päiivän pituus"},
     CatalogEntry{u"PaivaTapahtumaCanvas.kKuvaaEiTallennettu", u"Kuvan muutosta ei voitu tallentaa tiedostoon %1."},
     CatalogEntry{u"PaivaTapahtumaCanvas.kKuvaaEiTallennettuSelitys", u"Päivän kuvat näkyvät sellaisina kuin ne ovat tiedostossa."},
+    CatalogEntry{u"PaivaTapahtumaCanvas.kTungos", u"+%1"},
     CatalogEntry{u"PaivakirjaIkkuna.kEiLuettavissa", u"Päiväkirjaa ei voitu lukea tiedostosta %1, joten tähän ei voi nyt kirjoittaa. Päivä avautuu heti, kun tiedoston voi taas lukea."},
     CatalogEntry{u"PaivakirjaIkkuna.kEiPaivaa", u"Mikään päivä ei ole auki, joten tähän ei voi kirjoittaa. Valitse päivä kalenterista tai luettelosta."},
     CatalogEntry{u"PaivakirjaIkkuna.kPaivaPoissa", u"Merkintää ei voitu tallentaa tiedostoon %1, sillä päivän riviä ei enää ole siinä."},

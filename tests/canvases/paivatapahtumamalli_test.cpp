@@ -579,33 +579,69 @@ TEST(PaivaTapahtumaMalli, NestedBoxesIndentByTheCount)
     EXPECT_DOUBLE_EQ(laatikot[2].x, 6);
 }
 
-// An hour crowded past what a column can indent leaves its boxes no width: they are neither
-// filled, outlined nor written, while the hour's other boxes and the scroll triangles still are.
-TEST(PaivaTapahtumaMalli, BoxesLeftNoWidthByACrowdedHourAreNotDrawn)
+// An hour crowded past what a column can indent leaves its events' own boxes no width: in their
+// place one white box at the deepest indent that keeps some width stands over the time they take,
+// reading "+" and their number, while the hour's neighbours and the scroll triangles draw as before.
+TEST(PaivaTapahtumaMalli, ACrowdedHourShowsOneBoxWithTheCountOfItsEvents)
 {
     const App app;
-    for (const int maara : {23, 24, 200}) {
-        SCOPED_TRACE(maara);
+    struct Case {
+        const char *name;
+        int leveys;
+        int maara;
+        double x; // of the box standing for the hour; 0 where every event has its own
+        double boxinLeveys;
+    };
+    const Case cases[] = {
+        // (150 − 6) − 6 × c keeps some width up to 23 events in the hour.
+        {"23 events in a column of 150 have their own boxes", 150, 23, 0, 0},
+        {"24", 150, 24, 72, 6},
+        {"200", 150, 200, 72, 6},
+        {"15 in a column of 100", 100, 15, 0, 0},
+        {"16 in a column of 100", 100, 16, 48, 4},
+        {"5 000 in a column of 84", 84, 5000, 39, 6},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
         QStringList rivit {u"08:00–09:00 • Aamu"_s};
-        for (int i = 0; i < maara; ++i) {
+        for (int i = 0; i < c.maara; ++i) {
             rivit << u"10:%1–10:%2 • Tungos %3"_s.arg(i % 60, 2, 10, QChar(u'0')).arg(i % 60 + 1, 2, 10, QChar(u'0')).arg(i);
         }
         rivit << u"17:00–18:00 • Ilta"_s;
-        PaivaTapahtumaMalli m = malli(rivit.join(u'\n'));
+        PaivaTapahtumaMalli m = malli(rivit.join(u'\n'), {c.leveys, 301});
         Tallenne t(m, app);
-        // The column is 150 wide: (150 − 6) − 6 × c keeps some width up to 23 events in the hour.
-        const std::size_t tungoksesta = maara < 24 ? std::size_t(maara) : 0;
-        EXPECT_EQ(t.alusta.lajia(Piirto::PyoreaTaytto).size(), 2 + tungoksesta);
-        EXPECT_EQ(t.alusta.lajia(Piirto::PyoreaReuna).size(), 2 + tungoksesta);
-        for (const Piirto &p : t.alusta.lajia(Piirto::PyoreaTaytto)) {
+        const auto taytot = t.alusta.lajia(Piirto::PyoreaTaytto);
+        const auto reunat = t.alusta.lajia(Piirto::PyoreaReuna);
+        for (const Piirto &p : taytot) {
             EXPECT_GT(p.leveys, 0);
         }
+        QStringList tekstit;
         for (const Piirto &p : t.alusta.piirrot) {
             if (p.laji == Piirto::Teksti || p.laji == Piirto::TiivisTeksti) {
-                EXPECT_TRUE(maara < 24 || !p.teksti.contains(u"Tungos"_s)) << p.teksti.toStdString();
+                tekstit << p.teksti;
             }
         }
+        EXPECT_TRUE(tekstit.join(u' ').contains(u"Aamu"_s));
         EXPECT_TRUE(m.siirtokolmioAlas);
+        if (c.x == 0) {
+            EXPECT_EQ(taytot.size(), std::size_t(2 + c.maara));
+            EXPECT_FALSE(tekstit.join(u' ').contains(u'+'));
+            continue;
+        }
+        // Aamu, Ilta and the box of the crowded hour over them, and nothing of its events.
+        ASSERT_EQ(taytot.size(), 3u);
+        ASSERT_EQ(reunat.size(), 3u);
+        const Piirto &tungos = taytot.back();
+        EXPECT_DOUBLE_EQ(tungos.x, c.x);
+        EXPECT_DOUBLE_EQ(tungos.leveys, c.boxinLeveys);
+        EXPECT_EQ(tungos.vari, valkoinen);
+        EXPECT_DOUBLE_EQ(reunat.back().x, c.x);
+        // From the hour's row at 10:00 past the start of its last event.
+        const double viimeinenAlkaa = 10 + double(std::min(c.maara, 60) - 1) / 60;
+        EXPECT_NEAR(tungos.y, 300.0 / 9 * 3 + 3, 1e-9);
+        EXPECT_GT(tungos.y + tungos.korkeus, (viimeinenAlkaa + 1 - 8) * 300.0 / 9);
+        EXPECT_TRUE(tekstit.contains(u"+%1"_s.arg(c.maara))) << tekstit.join(u'|').toStdString();
+        EXPECT_FALSE(tekstit.join(u' ').contains(u"Tungos"_s));
     }
 }
 
