@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QSignalBlocker>
 #include <QTextEdit>
 #include <QTextLayout>
 
@@ -204,6 +205,10 @@ void rehighlightAll()
 {
     for (const QPointer<Highlighter> &h : std::as_const(highlighters())) {
         if (h) {
+            // Qt tells a rehighlight as a change of the text, even when no mark changed: the text
+            // areas' windows would take their untouched texts for typed ones. The layout still
+            // repaints, as it is not told by the document's signals.
+            const QSignalBlocker quiet(h->document());
             h->rehighlight();
         }
     }

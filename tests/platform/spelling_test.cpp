@@ -17,6 +17,8 @@
 #include <QTextLayout>
 #include <QTimer>
 
+#include <string>
+
 using namespace Qt::StringLiterals;
 using namespace platform::spelling;
 
@@ -85,6 +87,46 @@ TEST(Spelling, TextAreasMarkTyposWhileCheckingIsOn)
         EXPECT_FALSE(isCorrect(u"kooira"));
         holdMarking(false);
         EXPECT_EQ(merkityt(dokumentti), (QList<Range> {{6, 6}}));
+    }
+}
+
+// Marking anew, as the start's release and the checking's switch do, is no edit of the text: the
+// areas and their documents tell no change, so that a window does not take its untouched text,
+// or an empty one, for a typed one. The marks come all the same.
+TEST(Spelling, MarkingAnewTellsNoChangeOfTheText)
+{
+    for (const QString &teksti : {u"kissa kisssa"_s, QString()}) {
+        QTextEdit rikas;
+        QPlainTextEdit pelkka;
+        for (QWidget *alue : {static_cast<QWidget *>(&rikas), static_cast<QWidget *>(&pelkka)}) {
+            SCOPED_TRACE(std::string(alue->metaObject()->className()) + (teksti.isEmpty() ? ", empty" : ", with a typo"));
+            enable(alue);
+            QTextDocument *dokumentti = highlighterOf(alue)->document();
+            holdMarking(true);
+            dokumentti->setPlainText(teksti);
+            dokumentti->setModified(false);
+            int muutoksia = 0;
+            const auto laske = [&muutoksia] {
+                ++muutoksia;
+            };
+            if (auto *r = qobject_cast<QTextEdit *>(alue)) {
+                QObject::connect(r, &QTextEdit::textChanged, alue, laske);
+            } else {
+                QObject::connect(qobject_cast<QPlainTextEdit *>(alue), &QPlainTextEdit::textChanged, alue, laske);
+            }
+            QObject::connect(dokumentti, &QTextDocument::contentsChanged, alue, laske);
+            QObject::connect(dokumentti, &QTextDocument::contentsChange, alue, laske);
+            holdMarking(false);
+            const QList<Range> virhe = teksti.isEmpty() ? QList<Range>() : QList<Range> {{6, 6}};
+            EXPECT_EQ(merkityt(dokumentti), virhe);
+            setCheckWhileTyping(false);
+            EXPECT_TRUE(merkityt(dokumentti).isEmpty());
+            setCheckWhileTyping(true);
+            EXPECT_EQ(merkityt(dokumentti), virhe);
+            EXPECT_EQ(muutoksia, 0);
+            EXPECT_FALSE(dokumentti->isModified());
+            EXPECT_EQ(dokumentti->toPlainText(), teksti);
+        }
     }
 }
 

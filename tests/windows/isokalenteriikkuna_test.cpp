@@ -19,6 +19,7 @@
 #include "platform/folders.h"
 #include "platform/printing.h"
 #include "platform/rtf.h"
+#include "platform/spelling.h"
 #include "platform/style.h"
 #include "platform/textfile.h"
 #include "platform/toolbar.h"
@@ -1285,6 +1286,45 @@ TEST_F(IsoKalenteri, AWeekWhoseNoteCouldNotBeReadTakesNoTyping)
         EXPECT_TRUE(kentta->placeholderText().isEmpty());
         EXPECT_TRUE(w->close());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(viikkotekstit::tekstina(viikkotekstit::hae(app, viikko).value_or(QByteArray())), u"Vanha"_s);
+    }
+}
+
+// The start marks the text areas' spelling after its first paint: a field that shows no note, as
+// its week's note could not be read, is not taken for typed by that. Closing asks nothing while the
+// database is away, and a week step once it is back writes nothing over the note never shown.
+TEST_F(IsoKalenteri, TheStartsSpellingPassTypesNoNoteIntoAnEmptyField)
+{
+    const QString tietokanta = app.PaivaTapahtumaKuvaTietokantaTiedosto;
+    const struct {
+        const char *nimi;
+        std::function<void(IsoKalenteriIkkuna *)> jata; // what the user does before closing
+    } tapaukset[] = {
+        {"closed while the database is away", [](IsoKalenteriIkkuna *) {}},
+        {"a week step once it is back",
+            [&](IsoKalenteriIkkuna *w) {
+                app.PaivaTapahtumaKuvaTietokantaTiedosto = tietokanta;
+                w->SiirrySeuraavaanViikkoon();
+            }},
+    };
+    const QString viikko = u"2024-06-03"_s;
+    for (const auto &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        app.PaivaTapahtumaKuvaTietokantaTiedosto = tietokanta;
+        viikkotekstit::tallenna(app, "{\\rtf1\\ansi Vanha\\par}", viikko, false);
+        app.ViikkokalenterinViikkoTekstiKenttaNakyy = true;
+        app.PaivaTapahtumaKuvaTietokantaTiedosto = testing_support::home() + u"/ei/ole"_s;
+        platform::spelling::holdMarking(true);
+        IsoKalenteriIkkuna *w = avaa();
+        platform::spelling::holdMarking(false);
+        EXPECT_TRUE(muistiinpanot(w)->isReadOnly());
+        EXPECT_TRUE(muistiinpanot(w)->toPlainText().isEmpty());
+        viestit.clear();
+        t.jata(w);
+        EXPECT_TRUE(w->close());
+        EXPECT_TRUE(viestit.isEmpty()) << viestit.join(u'\n').toStdString();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        app.PaivaTapahtumaKuvaTietokantaTiedosto = tietokanta;
         EXPECT_EQ(viikkotekstit::tekstina(viikkotekstit::hae(app, viikko).value_or(QByteArray())), u"Vanha"_s);
     }
 }
