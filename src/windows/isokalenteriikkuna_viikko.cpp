@@ -18,7 +18,6 @@
 #include "ui/smartsplitter.h"
 #include "viikkotekstit.h"
 
-#include <QDir>
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QTextCharFormat>
@@ -468,11 +467,10 @@ void IsoKalenteriIkkuna::HaeViikkoTeksti(const QString &paivays, bool tyhjennaEn
 void IsoKalenteriIkkuna::asetaMuistiinpanojenKirjoitettavuus()
 {
     // An emptied field whose week's note could not be read stands for no note: what was typed there
-    // would be stored over the note never shown.
+    // would be stored over the note never shown. The narrow field names no path; the box did.
     const bool lukematta = kentanViikko != viikkoAvain();
     ViikkoTekstiKentta->setReadOnly(lukematta);
-    ViikkoTekstiKentta->setPlaceholderText(
-        lukematta ? text::t(u"IsoKalenteriIkkuna.kMuistiinpanotEiLuettavissa", {QDir::toNativeSeparators(viikkotekstit::tiedosto(m_app))}) : QString());
+    ViikkoTekstiKentta->setPlaceholderText(lukematta ? text::t(u"IsoKalenteriIkkuna.kMuistiinpanotEiLuettavissa") : QString());
 }
 
 bool IsoKalenteriIkkuna::TallennaViikkoTeksti(const QByteArray &rtf, const QString &paivays)

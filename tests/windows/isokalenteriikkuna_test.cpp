@@ -1271,7 +1271,7 @@ TEST_F(IsoKalenteri, AWeekWhoseNoteCouldNotBeReadTakesNoTyping)
         ASSERT_FALSE(kentta->isHidden());
         EXPECT_TRUE(kentta->toPlainText().isEmpty());
         EXPECT_TRUE(kentta->isReadOnly());
-        EXPECT_TRUE(kentta->placeholderText().contains(QDir::toNativeSeparators(app.PaivaTapahtumaKuvaTietokantaTiedosto)));
+        EXPECT_TRUE(kentta->placeholderText().startsWith(u"Viikon muistiinpanoja ei voitu lukea"_s));
         kentta->setFocus();
         QTest::keyClicks(kentta, u"Uusi"_s);
         EXPECT_TRUE(kentta->toPlainText().isEmpty());
