@@ -12,6 +12,9 @@ namespace platform
 // text document opens itself to show them, and would wait for good at a named pipe. The program's
 // text areas and the documents it prints read them as every file is read, through
 // regularfile::documentResource.
+// An empty read-only area's placeholder, which says why it takes no typing and often names a
+// file, wraps also inside a word wider than the area: Qt wraps it at word boundaries only and
+// cuts off the rest of a long file name at the area's edge.
 class TextArea : public QTextEdit
 {
 public:
@@ -19,6 +22,7 @@ public:
 
 protected:
     QVariant loadResource(int type, const QUrl &name) override;
+    void paintEvent(QPaintEvent *event) override;
 };
 
 class TextDocument : public QTextDocument
