@@ -2,6 +2,7 @@
 
 #include "common/activation.h"
 #include "common/appearance.h"
+#include "common/cellroles.h"
 #include "common/fifo.h"
 #include "common/filedrop.h"
 #include "common/inplace.h"
@@ -56,6 +57,7 @@
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTimer>
+#include <QMap>
 #include <QTreeWidget>
 #include <QUrl>
 
@@ -655,6 +657,61 @@ TEST_F(Muistio, AMemoWhoseOrderWasNeverWrittenIsListedAtTheNextOpening)
         EXPECT_EQ(sql("select jarjestyssarja from preferenssit"), t.jarjestys);
         sulje(w);
     }
+    EXPECT_TRUE(ilmoitukset.viestit.isEmpty());
+}
+
+// Each row of the list as the window has shown it since the file was written: in the stored
+// order, the ID, the subject and the category and priority with a stored code 11 read back as an
+// apostrophe, the date of the change, or of the entry where the change has no date, on the row's
+// first cell its ID and the entry time that marks the record; the rows take no drop between them,
+// and no cell holds anything else.
+TEST_F(Muistio, EachListRowShowsItsMemoAsStored)
+{
+    tyhjenna();
+    suorita("insert into memo(ID,otsikko,kategoria,prioriteetti,kirjauspv,muutospv) values "
+            "(3,'Kissan'||char(11)||'s ruoka','Koti','Tärkeä'||char(11),'2024-03-05 10:11:12','2024-12-24 08:00:00'),"
+            "(1,'Vanha',NULL,NULL,'2023-01-02 00:00:00',''),"
+            "(7,'Ilman päiviä','5',NULL,NULL,'ei päivä'),"
+            "(12,'',NULL,'',' 2024-02-29 23:59:59 ',NULL)");
+    suorita("update preferenssit set jarjestyssarja='3\t1\t12\t7'");
+    muistioikkuna *w = avaa();
+    struct Rivi {
+        QString id;
+        QString otsikko;
+        QString paiva;
+        QString kategoria;
+        QString prioriteetti;
+        QVariant kirjattu;
+    };
+    const Rivi odotetut[] = {
+        {u"3"_s, u"Kissan's ruoka"_s, u"24.12.2024"_s, u"Koti"_s, u"Tärkeä'"_s, u"2024-03-05 10:11:12"_s},
+        {u"1"_s, u"Vanha"_s, u"2.1.2023"_s, {}, {}, u"2023-01-02 00:00:00"_s},
+        {u"12"_s, {}, u"29.2.2024"_s, {}, {}, u" 2024-02-29 23:59:59 "_s},
+        {u"7"_s, u"Ilman päiviä"_s, {}, u"5"_s, {}, {}},
+    };
+    QTreeWidget *l = lista(w);
+    ASSERT_EQ(l->topLevelItemCount(), int(std::size(odotetut)));
+    ASSERT_EQ(l->columnCount(), 5);
+    for (int r = 0; r < l->topLevelItemCount(); ++r) {
+        const Rivi &o = odotetut[r];
+        const QTreeWidgetItem *rivi = l->topLevelItem(r);
+        SCOPED_TRACE(o.id.toStdString());
+        EXPECT_EQ(rivi->childCount(), 0);
+        EXPECT_EQ(rivi->flags(), Qt::ItemIsSelectable | Qt::ItemIsUserCheckable | Qt::ItemIsEnabled | Qt::ItemIsDragEnabled);
+        const QString solut[] = {o.id, o.otsikko, o.paiva, o.kategoria, o.prioriteetti};
+        for (int s = 0; s < 5; ++s) {
+            SCOPED_TRACE(s);
+            QMap<int, QVariant> odotettu {{Qt::DisplayRole, solut[s]}, {Qt::EditRole, solut[s]}};
+            if (s == 0) {
+                odotettu.insert(Qt::UserRole, o.id);
+                if (o.kirjattu.isValid()) {
+                    odotettu.insert(Qt::UserRole + 2, o.kirjattu);
+                }
+            }
+            EXPECT_EQ(testing_support::cellRoles(*rivi, s), testing_support::cellRoles(odotettu));
+        }
+    }
+    EXPECT_EQ(l->currentItem(), l->topLevelItem(0));
     EXPECT_TRUE(ilmoitukset.viestit.isEmpty());
 }
 

@@ -1,6 +1,7 @@
 #include "notes/todowindow.h"
 
 #include "common/activation.h"
+#include "common/cellroles.h"
 #include "common/displaywatch.h"
 #include "common/fifo.h"
 #include "common/printers.h"
@@ -26,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <numeric>
 
@@ -41,6 +43,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QMenu>
 #include <QPageLayout>
 #include <QPdfDocument>
@@ -498,6 +501,99 @@ TEST_F(Tehtavaikkuna, TheColumnsRead)
         EXPECT_GE(t->columnWidth(s), QFontMetrics(r->font(s)).horizontalAdvance(paiva) + 6);
     }
     EXPECT_GE(t->columnWidth(0), t->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, t));
+}
+
+// Every row of a file's tasks as the window has shown them since it was written: the fifteen
+// cells' texts, the done box, the bold of a task due within the warning or without a deadline,
+// the urgent, free and normal colours, the notification kept on the first cell, in the saved
+// sort; no cell holds anything else.
+TEST_F(Tehtavaikkuna, EachRowShowsItsTaskCellByCell)
+{
+    const auto tehty = [](const QString &nimi, qint64 id, std::optional<Date> deadline, auto &&muuta) {
+        ToDoItem t = tehtava(nimi, id, deadline);
+        muuta(t);
+        return t;
+    };
+    const auto ilman = [](ToDoItem &) {};
+    kirjoita({
+        tehty(u"Myöhässä"_s, 7, Date(2024, 3, 1, 14, 30, 0),
+            [](ToDoItem &t) {
+                t.luontiaika = Date(2024, 2, 28, 9, 5, 0);
+                t.asiakas = u"Asiakas Oy"_s;
+                t.kategoria = u"Työ"_s;
+                t.Sisalto = u"Ensin tämä\nsitten tuo"_s;
+                t.ilmoitusviesti = 1;
+                t.paivittaistapahtumiin = Date(2024, 3, 8, 9, 0, 0);
+            }),
+        tehty(u"Huomenna"_s, 3, Date(2024, 3, 6, 9, 0, 0), ilman),
+        tehty(u"Ensi viikolla <&>"_s, 12, Date(2024, 3, 12, 10, 0, 0), ilman),
+        tehty(u"Ilman päivää"_s, 1, std::nullopt, ilman),
+        tehty(u"Valmis"_s, 5, Date(2024, 3, 1, 8, 0, 0),
+            [](ToDoItem &t) {
+                t.Valmis = true;
+                t.valmistumisaika = Date(2024, 3, 2, 10, 15, 0);
+            }),
+        tehty(u"Vuorokauden päästä"_s, 20, Date(2024, 3, 6, 12, 0, 0), ilman),
+    });
+    app.naytaTehtavalistanVanhat = true;
+    app.deadlineetumatka = 2;
+    avaa();
+
+    const QColor kiireellinen(163, 0, 0);
+    const QColor vapaa(75, 145, 106);
+    const QColor normaali(Qt::black);
+    struct Rivi {
+        std::array<QString, 15> solut;
+        bool valmis;
+        bool lihava;
+        QColor vari;
+        QString ilmoitus;
+        int kiire; // urgent 1, free 2, normal 0
+    };
+    // clang-format off
+    const Rivi odotetut[] = {
+        {{u"1"_s, u"Ilman päivää"_s, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}},
+            false, true, vapaa, u"0"_s, 2},
+        {{u"12"_s, u"Ensi viikolla <&>"_s, {}, {}, {}, u"2024-03-12 10:00:00"_s, {}, {}, u"Ti"_s, u"12.03.2024  10:00"_s, {}, {}, {}, {}, {}},
+            false, false, normaali, u"0"_s, 0},
+        {{u"20"_s, u"Vuorokauden päästä"_s, {}, {}, {}, u"2024-03-06 12:00:00"_s, {}, {}, u"Ke"_s, u"06.03.2024  12:00"_s, {}, {}, {}, {}, {}},
+            false, true, normaali, u"0"_s, 0},
+        {{u"3"_s, u"Huomenna"_s, {}, {}, {}, u"2024-03-06 09:00:00"_s, {}, {}, u"Ke"_s, u"06.03.2024  09:00"_s, {}, {}, {}, {}, {}},
+            false, true, kiireellinen, u"0"_s, 1},
+        {{u"5"_s, u"Valmis"_s, {}, {}, {}, u"2024-03-01 08:00:00"_s, u"2024-03-02 10:15:00"_s, {}, u"Pe"_s, u"01.03.2024  08:00"_s, {}, {}, u"La"_s, u"02.03.2024  10:15"_s, {}},
+            true, false, normaali, u"0"_s, 0},
+        {{u"7"_s, u"Myöhässä"_s, u"Asiakas Oy"_s, u"Työ"_s, u"2024-02-28 09:05:00"_s, u"2024-03-01 14:30:00"_s, {}, u"Ensin tämä\nsitten tuo"_s,
+             u"Pe"_s, u"01.03.2024  14:30"_s, u"Ke"_s, u"28.02.2024  09:05"_s, {}, {}, u"08.03.2024"_s},
+            false, true, kiireellinen, u"1"_s, 1},
+    };
+    // clang-format on
+    QTreeWidget *t = taulukko();
+    ASSERT_EQ(t->topLevelItemCount(), int(std::size(odotetut)));
+    ASSERT_EQ(t->columnCount(), 15);
+    QFont kirjain = t->font();
+    for (int r = 0; r < t->topLevelItemCount(); ++r) {
+        const Rivi &o = odotetut[r];
+        const QTreeWidgetItem *rivi = t->topLevelItem(r);
+        SCOPED_TRACE(o.solut[1].toStdString());
+        EXPECT_EQ(rivi->childCount(), 0);
+        EXPECT_EQ(rivi->flags(), Qt::ItemIsSelectable | Qt::ItemIsUserCheckable | Qt::ItemIsEnabled | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled);
+        kirjain.setBold(o.lihava);
+        for (int s = 0; s < 15; ++s) {
+            SCOPED_TRACE(s);
+            QMap<int, QVariant> odotettu {{Qt::DisplayRole, o.solut[std::size_t(s)]}, {Qt::EditRole, o.solut[std::size_t(s)]}};
+            if (s == 0) {
+                odotettu.insert(Qt::CheckStateRole, int(o.valmis ? Qt::Checked : Qt::Unchecked));
+                odotettu.insert(Qt::UserRole + 1, o.ilmoitus);
+                odotettu.insert(Qt::UserRole + 2, o.kiire);
+            } else {
+                odotettu.insert(Qt::ForegroundRole, QBrush(o.vari));
+            }
+            if (s >= 1 && s <= 13) {
+                odotettu.insert(Qt::FontRole, kirjain);
+            }
+            EXPECT_EQ(testing_support::cellRoles(*rivi, s), testing_support::cellRoles(odotettu));
+        }
+    }
 }
 
 // The dates of the short columns read with their times wherever the table has room for both at
