@@ -2,7 +2,6 @@
 
 #include "clock.h"
 
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <array>
@@ -244,21 +243,55 @@ QString Date::sqlDateTime() const
 
 std::optional<Date> Date::fromSql(QStringView text)
 {
-    static const QRegularExpression re(QStringLiteral(R"(^(\d{4})-(\d{1,2})-(\d{1,2})(?:[ T](\d{1,2}):(\d{2})(?::(\d{2}))?)?$)"));
-    const auto m = re.match(text.trimmed().toString());
-    if (!m.hasMatch()) {
+    // YYYY-M[M]-D[D], then optionally a space or T, H[H]:MM and optionally :SS, in ASCII digits.
+    // Read by hand: a list of ten thousand memos reads a date for every row as it opens.
+    const QStringView t = text.trimmed();
+    qsizetype i = 0;
+    const auto numero = [&](int vahintaan, int enintaan) -> std::optional<int> {
+        int arvo = 0;
+        int numeroita = 0;
+        while (i < t.size() && numeroita < enintaan && t[i] >= u'0' && t[i] <= u'9') {
+            arvo = arvo * 10 + (t[i].unicode() - u'0');
+            ++i;
+            ++numeroita;
+        }
+        return numeroita >= vahintaan ? std::optional(arvo) : std::nullopt;
+    };
+    const auto merkki = [&](auto... sallitut) {
+        if (i < t.size() && ((t[i] == sallitut) || ...)) {
+            ++i;
+            return true;
+        }
+        return false;
+    };
+    const std::optional<int> y = numero(4, 4);
+    if (!y || !merkki(u'-')) {
         return std::nullopt;
     }
-    const int y = m.capturedView(1).toInt();
-    const int mo = m.capturedView(2).toInt();
-    const int d = m.capturedView(3).toInt();
-    const int h = m.capturedView(4).toInt();
-    const int mi = m.capturedView(5).toInt();
-    const int s = m.capturedView(6).toInt();
-    if (!QDate::isValid(y, mo, d) || h > 23 || mi > 59 || s > 59) {
+    const std::optional<int> mo = numero(1, 2);
+    if (!mo || !merkki(u'-')) {
         return std::nullopt;
     }
-    return Date(y, mo, d, h, mi, s);
+    const std::optional<int> d = numero(1, 2);
+    if (!d) {
+        return std::nullopt;
+    }
+    std::optional<int> h = 0;
+    std::optional<int> mi = 0;
+    std::optional<int> s = 0;
+    if (merkki(u' ', u'T')) {
+        h = numero(1, 2);
+        if (!h || !merkki(u':') || !(mi = numero(2, 2))) {
+            return std::nullopt;
+        }
+        if (merkki(u':') && !(s = numero(2, 2))) {
+            return std::nullopt;
+        }
+    }
+    if (i != t.size() || !QDate::isValid(*y, *mo, *d) || *h > 23 || *mi > 59 || *s > 59) {
+        return std::nullopt;
+    }
+    return Date(*y, *mo, *d, *h, *mi, *s);
 }
 
 QDate Date::toQDate() const

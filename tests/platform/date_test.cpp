@@ -8,6 +8,7 @@
 #include <QTimeZone>
 
 using platform::Date;
+using namespace Qt::StringLiterals;
 
 namespace
 {
@@ -139,6 +140,57 @@ TEST(Date, TextForms)
     EXPECT_FALSE(Date::fromSql(u"2023-02-29"));
     EXPECT_FALSE(Date::fromSql(u"2024-1-5x"));
     EXPECT_FALSE(Date::fromSql(u""));
+}
+
+// What a stored date reads as: four digits of year, a month and a day of one or two, then
+// optionally a space or a T with an hour of one or two digits, two of minutes and optionally two
+// of seconds; white space around it is let go, anything else makes it no date.
+TEST(Date, SqlTextsReadExactlyInTheirForm)
+{
+    struct Case {
+        const char *name;
+        QString text;
+        std::optional<Date> want;
+    };
+    const Case cases[] = {
+        {"date", u"2024-03-05"_s, Date(2024, 3, 5)},
+        {"one-digit month and day", u"2024-3-5"_s, Date(2024, 3, 5)},
+        {"date and time", u"2024-03-05 10:11:12"_s, Date(2024, 3, 5, 10, 11, 12)},
+        {"with a T, no seconds", u"2024-03-05T07:08"_s, Date(2024, 3, 5, 7, 8, 0)},
+        {"one-digit hour", u"2024-03-05 7:08:09"_s, Date(2024, 3, 5, 7, 8, 9)},
+        {"white space around", u" \t2024-03-05 10:11:12\n"_s, Date(2024, 3, 5, 10, 11, 12)},
+        {"a no-break space around", u"\u00a02024-03-05\u00a0"_s, Date(2024, 3, 5)},
+        {"the last second of a day", u"1999-12-31 23:59:59"_s, Date(1999, 12, 31, 23, 59, 59)},
+        {"year 0001", u"0001-01-01"_s, Date(1, 1, 1)},
+        {"three-digit year", u"204-03-05"_s, std::nullopt},
+        {"five-digit year", u"20245-03-05"_s, std::nullopt},
+        {"signed year", u"+2024-03-05"_s, std::nullopt},
+        {"three-digit month", u"2024-003-05"_s, std::nullopt},
+        {"three-digit day", u"2024-03-005"_s, std::nullopt},
+        {"month 13", u"2024-13-05"_s, std::nullopt},
+        {"month 0", u"2024-00-05"_s, std::nullopt},
+        {"day 0", u"2024-03-00"_s, std::nullopt},
+        {"30 February", u"2024-02-30"_s, std::nullopt},
+        {"hour 24", u"2024-03-05 24:00"_s, std::nullopt},
+        {"minute 60", u"2024-03-05 10:60"_s, std::nullopt},
+        {"second 60", u"2024-03-05 10:11:60"_s, std::nullopt},
+        {"one-digit minute", u"2024-03-05 10:1"_s, std::nullopt},
+        {"one-digit second", u"2024-03-05 10:11:1"_s, std::nullopt},
+        {"three-digit hour", u"2024-03-05 010:11"_s, std::nullopt},
+        {"an hour alone", u"2024-03-05 10"_s, std::nullopt},
+        {"a space and nothing after it inside", u"2024-03-05 "_s + u"x"_s, std::nullopt},
+        {"two spaces before the time", u"2024-03-05  10:11"_s, std::nullopt},
+        {"fractions of a second", u"2024-03-05 10:11:12.5"_s, std::nullopt},
+        {"slashes", u"2024/03/05"_s, std::nullopt},
+        {"a line end inside", u"2024-03-05\n10:11"_s, std::nullopt},
+        {"Arabic-Indic digits", u"\u0662\u0660\u0662\u0664-03-05"_s, std::nullopt},
+        {"full-width digits", u"2024-03-\uff10\uff15"_s, std::nullopt},
+        {"white space alone", u"  "_s, std::nullopt},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Date::fromSql(c.text), c.want);
+    }
 }
 
 TEST(Date, QtConversionsAgree)
