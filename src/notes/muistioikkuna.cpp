@@ -1196,14 +1196,26 @@ bool muistioikkuna::lisaaUusi(const platform::Date &aika)
     return true;
 }
 
-QTreeWidgetItem *muistioikkuna::lisaaRivi(const MuistioListarivi &rivi)
+namespace
 {
-    const bool taytettiin = std::exchange(m_taytetaan, true);
-    auto *item = new QTreeWidgetItem(Listbox1, {rivi.id, rivi.otsikko, rivi.paiva, rivi.kategoria, rivi.prioriteetti});
-    m_taytetaan = taytettiin;
+// A row of the list, made whole before the list takes it: each change of a row in a list is told
+// to the list and its view, three times a row for ten thousand rows.
+QTreeWidgetItem *listanRivi(const MuistioListarivi &rivi)
+{
+    auto *item = new QTreeWidgetItem({rivi.id, rivi.otsikko, rivi.paiva, rivi.kategoria, rivi.prioriteetti});
     item->setData(0, idRooli, rivi.id);
     item->setData(0, kirjattuRooli, rivi.kirjattu);
     item->setFlags(item->flags() & ~Qt::ItemIsDropEnabled);
+    return item;
+}
+} // namespace
+
+QTreeWidgetItem *muistioikkuna::lisaaRivi(const MuistioListarivi &rivi)
+{
+    QTreeWidgetItem *item = listanRivi(rivi);
+    const bool taytettiin = std::exchange(m_taytetaan, true);
+    Listbox1->addTopLevelItem(item);
+    m_taytetaan = taytettiin;
     return item;
 }
 
@@ -1242,20 +1254,24 @@ void muistioikkuna::taytaListbox(const QString &valittavaId)
         return;
     }
     // Reconciled with the stored memos: one whose place in the order was never written is listed.
-    const std::optional<QStringList> jarjestys = m_kanta.sovitaJarjestys();
-    jarjestysLuettu = jarjestysLuettu || jarjestys.has_value();
-    if (jarjestys && !jarjestys->isEmpty()) {
-        const QList<MuistioListarivi> rivit = m_kanta.listarivit(*jarjestys);
+    const std::optional<MuistioLista> lista = m_kanta.lista();
+    jarjestysLuettu = jarjestysLuettu || lista.has_value();
+    if (lista && !lista->jarjestys.isEmpty()) {
         QTreeWidgetItem *valittava = nullptr;
+        QList<QTreeWidgetItem *> rivit;
+        rivit.reserve(lista->rivit.size());
+        for (const MuistioListarivi &rivi : lista->rivit) {
+            rivit << listanRivi(rivi);
+            if (!valittavaId.isEmpty() && rivi.id == valittavaId) {
+                valittava = rivit.back();
+            }
+        }
         {
             const QSignalBlocker esto(Listbox1);
             Listbox1->clear();
-            for (const MuistioListarivi &rivi : rivit) {
-                QTreeWidgetItem *item = lisaaRivi(rivi);
-                if (!valittavaId.isEmpty() && rivi.id == valittavaId) {
-                    valittava = item;
-                }
-            }
+            const bool taytettiin = std::exchange(m_taytetaan, true);
+            Listbox1->addTopLevelItems(rivit);
+            m_taytetaan = taytettiin;
         }
         if (valittava) {
             Listbox1->setCurrentItem(valittava);

@@ -13,6 +13,7 @@
 #include <QHash>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <array>
 
 
@@ -298,29 +299,94 @@ std::optional<QStringList> Muistiotietokanta::sovitaJarjestys() const
     return sovitettu;
 }
 
-QList<MuistioListarivi> Muistiotietokanta::listarivit(const QStringList &idt) const
+namespace
 {
-    QHash<QString, MuistioListarivi> tietueet;
-    // A file that fails on the way shows none of its rows, as one that cannot be read.
-    if (!kay(u"Select ID,otsikko,kirjauspv,muutospv,kategoria,prioriteetti from memo"_s, {}, [&](const tarvolaKyselyt::Rivi &rivi) {
-            const QString id = rivi.teksti(0);
-            tietueet.insert(id,
-                {.id = id,
-                    .otsikko = palautaASCIIheittomerkki(rivi.teksti(1)),
-                    .paiva = muistiosaannot::naytettavaPaiva(rivi.teksti(3), rivi.teksti(2)),
-                    .kategoria = palautaASCIIheittomerkki(rivi.teksti(4)),
-                    .prioriteetti = palautaASCIIheittomerkki(rivi.teksti(5)),
-                    .kirjattu = rivi.arvo(2)});
-        })) {
-        tietueet.clear();
+constexpr QStringView listanSarakkeet = u"Select ID,otsikko,kirjauspv,muutospv,kategoria,prioriteetti from memo";
+
+MuistioListarivi listarivi(const tarvolaKyselyt::Rivi &rivi)
+{
+    // The entry time is read once, as the record's mark and as the date shown without a change.
+    QVariant kirjattu = rivi.arvo(2);
+    QString paiva = muistiosaannot::naytettavaPaiva(rivi.teksti(3), kirjattu.toString());
+    return {.id = rivi.teksti(0),
+        .otsikko = palautaASCIIheittomerkki(rivi.teksti(1)),
+        .paiva = std::move(paiva),
+        .kategoria = palautaASCIIheittomerkki(rivi.teksti(4)),
+        .prioriteetti = palautaASCIIheittomerkki(rivi.teksti(5)),
+        .kirjattu = std::move(kirjattu)};
+}
+
+// The rows of the IDs in order, from the rows read; an ID without one gets an empty row. Rows
+// read in the order asked for, as a list mostly is, are taken as they are.
+QList<MuistioListarivi> jarjestetyt(const QStringList &idt, QList<MuistioListarivi> luetut)
+{
+    if (std::ranges::equal(idt, luetut, {}, {}, &MuistioListarivi::id)) {
+        return luetut;
+    }
+    QHash<QString, qsizetype> paikat;
+    paikat.reserve(luetut.size());
+    for (qsizetype i = 0; i < luetut.size(); ++i) {
+        paikat.insert(luetut.at(i).id, i);
     }
     QList<MuistioListarivi> rivit;
     rivit.reserve(idt.size());
     for (const QString &id : idt) {
-        const auto loytyi = tietueet.constFind(id);
-        rivit << (loytyi != tietueet.cend() ? *loytyi : MuistioListarivi {.id = id});
+        const qsizetype paikka = paikat.value(id, -1);
+        rivit << (paikka >= 0 ? luetut.at(paikka) : MuistioListarivi {.id = id});
     }
     return rivit;
+}
+} // namespace
+
+QList<MuistioListarivi> Muistiotietokanta::listarivit(const QStringList &idt) const
+{
+    QList<MuistioListarivi> luetut;
+    // A few rows, as a save shows its own, are read by their IDs; a list by one pass over the
+    // table. An ID is taken as the table writes it: "05" finds no row 5.
+    const bool idEriksen = idt.size() <= 8;
+    const QString lause = listanSarakkeet + (idEriksen ? u" WHERE ID=?"_s : QString());
+    const auto lisaa = [&](const tarvolaKyselyt::Rivi &rivi) {
+        luetut << listarivi(rivi);
+    };
+    bool luettu = true;
+    if (idEriksen) {
+        for (const QString &id : idt) {
+            luettu = luettu && kay(lause, {id}, lisaa);
+        }
+    } else {
+        luettu = kay(lause, {}, lisaa);
+    }
+    // A file that fails on the way shows none of its rows, as one that cannot be read.
+    if (!luettu) {
+        luetut.clear();
+    }
+    return jarjestetyt(idt, std::move(luetut));
+}
+
+std::optional<MuistioLista> Muistiotietokanta::lista() const
+{
+    const std::optional<QStringList> tallennettu = jarjestys();
+    if (!tallennettu) {
+        return std::nullopt;
+    }
+    QList<MuistioListarivi> luetut;
+    if (!kay(listanSarakkeet + u" ORDER BY ID"_s, {}, [&](const tarvolaKyselyt::Rivi &rivi) {
+            luetut << listarivi(rivi);
+        })) {
+        return std::nullopt;
+    }
+    QStringList taulussa;
+    taulussa.reserve(luetut.size());
+    for (const MuistioListarivi &rivi : std::as_const(luetut)) {
+        taulussa << rivi.id;
+    }
+    MuistioLista lista {.jarjestys = *tallennettu};
+    if (std::optional<QStringList> sovitettu = muistiosaannot::sovitettuJarjestys(*tallennettu, taulussa)) {
+        tallennaJarjestys(*sovitettu);
+        lista.jarjestys = std::move(*sovitettu);
+    }
+    lista.rivit = jarjestetyt(lista.jarjestys, std::move(luetut));
+    return lista;
 }
 
 std::optional<QList<HakuTietoLuokka>> Muistiotietokanta::haeKaikista(const QString &haettava) const

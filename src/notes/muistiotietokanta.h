@@ -45,6 +45,12 @@ struct MuistioListarivi {
     friend bool operator==(const MuistioListarivi &, const MuistioListarivi &) = default;
 };
 
+// The list as a window shows it: the stored order reconciled with the table, and its rows.
+struct MuistioLista {
+    QStringList jarjestys;
+    QList<MuistioListarivi> rivit;
+};
+
 // What a save writes to an existing record; a field left empty keeps its stored value.
 struct MuistioMuutokset {
     std::optional<QString> otsikko;
@@ -132,6 +138,9 @@ public:
     // The rows of the given IDs in order, read in one query; an ID without a record shows an
     // empty row.
     [[nodiscard]] QList<MuistioListarivi> listarivit(const QStringList &idt) const;
+    // The stored order reconciled as sovitaJarjestys does and the rows in it as listarivit gives
+    // them, the table read once; none when the file could not be read.
+    std::optional<MuistioLista> lista() const;
 
     // The records whose plain text holds the text by LIKE (every letter in either case, % and _ as
     // wildcards), in ID order; none when the file cannot be read.

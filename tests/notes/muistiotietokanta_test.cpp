@@ -247,17 +247,46 @@ TEST_F(UusiTiedosto, OrderIsStoredAndReconciledWithTheTable)
     EXPECT_EQ(kanta.jarjestys(), (QStringList {u"3"_s, u"2"_s, u"4"_s}));
 }
 
+// The list a window opens with: the stored order reconciled with the table, stored so, and the
+// rows of that order as listarivit gives them; none from a file that is not there.
+TEST_F(UusiTiedosto, TheListIsTheReconciledOrderAndItsRows)
+{
+    for (const QString &otsikko : {u"a"_s, u"b"_s, u"c"_s}) {
+        ASSERT_TRUE(kanta.lisaa(tietue(otsikko), aika));
+    }
+    ASSERT_TRUE(kanta.tallennaJarjestys({u"3"_s, u"9"_s, u"1"_s}));
+    const std::optional<MuistioLista> lista = kanta.lista();
+    ASSERT_TRUE(lista);
+    EXPECT_EQ(lista->jarjestys, (QStringList {u"3"_s, u"1"_s, u"2"_s}));
+    EXPECT_EQ(sql(tiedosto, "select jarjestyssarja from preferenssit"), "3\t1\t2;");
+    EXPECT_EQ(lista->rivit, kanta.listarivit(lista->jarjestys));
+    EXPECT_EQ(lista->rivit.at(0).otsikko, u"c"_s);
+    EXPECT_FALSE(Muistiotietokanta(tiedosto + u"-poissa"_s).lista());
+}
+
 TEST_F(UusiTiedosto, ListRowsFollowTheGivenOrder)
 {
     ASSERT_TRUE(kanta.lisaa(tietue(u"it's"_s), aika));
     ASSERT_TRUE(kanta.lisaa({.otsikko = u"b"_s, .kategoria = u"k"_s, .prioriteetti = u"p"_s}, platform::Date(2023, 1, 2)));
     ASSERT_EQ(kanta.paivita(2, u"2023-01-02 00:00:00"_s, {.otsikko = u"B"_s}, platform::Date(2024, 12, 24)), Kirjoitus::Tehty);
-    EXPECT_EQ(kanta.listarivit({u"2"_s, u"9"_s, u"1"_s}),
-        (QList<MuistioListarivi> {
-            {u"2"_s, u"B"_s, u"24.12.2024"_s, u"k"_s, u"p"_s, u"2023-01-02 00:00:00"_s},
-            {.id = u"9"_s},
-            {u"1"_s, u"it's"_s, u"5.3.2024"_s, QString(), QString(), u"2024-03-05 10:11:12"_s},
-        }));
+    const QList<MuistioListarivi> odotetut {
+        {u"2"_s, u"B"_s, u"24.12.2024"_s, u"k"_s, u"p"_s, u"2023-01-02 00:00:00"_s},
+        {.id = u"9"_s},
+        {u"1"_s, u"it's"_s, u"5.3.2024"_s, QString(), QString(), u"2024-03-05 10:11:12"_s},
+        {.id = u"01"_s},
+        {u"2"_s, u"B"_s, u"24.12.2024"_s, u"k"_s, u"p"_s, u"2023-01-02 00:00:00"_s},
+    };
+    EXPECT_EQ(kanta.listarivit({u"2"_s, u"9"_s, u"1"_s, u"01"_s, u"2"_s}), odotetut);
+    // A long list, read in one pass over the table, gives the same rows.
+    QStringList pitka {u"2"_s, u"9"_s, u"1"_s, u"01"_s, u"2"_s};
+    QList<MuistioListarivi> pitkanRivit = odotetut;
+    for (int id = 100; id < 110; ++id) {
+        pitka << QString::number(id);
+        pitkanRivit << MuistioListarivi {.id = QString::number(id)};
+    }
+    EXPECT_EQ(kanta.listarivit(pitka), pitkanRivit);
+    // In the order of the table, as a list mostly is.
+    EXPECT_EQ(kanta.listarivit({u"1"_s, u"2"_s}), (QList<MuistioListarivi> {odotetut.at(2), odotetut.at(0)}));
 }
 
 TEST_F(UusiTiedosto, WindowSettingsAndNotes)
