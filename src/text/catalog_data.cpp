@@ -569,23 +569,27 @@ constexpr CatalogEntry entries[] = {
     CatalogEntry{u"globaalitTermit.J_V_Snellmanin_paiva", u"J.V. Snellmanin päivä"},
     CatalogEntry{u"globaalitTermit.Jarjestelman_pienikokoin", u"Järjestelmän pienikokoinen fontti"},
     CatalogEntry{u"globaalitTermit.Jarjestelman_varoitusaan",
-                 u"Järjestelmän varoitusääni\rAcoustic Grand Piano\rBright Acoustic Piano\rElectric Grand Piano\r"
-                 u"Honky-tonk Piano\rRhodes Piano\rChorused Piano\rHarpsichord\rClavinet\rCelesta\rGlockenspiel\rMusic Box\r"
-                 u"Vibraphone\rMarimba\rXylophone\rTubular bells\rDulcimer\rDraw Organ\rPercussive Organ\rRock Organ\r"
-                 u"Church Organ\rReed Organ\rAccordion\rHarmonica\rTango Accordion\rAcoustic Nylon Guitar\r"
-                 u"Acoustic Steel Guitar\rElectric Jazz Guitar\rElectric clean Guitar\rElectric Guitar muted\rOverdriven Guitar\r"
-                 u"Distortion Guitar\rGuitar Harmonics\rWood Bass\rElectric Bass Fingered\rElectric Bass Picked\rFretless Bass\r"
-                 u"Slap Bass 1\rSlap Bass 2\rSynth Bass 1\rSynth Bass 2\rViolin\rViola\rCello\rContrabass\rTremolo Strings\r"
-                 u"Pizzicato Strings\rOrchestral Harp\rTimpani\rAcoustic String Ensemble 1\rAcoustic String Ensemble 2\r"
-                 u"Synth Strings 1\rSynth Strings 2\rAah Choir\rOoh Choir\rSynvox\rOrchestra Hit\rTrumpet\rTrombone\rTuba\r"
-                 u"Muted Trumpet\rFrench Horn\rBrass Section\rSynth Brass 1\rSynth Brass 2\rSoprano Sax\rAlto Sax\rTenor Sax\r"
-                 u"Baritone Sax\rOboe\rEnglish Horn\rBassoon\rClarinet\rPiccolo\rFlute\rRecorder\rPan Flute\rBottle blow\r"
-                 u"Shakuhachi\rWhistle\rOcarina\rSquare Lead\rSaw Lead\rCalliope\rChiffer\rSynth Lead 5\rSynth Lead 6\r"
-                 u"Synth Lead 7\rSynth Lead 8\rSynth Pad 1\rSynth Pad 2\rSynth Pad 3\rSynth Pad 4\rSynth Pad 5\rSynth Pad 6\r"
-                 u"Synth Pad 7\rSynth Pad 8\rIce Rain\rSoundtracks\rCrystal\rAtmosphere\rBright\rGoblin\rEchoes\rSpace\rSitar\r"
-                 u"Banjo\rShamisen\rKoto\rKalimba\rBagpipe\rFiddle\rShanai\rTinkle bell\rAgogo\rSteel Drums\rWoodblock\r"
-                 u"Taiko Drum\rMelodic Tom\rSynth Tom\rReverse Cymbal\rGuitar Fret Noise\rBreath Noise\rSeashore\rBird Tweet\r"
-                 u"Telephone Ring\rHelicopter\rApplause\rGunshot Table"},
+                 u"Järjestelmän varoitusääni\rAkustinen flyygeli\rKirkas akustinen piano\rSähköflyygeli\r"
+                 u"Honky tonk -piano\rRhodes-sähköpiano\rSähköpiano kuoroefektillä\rCembalo\rKlavinetti\rCelesta\r"
+                 u"Kellopeli\rSoittorasia\rVibrafoni\rMarimba\rKsylofoni\rPutkikellot\rSanturi\rVetotankourut\r"
+                 u"Perkussiiviset urut\rRock-urut\rKirkkourut\rUrkuharmoni\rHarmonikka\rHuuliharppu\rTangoharmonikka\r"
+                 u"Nailonkielinen kitara\rTeräskielinen kitara\rJazz-sähkökitara\rPuhdas sähkökitara\r"
+                 u"Vaimennettu sähkökitara\rOverdrive-kitara\rSärökitara\rKitaran huiluäänet\rAkustinen basso\r"
+                 u"Sähköbasso sormin\rSähköbasso plektralla\rNauhaton basso\rSlap-basso 1\rSlap-basso 2\r"
+                 u"Syntikkabasso 1\rSyntikkabasso 2\rViulu\rAlttoviulu\rSello\rKontrabasso\rTremolojouset\r"
+                 u"Pizzicatojouset\rHarppu\rPatarummut\rJousiyhtye 1\rJousiyhtye 2\rSyntikkajouset 1\r"
+                 u"Syntikkajouset 2\rKuoro, aa\rKuoro, uu\rSyntikkalaulu\rOrkesterisointu\rTrumpetti\rPasuuna\rTuuba\r"
+                 u"Sordinoitu trumpetti\rKäyrätorvi\rVaskisektio\rSyntikkavasket 1\rSyntikkavasket 2\r"
+                 u"Sopraanosaksofoni\rAlttosaksofoni\rTenorisaksofoni\rBaritonisaksofoni\rOboe\rEnglannintorvi\r"
+                 u"Fagotti\rKlarinetti\rPikkolohuilu\rHuilu\rNokkahuilu\rPanhuilu\rPullon puhallus\rShakuhachi\r"
+                 u"Vihellys\rOkariina\rKanttiaaltosoolo\rSaha-aaltosoolo\rHöyryurut\rPuhallussoolo\rSyntikkasoolo 5\r"
+                 u"Syntikkasoolo 6\rSyntikkasoolo 7\rSyntikkasoolo 8\rSyntikkamatto 1\rSyntikkamatto 2\r"
+                 u"Syntikkamatto 3\rSyntikkamatto 4\rSyntikkamatto 5\rSyntikkamatto 6\rSyntikkamatto 7\r"
+                 u"Syntikkamatto 8\rJääsade\rElokuvamusiikki\rKristalli\rTunnelma\rKirkas\rPeikko\rKaiut\rAvaruus\r"
+                 u"Sitar\rBanjo\rShamisen\rKoto\rKalimba\rSäkkipilli\rKansanviulu\rShehnai\rKulkunen\rAgogo\r"
+                 u"Teräsrummut\rPuupalikka\rTaiko-rumpu\rMelodinen tomi\rSyntikkatomi\rTakaperoinen symbaali\r"
+                 u"Kitaran kielten hankaus\rHengitys\rMerenranta\rLinnun viserrys\rPuhelimen soitto\rHelikopteri\r"
+                 u"Aplodit\rLaukaus"},
     CatalogEntry{u"globaalitTermit.Jatka", u"Jatka"},
     CatalogEntry{u"globaalitTermit.Jatko", u"Jatko"},
     CatalogEntry{u"globaalitTermit.Jean_Sibeliuksen_paiva", u"Jean Sibeliuksen päivä, suomalaisen musiikin päivä"},

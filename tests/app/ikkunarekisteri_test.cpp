@@ -547,10 +547,15 @@ TEST_F(Ikkunarekisteri, EveryWindowHasItsOwnTitle)
 // read too.
 QStringList naytetytTekstit(QWidget *ikkuna)
 {
-    const auto naytetty = [ikkuna](const QWidget *w) {
+    // A page not in front has no size of its own: it would have its panel's.
+    const auto ala = [](const QWidget *w) {
+        const auto *paneeli = qobject_cast<const QStackedWidget *>(w->parentWidget());
+        return paneeli ? QRect(QPoint(), paneeli->size()) : w->rect();
+    };
+    const auto naytetty = [ikkuna, ala](const QWidget *w) {
         for (const QWidget *o = w; o && o != ikkuna; o = o->parentWidget()) {
             const bool sivu = qobject_cast<const QStackedWidget *>(o->parentWidget()) != nullptr;
-            if (!sivu && (o->isHidden() || (o->parentWidget() && !o->geometry().intersects(o->parentWidget()->rect())))) {
+            if (!sivu && (o->isHidden() || (o->parentWidget() && !o->geometry().intersects(ala(o->parentWidget()))))) {
                 return false;
             }
         }

@@ -420,9 +420,10 @@ TEST(CatalogLists, ItemsAreNumberedAsTheirReadersCount)
         {"search mode row 0", u"globaalitTermit.paivittaistapahtumista_i", 0, u"päivittäistapahtumista ilmausta:"},
         {"search mode row 1", u"globaalitTermit.paivittaistapahtumista_i", 1, u"tapahtumia aikaväliltä:"},
         {"sound row 0, the system alert", u"globaalitTermit.Jarjestelman_varoitusaan", 0, u"Järjestelmän varoitusääni"},
-        {"sound row 1", u"globaalitTermit.Jarjestelman_varoitusaan", 1, u"Acoustic Grand Piano"},
-        {"sound row 55", u"globaalitTermit.Jarjestelman_varoitusaan", 55, u"Synvox"},
-        {"sound row 128, the last", u"globaalitTermit.Jarjestelman_varoitusaan", 128, u"Gunshot Table"},
+        {"sound row 1", u"globaalitTermit.Jarjestelman_varoitusaan", 1, u"Akustinen flyygeli"},
+        {"sound row 12, the default", u"globaalitTermit.Jarjestelman_varoitusaan", 12, u"Vibrafoni"},
+        {"sound row 55", u"globaalitTermit.Jarjestelman_varoitusaan", 55, u"Syntikkalaulu"},
+        {"sound row 128, the last", u"globaalitTermit.Jarjestelman_varoitusaan", 128, u"Laukaus"},
         {"no sound row 129", u"globaalitTermit.Jarjestelman_varoitusaan", 129, u""},
         {"update interval row 2", u"globaalitTermit.Kerran_viikossa_Kerran_k", 2, u"Joka kolmas kuukausi"},
         {"comma months, item 0 empty", u"globaalitTermit.Tammikuu_Helmikuu_Maali", 0, u""},
@@ -467,7 +468,7 @@ TEST(CatalogLists, ItemsAreNumberedAsTheirReadersCount)
 TEST(CatalogLists, SoundListHasNoTrailingSeparator)
 {
     const QString sounds = text::t(u"globaalitTermit.Jarjestelman_varoitusaan");
-    EXPECT_TRUE(sounds.endsWith(u"\rGunshot Table"_s));
+    EXPECT_TRUE(sounds.endsWith(u"\rLaukaus"_s));
     EXPECT_FALSE(sounds.contains(u'\n'));
 }
 

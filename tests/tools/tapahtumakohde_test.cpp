@@ -186,7 +186,7 @@ TEST_F(Askelohjain, ChoosingASoundPreviewsItAndTheBoxShowsTheChoice)
     auto *valinta = osa<QComboBox>(askel, u"PopupMenu1"_s);
     ASSERT_EQ(valinta->count(), 129);
     EXPECT_EQ(valinta->itemText(0), u"Järjestelmän varoitusääni"_s);
-    EXPECT_EQ(valinta->itemText(128), u"Gunshot Table"_s);
+    EXPECT_EQ(valinta->itemText(128), u"Laukaus"_s);
     valinta->setCurrentIndex(5);
     EXPECT_EQ(aanet, QStringList({u"5 40 120"_s, u"5 60 120"_s, u"5 70 90"_s, u"5 90 90"_s}));
     EXPECT_EQ(w->ViimeksiValittuAani, 5);
