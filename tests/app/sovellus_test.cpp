@@ -1030,7 +1030,8 @@ QStringList tallessaMuistioissa(const QString &sana)
 } // namespace
 
 // The words typed 0.15 s before the display goes, while the text area has the focus: before the
-// diary's timer or any close or focus change could store them. Qt's X11 side ends the program by
+// diary's timer or any close or focus change could store them, also after the timer stored the
+// words typed before them. Qt's X11 side ends the program by
 // exit(1) from inside its event loop, and what stands in the window is stored on that way out.
 TEST(Sovellus, TheWordsTypedJustBeforeTheDisplayGoesAreStored)
 {
@@ -1039,9 +1040,11 @@ TEST(Sovellus, TheWordsTypedJustBeforeTheDisplayGoesAreStored)
         QByteArray komento;
         QByteArray odotettava; // a line field that shows a text once the window stands for its record
         std::function<QStringList(const QString &)> tallessa;
+        bool ensinTallessa = false; // the first words typed three seconds before the rest
     };
     const Case cases[] = {
         {"the diary", "komento SiirryPaivakirja", "kentta_0", tallessaPaivakirjassa},
+        {"the diary, the first words stored", "komento SiirryPaivakirja", "kentta_0", tallessaPaivakirjassa, true},
         {"a memo", "komento IkkunatOVmemo", {}, tallessaMuistioissa},
     };
     if (QStandardPaths::findExecutable(u"Xvfb"_s).isEmpty()) {
@@ -1061,8 +1064,19 @@ TEST(Sovellus, TheWordsTypedJustBeforeTheDisplayGoesAreStored)
             ohjelma.kirjoita("odota " + c.odotettava);
             ASSERT_TRUE(ohjelma.odotaTulostetta("näkyy " + c.odotettava));
         }
-        ohjelma.kirjoita("nappaile tekstikentta ensin tallessa katoaako");
-        ASSERT_TRUE(ohjelma.odotaTulostetta("näppäilty tekstikentta"));
+        if (c.ensinTallessa) {
+            ohjelma.kirjoita("nappaile tekstikentta ensin tallessa");
+            ASSERT_TRUE(ohjelma.odotaTulostetta("näppäilty tekstikentta"));
+            // The diary's timer stores them two seconds after the last key.
+            QThread::msleep(3000);
+            ohjelma.kirjoita("nappaile tekstikentta  katoaako");
+            ASSERT_TRUE(testing_support::waitFor([&ohjelma] {
+                return ohjelma.tuloste().count("näppäilty tekstikentta") == 2;
+            }));
+        } else {
+            ohjelma.kirjoita("nappaile tekstikentta ensin tallessa katoaako");
+            ASSERT_TRUE(ohjelma.odotaTulostetta("näppäilty tekstikentta"));
+        }
         QThread::msleep(150);
         naytto.lopeta();
         ASSERT_TRUE(ohjelma.odotaLoppua());
