@@ -745,13 +745,22 @@ TEST_F(Ikkunarekisteri, NoWindowShowsAMadeUpOrEnglishWord)
             sekuntikellot << ikkuna->windowTitle();
         }
         aktivoi(ikkuna);
+        if (!ikkuna) {
+            continue;
+        }
         vieraatSanat(luokka, naytetytTekstit(ikkuna) + palkinTekstit(ikkuna), vieraat);
     }
     // The context menus last: a dialog that a right click opens is closed, and the notices with it.
     for (const QPointer<QWidget> &ikkuna : std::as_const(kaikki)) {
         if (ikkuna && ikkuna != tapahtumat) {
+            // An earlier window's right click may have closed a notice, deleted once events run.
+            const QString luokka = QString::fromLatin1(ikkuna->metaObject()->className());
             aktivoi(ikkuna);
-            vieraatSanat(QString::fromLatin1(ikkuna->metaObject()->className()), kontekstivalikoidenTekstit(ikkuna), vieraat);
+            if (!ikkuna) {
+                continue;
+            }
+            const QStringList tekstit = kontekstivalikoidenTekstit(ikkuna);
+            vieraatSanat(luokka, tekstit, vieraat);
         }
     }
     QStringList tarjotin;
