@@ -675,15 +675,7 @@ TEST_F(Muistio, EachListRowShowsItsMemoAsStored)
             "(12,'',NULL,'',' 2024-02-29 23:59:59 ',NULL)");
     suorita("update preferenssit set jarjestyssarja='3\t1\t12\t7'");
     muistioikkuna *w = avaa();
-    struct Rivi {
-        QString id;
-        QString otsikko;
-        QString paiva;
-        QString kategoria;
-        QString prioriteetti;
-        QVariant kirjattu;
-    };
-    const Rivi odotetut[] = {
+    const MuistioListarivi odotetut[] = {
         {u"3"_s, u"Kissan's ruoka"_s, u"24.12.2024"_s, u"Koti"_s, u"Tärkeä'"_s, u"2024-03-05 10:11:12"_s},
         {u"1"_s, u"Vanha"_s, u"2.1.2023"_s, {}, {}, u"2023-01-02 00:00:00"_s},
         {u"12"_s, {}, u"29.2.2024"_s, {}, {}, u" 2024-02-29 23:59:59 "_s},
@@ -693,7 +685,7 @@ TEST_F(Muistio, EachListRowShowsItsMemoAsStored)
     ASSERT_EQ(l->topLevelItemCount(), int(std::size(odotetut)));
     ASSERT_EQ(l->columnCount(), 5);
     for (int r = 0; r < l->topLevelItemCount(); ++r) {
-        const Rivi &o = odotetut[r];
+        const MuistioListarivi &o = odotetut[r];
         const QTreeWidgetItem *rivi = l->topLevelItem(r);
         SCOPED_TRACE(o.id.toStdString());
         EXPECT_EQ(rivi->childCount(), 0);
