@@ -301,6 +301,8 @@ public:
     void luePaivittaisiinTuotavatTehtavatTaustalla(std::function<void(const TehtavienLuku &)> valmis);
     // Takes now what a read on a thread gives, waiting for it.
     void odotaTehtavienLukua();
+    // True from a read on a thread until its tasks are taken.
+    bool tehtavienLukuKesken() const { return m_tehtavaluku != nullptr; }
 
     // Alarms, dock icon, stopwatch, egg timer, series timer and big-number displays.
     bool halytysOnPaalla = true;

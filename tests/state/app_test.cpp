@@ -207,7 +207,9 @@ TEST(App, CalendarTasksReadOnAThreadArriveAsAReadHereGivesThem)
             c.valissa(app);
         }
         EXPECT_FALSE(kerrottu);
-        testing_support::spin(200);
+        EXPECT_TRUE(testing_support::waitFor([&app] {
+            return !app.tehtavienLukuKesken();
+        }));
         EXPECT_EQ(app.tehtavatPaivalle(platform::Date(2024, 12, 24)), c.nimet);
         ASSERT_EQ(kerrottu.has_value(), c.kerrottu.has_value());
         if (kerrottu) {

@@ -1009,7 +1009,8 @@ TEST(TarvolaKyselyt, AFileFoundWholeIsNotReadThroughAgainWhileItStaysAsItWas)
 // A file found whole at an opening and changed since then by another program is read through
 // again at the next opening, and what is wrong with it is told: damage written into a page (also
 // with the file's size and time kept, as cp -p leaves it), the program's tables renamed by
-// another program's statement, the same change kept in that program's write-ahead log (which
+// another program's statement (also with the file's size and time kept), the same change kept
+// in that program's write-ahead log (which
 // leaves the file itself as it was), and that program's change cut short in a journal beside it.
 TEST(TarvolaKyselyt, AFileChangedByAnotherProgramSinceItWasFoundWholeIsReadThroughAgain)
 {
@@ -1049,6 +1050,18 @@ TEST(TarvolaKyselyt, AFileChangedByAnotherProgramSinceItWasFoundWholeIsReadThrou
             [&](const QString &polku) {
                 SQLite::Database toinen(polku.toStdString(), SQLite::OPEN_READWRITE);
                 nimetUudelleen(toinen);
+                return std::nullopt;
+            },
+            u"toisen ohjelman tietokanta"_s},
+        {"the tables renamed, the file's size and time kept",
+            [&](const QString &polku) {
+                const QString kopio = polku + u".kopio"_s;
+                EXPECT_TRUE(QFile::copy(polku, kopio));
+                {
+                    SQLite::Database toinen(kopio.toStdString(), SQLite::OPEN_READWRITE);
+                    nimetUudelleen(toinen);
+                }
+                testing_support::writtenKeepingSizeAndTime(polku, tavut(kopio));
                 return std::nullopt;
             },
             u"toisen ohjelman tietokanta"_s},
