@@ -18,6 +18,11 @@ namespace
 
 constexpr qint64 vuorokausi = 86400;
 
+QString viikonpaivanLyhenne(int viikonpaiva)
+{
+    return viikkokalenteri::gpalautaViikonpaiva(viikonpaiva, true).left(2);
+}
+
 QString viikonpaivanLyhenne(const QStringList &paivays)
 {
     const QDate paiva(paivays.at(0).toInt(), paivays.at(1).toInt(), paivays.at(2).toInt());
@@ -25,17 +30,47 @@ QString viikonpaivanLyhenne(const QStringList &paivays)
         return {};
     }
     // Qt counts Monday 1 … Sunday 7; the program Sunday 1 … Saturday 7.
-    return viikkokalenteri::gpalautaViikonpaiva(paiva.dayOfWeek() % 7 + 1, true).left(2);
+    return viikonpaivanLyhenne(paiva.dayOfWeek() % 7 + 1);
+}
+
+// Years of four digits from 1 on: their SQL texts have every piece in its place and a weekday.
+bool nelinumeroinen(const platform::Date &paiva)
+{
+    return paiva.year() >= 1 && paiva.year() <= 9999;
+}
+
+// DD.MM.YYYY out of the SQL text of a year nelinumeroinen, with `lisa` after it.
+QString paivaysSqlTekstista(const QString &sql, QStringView lisa = {})
+{
+    QString teksti(10 + lisa.size(), Qt::Uninitialized);
+    char16_t *c = reinterpret_cast<char16_t *>(teksti.data());
+    const QChar *s = sql.constData();
+    for (const int i : {8, 9, -1, 5, 6, -1, 0, 1, 2, 3}) {
+        *c++ = i < 0 ? u'.' : s[i].unicode();
+    }
+    std::copy(lisa.utf16(), lisa.utf16() + lisa.size(), c);
+    return teksti;
 }
 
 // Weekday into the first cell, date and time into the second.
-void paivamaaraSolut(std::array<QString, solujenMaara> &solut, int avain, int viikonpaiva, const std::optional<platform::Date> &paiva)
+void paivamaaraSolut(std::array<QString, solujenMaara> &solut,
+    int avain,
+    int viikonpaiva,
+    const std::optional<platform::Date> &paiva,
+    const std::array<QString, 7> &viikonpaivat)
 {
     if (!tehtavalista::asetettu(paiva)) {
         return;
     }
     solut[avain] = paiva->sqlDateTime();
-    const QStringList osat = palautaPaivaysTaiAika(solut[avain], 7).split(u"  "_s);
+    const QString &sql = solut[avain];
+    if (nelinumeroinen(*paiva)) {
+        solut[viikonpaiva] = viikonpaivat[std::size_t(paiva->dayOfWeek() - 1)];
+        const char16_t aika[7] = {u' ', u' ', sql[11].unicode(), sql[12].unicode(), u':', sql[14].unicode(), sql[15].unicode()};
+        solut[viikonpaiva + 1] = paivaysSqlTekstista(sql, QStringView(aika, 7));
+        return;
+    }
+    const QStringList osat = palautaPaivaysTaiAika(sql, 7).split(u"  "_s);
     if (osat.size() == 3) {
         solut[viikonpaiva] = osat.at(0);
         solut[viikonpaiva + 1] = osat.at(1) + u"  "_s + osat.at(2);
@@ -89,17 +124,30 @@ QString palautaPaivaysTaiAika(QStringView sql, int tila)
 
 std::array<QString, solujenMaara> rivinSolut(const ToDoItem &t)
 {
+    return Rivisolut()(t);
+}
+
+Rivisolut::Rivisolut()
+{
+    for (int i = 0; i < 7; ++i) {
+        m_viikonpaivat[std::size_t(i)] = viikonpaivanLyhenne(i + 1);
+    }
+}
+
+std::array<QString, solujenMaara> Rivisolut::operator()(const ToDoItem &t) const
+{
     std::array<QString, solujenMaara> solut;
     solut[0] = QString::number(t.idnumero);
     solut[1] = t.Nimi;
     solut[2] = t.asiakas;
     solut[3] = t.kategoria;
-    paivamaaraSolut(solut, 4, 10, t.luontiaika);
-    paivamaaraSolut(solut, 5, 8, t.deadline);
-    paivamaaraSolut(solut, 6, 12, t.valmistumisaika);
+    paivamaaraSolut(solut, 4, 10, t.luontiaika, m_viikonpaivat);
+    paivamaaraSolut(solut, 5, 8, t.deadline, m_viikonpaivat);
+    paivamaaraSolut(solut, 6, 12, t.valmistumisaika, m_viikonpaivat);
     solut[7] = t.Sisalto;
     if (tehtavalista::asetettu(t.paivittaistapahtumiin)) {
-        solut[14] = palautaPaivaysTaiAika(t.paivittaistapahtumiin->sqlDateTime(), 1);
+        const QString sql = t.paivittaistapahtumiin->sqlDateTime();
+        solut[14] = nelinumeroinen(*t.paivittaistapahtumiin) ? paivaysSqlTekstista(sql) : palautaPaivaysTaiAika(sql, 1);
     }
     solut[15] = QString::number(t.ilmoitusviesti);
     return solut;

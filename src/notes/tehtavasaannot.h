@@ -25,6 +25,19 @@ namespace tehtavasaannot
 inline constexpr int solujenMaara = 16;
 [[nodiscard]] std::array<QString, solujenMaara> rivinSolut(const ToDoItem &tehtava);
 
+// rivinSolut for the rows of a whole list: the weekday names are read from the catalog once, not
+// for every date.
+class Rivisolut
+{
+public:
+    Rivisolut();
+    [[nodiscard]] std::array<QString, solujenMaara> operator()(const ToDoItem &tehtava) const;
+
+private:
+    // Two letters each, Sunday first.
+    std::array<QString, 7> m_viikonpaivat;
+};
+
 // Cells 1 to 13 are bold for an open task due before `raja` and for every task without a deadline.
 [[nodiscard]] bool lihavoitu(const ToDoItem &tehtava, const platform::Date &raja);
 

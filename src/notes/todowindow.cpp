@@ -40,6 +40,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
@@ -82,15 +83,65 @@ constexpr int kiireRooli = Qt::UserRole + 2;
 const QColor kiireenVari(163, 0, 0);
 const QColor vapaanVari(75, 145, 106);
 
-void varitaRivi(QTreeWidgetItem *rivi, int sarakkeet)
+// The text colour of a task that is neither urgent nor free, in the present appearance.
+QColor normaaliVari()
+{
+    return pictures::isDarkMode() ? QColor(Qt::white) : QColor(Qt::black);
+}
+
+// Cells 1 on in the colour of the urgency kept on cell 0.
+void varitaRivi(QTreeWidgetItem *rivi, const QColor &normaali)
 {
     const auto kiire = static_cast<tehtavasaannot::Kiire>(rivi->data(0, kiireRooli).toInt());
-    const QColor normaali = pictures::isDarkMode() ? QColor(Qt::white) : QColor(Qt::black);
-    const QColor vari = kiire == tehtavasaannot::Kiire::Kiireellinen ? kiireenVari : kiire == tehtavasaannot::Kiire::Vapaa ? vapaanVari : normaali;
-    for (int s = 1; s < sarakkeet; ++s) {
+    const QBrush vari(kiire == tehtavasaannot::Kiire::Kiireellinen ? kiireenVari : kiire == tehtavasaannot::Kiire::Vapaa ? vapaanVari : normaali);
+    for (int s = 1; s < sarakkeita; ++s) {
         rivi->setForeground(s, vari);
     }
 }
+
+// What the rows of one fill share, worked out once: the moment urgency and bold are judged at,
+// the two fonts, the normal colour and the weekday names. Each row is written whole, so that one
+// not yet in the table tells the table nothing cell by cell.
+class Rivinteko
+{
+public:
+    Rivinteko(const QFont &kirjain, qint64 etumatkaPaivina)
+        : m_nyt(platform::Date::now())
+        , m_raja(platform::Date::fromTotalSeconds(m_nyt.totalSeconds() + etumatkaPaivina * 86400))
+        , m_tavallinen(kirjain)
+        , m_lihava(kirjain)
+        , m_normaali(normaaliVari())
+    {
+        m_tavallinen.setBold(false);
+        m_lihava.setBold(true);
+    }
+
+    // The texts, the notification, the done box, the bold of cells 1 to 13, the urgency and its
+    // colour.
+    void kirjoita(QTreeWidgetItem *rivi, const ToDoItem &tehtava) const
+    {
+        const auto solut = m_solut(tehtava);
+        for (int i = 0; i < sarakkeita; ++i) {
+            rivi->setText(i, solut[std::size_t(i)]);
+        }
+        rivi->setData(0, ilmoitusRooli, solut[15]);
+        rivi->setCheckState(0, tehtava.Valmis ? Qt::Checked : Qt::Unchecked);
+        const QFont &fontti = tehtavasaannot::lihavoitu(tehtava, m_raja) ? m_lihava : m_tavallinen;
+        for (int i = 1; i <= 13; ++i) {
+            rivi->setFont(i, fontti);
+        }
+        rivi->setData(0, kiireRooli, static_cast<int>(tehtavasaannot::kiire(tehtava, m_nyt)));
+        varitaRivi(rivi, m_normaali);
+    }
+
+private:
+    platform::Date m_nyt;
+    platform::Date m_raja;
+    QFont m_tavallinen;
+    QFont m_lihava;
+    QColor m_normaali;
+    tehtavasaannot::Rivisolut m_solut;
+};
 
 enum Kentta { Id, Nimi, Asiakas, Kategoria, Luotu, Deadline, Valmiina, Kuvaus, Paivittain };
 
@@ -982,19 +1033,7 @@ void ToDoWindow::tyhjennaValinta()
 
 void ToDoWindow::kirjoitaRivi(QTreeWidgetItem *rivi, const ToDoItem &tehtava)
 {
-    const auto solut = tehtavasaannot::rivinSolut(tehtava);
-    for (int i = 0; i < sarakkeita; ++i) {
-        rivi->setText(i, solut[i]);
-    }
-    rivi->setData(0, ilmoitusRooli, solut[15]);
-    rivi->setCheckState(0, tehtava.Valmis ? Qt::Checked : Qt::Unchecked);
-    platform::Date raja = platform::Date::now();
-    raja.setTotalSeconds(raja.totalSeconds() + m_app.deadlineetumatka * 86400);
-    QFont fontti = TehtavaLista->font();
-    fontti.setBold(tehtavasaannot::lihavoitu(tehtava, raja));
-    for (int i = 1; i <= 13; ++i) {
-        rivi->setFont(i, fontti);
-    }
+    Rivinteko(TehtavaLista->font(), m_app.deadlineetumatka).kirjoita(rivi, tehtava);
 }
 
 void ToDoWindow::LoadToDoList()
@@ -1002,19 +1041,25 @@ void ToDoWindow::LoadToDoList()
     m_taytetaan = true;
     const tehtavasaannot::Suodatin asiakas {valintapop[0]->currentIndex(), valintapop[0]->currentText()};
     const tehtavasaannot::Suodatin kategoria {valintapop[1]->currentIndex(), valintapop[1]->currentText()};
+    // The rows come whole, urgency and colours with them: only rows the table held already are
+    // judged again.
+    const bool aiempia = TehtavaLista->topLevelItemCount() > 0;
+    const Rivinteko teko(TehtavaLista->font(), m_app.deadlineetumatka);
     QList<QTreeWidgetItem *> rivit;
     for (const ToDoItem &tehtava : std::as_const(mItems)) {
         if (tehtavasaannot::nakyy(tehtava, m_app.naytaTehtavalistanVanhat, asiakas, kategoria)) {
             auto *rivi = new QTreeWidgetItem;
             rivi->setFlags(rivi->flags() | Qt::ItemIsUserCheckable);
-            kirjoitaRivi(rivi, tehtava);
+            teko.kirjoita(rivi, tehtava);
             rivit.append(rivi);
         }
     }
     TehtavaLista->addTopLevelItems(rivit);
     m_taytetaan = false;
     rakennaPopUpit();
-    teekiirelista();
+    if (aiempia) {
+        teekiirelista();
+    }
 }
 
 void ToDoWindow::tyhjennaJaTayta()
@@ -1074,6 +1119,9 @@ void ToDoWindow::teekiirelista()
     for (qsizetype i = mItems.size() - 1; i >= 0; --i) {
         indeksit.insert(mItems.at(i).idnumero, i);
     }
+    const QColor normaali = normaaliVari();
+    // A change of cell 0 is no click on its done box.
+    const QScopedValueRollback taytetaan(m_taytetaan, true);
     for (int r = 0; r < TehtavaLista->topLevelItemCount(); ++r) {
         QTreeWidgetItem *rivi = TehtavaLista->topLevelItem(r);
         const qsizetype i = indeksit.value(static_cast<qint64>(std::trunc(platform::numericValue(rivi->text(0)))), -1);
@@ -1082,7 +1130,7 @@ void ToDoWindow::teekiirelista()
             kiire = tehtavasaannot::kiire(mItems.at(i), nyt);
         }
         rivi->setData(0, kiireRooli, static_cast<int>(kiire));
-        varitaRivi(rivi, sarakkeita);
+        varitaRivi(rivi, normaali);
     }
 }
 
@@ -1801,8 +1849,9 @@ void ToDoWindow::ModePaivitys()
 {
     Canvas1->ModePaivitys();
     Canvas1->update();
+    const QColor normaali = normaaliVari();
     for (int r = 0; r < TehtavaLista->topLevelItemCount(); ++r) {
-        varitaRivi(TehtavaLista->topLevelItem(r), sarakkeita);
+        varitaRivi(TehtavaLista->topLevelItem(r), normaali);
     }
 }
 

@@ -233,12 +233,36 @@ QString Date::sqlDate() const
 
 QString Date::shortTime() const
 {
-    return QStringLiteral("%1:%2:%3").arg(m_hour, 2, 10, QLatin1Char('0')).arg(m_minute, 2, 10, QLatin1Char('0')).arg(m_second, 2, 10, QLatin1Char('0'));
+    const auto numero = [](int arvo) {
+        return char16_t(u'0' + arvo);
+    };
+    const char16_t text[8] = {numero(m_hour / 10), numero(m_hour % 10), u':', numero(m_minute / 10), numero(m_minute % 10), u':', numero(m_second / 10), numero(m_second % 10)};
+    return QString::fromUtf16(text, 8);
 }
 
 QString Date::sqlDateTime() const
 {
-    return sqlDate() + u' ' + shortTime();
+    if (m_year < 0 || m_year > 9999) {
+        return sqlDate() + u' ' + shortTime();
+    }
+    // In one piece: a list of thousands of tasks or memos asks for one per date it shows.
+    QString text(19, Qt::Uninitialized);
+    char16_t *c = reinterpret_cast<char16_t *>(text.data());
+    const auto kaksi = [&c](int arvo, char16_t jalkeen) {
+        *c++ = char16_t(u'0' + arvo / 10);
+        *c++ = char16_t(u'0' + arvo % 10);
+        if (jalkeen) {
+            *c++ = jalkeen;
+        }
+    };
+    kaksi(m_year / 100, 0);
+    kaksi(m_year % 100, u'-');
+    kaksi(m_month, u'-');
+    kaksi(m_day, u' ');
+    kaksi(m_hour, u':');
+    kaksi(m_minute, u':');
+    kaksi(m_second, 0);
+    return text;
 }
 
 std::optional<Date> Date::fromSql(QStringView text)

@@ -102,6 +102,66 @@ TEST(TehtavaSaannot, RowCells)
     EXPECT_EQ(rivinSolut(t)[4], QString());
 }
 
+// Each date's weekday and date-time cells and the daily-events date read as the date's SQL text
+// reads in modes 7 and 1, for every day around year changes and leap days and in years without
+// four digits; a list's Rivisolut and rivinSolut give the same cells.
+TEST(TehtavaSaannot, DateCellsReadAsTheirSqlTexts)
+{
+    struct Tapaus {
+        const char *nimi;
+        Date paiva;
+        QString viikonpaiva;
+        QString paivaJaAika;
+        QString kalenteriin;
+    };
+    const Tapaus tapaukset[] = {
+        {"the year's last minute", Date(2023, 12, 31, 23, 59, 59), u"Su"_s, u"31.12.2023  23:59"_s, u"31.12.2023"_s},
+        {"the year's first", Date(2024, 1, 1, 0, 0, 0), u"Ma"_s, u"01.01.2024  00:00"_s, u"01.01.2024"_s},
+        {"a leap day", Date(2024, 2, 29, 7, 5, 0), u"To"_s, u"29.02.2024  07:05"_s, u"29.02.2024"_s},
+        {"the first year", Date(1, 1, 1, 12, 0, 0), u"Ma"_s, u"01.01.0001  12:00"_s, u"01.01.0001"_s},
+        {"the last four-digit year", Date(9999, 12, 31, 23, 0, 0), u"Pe"_s, u"31.12.9999  23:00"_s, u"31.12.9999"_s},
+    };
+    const Rivisolut lista;
+    const auto solutPaivalla = [&lista](const Date &paiva) {
+        ToDoItem t;
+        t.luontiaika = paiva;
+        t.deadline = paiva;
+        t.valmistumisaika = paiva;
+        t.paivittaistapahtumiin = paiva;
+        const auto solut = lista(t);
+        EXPECT_EQ(solut, rivinSolut(t));
+        return solut;
+    };
+    for (const Tapaus &c : tapaukset) {
+        SCOPED_TRACE(c.nimi);
+        const auto solut = solutPaivalla(c.paiva);
+        for (const int s : {8, 10, 12}) {
+            EXPECT_EQ(solut[std::size_t(s)], c.viikonpaiva);
+            EXPECT_EQ(solut[std::size_t(s + 1)], c.paivaJaAika);
+        }
+        EXPECT_EQ(solut[14], c.kalenteriin);
+    }
+
+    QList<Date> paivat;
+    for (const int vuosi : {1999, 2023, 2099}) {
+        // December to March, the days carrying over into the next year.
+        for (int n = 0; n < 121; ++n) {
+            paivat << Date(vuosi, 12, 1 + n, n % 24, n * 7 % 60, n % 60);
+        }
+    }
+    paivat << Date(0, 3, 1, 8, 0, 0) << Date(-1, 12, 31, 8, 0, 0) << Date(10000, 1, 1, 8, 0, 0) << Date(123456, 6, 15, 8, 0, 0);
+    for (const Date &paiva : std::as_const(paivat)) {
+        SCOPED_TRACE(paiva.sqlDateTime().toStdString());
+        const auto solut = solutPaivalla(paiva);
+        const QStringList osat = palautaPaivaysTaiAika(paiva.sqlDateTime(), 7).split(u"  "_s);
+        const bool kolme = osat.size() == 3;
+        EXPECT_EQ(solut[5], paiva.sqlDateTime());
+        EXPECT_EQ(solut[8], kolme ? osat.at(0) : QString());
+        EXPECT_EQ(solut[9], kolme ? osat.at(1) + u"  "_s + osat.at(2) : QString());
+        EXPECT_EQ(solut[14], palautaPaivaysTaiAika(paiva.sqlDateTime(), 1));
+    }
+}
+
 TEST(TehtavaSaannot, BoldAndUrgencyAgainstTheGivenMoment)
 {
     const Date nyt(2024, 3, 5, 12, 0, 0);

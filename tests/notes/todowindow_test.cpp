@@ -596,6 +596,112 @@ TEST_F(Tehtavaikkuna, EachRowShowsItsTaskCellByCell)
     }
 }
 
+// The rows after a heading sort, a refill, an edit undone, a done tick undone and a revert hold
+// role by role what they held when the window opened, found by their ids.
+TEST_F(Tehtavaikkuna, RowsHoldWhatTheyHeldAtTheOpeningAfterChangesUndone)
+{
+    ToDoItem myohassa = tehtava(u"Myöhässä"_s, 7, Date(2024, 3, 1, 14, 30, 0));
+    myohassa.luontiaika = Date(2023, 12, 31, 23, 59, 0);
+    myohassa.paivittaistapahtumiin = Date(2024, 1, 1, 9, 0, 0);
+    myohassa.ilmoitusviesti = 1;
+    ToDoItem valmis = tehtava(u"Valmis"_s, 5, Date(2024, 3, 1, 8, 0, 0));
+    valmis.Valmis = true;
+    valmis.valmistumisaika = Date(2024, 3, 2, 10, 15, 0);
+    kirjoita({myohassa, tehtava(u"Huomenna"_s, 3, Date(2024, 3, 6, 9, 0, 0)), tehtava(u"Ilman päivää"_s, 1), valmis,
+        tehtava(u"Ensi vuonna"_s, 20, Date(2025, 1, 2, 12, 0, 0))});
+    app.naytaTehtavalistanVanhat = true;
+    app.deadlineetumatka = 2;
+    avaa();
+    const auto rivit = [this] {
+        QMap<QString, QList<QStringList>> tulos;
+        for (int r = 0; r < taulukko()->topLevelItemCount(); ++r) {
+            const QTreeWidgetItem *rivi = taulukko()->topLevelItem(r);
+            QList<QStringList> solut;
+            for (int s = 0; s < 15; ++s) {
+                solut << testing_support::cellRoles(*rivi, s);
+            }
+            tulos.insert(rivi->text(0), solut);
+        }
+        return tulos;
+    };
+    const QMap<QString, QList<QStringList>> avattaessa = rivit();
+    ASSERT_EQ(avattaessa.size(), 5);
+    QHeaderView *otsikot = taulukko()->header();
+    const auto napsauta = [otsikot](int sarake) {
+        QTest::mouseClick(otsikot->viewport(), Qt::LeftButton, {}, QPoint(otsikot->sectionViewportPosition(sarake) + 5, otsikot->height() / 2));
+    };
+    const auto rasti = [this](const QString &nimi) {
+        QTreeWidgetItem *r = rivi(nimi);
+        r->setCheckState(0, r->checkState(0) == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+    };
+    struct Vaihe {
+        const char *nimi;
+        std::function<void()> tee;
+    };
+    const Vaihe vaiheet[] = {
+        {"a heading click", [&] { napsauta(9); }},
+        {"the done toggle off and on",
+            [&] {
+                ohjain<QToolButton>(u"BtnEiValmiita"_s)->click();
+                ohjain<QToolButton>(u"BtnEiValmiita"_s)->click();
+            }},
+        {"a name changed and changed back",
+            [&] {
+                valitse(u"Huomenna"_s);
+                kirjoitaKenttaan(u"tehtavakentta1"_s, u"Toinen"_s);
+                kirjoitaKenttaan(u"tehtavakentta1"_s, u"Huomenna"_s);
+            }},
+        {"a task ticked done and undone",
+            [&] {
+                rasti(u"Ilman päivää"_s);
+                rasti(u"Ilman päivää"_s);
+            }},
+        {"a done task unticked and ticked again", [&] { rasti(u"Valmis"_s), rasti(u"Valmis"_s); }},
+        {"reverted", [&] { ikkuna->palaaTallennettuun(); }},
+    };
+    for (const Vaihe &v : vaiheet) {
+        SCOPED_TRACE(v.nimi);
+        v.tee();
+        const QMap<QString, QList<QStringList>> nyt = rivit();
+        for (auto r = avattaessa.cbegin(); r != avattaessa.cend(); ++r) {
+            SCOPED_TRACE(r.key().toStdString());
+            QList<QStringList> odotettu = r.value();
+            if (r.key() == u"5"_s && std::string_view(v.nimi).starts_with("a done task")) {
+                // Ticked again, it was completed now: the completion's cells are the only change.
+                EXPECT_EQ(rivi(u"Valmis"_s)->text(6), u"2024-03-05 12:00:00"_s);
+                EXPECT_EQ(rivi(u"Valmis"_s)->text(12), u"Ti"_s);
+                EXPECT_EQ(rivi(u"Valmis"_s)->text(13), u"05.03.2024  12:00"_s);
+                for (const int s : {6, 12, 13}) {
+                    odotettu[s] = nyt.value(r.key()).value(s);
+                }
+            }
+            EXPECT_EQ(nyt.value(r.key()), odotettu);
+        }
+        EXPECT_EQ(nyt.size(), avattaessa.size());
+    }
+}
+
+// Opened in the dark appearance, a row in the normal colour is white; the urgent and the free
+// rows keep theirs.
+TEST_F(Tehtavaikkuna, OpenedInTheDarkAppearanceNormalRowsAreWhite)
+{
+    kirjoita({tehtava(u"Myohemmin"_s, 0, Date(2024, 4, 20, 9, 0, 0)), tehtava(u"Kiire"_s, 1, Date(2024, 3, 5, 18, 0, 0)), tehtava(u"Vapaa"_s, 2)});
+    const QPalette vaalea = QApplication::palette();
+    QPalette tumma = vaalea;
+    tumma.setColor(QPalette::Window, QColor(40, 40, 40));
+    tumma.setColor(QPalette::Base, QColor(30, 30, 30));
+    tumma.setColor(QPalette::Text, QColor(230, 230, 230));
+    QApplication::setPalette(tumma);
+    avaa();
+    for (int s = 1; s < 15; ++s) {
+        SCOPED_TRACE(s);
+        EXPECT_EQ(rivi(u"Myohemmin"_s)->foreground(s).color(), QColor(Qt::white));
+        EXPECT_EQ(rivi(u"Kiire"_s)->foreground(s).color(), QColor(163, 0, 0));
+        EXPECT_EQ(rivi(u"Vapaa"_s)->foreground(s).color(), QColor(75, 145, 106));
+    }
+    QApplication::setPalette(vaalea);
+}
+
 // The dates of the short columns read with their times wherever the table has room for both at
 // their shares, which a window as wide as the test screen is not; a narrower one still has the
 // dates whole from the width where their shares hold them. Every shown column stays within the table.

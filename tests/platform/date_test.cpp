@@ -134,6 +134,16 @@ TEST(Date, TextForms)
     for (QDate q(1899, 12, 1); q.year() <= 2101; q = q.addDays(1)) {
         ASSERT_EQ(Date(q).sqlDate(), q.toString(Qt::ISODate));
     }
+    // Every time of a day, in years of one to five digits.
+    for (const int vuosi : {1, 987, 2024, 9999, 12345}) {
+        for (int sekunti = 0; sekunti < 86400; sekunti += 59) {
+            const QTime aika = QTime(0, 0).addSecs(sekunti);
+            const Date paiva(vuosi, 12, 31, aika.hour(), aika.minute(), aika.second());
+            ASSERT_EQ(paiva.shortTime(), aika.toString(u"hh:mm:ss")) << vuosi;
+            ASSERT_EQ(paiva.sqlDateTime(), paiva.sqlDate() + u' ' + aika.toString(u"hh:mm:ss")) << vuosi;
+        }
+    }
+    EXPECT_EQ(Date(12345, 1, 2, 23, 59, 59).sqlDateTime(), QStringLiteral("12345-01-02 23:59:59"));
 
     EXPECT_EQ(Date::fromSql(u"2024-02-29"), Date(2024, 2, 29));
     EXPECT_EQ(Date::fromSql(u"2024-02-29 12:30:15"), Date(2024, 2, 29, 12, 30, 15));
