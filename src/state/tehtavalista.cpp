@@ -103,19 +103,31 @@ void asetaKentta(ToDoItem &tehtava, Kentta kentta, const QString &teksti)
     }
 }
 
+// The field an element names: first the one the writer writes next, as it stands, then any
+// without regard to case; none for an unknown name.
+const KentanNimi *kenttaNimella(QStringView nimi, std::size_t seuraava)
+{
+    if (seuraava < kentat.size() && nimi == kentat[seuraava].nimi) {
+        return &kentat[seuraava];
+    }
+    const auto osuma = std::ranges::find_if(kentat, [nimi](const KentanNimi &k) {
+        return nimi.compare(k.nimi, Qt::CaseInsensitive) == 0;
+    });
+    return osuma == kentat.end() ? nullptr : &*osuma;
+}
+
 // The fields of one task element; the reader stands on its start.
 ToDoItem luettuTehtava(QXmlStreamReader &xml)
 {
     ToDoItem tehtava;
+    std::size_t seuraava = 0;
     while (xml.readNextStartElement()) {
-        const QStringView nimi = xml.name();
-        const auto osuma = std::ranges::find_if(kentat, [nimi](const KentanNimi &k) {
-            return nimi.compare(k.nimi, Qt::CaseInsensitive) == 0;
-        });
-        if (osuma == kentat.end()) {
+        const KentanNimi *osuma = kenttaNimella(xml.name(), seuraava);
+        if (!osuma) {
             xml.skipCurrentElement();
             continue;
         }
+        seuraava = std::size_t(osuma - kentat.data()) + 1;
         const QString teksti = xml.readElementText(QXmlStreamReader::IncludeChildElements);
         if (!teksti.isEmpty()) {
             asetaKentta(tehtava, osuma->kentta, teksti);

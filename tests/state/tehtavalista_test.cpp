@@ -133,6 +133,20 @@ TEST(ToDoFile, FieldTextsReadByTheRules)
         {"spaces of a text stay", "<t><Nimi>  A </Nimi></t>", kanssa([](ToDoItem &t) {
              t.Nimi = u"  A "_s;
          })},
+        {"the writer's order in other cases", "<t><nimi>A</nimi><SISALTO>s</SISALTO><valmis>true</valmis></t>", kanssa([](ToDoItem &t) {
+             t.Nimi = u"A"_s;
+             t.Sisalto = u"s"_s;
+             t.Valmis = true;
+         })},
+        {"a field again after later ones", "<t><asiakas>Acme</asiakas><Nimi>A</Nimi><Sisalto>s</Sisalto><asiakas>Beta</asiakas></t>", kanssa([](ToDoItem &t) {
+             t.Nimi = u"A"_s;
+             t.Sisalto = u"s"_s;
+             t.asiakas = u"Beta"_s;
+         })},
+        {"names that only begin or end as the next field's are unknown", "<t><Nimi>A</Nimi><Sisalto2>x</Sisalto2><Sisalt>y</Sisalt><xSisalto>z</xSisalto></t>",
+            kanssa([](ToDoItem &t) {
+                t.Nimi = u"A"_s;
+            })},
     };
     for (const Tapaus &c : tapaukset) {
         SCOPED_TRACE(c.nimi);
