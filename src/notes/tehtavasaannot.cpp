@@ -4,6 +4,7 @@
 #include "platform/numbertext.h"
 
 #include <QDate>
+#include <QSet>
 
 #include <algorithm>
 #include <cmath>
@@ -191,9 +192,16 @@ bool nakyy(const ToDoItem &t, bool naytaValmiit, const Suodatin &asiakas, const 
 
 QStringList valinnat(const QList<ToDoItem> &tehtavat, Valinta kentta)
 {
+    // A text met before adds nothing, so that only the distinct texts are sorted; the first of
+    // each is kept, as the stable sort keeps it first among the texts equal to it.
     QStringList arvot;
+    QSet<QString> nahdyt;
     for (const ToDoItem &t : tehtavat) {
-        arvot << (kentta == Valinta::Asiakas ? t.asiakas : t.kategoria);
+        const QString &arvo = kentta == Valinta::Asiakas ? t.asiakas : t.kategoria;
+        if (!nahdyt.contains(arvo)) {
+            nahdyt.insert(arvo);
+            arvot << arvo;
+        }
     }
     std::ranges::stable_sort(arvot, [](const QString &a, const QString &b) {
         return a.compare(b, Qt::CaseInsensitive) < 0;

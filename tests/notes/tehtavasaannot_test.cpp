@@ -243,11 +243,14 @@ TEST(TehtavaSaannot, ChoiceListsAreDistinctValuesInCaseBlindOrder)
     const QStringList asiakkaat = valinnat(tehtavat, Valinta::Asiakas);
     ASSERT_EQ(asiakkaat.size(), 4);
     EXPECT_EQ(asiakkaat.at(0), QString());
-    EXPECT_EQ(asiakkaat.at(1).toLower(), u"acme"_s);
+    EXPECT_EQ(asiakkaat.at(1), u"acme"_s) << "the first in the tasks' order";
     EXPECT_EQ(asiakkaat.at(2), u"Acme "_s);
     EXPECT_EQ(asiakkaat.at(3), u"Beta"_s);
     EXPECT_EQ(valinnat(tehtavat, Valinta::Kategoria), QStringList {u"k"_s});
     EXPECT_EQ(valinnat({}, Valinta::Asiakas), QStringList());
+    // A text repeated before and after another case of it.
+    EXPECT_EQ(valinnat({asiakkaalle(u"Acme"_s), asiakkaalle(u"ACME"_s), asiakkaalle(u"Acme"_s)}, Valinta::Asiakas), QStringList {u"Acme"_s});
+    EXPECT_EQ(valinnat({asiakkaalle(u"ACME"_s), asiakkaalle(u"Acme"_s), asiakkaalle(u"ACME"_s), asiakkaalle(u"acme"_s)}, Valinta::Asiakas), QStringList {u"ACME"_s});
 }
 
 TEST(TehtavaSaannot, ColumnWidthsFollowTheShownColumns)
