@@ -199,6 +199,15 @@ QString gpalautaViikonpaiva(int viikonpaiva, bool iso)
     return nimet.at(viikonpaiva - 1);
 }
 
+std::array<QString, 7> viikonpaivienLyhenteet()
+{
+    std::array<QString, 7> lyhenteet;
+    for (int i = 0; i < 7; ++i) {
+        lyhenteet[std::size_t(i)] = gpalautaViikonpaiva(i + 1, true).left(2);
+    }
+    return lyhenteet;
+}
+
 QString gPalautaPitkaPaivays(const Date &paiva, bool paivaEnsin, bool isoAlkukirjain)
 {
     const QStringList viikonpaivat = (isoAlkukirjain ? kViikonpaivatIso() : kViikonpaivatPieni()).split(u',');

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <array>
 #include <optional>
 
 namespace platform
@@ -71,6 +72,9 @@ bool gOmaParsiPaivaPaivahaku(QStringView teksti, platform::Date &paiva);
 // The weekday's name (1 = Sunday … 7 = Saturday), capitalised when `iso`. A number outside
 // 1…7 gives the empty text and a warning in the log.
 [[nodiscard]] QString gpalautaViikonpaiva(int viikonpaiva, bool iso);
+// The lists' weekday abbreviations, Sunday first: each capitalised name's first two letters
+// ("Su", "Ma" …). Read once for all the rows of a list, not from the catalog for every row.
+[[nodiscard]] std::array<QString, 7> viikonpaivienLyhenteet();
 
 // The long date phrase: "torstaina, 15. helmikuuta 2024" day first, "torstaina, helmikuun 15.
 // päivänä 2024" month first; the weekday capitalised when `isoAlkukirjain`. The empty text when

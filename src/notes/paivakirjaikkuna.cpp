@@ -764,8 +764,9 @@ void PaivakirjaIkkuna::HaeKaikkiListalle()
     }
     QList<QStringList> rivit;
     rivit.reserve(paivat->size());
+    const std::array<QString, 7> lyhenteet = viikkokalenteri::viikonpaivienLyhenteet();
     for (const PaivakirjaPaiva &paiva : *paivat) {
-        if (std::optional<QStringList> rivi = paivakirjasaannot::kaikkienRivi(paiva.sqlpaiva, paiva.merkkeja)) {
+        if (std::optional<QStringList> rivi = paivakirjasaannot::kaikkienRivi(paiva.sqlpaiva, paiva.merkkeja, lyhenteet)) {
             rivit << *rivi;
         }
     }
@@ -794,8 +795,9 @@ void PaivakirjaIkkuna::HaetutListalle()
     m_listallaKaikki = false;
     tyhjennaKentat();
     QList<QStringList> rivit;
+    const std::array<QString, 7> lyhenteet = viikkokalenteri::viikonpaivienLyhenteet();
     for (const HakuTietoLuokka &osuma : std::as_const(haetutTekstit)) {
-        if (std::optional<QStringList> rivi = paivakirjasaannot::hakuRivi(osuma.SQLpaiva, merkit::merkkeja(osuma.tekstivarasto))) {
+        if (std::optional<QStringList> rivi = paivakirjasaannot::hakuRivi(osuma.SQLpaiva, merkit::merkkeja(osuma.tekstivarasto), lyhenteet)) {
             rivit << *rivi;
         }
     }

@@ -47,27 +47,22 @@ QString pitkaPaiva(const QDate &paiva)
     return sanat.join(u' ');
 }
 
-QString viikonpaivanLyhenne(const platform::Date &paiva)
-{
-    return viikkokalenteri::gpalautaViikonpaiva(paiva.dayOfWeek(), true).left(2);
-}
-
-std::optional<QStringList> kaikkienRivi(QStringView sqlpaiva, qint64 merkkeja)
+std::optional<QStringList> kaikkienRivi(QStringView sqlpaiva, qint64 merkkeja, const std::array<QString, 7> &lyhenteet)
 {
     const std::optional<platform::Date> paiva = sqlPaivasta(sqlpaiva);
     if (!paiva) {
         return std::nullopt;
     }
-    return QStringList {sqlpaiva.toString(), viikonpaivanLyhenne(*paiva) + u' ' + sqlpaiva.toString(), QString::number(merkkeja)};
+    return QStringList {sqlpaiva.toString(), lyhenteet[std::size_t(paiva->dayOfWeek() - 1)] + u' ' + sqlpaiva.toString(), QString::number(merkkeja)};
 }
 
-std::optional<QStringList> hakuRivi(QStringView sqlpaiva, qint64 merkkeja)
+std::optional<QStringList> hakuRivi(QStringView sqlpaiva, qint64 merkkeja, const std::array<QString, 7> &lyhenteet)
 {
     const std::optional<platform::Date> paiva = sqlPaivasta(sqlpaiva);
     if (!paiva) {
         return std::nullopt;
     }
-    return QStringList {sqlpaiva.toString(), viikonpaivanLyhenne(*paiva) + u' ' + paiva->shortDate(), QString::number(merkkeja)};
+    return QStringList {sqlpaiva.toString(), lyhenteet[std::size_t(paiva->dayOfWeek() - 1)] + u' ' + paiva->shortDate(), QString::number(merkkeja)};
 }
 
 std::optional<platform::Date> paivaAskel(QStringView avattuSqlpaiva, int paivia)

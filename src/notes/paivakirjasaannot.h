@@ -1,5 +1,6 @@
 #pragma once
 
+#include "almanac/viikkokalenteri.h"
 #include "platform/date.h"
 
 #include <QString>
@@ -23,13 +24,14 @@ namespace paivakirjasaannot
 // The day's heading: its long Finnish date with every word capitalised, "Maanantai 1. Tammikuuta 2024".
 [[nodiscard]] QString pitkaPaiva(const QDate &paiva);
 
-// "Ma": the first two letters of the capitalised weekday name.
-[[nodiscard]] QString viikonpaivanLyhenne(const platform::Date &paiva);
 // The three cells of a row of the list of all days: the SQL date, "Ma 2024-01-01", the count.
-// None for a stored date that is not a date.
-[[nodiscard]] std::optional<QStringList> kaikkienRivi(QStringView sqlpaiva, qint64 merkkeja);
+// None for a stored date that is not a date. The weekday is its abbreviation among `lyhenteet`,
+// which a list's fill reads once for all its rows.
+[[nodiscard]] std::optional<QStringList>
+kaikkienRivi(QStringView sqlpaiva, qint64 merkkeja, const std::array<QString, 7> &lyhenteet = viikkokalenteri::viikonpaivienLyhenteet());
 // The cells of a row of search hits: the SQL date, "Ma 1.1.2024", the count.
-[[nodiscard]] std::optional<QStringList> hakuRivi(QStringView sqlpaiva, qint64 merkkeja);
+[[nodiscard]] std::optional<QStringList>
+hakuRivi(QStringView sqlpaiva, qint64 merkkeja, const std::array<QString, 7> &lyhenteet = viikkokalenteri::viikonpaivienLyhenteet());
 
 // The day a step of `paivia` days from the open day reaches; none when no day is open.
 [[nodiscard]] std::optional<platform::Date> paivaAskel(QStringView avattuSqlpaiva, int paivia);

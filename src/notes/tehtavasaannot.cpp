@@ -19,11 +19,6 @@ namespace
 
 constexpr qint64 vuorokausi = 86400;
 
-QString viikonpaivanLyhenne(int viikonpaiva)
-{
-    return viikkokalenteri::gpalautaViikonpaiva(viikonpaiva, true).left(2);
-}
-
 QString viikonpaivanLyhenne(const QStringList &paivays)
 {
     const QDate paiva(paivays.at(0).toInt(), paivays.at(1).toInt(), paivays.at(2).toInt());
@@ -31,7 +26,7 @@ QString viikonpaivanLyhenne(const QStringList &paivays)
         return {};
     }
     // Qt counts Monday 1 … Sunday 7; the program Sunday 1 … Saturday 7.
-    return viikonpaivanLyhenne(paiva.dayOfWeek() % 7 + 1);
+    return viikkokalenteri::gpalautaViikonpaiva(paiva.dayOfWeek() % 7 + 1, true).left(2);
 }
 
 // Years of four digits from 1 on: their SQL texts have every piece in its place and a weekday.
@@ -129,10 +124,8 @@ std::array<QString, solujenMaara> rivinSolut(const ToDoItem &t)
 }
 
 Rivisolut::Rivisolut()
+    : m_viikonpaivat(viikkokalenteri::viikonpaivienLyhenteet())
 {
-    for (int i = 0; i < 7; ++i) {
-        m_viikonpaivat[std::size_t(i)] = viikonpaivanLyhenne(i + 1);
-    }
 }
 
 std::array<QString, solujenMaara> Rivisolut::operator()(const ToDoItem &t) const

@@ -256,6 +256,7 @@ TEST(Viikkokalenteri, NamesWeekdays)
     EXPECT_EQ(viikkokalenteri::gpalautaViikonpaiva(0, true), QString());
     EXPECT_EQ(viikkokalenteri::gpalautaViikonpaiva(8, false), QString());
     EXPECT_EQ(viikkokalenteri::kKuukaudet().split(u',').size(), 12);
+    EXPECT_EQ(viikkokalenteri::viikonpaivienLyhenteet(), (std::array {u"Su"_s, u"Ma"_s, u"Ti"_s, u"Ke"_s, u"To"_s, u"Pe"_s, u"La"_s}));
 }
 
 TEST(Viikkokalenteri, WritesLongDatePhrases)

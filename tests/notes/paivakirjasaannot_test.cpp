@@ -6,6 +6,7 @@
 
 using namespace Qt::StringLiterals;
 using namespace paivakirjasaannot;
+using platform::Date;
 
 namespace
 {
@@ -133,4 +134,13 @@ TEST(PaivakirjaSaannot, ListRowsShowWeekdayDateAndCount)
     EXPECT_FALSE(kaikkienRivi(u"eilen", 1));
     EXPECT_FALSE(hakuRivi(u"2024-02-30", 1));
     EXPECT_EQ(pitkaPaiva(QDate(2024, 1, 1)), u"Maanantai 1. Tammikuuta 2024"_s);
+    // A week over a year change, with the abbreviations a list reads once.
+    const std::array lyhenteet = viikkokalenteri::viikonpaivienLyhenteet();
+    const QString viikko[] = {u"To"_s, u"Pe"_s, u"La"_s, u"Su"_s, u"Ma"_s, u"Ti"_s, u"Ke"_s};
+    for (int i = 0; i < 7; ++i) {
+        const QString sql = Date(2023, 12, 28 + i).sqlDate();
+        SCOPED_TRACE(sql.toStdString());
+        EXPECT_EQ(kaikkienRivi(sql, 2, lyhenteet)->at(1), viikko[i] + u' ' + sql);
+        EXPECT_EQ(hakuRivi(sql, 2, lyhenteet)->at(1), viikko[i] + u' ' + Date(2023, 12, 28 + i).shortDate());
+    }
 }
