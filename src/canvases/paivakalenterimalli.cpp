@@ -51,12 +51,13 @@ int katkaistu(double arvo)
 
 Mittari fonttiMittari()
 {
-    // A font made anew finds its engine through the font database each time; a kept one has it.
+    // A font made anew finds its engine through the font database each time; a kept one has it,
+    // and the widths of the characters it met.
     struct Kirjasin {
         QString fontti;
         double koko;
         bool lihavoitu;
-        QFont font;
+        std::unique_ptr<platform::painting::WordWidths> leveydet;
     };
     auto kirjasimet = std::make_shared<std::vector<Kirjasin>>();
     return [kirjasimet](const QString &teksti, const QString &fontti, double koko, bool lihavoitu) {
@@ -64,10 +65,11 @@ Mittari fonttiMittari()
             return kirjasin.koko == koko && kirjasin.lihavoitu == lihavoitu && kirjasin.fontti == fontti;
         });
         if (k == kirjasimet->end()) {
-            kirjasimet->push_back({fontti, koko, lihavoitu, platform::painting::pixelFont(fontti, koko, lihavoitu)});
+            kirjasimet->push_back(
+                {fontti, koko, lihavoitu, std::make_unique<platform::painting::WordWidths>(platform::painting::pixelFont(fontti, koko, lihavoitu))});
             k = std::prev(kirjasimet->end());
         }
-        return double(platform::painting::metricsWidth(k->font, teksti));
+        return double(k->leveydet->width(teksti));
     };
 }
 

@@ -15,6 +15,9 @@
 #include <QTextLayout>
 #include <QThread>
 
+#include <hb-ot.h>
+#include <hb.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -817,6 +820,166 @@ qreal metricsWidth(const QFont &font, const QString &text)
     };
     Kept *k = keptMeasures(font);
     return k ? k->metrics.get(font, text, 0, width) : width();
+}
+
+namespace
+{
+
+quint16 bigEndian16(const QByteArray &table, qsizetype at)
+{
+    return quint16((uchar(table[at]) << 8) | uchar(table[at + 1]));
+}
+
+// Adds the glyphs of every pair of a kerning table to `named`: Qt kerns with the table's pairs
+// where the font has no positioning rules. False for a table of another kind than Microsoft's
+// pair lists (format 0), or one cut short.
+bool addKerningPairs(const QByteArray &kern, hb_set_t *named)
+{
+    if (kern.isEmpty()) {
+        return true;
+    }
+    if (kern.size() < 4 || bigEndian16(kern, 0) != 0) {
+        return false;
+    }
+    const int tables = bigEndian16(kern, 2);
+    qsizetype at = 4;
+    for (int t = 0; t < tables; ++t) {
+        constexpr qsizetype header = 14;
+        if (at + header > kern.size() || (bigEndian16(kern, at + 4) >> 8) != 0) {
+            return false;
+        }
+        const qsizetype pairs = bigEndian16(kern, at + 6);
+        const qsizetype end = at + header + pairs * 6;
+        if (end > kern.size()) {
+            return false;
+        }
+        for (qsizetype pair = at + header; pair < end; pair += 6) {
+            hb_set_add(named, bigEndian16(kern, pair));
+            hb_set_add(named, bigEndian16(kern, pair + 2));
+        }
+        const qsizetype length = bigEndian16(kern, at + 2);
+        // A table of more pairs than its 16-bit length can say gives its length modulo 65 536.
+        at = length >= header + pairs * 6 ? at + length : end;
+    }
+    return true;
+}
+
+} // namespace
+
+// The glyphs that some rule of the font's tables names, and what measures a character.
+struct WordWidths::Rules {
+    QRawFont raw;
+    QFontMetricsF metrics;
+    hb_set_t *named = hb_set_create();
+
+    explicit Rules(const QFont &font)
+        : raw(QRawFont::fromFont(font))
+        , metrics(font)
+    {
+    }
+    ~Rules()
+    {
+        hb_set_destroy(named);
+    }
+    Rules(const Rules &) = delete;
+    Rules &operator=(const Rules &) = delete;
+
+    // Collects the glyphs; false where the font shapes by tables this does not read (Apple's).
+    bool read()
+    {
+        for (const char *tag : {"morx", "mort", "kerx", "trak"}) {
+            if (!raw.fontTable(tag).isEmpty()) {
+                return false;
+            }
+        }
+        hb_face_t *face = hb_face_create_for_tables(
+            [](hb_face_t *, hb_tag_t tag, void *fontData) -> hb_blob_t * {
+                const char name[] = {char(tag >> 24), char(tag >> 16), char(tag >> 8), char(tag), 0};
+                auto *table = new QByteArray(static_cast<const QRawFont *>(fontData)->fontTable(name));
+                return hb_blob_create(table->constData(), uint(table->size()), HB_MEMORY_MODE_READONLY, table, [](void *data) {
+                    delete static_cast<QByteArray *>(data);
+                });
+            },
+            &raw,
+            nullptr);
+        // Every lookup of the substitutions and positionings, whatever script or feature uses it,
+        // with the glyphs it looks at before and after and those it puts in; and the marks.
+        for (const hb_tag_t table : {HB_OT_TAG_GSUB, HB_OT_TAG_GPOS}) {
+            const unsigned lookups = hb_ot_layout_table_get_lookup_count(face, table);
+            for (unsigned lookup = 0; lookup < lookups; ++lookup) {
+                hb_ot_layout_lookup_collect_glyphs(face, table, lookup, named, named, named, named);
+            }
+        }
+        hb_set_t *marks = hb_set_create();
+        hb_ot_layout_get_glyphs_in_class(face, HB_OT_LAYOUT_GLYPH_CLASS_MARK, marks);
+        hb_set_union(named, marks);
+        hb_set_destroy(marks);
+        hb_face_destroy(face);
+        return addKerningPairs(raw.fontTable("kern"), named);
+    }
+};
+
+WordWidths::WordWidths(const QFont &font)
+    : m_font(font)
+    , m_pages(256)
+{
+    // Spacing and capitals change the glyphs' advances or the glyphs as Qt shapes them.
+    if (font.letterSpacing() != 0 || font.wordSpacing() != 0 || font.capitalization() != QFont::MixedCase) {
+        return;
+    }
+    auto rules = std::make_unique<Rules>(font);
+    if (rules->raw.isValid() && rules->read()) {
+        m_rules = std::move(rules);
+    }
+}
+
+WordWidths::~WordWidths() = default;
+
+qreal WordWidths::characterWidth(char16_t c)
+{
+    std::unique_ptr<std::array<qreal, 256>> &page = m_pages[c >> 8];
+    if (!page) {
+        page = std::make_unique<std::array<qreal, 256>>();
+        page->fill(std::numeric_limits<qreal>::quiet_NaN());
+    }
+    qreal &width = (*page)[c & 0xff];
+    if (std::isnan(width)) {
+        width = -std::numeric_limits<qreal>::infinity();
+        const QChar ch(c);
+        const QChar::Category category = ch.category();
+        const bool plain = (category >= QChar::Number_DecimalDigit && category <= QChar::Number_Other)
+            || (category >= QChar::Letter_Uppercase && category <= QChar::Letter_Other)
+            || (category >= QChar::Punctuation_Connector && category <= QChar::Symbol_Other);
+        const QChar::Script script = ch.script();
+        if (plain && !ch.isSurrogate() && (script == QChar::Script_Common || script == QChar::Script_Latin)) {
+            const QString text(ch);
+            const QList<quint32> glyphs = m_rules->raw.glyphIndexesForString(text);
+            if (glyphs.size() == 1 && glyphs[0] != 0 && !hb_set_has(m_rules->named, glyphs[0])) {
+                width = m_rules->metrics.horizontalAdvance(text);
+            }
+        }
+    }
+    return width;
+}
+
+qreal WordWidths::width(QStringView text)
+{
+    if (m_rules) {
+        qreal sum = 0;
+        bool plain = true;
+        for (const QChar c : text) {
+            const qreal width = characterWidth(c.unicode());
+            if (width == -std::numeric_limits<qreal>::infinity()) {
+                plain = false;
+                break;
+            }
+            sum += width;
+        }
+        if (plain) {
+            return sum;
+        }
+    }
+    return metricsWidth(m_font, text.toString());
 }
 
 qreal textHeight(const QFont &font)

@@ -6,7 +6,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+#include <memory>
 #include <utility>
+#include <vector>
 
 class QPainter;
 class QPaintDevice;
@@ -99,6 +102,32 @@ void drawCondensedText(QPainter &painter, const QString &text, qreal x, qreal ba
 // The width QFontMetricsF gives the text in the font, emoji measured in the font's own fallback
 // as Qt finds it; for layouts that count as Qt's metrics do.
 [[nodiscard]] qreal metricsWidth(const QFont &font, const QString &text);
+// The widths metricsWidth gives, for a layout that measures a great many words in one font. Qt
+// shapes every text it measures, which for thousands of short words is most of a wrap's time. A
+// word of letters, digits, punctuation and symbols of the Latin and common scripts, whose every
+// character the font draws with a glyph of its own that no rule of the font's tables substitutes,
+// positions, kerns or marks, is as wide as its characters one by one: those are measured once
+// each. Any other text is measured whole.
+class WordWidths
+{
+public:
+    explicit WordWidths(const QFont &font);
+    ~WordWidths();
+    WordWidths(const WordWidths &) = delete;
+    WordWidths &operator=(const WordWidths &) = delete;
+
+    [[nodiscard]] qreal width(QStringView text);
+
+private:
+    [[nodiscard]] qreal characterWidth(char16_t c);
+
+    struct Rules;
+    QFont m_font;
+    std::unique_ptr<Rules> m_rules; // none: every text is measured whole
+    // The width of each character met, 256 to a page; NaN not yet known, -infinity measured
+    // with its word.
+    std::vector<std::unique_ptr<std::array<qreal, 256>>> m_pages;
+};
 [[nodiscard]] qreal textHeight(const QFont &font);
 [[nodiscard]] qreal textAscent(const QFont &font);
 // The text cut from the end, with an ellipsis, so that it fits maxWidth.

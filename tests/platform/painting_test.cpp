@@ -643,6 +643,52 @@ TEST(Painting, TextMeasuredAgainMeasuresAsQtDoes)
     }
 }
 
+// A word measures as Qt measures it, whether the font's rules shape it or its characters are
+// measured one by one: kerned pairs and ligatures in fonts that have them, contextual forms in a
+// script font, marks, emoji, other scripts, spaces of other kinds, and fonts whose spacing or
+// capitals Qt applies in shaping. Every pair of Latin letters is tried in every family.
+TEST(Painting, WordWidthsAreTheWidthsQtMeasures)
+{
+    QStringList sanat = u"Tungos 10:05 12345 1111 AVATAR office ffi ffl fi Väinämöinen Äiti öljy Åke To Ty Wa Yo LT T. "
+                        u"V, P. (kokous) \"lainaus\" «x» 1.2.2026 12,5% A/B a-b œuvre Æsir Þór straße İstanbul Ωμέγα Привет "
+                        u"שלום عربي 日本 ❤️ 🎉 ★ © ™ "
+                        u"€ § † • … — – ‰ ← ∞ ½ ² x́y ë "
+                        u"a b a b a	b Viikko­palaveri a‍b å̲ க  "_s.split(u' ');
+    sanat << QString();
+    for (char16_t a = u'A'; a <= u'z'; ++a) {
+        for (char16_t b = u'A'; b <= u'z'; ++b) {
+            if (QChar(a).isLetter() && QChar(b).isLetter()) {
+                sanat << QString(QChar(a)) + QChar(b);
+            }
+        }
+    }
+    QList<QFont> fontit;
+    for (const QString &suku : QFontDatabase::families()) {
+        for (const int koko : {13}) {
+            fontit << kirjasin(suku, koko) << kirjasin(suku, koko, true);
+        }
+    }
+    QFont harvennettu = kirjasin(u"Helvetica"_s, 13);
+    harvennettu.setLetterSpacing(QFont::AbsoluteSpacing, 1.5);
+    QFont sanavalit = kirjasin(u"Helvetica"_s, 13);
+    sanavalit.setWordSpacing(3);
+    QFont isot = kirjasin(u"Helvetica"_s, 13);
+    isot.setCapitalization(QFont::AllUppercase);
+    QFont pisteina = QFont(u"Helvetica"_s);
+    pisteina.setPointSizeF(10.5);
+    fontit << harvennettu << sanavalit << isot << pisteina;
+    for (const QFont &fontti : std::as_const(fontit)) {
+        SCOPED_TRACE(fontti.toString().toStdString());
+        platform::painting::WordWidths leveydet(fontti);
+        const QFontMetricsF mitat(fontti);
+        for (int kerta = 0; kerta < 2; ++kerta) {
+            for (const QString &sana : std::as_const(sanat)) {
+                EXPECT_EQ(leveydet.width(sana), mitat.horizontalAdvance(sana)) << sana.toStdString();
+            }
+        }
+    }
+}
+
 // What was measured under one count of the font changes holds while it stays; each change of
 // the fonts on offer counts one.
 TEST(Painting, EveryChangeOfTheFontsOnOfferIsCounted)
