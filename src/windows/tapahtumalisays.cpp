@@ -8,6 +8,7 @@
 #include "platform/columnshares.h"
 #include "platform/dialogs.h"
 #include "platform/fieldfocus.h"
+#include "platform/folders.h"
 #include "platform/listrows.h"
 #include "platform/numberfield.h"
 #include "platform/spelling.h"
@@ -24,12 +25,14 @@
 #include "ui/menubar12.h"
 #include "ui/paper.h"
 #include "ui/pictures.h"
+#include "ui/tallentamatonteksti.h"
 #include "varoitus.h"
 #include "varoitus2.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QDir>
 #include <QFocusEvent>
 #include <QFrame>
 #include <QGuiApplication>
@@ -301,9 +304,10 @@ void tapahtumalisays::lisaaPaivaTapahtuma(App &app, const QString &paivaTeksti, 
     }
     const bool oliAuki = avoin() != nullptr;
     tapahtumalisays *ikkuna = instanssi(app);
-    if (oliAuki) {
-        // The day shown before is stored first, so that a message typed there is not lost.
-        ikkuna->paivitaTiedot();
+    // The day shown before is stored first, so that a message typed there is not lost.
+    if (oliAuki && !ikkuna->paivaVoiVaihtua()) {
+        tuoEsiin(ikkuna);
+        return;
     }
     ikkuna->lataaPaiva(paivaTeksti, *paiva);
     if (sivu == 1) {
@@ -320,8 +324,9 @@ void tapahtumalisays::korjaaPaivaTapahtuma(App &app, const QString &paivaTeksti)
     }
     const bool oliAuki = avoin() != nullptr;
     tapahtumalisays *ikkuna = instanssi(app);
-    if (oliAuki) {
-        ikkuna->paivitaTiedot();
+    if (oliAuki && !ikkuna->paivaVoiVaihtua()) {
+        tuoEsiin(ikkuna);
+        return;
     }
     ikkuna->lataaPaiva(paivaTeksti, *paiva);
     tuoEsiin(ikkuna);
@@ -822,6 +827,17 @@ bool tapahtumalisays::cancelClose()
         varoitus::instanssi(this, m_app);
         return true;
     }
+    // The day is stored before the window goes; a change its file did not take goes only when
+    // the user says so (the store keeps it until the quit, which cannot write it either).
+    if (!tapahtumaaOnMuutettu || tallennaPaiva(false)) {
+        return false;
+    }
+    if (!tallentamatonTeksti::suljetaanko(this, platform::folders::preferencesFile(store::Tapahtumavarasto::tiedostonNimi()))) {
+        return true;
+    }
+    // Closed without it: the close writes nothing more.
+    tapahtumaaOnMuutettu = false;
+    m_tallentamatta = false;
     return false;
 }
 
@@ -967,7 +983,7 @@ void tapahtumalisays::etsiKohta()
     tapahtumavarastonkohta = m_app.tapahtumavarasto.mikaTapahtumavarastonKohta(paivaTekstiKentasta());
 }
 
-void tapahtumalisays::tallennaPaiva(bool paivitaNakymat)
+bool tapahtumalisays::tallennaPaiva(bool paivitaNakymat)
 {
     if (LBtapahtumat->topLevelItemCount() > 0) {
         LBtapahtumat->sortItems(AikaSarake, Qt::AscendingOrder);
@@ -975,7 +991,7 @@ void tapahtumalisays::tallennaPaiva(bool paivitaNakymat)
     const QString avain = paivaAvainKentasta(pvkentta->text());
     const std::optional<quint32> numero = store::avainLukuna(avain);
     if (!numero) {
-        return;
+        return true;
     }
     store::Tapahtumavarasto &varasto = m_app.tapahtumavarasto;
     const Paiva oma {viestikentta->toPlainText(), rivit()};
@@ -983,9 +999,24 @@ void tapahtumalisays::tallennaPaiva(bool paivitaNakymat)
     const Paiva yhdistetty = yhdistaPaiva(m_pohja, oma, nyt);
     // A day that reads as the store has it is not written, so that its record keeps its bytes,
     // those of an entry in a shorter form the store reads among them.
+    bool kirjoitettu = true;
     if (!samaPaiva(yhdistetty, nyt)) {
-        varasto.paivitaTapahtumaRivi(kokoaTietue(avain, yhdistetty.viesti, yhdistetty.rivit));
+        kirjoitettu = varasto.paivitaTapahtumaRivi(kokoaTietue(avain, yhdistetty.viesti, yhdistetty.rivit));
+    } else if (m_tallentamatta) {
+        // The store holds the day since the write it refused: only its file lacks it.
+        kirjoitettu = varasto.talletaPaivittaisTapahtumat();
     }
+    if (kirjoitettu) {
+        if (m_tallentamatta) {
+            setWindowModified(kenttiaMuutettuMuttaEiSiirretty);
+        }
+        m_pysyyAuki.over();
+    } else {
+        // The store has told why; the window keeps the change and its mark for the close to ask.
+        tapahtumaaOnMuutettu = true;
+        setWindowModified(true);
+    }
+    m_tallentamatta = !kirjoitettu;
     etsiKohta();
     const Paiva tallessa = lueTietue(varasto.tietue(*numero));
     m_pohja = tallessa;
@@ -1005,15 +1036,29 @@ void tapahtumalisays::tallennaPaiva(bool paivitaNakymat)
     if (paivitaNakymat) {
         paivitaPikkukalenteri();
     }
+    return kirjoitettu;
 }
 
-void tapahtumalisays::paivitaTiedot()
+bool tapahtumalisays::paivitaTiedot()
 {
     if (!tapahtumaaOnMuutettu) {
-        return;
+        return true;
     }
     // The store's change signal rebuilds the alarms once the record is written.
-    tallennaPaiva(true);
+    return tallennaPaiva(true);
+}
+
+bool tapahtumalisays::paivaVoiVaihtua()
+{
+    if (paivitaTiedot()) {
+        return true;
+    }
+    m_pysyyAuki.tell({.title = u"PaivakirjaIkkuna.kPaivaPysyyAuki",
+                         .text = u"PaivakirjaIkkuna.kPaivaPysyyAukiSelitys",
+                         .arguments = {QDir::toNativeSeparators(platform::folders::preferencesFile(store::Tapahtumavarasto::tiedostonNimi()))},
+                         .icon = platform::dialogs::Icon::Caution},
+        this);
+    return false;
 }
 
 void tapahtumalisays::storeUnanswered()
@@ -1527,9 +1572,11 @@ void tapahtumalisays::poistaPaivanMerkinnat()
     }
     asetaViesti(QString());
     LBtapahtumat->clear();
-    tapahtumaaOnMuutettu = false;
-    // What the window showed goes; what another part added meanwhile, unseen, stays.
+    // What the window showed goes; what another part added meanwhile, unseen, stays. A deletion
+    // the file did not take is the store's to tell: the close has no text to ask about.
     tallennaPaiva(false);
+    tapahtumaaOnMuutettu = false;
+    m_tallentamatta = false;
     paivitettava = false;
     tapahtumavarastonkohta = 0;
     paivitaPikkukalenteri();
@@ -1705,7 +1752,9 @@ void tapahtumalisays::NSSearchFieldControlMBS1_Action()
 
 void tapahtumalisays::SiirryPaivaan(const QString &paivaTeksti)
 {
-    paivitaTiedot();
+    if (!paivaVoiVaihtua()) {
+        return;
+    }
     const std::optional<platform::Date> paiva = platform::parseDate(paivaTeksti);
     if (!paiva) {
         return;

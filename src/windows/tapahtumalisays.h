@@ -2,6 +2,7 @@
 
 #include "canvases/tapahtumaikkunat.h"
 #include "platform/date.h"
+#include "platform/dialogs.h"
 #include "platform/window.h"
 #include "windows/tapahtumarivit.h"
 
@@ -51,7 +52,8 @@ class Varikangas;
 // entry (known by its identifier) or the message the user left as it was is taken as the store
 // holds it then, so that what another part wrote meanwhile (an iCalendar file opened, the compare
 // window) stays, and the window shows it. An event deleted or changed in the window never comes
-// back from an earlier store.
+// back from an earlier store. A change the store takes but cannot write to its file keeps the
+// window on its day, and the close asks before it goes.
 class tapahtumalisays : public platform::Window, public TapahtumanSyotto
 {
     Q_OBJECT
@@ -82,7 +84,9 @@ public:
     [[nodiscard]] QString keraaTiedotKentiltatekstiksi();
 
     // Stores the day when the list or the message has changed, then refreshes the calendars.
-    void paivitaTiedot();
+    // False when the store did not write its file: the window keeps the day and its marks, and a
+    // close asks before the change goes.
+    bool paivitaTiedot();
     // Where nobody can answer: the event still in the fields goes to the list (into the selected
     // row, else as a new row when it has a text or a description), and the day is stored with its
     // message; the calendars are left as they are.
@@ -217,8 +221,12 @@ private:
     void lataaPaiva(const QString &paivaTeksti, const platform::Date &paiva);
     // Writes the user's changes of the day into the store (tapahtumarivit::yhdistaPaiva), and
     // nothing when there are none; then shows the day as stored and keeps the window's knowledge
-    // of the record in step, and refreshes the calendars if asked.
-    void tallennaPaiva(bool paivitaNakymat);
+    // of the record in step, and refreshes the calendars if asked. A day the store took but did
+    // not write is asked of the file again. False when the file does not hold the day.
+    bool tallennaPaiva(bool paivitaNakymat);
+    // Before the window leaves its day for another: the day is stored, or it stays and the user
+    // is told why (once, until a store succeeds).
+    bool paivaVoiVaihtua();
     // The list's rows anew, the selected row again selected by its identifier.
     void naytaRivit(const QList<Rivi> &rivit);
     // The shown day's line again, by its date.
@@ -290,4 +298,8 @@ private:
     tapahtumarivit::Paiva m_pohja;
     std::array<QWidget *, 2> m_sivut {};
     SiirraTapahtumaIkkuna *m_siirto = nullptr;
+    // The shown day's last store reached the store but not its file (one that could not be read
+    // at the start, or changed and unreadable now): the change lives in memory only.
+    bool m_tallentamatta = false;
+    platform::dialogs::TellOnce m_pysyyAuki;
 };

@@ -33,6 +33,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -874,6 +875,115 @@ TEST_F(Tapahtumalisays, WhereNobodyAnswersTheEventInTheFieldsIsStoredWithTheDay)
         EXPECT_EQ(storeFile(), tietue);
         EXPECT_EQ(messages, QStringList());
     }
+}
+
+// With the store refusing its file since the start (one it could not read), what the user typed on
+// a day stays in the window: a step to another day, or a calendar's request for one, keeps the day
+// and says why, once however often it is tried; a close asks, keeping the window keeps the words,
+// and closing without them is the user's choice. Where nobody can answer, the close stores what
+// the store takes and goes without asking.
+TEST_F(Tapahtumalisays, AChangeTheStoreCannotWriteStaysInTheWindowUntilTheUserLetsItGo)
+{
+    const QString tiedosto = platform::folders::preferencesFile(store::Tapahtumavarasto::tiedostonNimi());
+    ASSERT_TRUE(QDir().mkpath(tiedosto));
+    ASSERT_FALSE(app.tapahtumavarasto.luePaivittaisetTiedot());
+    const QString polku = QDir::toNativeSeparators(tiedosto);
+    const QString pysyyAuki = u"Merkintää ei voitu tallentaa tiedostoon "_s + polku + u", joten päivä pysyy auki."_s;
+    const QString eiTallennettu = u"Tekstiä ei voitu tallentaa tiedostoon "_s + polku + u"."_s;
+    struct Case {
+        const char *name;
+        QString paiva;
+        int sivu;
+        std::function<void(tapahtumalisays *)> kirjoitetaan;
+        std::function<QString(tapahtumalisays *)> nakyy;
+        QString odotettu;
+    };
+    const Case cases[] = {
+        {"a day message", u"16.12.2026"_s, 0,
+            [](tapahtumalisays *w) {
+                typeInto(textEdit(w, u"viestikentta"), u"Joulusiivous"_s);
+            },
+            [](tapahtumalisays *w) {
+                return textEdit(w, u"viestikentta")->toPlainText();
+            },
+            u"Joulusiivous"_s},
+        {"an event added to the list", u"17.12.2026"_s, 1,
+            [](tapahtumalisays *w) {
+                typeInto(lineEdit(w, u"tapahtumakentta"), u"Kuusi"_s);
+                QTest::mouseClick(pushButton(w, u"PushButton9"), Qt::LeftButton);
+            },
+            [](tapahtumalisays *w) {
+                return w->rivi(0)[1];
+            },
+            u"Kuusi"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.clear();
+        answer = platform::dialogs::Button::Action;
+        tapahtumalisays *w = open(c.paiva, c.sivu);
+        ASSERT_NE(w, nullptr);
+        c.kirjoitetaan(w);
+        ASSERT_FALSE(w->kenttiaMuutettuMuttaEiSiirretty);
+
+        pressToolbar(w, 5);
+        pressToolbar(w, 5);
+        tapahtumalisays::korjaaPaivaTapahtuma(app, u"20.12.2026"_s);
+        EXPECT_EQ(messages, QStringList {pysyyAuki});
+        EXPECT_EQ(tapahtumalisays::avoin(), w);
+        EXPECT_EQ(lineEdit(w, u"pvkentta")->text(), c.paiva);
+        EXPECT_EQ(c.nakyy(w), c.odotettu);
+        EXPECT_TRUE(w->isWindowModified());
+
+        EXPECT_FALSE(w->close());
+        EXPECT_EQ(messages, (QStringList {pysyyAuki, eiTallennettu}));
+        EXPECT_EQ(tapahtumalisays::avoin(), w);
+        EXPECT_EQ(c.nakyy(w), c.odotettu);
+
+        answer = platform::dialogs::Button::Alternate;
+        EXPECT_TRUE(w->close());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(tapahtumalisays::avoin(), nullptr);
+        EXPECT_EQ(messages, (QStringList {pysyyAuki, eiTallennettu, eiTallennettu}));
+    }
+
+    messages.clear();
+    tapahtumalisays *w = open(u"18.12.2026"_s, 0);
+    ASSERT_NE(w, nullptr);
+    typeInto(textEdit(w, u"viestikentta"), u"Kirjoitettu"_s);
+    platform::dialogs::setUnanswered();
+    EXPECT_TRUE(w->close());
+    platform::dialogs::setUnanswered(false);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(tapahtumalisays::avoin(), nullptr);
+    EXPECT_EQ(messages, QStringList());
+    EXPECT_EQ(app.tapahtumavarasto.purettuTietue(platform::Date(2026, 12, 18)).viesti, u"Kirjoitettu"_s);
+    EXPECT_TRUE(QFileInfo(tiedosto).isDir()) << "the unread file is never replaced";
+}
+
+// A file that changed into something the store cannot read keeps the day in the window, and once
+// the file is back the next try writes it: the day steps on and the window closes without asking.
+TEST_F(Tapahtumalisays, ADayTheFileDidNotTakeIsWrittenOnceTheFileIsBack)
+{
+    addStored(u"20261201"_s + P + u"vanha"_s + P);
+    ASSERT_EQ(storeFile(), u"20261201"_s + P + u"vanha"_s + P);
+    const QString tiedosto = platform::folders::preferencesFile(store::Tapahtumavarasto::tiedostonNimi());
+    tapahtumalisays *w = open(u"16.12.2026"_s, 0);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(QFile::remove(tiedosto));
+    ASSERT_TRUE(QDir().mkpath(tiedosto));
+    typeInto(textEdit(w, u"viestikentta"), u"Joulusiivous"_s);
+    pressToolbar(w, 5);
+    EXPECT_EQ(messages.size(), 1);
+    EXPECT_EQ(lineEdit(w, u"pvkentta")->text(), u"16.12.2026"_s);
+
+    ASSERT_TRUE(QDir().rmdir(tiedosto));
+    pressToolbar(w, 5);
+    EXPECT_EQ(lineEdit(w, u"pvkentta")->text(), u"17.12.2026"_s);
+    EXPECT_EQ(storeFile(), u"20261201"_s + P + u"vanha"_s + P + u"\n20261216"_s + P + u"Joulusiivous"_s + P);
+    EXPECT_FALSE(w->isWindowModified());
+    EXPECT_TRUE(w->close());
+    EXPECT_EQ(messages.size(), 1);
 }
 
 TEST_F(Tapahtumalisays, StoreButtonOnAnEmptyDayWarnsThatNothingWasEntered)
