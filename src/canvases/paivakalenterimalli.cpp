@@ -16,7 +16,6 @@
 #include "text/tavutus.h"
 
 #include <QGuiApplication>
-#include <QHash>
 #include <QTimer>
 
 #include <algorithm>
@@ -46,6 +45,123 @@ int katkaistu(double arvo)
         return 0;
     }
     return int(std::trunc(std::clamp(arvo, -raja, raja)));
+}
+
+// A word of the wrap and its width: a view into the block's text, into a hyphenated piece or of
+// the line-break word.
+struct Sana {
+    QStringView teksti;
+    double pituus = 0;
+};
+
+using Mitta = std::function<double(QStringView)>;
+
+// Hands on each word of sanat(teksti) in order, without making the working text or the list.
+template<typename Anna>
+void sanoittain(QStringView teksti, Anna anna)
+{
+    qsizetype alku = 0;
+    for (qsizetype i = 0; i < teksti.size(); ++i) {
+        const QChar c = teksti[i];
+        if (c == u' ' || c == rivinvaihto) {
+            anna(teksti.sliced(alku, i - alku));
+            if (c == rivinvaihto) {
+                anna(rivinvaihtoSana);
+            }
+            alku = i + 1;
+        }
+    }
+    anna(teksti.sliced(alku));
+}
+
+// What katkaisePitkatSanat makes of one word, added to `sanat` with the widths; the pieces of a
+// hyphenated word are kept in `palat`, which must outlive the views.
+void katkaiseSana(QStringView sana, double valinLeveys, double leveys, const Mitta &mittaa, std::vector<Sana> &sanat, QStringList &palat)
+{
+    if (sana.isEmpty()) {
+        sanat.push_back({sana, valinLeveys});
+        return;
+    }
+    if (sana == rivinvaihtoSana) {
+        sanat.push_back({rivinvaihtoSana, 0});
+        return;
+    }
+    // A word that fits the column only without its blank gets a line of its own and is
+    // drawn whole. The pieces fit with their blanks, so that no piece gets a line of its own,
+    // which the line-break word after it would follow with an empty one.
+    if (const double pituus = mittaa(sana); pituus <= leveys) {
+        sanat.push_back({sana, pituus});
+        return;
+    }
+    const QStringList osat = tavutus::katkaise(sana.toString(), leveys - valinLeveys, [&mittaa](const QString &osa) {
+        return mittaa(osa);
+    });
+    for (qsizetype i = 0; i < osat.size(); ++i) {
+        if (i > 0) {
+            sanat.push_back({rivinvaihtoSana, 0});
+        }
+        palat.append(osat[i]);
+        sanat.push_back({palat.constLast(), osat[i].isEmpty() ? valinLeveys : mittaa(palat.constLast())});
+    }
+}
+
+// rivita on words with their widths.
+QStringList rivitaSanat(const std::vector<Sana> &sanat, double valinLeveys, double leveys)
+{
+    QStringList rivit;
+    const qsizetype n = qsizetype(sanat.size());
+    const auto rivi = [&](qsizetype alku, qsizetype loppu) {
+        // Words alku … loppu − 1 joined by single blanks.
+        qsizetype pituus = std::max<qsizetype>(0, loppu - alku - 1);
+        for (qsizetype i = alku; i < loppu; ++i) {
+            pituus += sanat[std::size_t(i)].teksti.size();
+        }
+        QString r;
+        r.reserve(pituus);
+        for (qsizetype i = alku; i < loppu; ++i) {
+            if (i > alku) {
+                r += u' ';
+            }
+            r += sanat[std::size_t(i)].teksti;
+        }
+        rivit.append(r);
+    };
+    qsizetype alku = 0;
+    double kaytetty = 0;
+    for (qsizetype k = 0; k < n; ++k) {
+        const Sana &sana = sanat[std::size_t(k)];
+        const bool viimeinen = k == n - 1;
+        if (sana.teksti == rivinvaihtoSana) {
+            rivi(alku, k);
+            alku = k + 1;
+            kaytetty = 0;
+            continue;
+        }
+        kaytetty += sana.pituus + valinLeveys;
+        if (viimeinen) {
+            if (kaytetty > leveys) {
+                if (k > alku) {
+                    rivi(alku, k);
+                }
+                rivi(k, k + 1);
+            } else {
+                rivi(alku, k + 1);
+            }
+            break;
+        }
+        if (kaytetty > leveys) {
+            if (k == alku) {
+                rivi(k, k + 1);
+                alku = k + 1;
+            } else {
+                rivi(alku, k);
+                alku = k;
+                --k; // the word starts the next line
+            }
+            kaytetty = 0;
+        }
+    }
+    return rivit;
 }
 } // namespace
 
@@ -165,67 +281,23 @@ QString kokoaTeksti(const Tekstiosat &osat)
 
 QStringList sanat(const QString &teksti)
 {
-    QString tyo = teksti;
-    tyo.replace(rivinvaihto, u" "_s + rivinvaihtoSana + u" "_s);
-    return tyo.split(u' ', Qt::KeepEmptyParts);
+    QStringList tulos;
+    sanoittain(teksti, [&tulos](QStringView sana) {
+        tulos.append(sana.toString());
+    });
+    return tulos;
 }
 
 QStringList rivita(const QStringList &sanat, const QList<double> &pituudet, double valinLeveys, double leveys)
 {
     Q_ASSERT(sanat.size() == pituudet.size());
-    QStringList rivit;
+    std::vector<Sana> sanalista;
     const qsizetype n = std::min(sanat.size(), pituudet.size());
-    const auto rivi = [&](qsizetype alku, qsizetype loppu) {
-        // Words alku … loppu − 1 joined by single blanks.
-        qsizetype pituus = std::max<qsizetype>(0, loppu - alku - 1);
-        for (qsizetype i = alku; i < loppu; ++i) {
-            pituus += sanat[i].size();
-        }
-        QString r;
-        r.reserve(pituus);
-        for (qsizetype i = alku; i < loppu; ++i) {
-            if (i > alku) {
-                r += u' ';
-            }
-            r += sanat[i];
-        }
-        rivit.append(r);
-    };
-    qsizetype alku = 0;
-    double kaytetty = 0;
-    for (qsizetype k = 0; k < n; ++k) {
-        const bool viimeinen = k == n - 1;
-        if (sanat[k] == rivinvaihtoSana) {
-            rivi(alku, k);
-            alku = k + 1;
-            kaytetty = 0;
-            continue;
-        }
-        kaytetty += pituudet[k] + valinLeveys;
-        if (viimeinen) {
-            if (kaytetty > leveys) {
-                if (k > alku) {
-                    rivi(alku, k);
-                }
-                rivi(k, k + 1);
-            } else {
-                rivi(alku, k + 1);
-            }
-            break;
-        }
-        if (kaytetty > leveys) {
-            if (k == alku) {
-                rivi(k, k + 1);
-                alku = k + 1;
-            } else {
-                rivi(alku, k);
-                alku = k;
-                --k; // the word starts the next line
-            }
-            kaytetty = 0;
-        }
+    sanalista.reserve(std::size_t(n));
+    for (qsizetype i = 0; i < n; ++i) {
+        sanalista.push_back({sanat[i], pituudet[i]});
     }
-    return rivit;
+    return rivitaSanat(sanalista, valinLeveys, leveys);
 }
 
 QStringList katkaisePitkatSanat(const QStringList &sanat,
@@ -234,39 +306,24 @@ QStringList katkaisePitkatSanat(const QStringList &sanat,
     const std::function<double(const QString &)> &mittaa,
     QList<double> *pituudet)
 {
-    QStringList tulos;
-    tulos.reserve(sanat.size());
-    if (pituudet) {
-        pituudet->reserve(sanat.size());
-    }
-    const auto lisaa = [&](const QString &sana, double pituus) {
-        tulos.append(sana);
-        if (pituudet) {
-            pituudet->append(pituus);
-        }
+    std::vector<Sana> sanalista;
+    sanalista.reserve(std::size_t(sanat.size()));
+    QStringList palat;
+    const Mitta mitta = [&mittaa](QStringView sana) {
+        return mittaa(sana.toString());
     };
     for (const QString &sana : sanat) {
-        if (sana.isEmpty()) {
-            lisaa(sana, valinLeveys);
-            continue;
-        }
-        if (sana == rivinvaihtoSana) {
-            lisaa(sana, 0);
-            continue;
-        }
-        // A word that fits the column only without its blank gets a line of its own and is
-        // drawn whole. The pieces fit with their blanks, so that no piece gets a line of its own,
-        // which the line-break word after it would follow with an empty one.
-        if (const double pituus = mittaa(sana); pituus <= leveys) {
-            lisaa(sana, pituus);
-            continue;
-        }
-        const QStringList osat = tavutus::katkaise(sana, leveys - valinLeveys, mittaa);
-        for (qsizetype i = 0; i < osat.size(); ++i) {
-            if (i > 0) {
-                lisaa(rivinvaihtoSana.toString(), 0);
-            }
-            lisaa(osat[i], osat[i].isEmpty() ? valinLeveys : mittaa(osat[i]));
+        katkaiseSana(sana, valinLeveys, leveys, mitta, sanalista, palat);
+    }
+    QStringList tulos;
+    tulos.reserve(qsizetype(sanalista.size()));
+    if (pituudet) {
+        pituudet->reserve(pituudet->size() + qsizetype(sanalista.size()));
+    }
+    for (const Sana &sana : sanalista) {
+        tulos.append(sana.teksti.toString());
+        if (pituudet) {
+            pituudet->append(sana.pituus);
         }
     }
     return tulos;
@@ -334,7 +391,6 @@ struct PaivaKalenteriMalli::PidettyTaitto {
     quint64 fontit = 0; // platform::painting::fontChanges()
     QFont sovelluksenFontti;
 
-    QString tyoteksti; // Asettelu::teksti
     QStringList rivit;
 
     // What the lines' places were worked out for, and the places.
@@ -350,8 +406,8 @@ struct PaivaKalenteriMalli::PidettyTaitto {
     std::optional<Paikka> paikka;
     QList<Rivi> paikat;
 
-    // The words of the text wrapped at the width, each distinct word measured once.
-    void taita(const std::function<double(const QString &)> &mittaa);
+    // The words of the text wrapped at the width.
+    void taita(const Mitta &mittaa);
 
     [[nodiscard]] bool samaTaitto(const PidettyTaitto &t) const
     {
@@ -360,20 +416,17 @@ struct PaivaKalenteriMalli::PidettyTaitto {
     }
 };
 
-void PaivaKalenteriMalli::PidettyTaitto::taita(const std::function<double(const QString &)> &mittaa)
+void PaivaKalenteriMalli::PidettyTaitto::taita(const Mitta &mittaa)
 {
-    QHash<QString, double> mitatut;
-    const auto mittaaKerran = [&](const QString &sana) {
-        if (const auto mitattu = mitatut.constFind(sana); mitattu != mitatut.cend()) {
-            return *mitattu;
-        }
-        return *mitatut.insert(sana, mittaa(sana));
-    };
-    const double vali = katkaistu(mittaaKerran(u" "_s));
-    QList<double> pituudet;
-    const QStringList sanalista = katkaisePitkatSanat(sanat(teksti), vali, leveys, mittaaKerran, &pituudet);
-    tyoteksti = sanalista.join(u' ');
-    rivit = rivita(sanalista, pituudet, vali, leveys);
+    const double vali = katkaistu(mittaa(u" "));
+    // A word of four characters and its blank on average: a crowded day's words are reserved once.
+    std::vector<Sana> sanalista;
+    sanalista.reserve(std::size_t(teksti.size() / 4));
+    QStringList palat;
+    sanoittain(teksti, [&](QStringView sana) {
+        katkaiseSana(sana, vali, leveys, mittaa, sanalista, palat);
+    });
+    rivit = rivitaSanat(sanalista, vali, leveys);
 }
 
 PaivaKalenteriMalli::PaivaKalenteriMalli(const App &app)
@@ -620,14 +673,19 @@ Asettelu PaivaKalenteriMalli::asettele(double leveys, const Mittari &mittari, bo
         omaTaitto->fontit = platform::painting::fontChanges();
         omaTaitto->sovelluksenFontti = QGuiApplication::font();
     }
-    if (!pidetaan || !m_taitto || !m_taitto->samaTaitto(*omaTaitto)) {
-        omaTaitto->taita(mittaa);
-        if (pidetaan) {
-            m_taitto = std::move(omaTaitto);
-        }
+    if (!pidetaan) {
+        omaTaitto->taita([&mittaa](QStringView sana) {
+            return mittaa(sana.toString());
+        });
+    } else if (!m_taitto || !m_taitto->samaTaitto(*omaTaitto)) {
+        // The drawing layer's widths, as kierroksenMittari measures them, for a great many words.
+        platform::painting::WordWidths leveydet(platform::painting::pixelFont(a.tekstinFontti, a.tekstinKoko, false));
+        omaTaitto->taita([&leveydet](QStringView sana) {
+            return double(leveydet.width(sana));
+        });
+        m_taitto = std::move(omaTaitto);
     }
     PidettyTaitto *taitto = pidetaan ? m_taitto.get() : omaTaitto.get();
-    a.teksti = taitto->tyoteksti;
     const QStringList &rivit = taitto->rivit;
 
     int ylareuna = 0;

@@ -153,7 +153,6 @@ struct Asettelu {
     double otsikkoY = 0;
     double otsikonLeveys = 0;
 
-    QString teksti; // the working text, line feeds as the line-break word
     QList<Rivi> rivit;
     std::optional<int> kynnys; // the alignment threshold of the events
     int riviValinLisa = 0;

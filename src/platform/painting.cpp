@@ -866,15 +866,13 @@ bool addKerningPairs(const QByteArray &kern, hb_set_t *named)
 
 } // namespace
 
-// The glyphs that some rule of the font's tables names, and what measures a character.
+// The glyphs that some rule of the font's tables names.
 struct WordWidths::Rules {
     QRawFont raw;
-    QFontMetricsF metrics;
     hb_set_t *named = hb_set_create();
 
     explicit Rules(const QFont &font)
         : raw(QRawFont::fromFont(font))
-        , metrics(font)
     {
     }
     ~Rules()
@@ -920,7 +918,7 @@ struct WordWidths::Rules {
 };
 
 WordWidths::WordWidths(const QFont &font)
-    : m_font(font)
+    : m_metrics(font)
     , m_pages(256)
 {
     // Spacing and capitals change the glyphs' advances or the glyphs as Qt shapes them.
@@ -955,7 +953,7 @@ qreal WordWidths::characterWidth(char16_t c)
             const QString text(ch);
             const QList<quint32> glyphs = m_rules->raw.glyphIndexesForString(text);
             if (glyphs.size() == 1 && glyphs[0] != 0 && !hb_set_has(m_rules->named, glyphs[0])) {
-                width = m_rules->metrics.horizontalAdvance(text);
+                width = m_metrics.horizontalAdvance(text);
             }
         }
     }
@@ -979,7 +977,11 @@ qreal WordWidths::width(QStringView text)
             return sum;
         }
     }
-    return metricsWidth(m_font, text.toString());
+    const QString whole = text.toString();
+    if (const auto measured = m_measured.constFind(whole); measured != m_measured.cend()) {
+        return *measured;
+    }
+    return *m_measured.insert(whole, m_metrics.horizontalAdvance(whole));
 }
 
 qreal textHeight(const QFont &font)

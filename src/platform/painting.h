@@ -2,6 +2,8 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetricsF>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -107,7 +109,7 @@ void drawCondensedText(QPainter &painter, const QString &text, qreal x, qreal ba
 // word of letters, digits, punctuation and symbols of the Latin and common scripts, whose every
 // character the font draws with a glyph of its own that no rule of the font's tables substitutes,
 // positions, kerns or marks, is as wide as its characters one by one: those are measured once
-// each. Any other text is measured whole.
+// each. Any other text is measured whole, once while the measure lasts.
 class WordWidths
 {
 public:
@@ -122,11 +124,12 @@ private:
     [[nodiscard]] qreal characterWidth(char16_t c);
 
     struct Rules;
-    QFont m_font;
+    QFontMetricsF m_metrics;
     std::unique_ptr<Rules> m_rules; // none: every text is measured whole
     // The width of each character met, 256 to a page; NaN not yet known, -infinity measured
     // with its word.
     std::vector<std::unique_ptr<std::array<qreal, 256>>> m_pages;
+    QHash<QString, qreal> m_measured; // the texts measured whole
 };
 [[nodiscard]] qreal textHeight(const QFont &font);
 [[nodiscard]] qreal textAscent(const QFont &font);
