@@ -662,7 +662,7 @@ bool suorita(const QString &lause, const QVariantList &arvot, const QString &tie
     }
     std::optional<SQLite::Database> tietokanta;
     try {
-        tietokanta.emplace(utf8(tiedosto), SQLite::OPEN_READWRITE);
+        tietokanta.emplace(utf8(tiedosto), SQLite::OPEN_READWRITE, int(tarvolaKyselyt::lukonOdotus.count()));
         // Opening is lazy: make SQLite read the file now, so that a bad file counts as not opened.
         tietokanta->exec("SELECT count(*) FROM sqlite_master");
     } catch (const SQLite::Exception &e) {
@@ -1095,7 +1095,7 @@ void luoPaivaKuvaHakemistot(const App &app)
         return;
     }
     try {
-        SQLite::Database tietokanta(utf8(tiedosto), SQLite::OPEN_READWRITE);
+        SQLite::Database tietokanta(utf8(tiedosto), SQLite::OPEN_READWRITE, int(tarvolaKyselyt::lukonOdotus.count()));
         tietokanta.exec("CREATE INDEX IF NOT EXISTS kuvat_paiva ON kuvat(paiva)");
         tietokanta.exec("CREATE INDEX IF NOT EXISTS tekstit_paiva ON tekstit(paiva)");
     } catch (const SQLite::Exception &e) {
@@ -1141,7 +1141,7 @@ void AvaaPaivaTapahtumaKuvaTietokanta(App &app)
     const std::optional<QStringList> sarakkeet = tarvolaKyselyt::taulunSarakkeet(tiedosto, u"kuvat");
     if (sarakkeet && !sarakkeet->contains(u"maski"_s, Qt::CaseInsensitive)) {
         try {
-            SQLite::Database tietokanta(utf8(tiedosto), SQLite::OPEN_READWRITE);
+            SQLite::Database tietokanta(utf8(tiedosto), SQLite::OPEN_READWRITE, int(tarvolaKyselyt::lukonOdotus.count()));
             tietokanta.exec("ALTER TABLE kuvat ADD maski blob");
         } catch (const SQLite::Exception &e) {
             qCWarning(lcTietokanta) << "cannot add the column maski:" << e.what();

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -36,6 +37,11 @@ struct sqlite3;
 // of the program's, whole, takes the change.
 namespace tarvolaKyselyt
 {
+
+// How long a change waits for another connection's lock on its file before it fails and is told:
+// a reader of a moment (the sqlite3 shell, a backup copying the file) costs no change, and a lock
+// held longer holds the window back no longer than this. Reads do not wait: they run at repaints.
+inline constexpr std::chrono::milliseconds lukonOdotus {1000};
 
 // The rows of a SELECT; values as SQLite gives them: qint64, double, QString, QByteArray or null.
 struct Tietuejoukko {

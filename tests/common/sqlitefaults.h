@@ -11,10 +11,13 @@
 #include <QRandomGenerator>
 #include <QString>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <future>
 #include <optional>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace testing_support
@@ -100,6 +103,51 @@ public:
 
 private:
     std::optional<SQLite::Database> m_database;
+};
+
+// Another program's connection holding the file for a while, on a thread of its own, from the
+// moment the constructor returns: a read transaction (BEGIN, then a read, a shared lock), a write
+// that has begun (BEGIN IMMEDIATE) or one committing (BEGIN EXCLUSIVE). It ends by itself after
+// `hold`, or at the latest when the object goes.
+class HeldConnection
+{
+public:
+    enum class Kind { Reading, Writing, Exclusive };
+    HeldConnection(const QString &path, Kind kind, std::chrono::milliseconds hold)
+    {
+        std::promise<void> held;
+        std::future<void> taken = held.get_future();
+        m_thread = std::thread([path = path.toStdString(), kind, hold, &held, ended = m_ended.get_future()] {
+            SQLite::Database database(path, SQLite::OPEN_READWRITE);
+            switch (kind) {
+            case Kind::Reading:
+                database.exec("BEGIN");
+                database.execAndGet("SELECT count(*) FROM sqlite_master");
+                break;
+            case Kind::Writing:
+                database.exec("BEGIN IMMEDIATE");
+                break;
+            case Kind::Exclusive:
+                database.exec("BEGIN EXCLUSIVE");
+                break;
+            }
+            held.set_value();
+            ended.wait_for(hold);
+            database.exec("ROLLBACK");
+        });
+        taken.wait();
+    }
+    HeldConnection(const HeldConnection &) = delete;
+    HeldConnection &operator=(const HeldConnection &) = delete;
+    ~HeldConnection()
+    {
+        m_ended.set_value();
+        m_thread.join();
+    }
+
+private:
+    std::promise<void> m_ended;
+    std::thread m_thread;
 };
 
 // A full disk: every connection opened while it lives may hold no more than `pages` pages

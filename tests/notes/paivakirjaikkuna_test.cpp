@@ -21,6 +21,7 @@
 #include "platform/sound.h"
 #include "platform/textcommands.h"
 #include "state/app.h"
+#include "state/tarvolakyselyt.h"
 #include "ui/menubar12.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
@@ -1403,6 +1404,40 @@ TEST_F(PaivakirjaIkkunaTesti, AfterADamagedFileOrANamedPipeInItsPlaceTheDiarySav
         EXPECT_EQ(w->avattuPaiva(), u"2024-03-06"_s);
         EXPECT_TRUE(w->close());
         EXPECT_EQ(viestit.size(), 2);
+    }
+}
+
+// Another program reading the diary (the sqlite3 shell in a transaction) for a moment does not
+// cost the entry: the save waits for it and tells nothing. One holding its write lock past the
+// wait is told, and the text stays.
+TEST_F(PaivakirjaIkkunaTesti, ASaveWaitsAMomentForAnotherProgramsLock)
+{
+    using Kind = testing_support::HeldConnection::Kind;
+    using namespace std::chrono_literals;
+    struct Tapaus {
+        const char *nimi;
+        Kind laji;
+        std::chrono::milliseconds kesto;
+        bool tallessa;
+    };
+    const Tapaus tapaukset[] = {
+        {"a reader's transaction of a moment", Kind::Reading, 300ms, true},
+        {"a write lock held past the wait", Kind::Exclusive, tarvolaKyselyt::lukonOdotus + 3s, false},
+    };
+    TestClock kello(QDateTime(QDate(2024, 3, 5), QTime(9, 0)));
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        ASSERT_NO_FATAL_FAILURE(uusiTapaus());
+        PaivakirjaIkkuna *w = avaa();
+        kirjoita(w, u"Aamulla satoi."_s);
+        {
+            const testing_support::HeldConnection toinen(tiedosto, t.laji, t.kesto);
+            pois(w);
+        }
+        EXPECT_EQ(sql("select pelkkateksti from paivakirja"), t.tallessa ? "Aamulla satoi.;" : "NULL;");
+        EXPECT_EQ(viestit, t.tallessa ? QStringList() : QStringList {u"Muutosta ei voitu tallentaa."_s});
+        EXPECT_EQ(teksti(w)->toPlainText(), u"Aamulla satoi."_s);
+        delete w;
     }
 }
 

@@ -1226,6 +1226,41 @@ TEST(TarvolaKyselyt, AChangeThatMeetsALockIsToldAsNotStored)
     EXPECT_EQ(ilmoitukset.selitykset.first(), u"Tiedosto: "_s + QDir::toNativeSeparators(polku) + u"\nSyy: Toinen ohjelma on lukinnut tiedoston."_s);
 }
 
+// A change waits a moment for another connection's lock on the file: a reader's transaction or a
+// writer's lock of a moment costs no change and tells nothing, while a lock held past the wait is
+// told as a change not stored, before the lock ends.
+TEST(TarvolaKyselyt, AChangeWaitsAMomentForAnotherConnectionsLock)
+{
+    using Kind = testing_support::HeldConnection::Kind;
+    using namespace std::chrono_literals;
+    struct Case {
+        const char *name;
+        Kind kind;
+        std::chrono::milliseconds hold;
+        bool stored;
+    };
+    const Case cases[] = {
+        {"a reader's transaction of a moment", Kind::Reading, 300ms, true},
+        {"a writer's lock of a moment", Kind::Writing, 300ms, true},
+        {"a commit's lock of a moment", Kind::Exclusive, 300ms, true},
+        {"a commit's lock held past the wait", Kind::Exclusive, lukonOdotus + 3s, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Ilmoitukset ilmoitukset;
+        const QString polku = platform::folders::supportFile(u"Muistiotiedosto.ovld"_s);
+        QFile::remove(polku);
+        static_cast<void>(tekstitiedosto());
+        {
+            const testing_support::HeldConnection toinen(polku, c.kind, c.hold);
+            EXPECT_EQ(tarv_lisaaTietokantaan_haku(u"insert into memo(pelkkateksti) values (?)"_s, {u"teksti"_s}, polku), c.stored);
+        }
+        SQLite::Database tietokanta(polku.toStdString(), SQLite::OPEN_READONLY);
+        EXPECT_EQ(tietokanta.execAndGet("SELECT count(*) FROM memo").getInt(), c.stored ? 1 : 0);
+        EXPECT_EQ(ilmoitukset.viestit, c.stored ? QStringList() : QStringList {u"Muutosta ei voitu tallentaa."_s});
+    }
+}
+
 namespace
 {
 // A database of the program's kind whose table rivit holds the texts, ID from 1 in order; a NULL
