@@ -550,8 +550,12 @@ void PaivaKalenteriMalli::MerkitseNimipaivaNimet()
 
 QString PaivaKalenteriMalli::paivanTapahtumat(const Date &paiva, bool selitykset) const
 {
-    return store::erikoismerkitReturneiksi(
-        m_tapahtumatekstit->palautaPaivaTapahtumat(m_app, paiva, false, m_app.naytaVanhatPaivatapahtumat, selitykset, false, false));
+    const QString tallennettu = m_tapahtumatekstit->palautaPaivaTapahtumat(m_app, paiva, false, m_app.naytaVanhatPaivatapahtumat, selitykset, false, false);
+    Muunnettu &m = m_muunnetut[selitykset ? 1 : 0];
+    if (m.tallennettu != tallennettu || m.tallennettu.isNull() != tallennettu.isNull()) {
+        m = {tallennettu, store::erikoismerkitReturneiksi(tallennettu)};
+    }
+    return m.teksti;
 }
 
 void PaivaKalenteriMalli::MerkitsePaivittaistapahtumat()
@@ -613,13 +617,20 @@ QString PaivaKalenteriMalli::kokoaTeksti() const
     osat.pyhapaivanNimi = pyhapaivanNimi;
     osat.merkkipaivat = merkkipaivaTekstit(m_app.merkkipaivat.mpMerkkiPaivat(paiva.month(), paiva.day(), true));
     if (naytaPaivittaistapahtumat && m_app.paivittaisetPaivyriin) {
-        QString tapahtumat = paivanTapahtumat(paiva, true);
-        if (tapahtumat.size() > tapahtumienPisinPituus) {
-            tapahtumat = paivanTapahtumat(paiva, false);
+        // Descriptions only add to the text: where it is too long without them, it is with them.
+        const QString ilman = paivanTapahtumat(paiva, false);
+        if (ilman.size() > tapahtumienPisinPituus) {
+            osat.tapahtumat = ilman;
+        } else {
+            const QString tapahtumat = paivanTapahtumat(paiva, true);
+            osat.tapahtumat = tapahtumat.size() > tapahtumienPisinPituus ? ilman : tapahtumat;
         }
-        osat.tapahtumat = tapahtumat;
     }
-    return paivakalenteri::kokoaTeksti(osat);
+    if (!m_koottu || m_koottu->first != osat) {
+        QString teksti = paivakalenteri::kokoaTeksti(osat);
+        m_koottu.emplace(std::move(osat), std::move(teksti));
+    }
+    return m_koottu->second;
 }
 
 Asettelu PaivaKalenteriMalli::laskeAsettelu(double leveys, double korkeus, const Mittari &mittari)

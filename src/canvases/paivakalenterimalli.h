@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 class App;
 
@@ -70,6 +71,7 @@ struct Tekstiosat {
     QString pyhapaivanNimi;
     QString merkkipaivat; // recurring days, one per line
     std::optional<QString> tapahtumat; // the day's events, when the block shows them (also empty)
+    bool operator==(const Tekstiosat &) const = default;
 };
 
 // The block's text: the name days; after one line feed, or after two and the sunrise line; the
@@ -321,6 +323,15 @@ private:
     const nimipaivatiedot::Nimipaivataulut *m_nimipaivaTaulut = nullptr;
     // The event texts of a crowded day, which every fit and paint asks for.
     std::unique_ptr<store::PidetytTekstit> m_tapahtumatekstit;
+    // What the texts were last made into: the event text with and without descriptions with its
+    // marks made line ends, and the block's text, each with what it was made of. Asked again
+    // with the same, they are given again instead of a copy of a crowded day's text made anew.
+    struct Muunnettu {
+        QString tallennettu;
+        QString teksti;
+    };
+    mutable std::array<Muunnettu, 2> m_muunnetut;
+    mutable std::optional<std::pair<paivakalenteri::Tekstiosat, QString>> m_koottu;
     struct PidettyTaitto;
     std::unique_ptr<PidettyTaitto> m_taitto; // the last wrap at the drawing layer's widths
 };
