@@ -166,6 +166,43 @@ void Style::setKeepsPictures(bool keeps)
     m_keepsPictures = keeps;
 }
 
+void Style::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter, const QWidget *widget) const
+{
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+    // A box with the focus has Fusion's highlighted edge, which reads.
+    if (element != PE_IndicatorItemViewItemCheck || !painter || (option->state & State_HasFocus) || !fusionUnderneath()) {
+        return;
+    }
+    const QPalette::ColorGroup ryhma = option->palette.currentColorGroup();
+    const QColor rivi = option->palette.color(ryhma, QPalette::Base);
+    // The list's own text, not the colour a row's cells may have of their own.
+    const QColor teksti = (widget ? widget->palette() : option->palette).color(ryhma, QPalette::Text);
+    if (teksti.lightness() <= rivi.lightness()) {
+        return;
+    }
+    QColor reuna;
+    for (int osa = 1; osa <= 20 && !reuna.isValid(); ++osa) {
+        const float t = float(osa) / 20;
+        const QColor sekoitus = QColor::fromRgbF(rivi.redF() + (teksti.redF() - rivi.redF()) * t,
+            rivi.greenF() + (teksti.greenF() - rivi.greenF()) * t,
+            rivi.blueF() + (teksti.blueF() - rivi.blueF()) * t);
+        if (painting::readsOn(sekoitus, rivi)) {
+            reuna = sekoitus;
+        }
+    }
+    if (!reuna.isValid()) {
+        return;
+    }
+    // On the pixels of Fusion's own edge: a one-pixel line through the outer pixels of the box.
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    painter->translate(0.5, 0.5);
+    painter->setPen(QPen(reuna));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(QRectF(option->rect).adjusted(0, 0, -1, -1));
+    painter->restore();
+}
+
 void Style::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter, const QWidget *widget) const
 {
     if (element == CE_ToolBar) {
@@ -220,15 +257,20 @@ void Style::drawComplexControl(ComplexControl control, const QStyleOptionComplex
     QProxyStyle::drawComplexControl(control, option, painter, widget);
 }
 
-bool Style::drawKept(const QByteArray &key, const QStyleOption *option, QPainter *painter, const std::function<void(QPainter *)> &draw) const
+bool Style::fusionUnderneath() const
 {
-    // Only Fusion, whose tool bars and scroll bars draw from their options alone; only onto
-    // pixels whole pixels apart (a printer or a PDF page gets the shapes themselves).
     const QStyle *pohja = baseStyle();
     while (const auto *valissa = qobject_cast<const QProxyStyle *>(pohja)) {
         pohja = valissa->baseStyle();
     }
-    if (!m_keepsPictures || pohja->name() != u"fusion"_s || !painter || !painter->device() || !painting::copiesWholePixels(*painter) || option->rect.isEmpty()) {
+    return pohja->name() == u"fusion"_s;
+}
+
+bool Style::drawKept(const QByteArray &key, const QStyleOption *option, QPainter *painter, const std::function<void(QPainter *)> &draw) const
+{
+    // Only Fusion, whose tool bars and scroll bars draw from their options alone; only onto
+    // pixels whole pixels apart (a printer or a PDF page gets the shapes themselves).
+    if (!m_keepsPictures || !fusionUnderneath() || !painter || !painter->device() || !painting::copiesWholePixels(*painter) || option->rect.isEmpty()) {
         return false;
     }
     const qreal suhde = painter->device()->devicePixelRatio();

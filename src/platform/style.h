@@ -24,6 +24,11 @@ namespace platform
 // in QPixmapCache: Fusion's gradients hand their fills to Qt's painting threads, which costs a
 // window's opening more than all its own calendars do. A look whose picture is not opaque
 // throughout is drawn directly every time, so that the copy is always what Fusion would draw.
+//
+// Fusion edges the check box of a list's row in a shade darker than the window: it shows on light
+// rows and sinks into dark ones, box and row alike, so that an empty box is not seen at all. On
+// rows darker than the list's text the edge is drawn again in the least blend of that text into
+// the row that reads on it, whatever colour a row's cells have of their own.
 class Style : public QProxyStyle
 {
     Q_OBJECT
@@ -34,6 +39,7 @@ public:
     QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption *option = nullptr, const QWidget *widget = nullptr) const override;
     using QProxyStyle::polish;
     void polish(QPalette &palette) override;
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter, const QWidget *widget = nullptr) const override;
     void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter, const QWidget *widget = nullptr) const override;
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter, const QWidget *widget = nullptr) const override;
 
@@ -44,6 +50,8 @@ public:
     void setKeepsPictures(bool keeps);
 
 private:
+    // Whether Fusion draws underneath, through any proxies between.
+    [[nodiscard]] bool fusionUnderneath() const;
     // Copies the kept picture of the look in `key`, drawn by `draw` when there is none; false
     // when the look cannot be kept and the caller draws it itself.
     bool drawKept(const QByteArray &key, const QStyleOption *option, QPainter *painter, const std::function<void(QPainter *)> &draw) const;

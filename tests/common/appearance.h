@@ -110,4 +110,35 @@ inline double inkContrast(const QImage &image, const QRect &region)
     return best;
 }
 
+// How well a check box drawn in a region shows: the weakest contrast of its edge against the
+// region's ground. The box spans the pixels that leave the ground; its edge is its outermost lines
+// of pixels, `width` wide, without the corners that joins round off. 1 where nothing is drawn.
+inline double checkBoxEdgeContrast(const QImage &image, const QRect &region, int width = 1)
+{
+    const QColor g = ground(image, region);
+    QRect box;
+    const QRect r = region & image.rect();
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        for (int x = r.left(); x <= r.right(); ++x) {
+            if ((image.pixel(x, y) | 0xFF000000) != g.rgb()) {
+                box |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    if (box.width() <= 2 * width || box.height() <= 2 * width) {
+        return 1;
+    }
+    double weakest = 21;
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        for (int x = box.left(); x <= box.right(); ++x) {
+            const bool side = x - box.left() < width || box.right() - x < width;
+            const bool end = y - box.top() < width || box.bottom() - y < width;
+            if (side != end) {
+                weakest = std::min(weakest, double(platform::painting::contrast(QColor::fromRgb(image.pixel(x, y)), g)));
+            }
+        }
+    }
+    return weakest;
+}
+
 } // namespace testing_support

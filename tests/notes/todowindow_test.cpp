@@ -1,6 +1,7 @@
 #include "notes/todowindow.h"
 
 #include "common/activation.h"
+#include "common/appearance.h"
 #include "common/cellroles.h"
 #include "common/displaywatch.h"
 #include "common/fifo.h"
@@ -17,6 +18,7 @@
 #include "platform/printing.h"
 #include "platform/regularfile.h"
 #include "platform/sound.h"
+#include "platform/style.h"
 #include "platform/textfile.h"
 #include "platform/textpanels.h"
 #include "state/app.h"
@@ -56,6 +58,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -700,6 +703,47 @@ TEST_F(Tehtavaikkuna, OpenedInTheDarkAppearanceNormalRowsAreWhite)
         EXPECT_EQ(rivi(u"Vapaa"_s)->foreground(s).color(), QColor(75, 145, 106));
     }
     QApplication::setPalette(vaalea);
+}
+
+// With the program's style, every row's done box shows in both appearances, ticked or not, on
+// the urgent, the free and the normal rows: its edge stands out from the row, where Fusion's own
+// dark edge sinks into a dark row.
+TEST_F(Tehtavaikkuna, EveryRowsDoneBoxShowsInBothAppearances)
+{
+    ToDoItem valmis = tehtava(u"Valmis"_s, 3, Date(2024, 3, 1, 9, 0, 0));
+    valmis.Valmis = true;
+    ToDoItem valmisVapaa = tehtava(u"Valmis vapaa"_s, 4);
+    valmisVapaa.Valmis = true;
+    kirjoita({tehtava(u"Myohemmin"_s, 0, Date(2024, 4, 20, 9, 0, 0)),
+        tehtava(u"Kiire"_s, 1, Date(2024, 3, 5, 18, 0, 0)),
+        tehtava(u"Vapaa"_s, 2),
+        valmis,
+        valmisVapaa});
+    app.naytaTehtavalistanVanhat = true;
+    const QString ennen = QApplication::style()->name();
+    platform::Style::install();
+    for (const auto laji : {testing_support::Appearance::Light, testing_support::Appearance::Dark}) {
+        const char *nimi = laji == testing_support::Appearance::Dark ? "dark" : "light";
+        SCOPED_TRACE(nimi);
+        const testing_support::Appearance ulkoasu(laji);
+        avaa();
+        QTreeWidget *lista = taulukko();
+        ASSERT_EQ(lista->topLevelItemCount(), 5);
+        // A selected row's highlight and the current cell's focus frame are no row's own colours.
+        lista->clearSelection();
+        lista->setCurrentItem(nullptr);
+        const QImage kuva = lista->viewport()->grab().toImage();
+        ASSERT_TRUE(kuva.save(testing_support::outputDir() + u"/todo-done-boxes-"_s + QLatin1StringView(nimi) + u".png"_s));
+        for (int r = 0; r < lista->topLevelItemCount(); ++r) {
+            QTreeWidgetItem *rivi = lista->topLevelItem(r);
+            SCOPED_TRACE(rivi->text(1).toStdString());
+            const QRect koko = lista->visualItemRect(rivi);
+            const QRect solu(lista->header()->sectionViewportPosition(0), koko.top(), lista->header()->sectionSize(0), koko.height());
+            EXPECT_GE(testing_support::checkBoxEdgeContrast(kuva, solu), 1.5);
+        }
+        delete ikkuna.data();
+    }
+    QApplication::setStyle(QStyleFactory::create(ennen));
 }
 
 // The dates of the short columns read with their times wherever the table has room for both at

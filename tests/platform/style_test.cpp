@@ -8,13 +8,16 @@
 #include <QApplication>
 #include <QImage>
 #include <QMainWindow>
+#include <QPainter>
 #include <QPixmapCache>
 #include <QScrollBar>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QToolBar>
 
+#include <algorithm>
 #include <functional>
+#include <memory>
 
 using platform::Style;
 using namespace Qt::StringLiterals;
@@ -297,4 +300,79 @@ TEST(Style, ToolBarsFromTheKeptPictureAreFusionsOwn)
     irrallaan.resize(200, 40);
     const Vertailu irti = molemmin(tyyli, irrallaan);
     EXPECT_EQ(irti.kept, irti.suoraan);
+}
+
+namespace
+{
+
+// A list row's check box as a style draws it on the row, at a pixel ratio: the picture and the
+// box's place in its pixels.
+struct Ruutu {
+    QImage kuva;
+    QRect laatikko;
+};
+
+Ruutu ruutu(const QStyle &tyyli, const QPalette &paletti, QStyle::State tila, int suhde)
+{
+    QStyleOptionViewItem valinta;
+    valinta.palette = paletti;
+    valinta.state = QStyle::State_Enabled | tila;
+    const int leveys = tyyli.pixelMetric(QStyle::PM_IndicatorWidth);
+    const int korkeus = tyyli.pixelMetric(QStyle::PM_IndicatorHeight);
+    valinta.rect = QRect(3, 2, leveys, korkeus);
+    QImage kuva(QSize(leveys + 6, korkeus + 4) * suhde, QImage::Format_ARGB32);
+    kuva.setDevicePixelRatio(suhde);
+    kuva.fill(paletti.color(QPalette::Base));
+    QPainter p(&kuva);
+    tyyli.drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &valinta, &p);
+    p.end();
+    return {kuva, QRect(valinta.rect.topLeft() * suhde, valinta.rect.size() * suhde)};
+}
+
+// The box's edge: its outermost pixel lines, one point wide, without the corners that its
+// joins round off.
+bool reunalla(const QRect &laatikko, int suhde, const QPoint &p)
+{
+    const bool pysty = p.x() - laatikko.left() < suhde || laatikko.right() - p.x() < suhde;
+    const bool vaaka = p.y() - laatikko.top() < suhde || laatikko.bottom() - p.y() < suhde;
+    return laatikko.contains(p) && pysty != vaaka;
+}
+
+} // namespace
+
+// The check box of a list's row shows its edge on dark rows, as it does on light ones: the edge
+// reads on the row, where Fusion's own sinks into it; the box within is Fusion's own, and in the
+// light appearance the whole box is, to the pixel.
+TEST(Style, TheCheckBoxesOfDarkRowsShowTheirEdge)
+{
+    std::unique_ptr<QStyle> oma(QStyleFactory::create(u"fusion"_s));
+    Style tyyli(QStyleFactory::create(u"fusion"_s));
+    const QPalette vaalea = oma->standardPalette();
+    const QPalette tumma = testing_support::darkPalette();
+    for (const int suhde : {1, 2}) {
+        for (const QStyle::State tila : {QStyle::State_Off, QStyle::State_On, QStyle::State_NoChange}) {
+            SCOPED_TRACE(testing::Message() << "ratio " << suhde << ", state " << int(tila));
+            EXPECT_EQ(ruutu(tyyli, vaalea, tila, suhde).kuva, ruutu(*oma, vaalea, tila, suhde).kuva);
+
+            const Ruutu saatu = ruutu(tyyli, tumma, tila, suhde);
+            const Ruutu fusion = ruutu(*oma, tumma, tila, suhde);
+            const QColor rivi = tumma.color(QPalette::Base);
+            int reunaa = 0;
+            double fusionHeikoin = 21;
+            for (int y = 0; y < saatu.kuva.height(); ++y) {
+                for (int x = 0; x < saatu.kuva.width(); ++x) {
+                    const QPoint p(x, y);
+                    if (reunalla(saatu.laatikko, suhde, p)) {
+                        ++reunaa;
+                        EXPECT_GE(platform::painting::contrast(saatu.kuva.pixelColor(p), rivi), 3.0) << x << "," << y;
+                        fusionHeikoin = std::min(fusionHeikoin, double(platform::painting::contrast(fusion.kuva.pixelColor(p), rivi)));
+                    } else if (!saatu.laatikko.contains(p) || saatu.laatikko.adjusted(suhde, suhde, -suhde, -suhde).contains(p)) {
+                        EXPECT_EQ(saatu.kuva.pixel(p), fusion.kuva.pixel(p)) << x << "," << y;
+                    }
+                }
+            }
+            EXPECT_GT(reunaa, 0);
+            EXPECT_LT(fusionHeikoin, 1.5) << "Fusion's own edge shows; the case shows nothing";
+        }
+    }
 }

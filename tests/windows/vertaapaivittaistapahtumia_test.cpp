@@ -1,11 +1,13 @@
 #include "windows/vertaapaivittaistapahtumia.h"
 
+#include "common/appearance.h"
 #include "common/fifo.h"
 #include "common/printers.h"
 #include "common/testclock.h"
 #include "common/testhome.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
+#include "platform/style.h"
 #include "platform/textfile.h"
 #include "state/app.h"
 #include "store/tapahtumavarasto.h"
@@ -25,6 +27,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyleFactory>
 #include <QTest>
 #include <QTextCursor>
 #include <QTreeView>
@@ -263,6 +266,35 @@ TEST_F(Vertailuikkuna, ReadingTheStoreAgainGivesPairsTheFirstDarkRedItalicAndUnm
         tiedostoDialogit.clear();
         delete w;
     }
+}
+
+// With the program's style, every row's check box shows in both appearances, marked or not and
+// on the dark red rows of a pair as on the others: its edge stands out from the row.
+TEST_F(Vertailuikkuna, EveryRowsCheckBoxShowsInBothAppearances)
+{
+    const QString ennen = QApplication::style()->name();
+    platform::Style::install();
+    for (const auto laji : {testing_support::Appearance::Light, testing_support::Appearance::Dark}) {
+        SCOPED_TRACE(laji == testing_support::Appearance::Dark ? "dark" : "light");
+        const testing_support::Appearance ulkoasu(laji);
+        auto *w = avaa();
+        valinta = varastotiedosto();
+        ASSERT_TRUE(komento(w, u"ArkistoLueTiedosto"_s));
+        auto *lista = w->findChild<QTreeView *>(u"ListBox1"_s);
+        ASSERT_EQ(lista->model()->rowCount(), 10);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+        // The current cell's focus frame stands beside the box.
+        lista->setCurrentIndex(QModelIndex());
+        const QImage kuva = lista->viewport()->grab().toImage();
+        for (int r = 0; r < lista->model()->rowCount(); ++r) {
+            SCOPED_TRACE(r);
+            const QRect solu = lista->visualRect(lista->model()->index(r, 0));
+            ASSERT_TRUE(lista->viewport()->rect().contains(solu));
+            EXPECT_GE(testing_support::checkBoxEdgeContrast(kuva, solu), 1.5);
+        }
+        delete w;
+    }
+    QApplication::setStyle(QStyleFactory::create(ennen));
 }
 
 TEST_F(Vertailuikkuna, AChosenFileThatCannotBeReadIsSaidAndTheListStays)
