@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
 #include <QGuiApplication>
 
 #include <memory>
@@ -699,6 +700,52 @@ TEST(PaivaKalenteriMalli, LongEventTextsLoseTheirDescriptions)
 }
 
 // --- Layout -----------------------------------------------------------------------------------
+
+// The lines a paint lays a day out in with the drawing layer's widths, which it keeps and measures
+// a word at a time, are those of a wrap that measures every word and line as Qt does, in fonts
+// with and without kerning, ligatures and contextual forms: the same breaks, hyphenated pieces,
+// places and height.
+TEST(PaivaKalenteriAsettelu, TheDrawingLayersLinesAreThoseOfQtsWidths)
+{
+    const Kello kello(QDate(2025, 12, 16), 8);
+    Lohko lohko;
+    lohko.app.paivittaisetPaivyriin = true;
+    lohko.app.naytaSelitysTapahtumakentalla = true;
+    lohko->naytaPaivittaistapahtumat = true;
+    lohko->Aseta_nimipaivanaytto(true, true, true);
+    const QStringList nimet = {u"Tungos 12345"_s,
+        u"AVATAR office Tyyne Wanha"_s,
+        u"Lentokonesuihkuturbiinimoottoriapumekaanikkoaliupseerioppilas"_s,
+        u"Väinämöinen «ffi» — ½ € ✍ x́y"_s,
+        u"🎉 Juhlat ❤️"_s,
+        u"Palaveri: 10.5 % (A/B) \"laina\""_s};
+    QStringList merkinnat;
+    for (int i = 0; i < 60; ++i) {
+        const QString kuvaus = i % 4 == 0 ? u"Kuvaus %1, joka on pitkä\\nja toisella rivillä"_s.arg(i) : QString();
+        merkinnat << QStringList {u"10:%1"_s.arg(i, 2, 10, QChar(u'0')), nimet[i % nimet.size()], u"0"_s, u"0"_s, u"0"_s, u"PT0H30"_s, id, kuvaus}.join(u"†"_s);
+    }
+    ASSERT_TRUE(lohko.app.tapahtumavarasto.sijoitaTapahtumatekstiVarastoon(u"20251216¶Viesti¶"_s + merkinnat.join(u"‡"_s)));
+    lohko.paiva(16, 12, 2025);
+    const Mittari qtnLeveydet = [](const QString &teksti, const QString &fontti, double koko, bool lihavoitu) {
+        return QFontMetricsF(platform::painting::pixelFont(fontti, koko, lihavoitu)).horizontalAdvance(teksti);
+    };
+    const auto rivit = [](const Asettelu &a) {
+        QStringList tulos {QString::number(a.vaadittavaKorkeus)};
+        for (const Rivi &r : a.rivit) {
+            tulos << u"%1 %2 %3 %4"_s.arg(r.x).arg(r.y).arg(r.piirretaan).arg(r.teksti);
+        }
+        return tulos;
+    };
+    for (const QString &fontti : {u"Helvetica"_s, u"DejaVu Sans"_s, u"PT Sans"_s, u"Dancing Script"_s}) {
+        for (const double leveys : {96.0, 258.0, 400.0}) {
+            SCOPED_TRACE(QString(fontti + u' ' + QString::number(leveys)).toStdString());
+            lohko->Aseta_tekstinFontti(fontti);
+            const QStringList odotettu = rivit(lohko->laskeAsettelu(leveys, 300, qtnLeveydet));
+            ASSERT_GT(odotettu.size(), 60);
+            EXPECT_EQ(rivit(lohko->laskeAsettelu(leveys, 300)), odotettu);
+        }
+    }
+}
 
 TEST(PaivaKalenteriAsettelu, ScaledSizesHeadingAndHeight)
 {
