@@ -2,6 +2,7 @@
 
 #include "merkkipaivamalli.h"
 #include "paivatapahtumaikkuna.h"
+#include "platform/folders.h"
 #include "platform/listrows.h"
 #include "state/app.h"
 #include "text/catalog.h"
@@ -9,6 +10,7 @@
 #include "ui/keskitaikkuna.h"
 #include "ui/littlearrows.h"
 #include "ui/menubar12.h"
+#include "ui/tallentamatonteksti.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -188,7 +190,7 @@ void merkkipaivat::tallennaMuutokset()
     store::Merkkipaivamoduli &varasto = m_app.merkkipaivat;
     varasto.mpSortMerkkiPaivaLista();
     // A failed write is said by the program; the change stays here and in memory.
-    varasto.mpTallennaMerkkiPaivat();
+    m_tallentamatta = !varasto.mpTallennaMerkkiPaivat();
     Q_EMIT kalenteritPaivitettava();
 }
 
@@ -299,6 +301,20 @@ void merkkipaivat::opened()
 void merkkipaivat::activated()
 {
     MenuBar12::shared().setVisible({u"TyokalutMenu"_s, u"FormatMenu"_s}, false);
+}
+
+bool merkkipaivat::cancelClose()
+{
+    // The file may take it by now; else the change goes only when the user says so.
+    if (!m_tallentamatta || m_app.merkkipaivat.mpTallennaMerkkiPaivat()) {
+        m_tallentamatta = false;
+        return false;
+    }
+    if (!tallentamatonTeksti::suljetaanko(this, platform::folders::preferencesFile(store::Merkkipaivamoduli::tiedostonNimi()))) {
+        return true;
+    }
+    m_tallentamatta = false;
+    return false;
 }
 
 void merkkipaivat::closed()

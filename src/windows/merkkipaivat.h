@@ -17,7 +17,8 @@ class QTreeWidget;
 // Each row keeps the store record it shows. An add or a delete changes that one record in the
 // store, whatever else the store holds by then, then sorts and writes the store and refreshes the
 // calendars, so the window never holds unsaved changes and never writes back records it did not
-// touch. One at a time; its place is kept while the program runs.
+// touch; a change the file did not take (the program told why) makes the close try again and ask
+// before it goes. One at a time; its place is kept while the program runs.
 class merkkipaivat : public platform::Window
 {
     Q_OBJECT
@@ -37,6 +38,7 @@ Q_SIGNALS:
 protected:
     void opened() override;
     void activated() override;
+    bool cancelClose() override;
     void closed() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -56,6 +58,8 @@ private:
     void EnableMenuItems();
 
     App &m_app;
+    // The last change reached the list but not its file: it lives in memory until the quit.
+    bool m_tallentamatta = false;
 
     QTreeWidget *ListBox1 = nullptr;
     QComboBox *PopupMenu1 = nullptr;

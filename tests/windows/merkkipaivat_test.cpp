@@ -1,6 +1,7 @@
 #include "windows/merkkipaivat.h"
 
 #include "common/printers.h"
+#include "platform/dialogs.h"
 #include "platform/folders.h"
 #include "platform/textfile.h"
 #include "state/app.h"
@@ -10,7 +11,9 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -322,4 +325,61 @@ TEST_F(MerkkipaivaIkkuna, ThePlaceOfTheLastClosingIsKeptForTheNextOpening)
     uusi->close();
     EXPECT_EQ(app.merkkipaivaikkunanPaikka, (std::array<qint64, 2> {210, 320}));
     platform::setScreenAreasSource({});
+}
+
+// An entry the file did not take (one that could not be read at the start, or a folder in its place
+// since) keeps the close asking: keeping the window keeps the entry, and once the file takes it the
+// close writes it and asks nothing. Closing without it is the user's choice.
+TEST_F(MerkkipaivaIkkuna, AnEntryTheFileDidNotTakeMakesTheCloseAsk)
+{
+    const QString polku = platform::folders::preferencesFile(store::Merkkipaivamoduli::tiedostonNimi());
+    struct Case {
+        const char *name;
+        bool luettuAlussa; // read at the start, the folder put in its place after
+        bool palaa; // the folder goes before the second close
+    };
+    const Case cases[] = {
+        {"unread since the start", false, false},
+        {"a folder in its place meanwhile, then gone", true, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        App sovellus;
+        QStringList viestit;
+        platform::dialogs::Button vastaus = platform::dialogs::Button::Action;
+        platform::dialogs::setHandler([&](const platform::dialogs::Message &m) {
+            viestit << m.text;
+            return vastaus;
+        });
+        if (!c.luettuAlussa) {
+            ASSERT_TRUE(QDir().mkpath(polku));
+        }
+        EXPECT_EQ(sovellus.merkkipaivat.mpLueMerkkiPaivaTiedosto(), c.luettuAlussa);
+        if (c.luettuAlussa) {
+            ASSERT_TRUE(QDir().mkpath(polku));
+        }
+        auto *w = new merkkipaivat(sovellus);
+        w->show();
+        lisaa(w, 12, u"24"_s, u"Aatto"_s);
+
+        EXPECT_FALSE(w->close());
+        EXPECT_EQ(viestit, QStringList {u"Tekstiä ei voitu tallentaa tiedostoon "_s + QDir::toNativeSeparators(polku) + u"."_s});
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_EQ(rivit(w), QStringList {u"12|24|Aatto"_s});
+
+        if (c.palaa) {
+            ASSERT_TRUE(QDir().rmdir(polku));
+            EXPECT_TRUE(w->close());
+            EXPECT_EQ(viestit.size(), 1);
+            EXPECT_EQ(tiedosto(), QByteArray("1224\tAatto"));
+        } else {
+            vastaus = platform::dialogs::Button::Alternate;
+            EXPECT_TRUE(w->close());
+            EXPECT_EQ(viestit.size(), 2);
+            EXPECT_TRUE(QFileInfo(polku).isDir());
+            ASSERT_TRUE(QDir().rmdir(polku));
+        }
+        delete w;
+        platform::dialogs::setHandler({});
+    }
 }
