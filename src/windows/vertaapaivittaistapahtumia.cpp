@@ -13,6 +13,7 @@
 #include "ui/ikkunafontit_p.h"
 #include "ui/keskitaikkuna.h"
 #include "ui/menubar12.h"
+#include "ui/tallentamatonteksti.h"
 #include "vertailumalli.h"
 
 #include <QDir>
@@ -287,6 +288,18 @@ void vertaaPaivittaisTapahtumia::opened()
     keskitaIkkuna(this);
 }
 
+bool vertaaPaivittaisTapahtumia::cancelClose()
+{
+    if (m_tallentamatta.isEmpty()) {
+        return false;
+    }
+    if (!tallentamatonTeksti::suljetaanko(this, m_tallentamatta)) {
+        return true;
+    }
+    m_tallentamatta.clear();
+    return false;
+}
+
 void vertaaPaivittaisTapahtumia::activated()
 {
     MenuBar12 &valikot = MenuBar12::shared();
@@ -406,7 +419,9 @@ void vertaaPaivittaisTapahtumia::tallennaTiedosto(const QString &teksti, bool va
         tallennaVarastoon(teksti);
         return;
     }
-    if (!platform::textfile::write(polku, teksti)) {
+    const bool kirjoitettu = platform::textfile::write(polku, teksti);
+    m_tallentamatta = kirjoitettu ? QString() : polku;
+    if (!kirjoitettu) {
         platform::dialogs::tell(
             {.title = u"vertaaPaivittaisTapahtumia.kEiTallennettu", .arguments = {QDir::toNativeSeparators(polku)}, .icon = platform::dialogs::Icon::Caution},
             this);
@@ -416,10 +431,15 @@ void vertaaPaivittaisTapahtumia::tallennaTiedosto(const QString &teksti, bool va
 void vertaaPaivittaisTapahtumia::tallennaVarastoon(const QString &teksti)
 {
     store::Tapahtumavarasto &varasto = m_app.tapahtumavarasto;
-    varasto.korvaaTietueet(vertailurivit::varastonMuutokset(m_pohja, teksti, [&varasto](quint32 avain) {
+    const QList<store::PaivaTietue> muutokset = vertailurivit::varastonMuutokset(m_pohja, teksti, [&varasto](quint32 avain) {
         return varasto.tietue(avain);
-    }));
+    });
+    // The store keeps a change its file does not take, and tells it; saved again, such a change
+    // is the store's already and only its file is asked for it.
+    const bool uudelleen = muutokset.isEmpty() && m_tallentamatta == varastotiedosto();
+    const bool kirjoitettu = uudelleen ? varasto.talletaPaivittaisTapahtumat() : varasto.korvaaTietueet(muutokset);
     m_pohja = teksti;
+    m_tallentamatta = kirjoitettu ? QString() : varastotiedosto();
 }
 
 int vertaaPaivittaisTapahtumia::valittuRivi() const

@@ -21,7 +21,8 @@ class Vertailumalli;
 //
 // A save into the store writes only what the saved rows change of the store file as the window
 // read it (vertailurivit::varastonMuutokset): a date the rows leave as they were keeps its record
-// byte for byte, and what another part stored meanwhile stays.
+// byte for byte, and what another part stored meanwhile stays. After a save that the file did not
+// take (the store's or the one chosen), the close asks before the rows go.
 class vertaaPaivittaisTapahtumia : public platform::Window
 {
     Q_OBJECT
@@ -44,6 +45,7 @@ public:
 protected:
     void opened() override;
     void activated() override;
+    bool cancelClose() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -76,6 +78,9 @@ private:
     // The store text as the window read it or last saved it there, as vertailurivit::muotoile
     // gives it.
     QString m_pohja;
+    // The file the last save could not write, or empty: the rows saved live in this window (and,
+    // for the store's file, in the store's memory until the quit).
+    QString m_tallentamatta;
     bool kentatOvatEditoitavia = false;
     // Set while the fields are filled from a row: showing a row never writes it.
     bool m_taytetaan = false;

@@ -752,6 +752,56 @@ TEST_F(Vertailuikkuna, AFileThatCannotBeWrittenIsSaidAndKept)
     EXPECT_EQ(tiedostoDialogit.last().folder, QDir::homePath());
 }
 
+// A save that its file did not take (the store's file turned into a folder meanwhile, or a chosen
+// file that cannot be written) keeps the close asking: keeping the window keeps the rows, a save
+// that succeeds ends the question, and closing without the rows is the user's choice.
+TEST_F(Vertailuikkuna, ARowSaveTheFileDidNotTakeMakesTheCloseAsk)
+{
+    struct Case {
+        const char *name;
+        bool varastoon;
+    };
+    const Case cases[] = {{"into the store", true}, {"into a chosen file", false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto *w = avaa();
+        const QString kohde = c.varastoon ? varastotiedosto() : QDir(testing_support::home()).filePath(u"vienti"_s);
+        if (c.varastoon) {
+            ASSERT_TRUE(QFile::remove(kohde));
+        }
+        ASSERT_TRUE(QDir().mkpath(kohde));
+        valinta = kohde;
+        malli(w)->setData(malli(w)->index(0, 0), Qt::Unchecked, Qt::CheckStateRole);
+        ASSERT_TRUE(komento(w, c.varastoon ? u"ArkistoTallennamerkityttapahtumatiedostoksi"_s : u"ArkistoTallennaNimella"_s));
+        viestit.clear();
+
+        EXPECT_FALSE(w->close());
+        ASSERT_EQ(viestit.size(), 1);
+        EXPECT_EQ(viestit[0].text, u"Tekstiä ei voitu tallentaa tiedostoon "_s + QDir::toNativeSeparators(kohde) + u"."_s);
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_EQ(avaimet(w).size(), luetutRivit.size());
+
+        if (c.varastoon) {
+            ASSERT_TRUE(QDir().rmdir(kohde));
+            ASSERT_TRUE(komento(w, u"ArkistoTallennamerkityttapahtumatiedostoksi"_s));
+            viestit.clear();
+            EXPECT_TRUE(w->close());
+            EXPECT_TRUE(viestit.isEmpty());
+            platform::textfile::waitForBackgroundWrites();
+            EXPECT_EQ(luettu(kohde), app.tapahtumavarasto.teksti().toUtf8());
+            EXPECT_TRUE(luettu(kohde).contains("Talvi"));
+            EXPECT_FALSE(luettu(kohde).contains("Lounas"));
+        } else {
+            vastaus = platform::dialogs::Button::Alternate;
+            EXPECT_TRUE(w->close());
+            vastaus = platform::dialogs::Button::Action;
+            EXPECT_EQ(viestit.size(), 2);
+            ASSERT_TRUE(QDir().rmdir(kohde));
+        }
+        delete w;
+    }
+}
+
 TEST_F(Vertailuikkuna, AFileSaveOntoTheStoreFileIsAStoreSave)
 {
     auto *w = avaa();
