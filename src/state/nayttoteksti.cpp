@@ -48,17 +48,14 @@ QString memoNotes(const PaivanLahteet &sources, const platform::Date &date)
     return sources.muistiomerkinnat ? sources.muistiomerkinnat(date) : QString();
 }
 
-// Start, "–", end, " • " and the text, with the description and colour as the flags ask.
-QString eventLine(const QList<QStringView> &fields, bool colours, bool descriptions)
+// Adds start, "–", end, " • " and the text, with the description and colour as the flags ask.
+void appendEventLine(QString &line, const QList<QStringView> &fields, bool colours, bool descriptions)
 {
     const QStringView start = fields.value(0);
     const QStringView text = fields.value(1);
     const QStringView description = descriptions ? fields.value(7) : QStringView();
     const QStringView colour = colours ? TapahtumaMerkinta::variTunnisteesta(fields.value(6)) : QStringView();
     const QStringView bullet = u" \u2022 ";
-    QString line;
-    // Made in one piece: a day of many events makes many lines.
-    line.reserve(start.size() + 1 + 5 + bullet.size() + text.size() + (descriptions ? 2 + description.size() : 0) + (colour.isEmpty() ? 0 : 1 + colour.size()));
     line.append(start).append(u'\u2013');
     globaalitTermit::lisaaTapahtumanLoppuAika(line, start, fields.value(5));
     line.append(bullet).append(text);
@@ -68,6 +65,15 @@ QString eventLine(const QList<QStringView> &fields, bool colours, bool descripti
     if (!colour.isEmpty()) {
         line.append(u'\t').append(colour);
     }
+}
+
+// The line alone, made in one piece: a day of many events makes many lines.
+QString eventLine(const QList<QStringView> &fields, bool colours, bool descriptions)
+{
+    QString line;
+    line.reserve(fields.value(0).size() + 1 + 5 + 3 + fields.value(1).size() + (descriptions ? 2 + fields.value(7).size() : 0)
+                 + (colours ? 1 + fields.value(6).size() : 0));
+    appendEventLine(line, fields, colours, descriptions);
     return line;
 }
 
@@ -166,10 +172,22 @@ QString dayText(QStringView record, const DayInputs &in, PaivanRivit *lines = nu
         const bool anything = !in.recurring.isEmpty() || !message.isEmpty() || anyEntry || !block.isEmpty();
         return anything && show ? QString::number(count) + u' ' + text::t(u"globaalitTermit.tapahtumaa") : QString();
     }
+    // With `lines` each event's line alone; else all of them joined by LF into one text, which a
+    // day of many events makes without a string for each.
     QStringList eventLines;
-    eventLines.reserve(entries.size());
+    QString events;
+    if (lines) {
+        eventLines.reserve(entries.size());
+    } else if (!entries.isEmpty()) {
+        qsizetype size = 0;
+        for (const QStringView entry : std::as_const(entries)) {
+            size += entry.size() + 12;
+        }
+        events.reserve(size);
+    }
     QList<QStringView> fields;
-    for (const QStringView entry : std::as_const(entries)) {
+    for (qsizetype k = 0; k < entries.size(); ++k) {
+        const QStringView entry = entries.at(k);
         // One list of fields serves every entry.
         fields.clear();
         for (qsizetype from = 0; from <= entry.size();) {
@@ -177,7 +195,14 @@ QString dayText(QStringView record, const DayInputs &in, PaivanRivit *lines = nu
             fields.append(entry.sliced(from, (end < 0 ? entry.size() : end) - from));
             from = end < 0 ? entry.size() + 1 : end + 1;
         }
-        eventLines.append(eventLine(fields, in.varitMukaan, in.descriptions));
+        if (lines) {
+            eventLines.append(eventLine(fields, in.varitMukaan, in.descriptions));
+            continue;
+        }
+        if (k > 0) {
+            events.append(u'\n');
+        }
+        appendEventLine(events, fields, in.varitMukaan, in.descriptions);
     }
 
     QStringList elements;
@@ -191,9 +216,9 @@ QString dayText(QStringView record, const DayInputs &in, PaivanRivit *lines = nu
     if (in.valiRiviOtsikonJalkeen && !elements.isEmpty()) {
         elements.append(QStringLiteral("\n"));
     }
-    if (!eventLines.isEmpty()) {
+    if (!entries.isEmpty()) {
         eventsAt = elements.size();
-        elements.append(lines ? QString() : eventLines.join(u'\n'));
+        elements.append(events);
     }
     if (!block.isEmpty()) {
         if (!elements.isEmpty()) {
