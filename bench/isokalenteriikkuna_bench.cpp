@@ -1,6 +1,4 @@
-#include "almanac/juhlapaivatiedot.h"
-#include "almanac/kuunvaihemoduli.h"
-#include "almanac/nimipaivatiedot.h"
+#include "kalenterilattia.h"
 #include "platform/date.h"
 #include "state/app.h"
 #include "state/tarvolakyselyt.h"
@@ -12,8 +10,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QCalendarWidget>
-#include <QMainWindow>
 #include <QScrollBar>
 #include <QStringList>
 
@@ -28,13 +24,7 @@ namespace
 // daily events shown.
 App *uusiSovellus()
 {
-    static const bool almanakka = [] {
-        nimipaivatiedot::nimipaivatiedotLuoNimipaivat();
-        nimipaivatiedot::juhlapaivatiedotLuoJuhlapaivat();
-        KuunVaiheModuli::TeeKuunVaiheDic();
-        return true;
-    }();
-    (void)almanakka;
+    teeAlmanakka();
     auto *app = new App;
     AvaaPaivaTapahtumaKuvaTietokanta(*app);
     app->paivittaisetViikkoKaleen = true;
@@ -96,19 +86,6 @@ QSize viikkoikkunanKoko(App &app)
     QApplication::processEvents();
     return koko;
 }
-
-// The floor: a main window holding a QCalendarWidget, of the week window's size.
-struct Kalenteriikkuna {
-    explicit Kalenteriikkuna(QSize koko)
-    {
-        ikkuna.setCentralWidget(kalenteri);
-        ikkuna.resize(koko);
-        ikkuna.show();
-        QApplication::processEvents();
-    }
-    QMainWindow ikkuna;
-    QCalendarWidget *kalenteri = new QCalendarWidget;
-};
 
 // What a user waits for after a change of either window: the event loop paints what the change
 // left to paint, then the window is grabbed, which paints it once more.

@@ -1,6 +1,4 @@
-#include "almanac/juhlapaivatiedot.h"
-#include "almanac/kuunvaihemoduli.h"
-#include "almanac/nimipaivatiedot.h"
+#include "kalenterilattia.h"
 #include "kirjaintaitto.h"
 #include "platform/date.h"
 #include "state/app.h"
@@ -9,8 +7,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QCalendarWidget>
-#include <QMainWindow>
 #include <QStringList>
 
 #include <map>
@@ -31,13 +27,7 @@ App &ruuhkainenPaiva(int tapahtumia)
     if (app) {
         return *app;
     }
-    static const bool almanakka = [] {
-        nimipaivatiedot::nimipaivatiedotLuoNimipaivat();
-        nimipaivatiedot::juhlapaivatiedotLuoJuhlapaivat();
-        KuunVaiheModuli::TeeKuunVaiheDic();
-        return true;
-    }();
-    (void)almanakka;
+    teeAlmanakka();
     app = std::make_unique<App>();
     app->paivittaisetPaivyriin = true;
     QStringList merkinnat;
@@ -83,14 +73,10 @@ static void BM_OpenPlannerOnACrowdedDayAgainstCalendarWidget(benchmark::State &s
             return avaaJaSulje(app).height();
         },
         [&] {
-            QMainWindow ikkuna;
-            ikkuna.setCentralWidget(new QCalendarWidget);
-            ikkuna.resize(koko);
-            ikkuna.show();
-            QApplication::processEvents();
-            benchmark::DoNotOptimize(ikkuna.grab());
-            ikkuna.close();
-            return ikkuna.height();
+            Kalenteriikkuna pohja(koko);
+            benchmark::DoNotOptimize(pohja.ikkuna.grab());
+            pohja.ikkuna.close();
+            return pohja.ikkuna.height();
         });
     state.counters["events"] = double(state.range(0));
     state.counters["width"] = koko.width();
