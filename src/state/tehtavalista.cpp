@@ -325,7 +325,24 @@ QByteArray kirjoitettu(const QList<ToDoItem> &tehtavat)
     for (const ToDoItem &t : tehtavat) {
         kirjoittaja.writeStartElement(u"tehtavamaarittely"_s);
         const auto teksti = [&](QStringView nimi, const QString &arvo) {
-            kirjoittaja.writeTextElement(nimi.toString(), xmlKelpoinen(arvo));
+            const QString kelpoinen = xmlKelpoinen(arvo);
+            if (!kelpoinen.contains(u'\r')) {
+                kirjoittaja.writeTextElement(nimi.toString(), kelpoinen);
+                return;
+            }
+            // A reader takes a carriage return written as it stands for a line feed: it goes as a
+            // character reference, so that the text reads back as it was.
+            kirjoittaja.writeStartElement(nimi.toString());
+            const QList<QStringView> osat = QStringView(kelpoinen).split(u'\r');
+            for (qsizetype i = 0; i < osat.size(); ++i) {
+                if (i > 0) {
+                    kirjoittaja.writeEntityReference(u"#13"_s);
+                }
+                if (!osat.at(i).isEmpty()) {
+                    kirjoittaja.writeCharacters(osat.at(i).toString());
+                }
+            }
+            kirjoittaja.writeEndElement();
         };
         const auto paiva = [&](QStringView nimi, const std::optional<platform::Date> &arvo) {
             if (arvo) {

@@ -64,6 +64,8 @@ TEST(ToDoFile, WrittenTasksReadBackFieldByFieldThroughARealFile)
         {"every field set, escapes, a moment before 1904", {tayttunyt()}},
         {"a new record: no dates, empty texts", {ToDoItem {}}},
         {"two tasks keep their order", {nimetty(u"B"_s, 1), nimetty(u"A"_s, 0)}},
+        // A file from a system that ends lines with CR, read once already.
+        {"line ends of every kind", {ToDoItem {.Nimi = u"\r"_s, .Sisalto = u"a\rb\r\nc\nd\r"_s, .asiakas = u"\r\r"_s}}},
     };
     for (const Tapaus &c : tapaukset) {
         SCOPED_TRACE(c.nimi);
