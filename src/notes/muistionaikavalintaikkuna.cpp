@@ -6,6 +6,7 @@
 #include "platform/date.h"
 #include "platform/dialogs.h"
 #include "platform/painting.h"
+#include "platform/readableink.h"
 #include "platform/textarea.h"
 #include "state/app.h"
 #include "text/catalog.h"
@@ -113,7 +114,7 @@ void MuistionAikaValintaIkkuna::rakennaKentat()
     place(TextField1, QRect(248, 84, 182, 22));
     connect(TextField1, &QLineEdit::textChanged, this, [this](const QString &teksti) {
         if (!teksti.isEmpty()) {
-            Label2->setStyleSheet(QString());
+            platform::keepReadableInk(Label2, QColor());
         }
     });
     auto *Label3 = new QLabel(text::t(u"globaalitTermit.Kalenterissa_nakyva_merk"), content());
@@ -192,7 +193,7 @@ void MuistionAikaValintaIkkuna::kayta()
     const QString paiva = TextField1->text();
     const QString merkinta = TextArea1->toPlainText();
     if (paiva.isEmpty() != merkinta.isEmpty()) {
-        Label2->setStyleSheet(u"color: #ff0000"_s);
+        platform::keepReadableInk(Label2, QColor(0xFF, 0x00, 0x00));
         return;
     }
     if (tallenna(paiva.isEmpty() ? QString() : paiva + u'\t' + merkinta)) {

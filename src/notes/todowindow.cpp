@@ -15,6 +15,7 @@
 #include "platform/numberfield.h"
 #include "platform/numbertext.h"
 #include "platform/painting.h"
+#include "platform/readableink.h"
 #include "platform/spelling.h"
 #include "platform/textarea.h"
 #include "platform/textpanels.h"
@@ -309,6 +310,8 @@ void ToDoWindow::rakennaTaulukko()
         u" "_s,
         text::t(u"globaalitTermit.Valmiina"),
         text::t(u"globaalitTermit.Nayta_paivittaistapahtum_5")});
+    // The urgent rows' dark red and the free rows' green turn lighter on a dark desktop.
+    TehtavaLista->setItemDelegate(new platform::ReadableInkDelegate(TehtavaLista));
     TehtavaLista->setItemDelegateForColumn(0, new ValmisRuutu(TehtavaLista));
     TehtavaLista->header()->setSectionsClickable(true);
     TehtavaLista->header()->setSortIndicatorShown(false);

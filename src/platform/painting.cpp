@@ -796,6 +796,30 @@ bool readsOn(const QColor &ink, const QColor &background)
     return contrast(ink, background) >= 3.0;
 }
 
+QColor readableInk(const QColor &ink, const QColor &background, qreal least)
+{
+    const bool tummalla = contrast(Qt::white, background) > contrast(Qt::black, background);
+    if (!ink.isValid() || !tummalla || contrast(ink, background) >= least) {
+        return ink;
+    }
+    const QColor hsl = ink.toHsl();
+    // In whole eight-bit channels, as the screen shows it.
+    const auto vaalennettu = [&hsl](qreal vaaleus) {
+        return QColor::fromRgba(QColor::fromHslF(hsl.hslHueF(), hsl.hslSaturationF(), float(vaaleus), hsl.alphaF()).rgba());
+    };
+    // The least lightness that reads; lightness only raises the contrast on a dark background.
+    qreal tumma = hsl.lightnessF();
+    qreal vaalea = 1;
+    if (contrast(vaalennettu(vaalea), background) < least) {
+        return vaalennettu(vaalea);
+    }
+    for (int kierros = 0; kierros < 16; ++kierros) {
+        const qreal keski = (tumma + vaalea) / 2;
+        (contrast(vaalennettu(keski), background) >= least ? vaalea : tumma) = keski;
+    }
+    return vaalennettu(vaalea);
+}
+
 int fittingPixelSize(QFont font, const QString &text, qreal maxWidth, int largest, int smallest)
 {
     int size = largest;

@@ -154,5 +154,12 @@ private:
 // Whether ink reads on the background: a contrast of at least 3, which WCAG asks of large text
 // and of the parts of controls.
 [[nodiscard]] bool readsOn(const QColor &ink, const QColor &background);
+// WCAG's grade for body text.
+inline constexpr qreal textContrast = 4.5;
+// An ink of a text's own (a warning's red, a hint's grey) as it reads on the background it lies
+// on: the ink itself where it stands out at least `least`, and on a light background always, for
+// those inks were chosen for a light window. On a dark background an ink that would hide keeps its
+// hue and saturation and is lightened just so much that it reads: a dark red turns a light red.
+[[nodiscard]] QColor readableInk(const QColor &ink, const QColor &background, qreal least = textContrast);
 
 } // namespace platform::painting

@@ -7,6 +7,7 @@
 #include "platform/dialogs.h"
 #include "platform/fieldfocus.h"
 #include "platform/painting.h"
+#include "platform/readableink.h"
 #include "platform/sound.h"
 #include "settings/asetusasettelu.h"
 #include "settings/asetussaannot.h"
@@ -323,7 +324,7 @@ QWidget *asetukset::teeOhjain(const Ohjain &o, QWidget *isa)
             l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         }
         if (o.liput & asetusasettelu::Harmaa) {
-            l->setStyleSheet(u"color: rgb(127,127,127)"_s);
+            platform::keepReadableInk(l, QColor(127, 127, 127));
         }
         w = l;
         break;

@@ -1,6 +1,7 @@
 #include "paivastapaivaanikkuna.h"
 
 #include "platform/fieldfocus.h"
+#include "platform/readableink.h"
 #include "saatovivut.h"
 #include "text/catalog.h"
 #include "tools/paivalaskuri.h"
@@ -212,7 +213,7 @@ void PaivastaPaivaanIkkuna::rakennaTulokset()
     lihava.setBold(true);
     paivaysOhje->setFont(lihava);
     paivaysOhje->setAlignment(Qt::AlignCenter);
-    paivaysOhje->setStyleSheet(u"color: rgb(201, 0, 0);"_s);
+    platform::keepReadableInk(paivaysOhje, QColor(201, 0, 0));
     place(paivaysOhje, QRect(20, 405, 417, 16));
     paivaysOhje->hide();
 }

@@ -4,6 +4,7 @@
 #include "platform/dialogs.h"
 #include "platform/menus.h"
 #include "platform/painting.h"
+#include "platform/readableink.h"
 #include "state/ajastuskaynnistysluokka.h"
 #include "state/app.h"
 #include "text/catalog.h"
@@ -283,9 +284,8 @@ void WindowOhjelmienAjastusKaynnistys::rakennaKohdeKentat()
     ohje->setFont(fontti);
     ohje->setAlignment(Qt::AlignCenter);
     ohje->setWordWrap(true);
-    QPalette paletti = ohje->palette();
-    paletti.setColor(QPalette::WindowText, QColor(0x6D, 0x6D, 0x6D));
-    ohje->setPalette(paletti);
+    // A dimmer grey than the text, on a dark window too.
+    platform::keepReadableInk(ohje, QColor(0x6D, 0x6D, 0x6D));
     place(ohje, R(361, 176, 307, 75));
 }
 

@@ -4,6 +4,7 @@
 #include "platform/dialogs.h"
 #include "platform/fieldfocus.h"
 #include "platform/folders.h"
+#include "platform/readableink.h"
 #include "platform/regularfile.h"
 #include "platform/spelling.h"
 #include "platform/textfile.h"
@@ -132,6 +133,8 @@ void vertaaPaivittaisTapahtumia::rakennaLista()
     ListBox1 = new QTreeView(content());
     ListBox1->setObjectName(u"ListBox1"_s);
     ListBox1->setModel(m_malli);
+    // The dark red of a pair's first row turns light red on a dark desktop.
+    ListBox1->setItemDelegate(new platform::ReadableInkDelegate(ListBox1));
     ListBox1->setRootIsDecorated(false);
     ListBox1->setItemsExpandable(false);
     ListBox1->setUniformRowHeights(true);

@@ -6,11 +6,13 @@
 #include "platform/painting.h"
 
 #include <QCoreApplication>
+#include <QFont>
 #include <QGuiApplication>
 #include <QHash>
 #include <QImage>
 #include <QPalette>
 #include <QRect>
+#include <QWidget>
 
 #include <algorithm>
 
@@ -61,6 +63,32 @@ private:
     QPalette m_saved;
 };
 
+// Draws every text without anti-aliasing while it lives, and as before after: a glyph's pixels are
+// then its ink itself, not the ink blended with the ground at its edges, so that a test reads the
+// colour a text is drawn in from a picture of it.
+class SharpText
+{
+public:
+    SharpText()
+        : m_saved(QGuiApplication::font())
+    {
+        QFont f = m_saved;
+        f.setStyleStrategy(QFont::NoAntialias);
+        QGuiApplication::setFont(f);
+        QCoreApplication::sendPostedEvents();
+    }
+    ~SharpText()
+    {
+        QGuiApplication::setFont(m_saved);
+        QCoreApplication::sendPostedEvents();
+    }
+    SharpText(const SharpText &) = delete;
+    SharpText &operator=(const SharpText &) = delete;
+
+private:
+    QFont m_saved;
+};
+
 // The ground of a region: its most frequent colour.
 inline QColor ground(const QImage &image, const QRect &region)
 {
@@ -108,6 +136,40 @@ inline double inkContrast(const QImage &image, const QRect &region)
         }
     }
     return best;
+}
+
+// The ink of a region's text: its pixel that stands out most from the ground, which is the ink
+// itself where a glyph covers a pixel whole (always, while SharpText lives).
+inline QColor strongestInk(const QImage &image, const QRect &region)
+{
+    const QColor g = ground(image, region);
+    QColor ink = g;
+    double best = 1;
+    const QRect r = region & image.rect();
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QColor c = QColor::fromRgb(image.pixel(x, y));
+            const double k = platform::painting::contrast(c, g);
+            if (k > best) {
+                best = k;
+                ink = c;
+            }
+        }
+    }
+    return ink;
+}
+
+// A widget as it shows in its window, on the ground the window gives it.
+inline QImage shownInWindow(const QWidget *widget)
+{
+    QWidget *ikkuna = widget->window();
+    return ikkuna->grab(QRect(widget->mapTo(ikkuna, QPoint(0, 0)), widget->size())).toImage();
+}
+
+// Whether a colour reads as red: its red well above its green and blue.
+inline bool reddish(const QColor &c)
+{
+    return c.red() >= 2 * std::max(c.green(), c.blue()) && c.red() - std::max(c.green(), c.blue()) >= 80;
 }
 
 // How well a check box drawn in a region shows: the weakest contrast of its edge against the

@@ -199,13 +199,13 @@ TEST_F(Paivavalinta, ApplyNeedsADayAndStoresTheNoteInTheRecordsOwnFile)
     auto *label2 = w->findChild<QLabel *>(u"Label2"_s);
 
     paina(w, 0);
-    EXPECT_TRUE(label2->styleSheet().contains(u"ff0000"_s));
+    EXPECT_EQ(label2->palette().color(QPalette::WindowText), QColor(0xFF, 0x00, 0x00));
     EXPECT_EQ(lisatietoja(oma), "NULL");
     ASSERT_FALSE(auki.isNull());
 
     nayttaa(w, 2025, 3);
     napauta(w, 3, 3); // Wednesday 5 March 2025
-    EXPECT_FALSE(label2->styleSheet().contains(u"ff0000"_s));
+    EXPECT_EQ(label2->palette().color(QPalette::WindowText), w->palette().color(QPalette::WindowText));
     paina(w, 0);
     EXPECT_EQ(lisatietoja(oma), "5.3.2025\tMuistio: it\x0bs");
     EXPECT_EQ(lisatietoja(toinen), "NULL");
@@ -272,6 +272,43 @@ TEST_F(Paivavalinta, TheMonthShowsInBothAppearances)
             EXPECT_GE(testing_support::inkContrast(kuva, a.paikka), 4.5);
             EXPECT_EQ(testing_support::ground(kuva, a.paikka), vaihe == Appearance::Dark ? paper::colour : vaalea);
         }
+    }
+}
+
+// The day's label turned red by an apply without a day is the red it was given on a light window
+// and a lighter red that reads on a dark one, opened so or turned while it shows; a day chosen
+// gives it back the window's text colour in either.
+TEST_F(Paivavalinta, TheDaysRedLabelReadsInBothAppearances)
+{
+    const testing_support::SharpText terava;
+    using testing_support::Appearance;
+    for (const Appearance::Kind avattu : {Appearance::Light, Appearance::Dark}) {
+        const Appearance::Kind toinen = avattu == Appearance::Dark ? Appearance::Light : Appearance::Dark;
+        Appearance ulkoasu(avattu);
+        MuistionAikaValintaIkkuna *w = dialogi();
+        auto *label2 = w->findChild<QLabel *>(u"Label2"_s);
+        paina(w, 0);
+        for (const Appearance::Kind vaihe : {avattu, toinen, avattu}) {
+            SCOPED_TRACE(std::string(avattu == Appearance::Dark ? "opened dark" : "opened light") + (vaihe == Appearance::Dark ? ", dark" : ", light"));
+            ulkoasu.set(vaihe);
+            const QImage kuva = testing_support::shownInWindow(label2);
+            const QColor pohja = testing_support::ground(kuva, kuva.rect());
+            EXPECT_EQ(pohja, w->palette().color(QPalette::Window));
+            const QColor muste = testing_support::strongestInk(kuva, kuva.rect());
+            EXPECT_TRUE(testing_support::reddish(muste)) << muste.name().toStdString();
+            if (vaihe == Appearance::Light) {
+                EXPECT_EQ(muste, QColor(0xFF, 0x00, 0x00));
+            } else {
+                EXPECT_GE(platform::painting::contrast(muste, pohja), 4.5) << muste.name().toStdString();
+            }
+        }
+        nayttaa(w, 2025, 3);
+        napauta(w, 3, 3);
+        for (const Appearance::Kind vaihe : {avattu, toinen}) {
+            ulkoasu.set(vaihe);
+            EXPECT_EQ(label2->palette().color(QPalette::WindowText), QGuiApplication::palette().color(QPalette::WindowText));
+        }
+        delete w;
     }
 }
 

@@ -685,7 +685,7 @@ TEST_F(Tehtavaikkuna, RowsHoldWhatTheyHeldAtTheOpeningAfterChangesUndone)
 }
 
 // Opened in the dark appearance, a row in the normal colour is white; the urgent and the free
-// rows keep theirs.
+// rows keep theirs, which the table lightens as it draws them where they would hide.
 TEST_F(Tehtavaikkuna, OpenedInTheDarkAppearanceNormalRowsAreWhite)
 {
     kirjoita({tehtava(u"Myohemmin"_s, 0, Date(2024, 4, 20, 9, 0, 0)), tehtava(u"Kiire"_s, 1, Date(2024, 3, 5, 18, 0, 0)), tehtava(u"Vapaa"_s, 2)});
@@ -744,6 +744,51 @@ TEST_F(Tehtavaikkuna, EveryRowsDoneBoxShowsInBothAppearances)
         delete ikkuna.data();
     }
     QApplication::setStyle(QStyleFactory::create(ennen));
+}
+
+// The urgent rows are drawn in their dark red and the free rows in their green in the light
+// appearance; in the dark one they read on the row, still red and green beside the white normal
+// rows, opened so or turned while shown.
+TEST_F(Tehtavaikkuna, TheUrgentAndTheFreeRowsReadInBothAppearances)
+{
+    const testing_support::SharpText terava;
+    using platform::painting::contrast;
+    using testing_support::Appearance;
+    kirjoita({tehtava(u"Myohemmin"_s, 0, Date(2024, 4, 20, 9, 0, 0)), tehtava(u"Kiire"_s, 1, Date(2024, 3, 5, 18, 0, 0)), tehtava(u"Vapaa"_s, 2)});
+    for (const Appearance::Kind avattu : {Appearance::Light, Appearance::Dark}) {
+        const Appearance::Kind toinen = avattu == Appearance::Dark ? Appearance::Light : Appearance::Dark;
+        Appearance ulkoasu(avattu);
+        avaa();
+        QTreeWidget *lista = taulukko();
+        lista->clearSelection();
+        lista->setCurrentItem(nullptr);
+        for (const Appearance::Kind vaihe : {avattu, toinen, avattu}) {
+            SCOPED_TRACE(std::string(avattu == Appearance::Dark ? "opened dark" : "opened light") + (vaihe == Appearance::Dark ? ", dark" : ", light"));
+            ulkoasu.set(vaihe);
+            Q_EMIT app.ulkoasuMuuttui();
+            const QImage kuva = lista->viewport()->grab().toImage();
+            const auto naytetty = [&](const QString &nimi) {
+                const QRect solu = lista->visualItemRect(rivi(nimi))
+                                       .intersected(QRect(lista->header()->sectionViewportPosition(1), 0, lista->header()->sectionSize(1), kuva.height()));
+                const QColor pohja = testing_support::ground(kuva, solu);
+                EXPECT_EQ(pohja, lista->palette().color(QPalette::Base)) << nimi.toStdString();
+                return std::pair(testing_support::strongestInk(kuva, solu), pohja);
+            };
+            const auto [kiire, pohja] = naytetty(u"Kiire"_s);
+            const QColor vapaa = naytetty(u"Vapaa"_s).first;
+            EXPECT_EQ(naytetty(u"Myohemmin"_s).first, vaihe == Appearance::Dark ? QColor(Qt::white) : QColor(Qt::black));
+            if (vaihe == Appearance::Light) {
+                EXPECT_EQ(kiire, QColor(163, 0, 0));
+                EXPECT_EQ(vapaa, QColor(75, 145, 106));
+                continue;
+            }
+            EXPECT_TRUE(testing_support::reddish(kiire)) << kiire.name().toStdString();
+            EXPECT_GE(contrast(kiire, pohja), 4.5) << kiire.name().toStdString();
+            EXPECT_TRUE(vapaa.green() > vapaa.red() + 40 && vapaa.green() > vapaa.blue() + 20) << vapaa.name().toStdString();
+            EXPECT_GE(contrast(vapaa, pohja), 4.5) << vapaa.name().toStdString();
+        }
+        delete ikkuna.data();
+    }
 }
 
 // The dates of the short columns read with their times wherever the table has room for both at

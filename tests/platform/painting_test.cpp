@@ -221,6 +221,58 @@ TEST(Painting, ContrastIsThatOfTheInkAsItShowsOnItsBackground)
     }
 }
 
+// An ink of a text's own stays as it was chosen wherever it reads and on every light background,
+// whether it reads there or not; on a dark background one that would hide keeps its hue and
+// saturation and is lightened to the least lightness that reads as body text.
+TEST(Painting, ReadableInkLightensOnlyWhatWouldHideOnADarkBackground)
+{
+    using platform::painting::contrast;
+    using platform::painting::readableInk;
+    const QColor ikkuna(239, 239, 239);
+    const QColor tummaIkkuna(42, 46, 50);
+    const QColor tummaLista(27, 30, 32);
+    struct Case {
+        const char *name;
+        QColor ink;
+        QColor background;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"dark red on white", QColor(0x7E, 0, 0), Qt::white, true},
+        {"grey on a light window", QColor(0x6D, 0x6D, 0x6D), ikkuna, true},
+        {"red on a light window, weak but as chosen", QColor(0xFF, 0, 0), ikkuna, true},
+        {"white on a light window, hidden but not dark", Qt::white, ikkuna, true},
+        {"light grey on a dark field, which reads", QColor(177, 177, 177), tummaLista, true},
+        {"white on a dark window", Qt::white, tummaIkkuna, true},
+        {"dark red on a dark list", QColor(0x7E, 0, 0), tummaLista, false},
+        {"an urgent task's red on a dark list", QColor(163, 0, 0), tummaLista, false},
+        {"a free task's green on a dark list", QColor(75, 145, 106), tummaLista, false},
+        {"grey on a dark window", QColor(0x6D, 0x6D, 0x6D), tummaIkkuna, false},
+        {"red on a dark window", QColor(0xFF, 0, 0), tummaIkkuna, false},
+        {"black on black", Qt::black, Qt::black, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QColor saatu = readableInk(c.ink, c.background);
+        if (c.kept) {
+            EXPECT_EQ(saatu, c.ink);
+            continue;
+        }
+        EXPECT_GE(contrast(saatu, c.background), 4.5);
+        EXPECT_GT(saatu.lightness(), c.ink.lightness());
+        EXPECT_NEAR(saatu.hslHue(), c.ink.hslHue(), 2);
+        EXPECT_NEAR(saatu.hslSaturation(), c.ink.hslSaturation(), 3);
+        // Just so much: a step darker no longer reads.
+        const QColor hsl = saatu.toHsl();
+        const QColor tummempi = QColor::fromHsl(hsl.hslHue(), hsl.hslSaturation(), hsl.lightness() - 2);
+        EXPECT_LT(contrast(tummempi, c.background), 4.5);
+    }
+    EXPECT_FALSE(readableInk(QColor(), tummaLista).isValid());
+    // Large text's grade asks less.
+    EXPECT_LT(contrast(readableInk(QColor(0x6D, 0x6D, 0x6D), tummaIkkuna, 3.0), tummaIkkuna),
+        contrast(readableInk(QColor(0x6D, 0x6D, 0x6D), tummaIkkuna), tummaIkkuna));
+}
+
 } // namespace
 
 // A name the desktop has no family of draws with the family fontconfig gives for it, and the

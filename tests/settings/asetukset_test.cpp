@@ -18,6 +18,7 @@
 #include "common/testhome.h"
 #include "platform/date.h"
 #include "platform/dialogs.h"
+#include "platform/painting.h"
 #include "platform/sound.h"
 #include "platform/wallpaper.h"
 #include "prefs/preferences.h"
@@ -528,6 +529,39 @@ TEST_F(Asetukset, SoundPreviewEndsItsNotesOnAnotherChoiceAndOnClosing)
     ikkuna->close();
     EXPECT_GE(savelet.size(), 13);
     EXPECT_EQ(savelet.back()[2], 0);
+}
+
+// The sound file's path and how to remove it are in the grey they were given on a light window and
+// a lighter grey that reads on a dark one, opened so or turned while shown: still a dimmer grey
+// than the name beside the button.
+TEST_F(Asetukset, TheSoundFilesGreyPathReadsInBothAppearances)
+{
+    const testing_support::SharpText terava;
+    using platform::painting::contrast;
+    using testing_support::Appearance;
+    app.a_varoitusAaniTiedosto = u"/tmp/kello.ogg"_s;
+    for (const Appearance::Kind avattu : {Appearance::Light, Appearance::Dark}) {
+        const Appearance::Kind toinen = avattu == Appearance::Dark ? Appearance::Light : Appearance::Dark;
+        Appearance ulkoasu(avattu);
+        auto *polku = ohjainSivulla<QLabel>(3, u"ST_aanitiedostonnimi", 1);
+        ASSERT_TRUE(polku && polku->isVisible());
+        ASSERT_FALSE(polku->text().isEmpty());
+        for (const Appearance::Kind vaihe : {avattu, toinen, avattu}) {
+            SCOPED_TRACE(std::string(avattu == Appearance::Dark ? "opened dark" : "opened light") + (vaihe == Appearance::Dark ? ", dark" : ", light"));
+            ulkoasu.set(vaihe);
+            const QImage kuva = testing_support::shownInWindow(polku);
+            const QColor pohja = testing_support::ground(kuva, kuva.rect());
+            const QColor muste = testing_support::strongestInk(kuva, kuva.rect());
+            if (vaihe == Appearance::Light) {
+                EXPECT_EQ(muste, QColor(127, 127, 127));
+                continue;
+            }
+            EXPECT_GE(contrast(muste, pohja), 4.5) << muste.name().toStdString();
+            EXPECT_TRUE(muste.red() == muste.green() && muste.green() == muste.blue()) << muste.name().toStdString();
+            const QImage nimi = testing_support::shownInWindow(ohjain<QLabel>(u"ST_aanitiedostonnimi", 0));
+            EXPECT_LT(contrast(muste, pohja), contrast(testing_support::strongestInk(nimi, nimi.rect()), pohja) - 3);
+        }
+    }
 }
 
 TEST_F(Asetukset, SoundFileComesFromTheDialogAndGoesWithTheModifier)

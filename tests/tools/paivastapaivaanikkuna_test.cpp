@@ -1,8 +1,10 @@
 #include "tools/paivastapaivaanikkuna.h"
 
+#include "common/appearance.h"
 #include "common/printers.h"
 #include "common/testhome.h"
 #include "platform/clock.h"
+#include "platform/painting.h"
 #include "ui/menubar12.h"
 
 #include <gtest/gtest.h>
@@ -173,6 +175,36 @@ TEST_F(PaivastaPaivaan, AnUnreadableDateShowsTheHintUntilTheNextChange)
     EXPECT_EQ(vastaus(0), QString());
     kirjoita(0, u"1"_s, false);
     EXPECT_FALSE(ohje()->isVisible());
+}
+
+// The hint's red is the one it was given on a light window and a lighter red that reads on a dark
+// one, whether the window opened so or the desktop turned while it showed.
+TEST_F(PaivastaPaivaan, TheHintsRedReadsInBothAppearances)
+{
+    const testing_support::SharpText terava;
+    using testing_support::Appearance;
+    for (const Appearance::Kind avattu : {Appearance::Light, Appearance::Dark}) {
+        const Appearance::Kind toinen = avattu == Appearance::Dark ? Appearance::Light : Appearance::Dark;
+        Appearance ulkoasu(avattu);
+        ikkuna = uusi();
+        kirjoita(0, u"1.13.2026"_s);
+        ASSERT_TRUE(ohje()->isVisible());
+        for (const Appearance::Kind vaihe : {avattu, toinen, avattu}) {
+            SCOPED_TRACE(std::string(avattu == Appearance::Dark ? "opened dark" : "opened light") + (vaihe == Appearance::Dark ? ", dark" : ", light"));
+            ulkoasu.set(vaihe);
+            const QImage kuva = testing_support::shownInWindow(ohje());
+            const QColor pohja = testing_support::ground(kuva, kuva.rect());
+            EXPECT_EQ(pohja, ikkuna->palette().color(QPalette::Window));
+            const QColor muste = testing_support::strongestInk(kuva, kuva.rect());
+            EXPECT_TRUE(testing_support::reddish(muste)) << muste.name().toStdString();
+            if (vaihe == Appearance::Light) {
+                EXPECT_EQ(muste, QColor(201, 0, 0));
+            } else {
+                EXPECT_GE(platform::painting::contrast(muste, pohja), 4.5) << muste.name().toStdString();
+            }
+        }
+        ikkuna.reset();
+    }
 }
 
 // Below the floor the first series is emptied for the message, and the two counts with both

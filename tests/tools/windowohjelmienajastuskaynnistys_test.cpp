@@ -1,5 +1,6 @@
 #include "tools/windowohjelmienajastuskaynnistys.h"
 
+#include "common/appearance.h"
 #include "common/listcolumns.h"
 #include "common/menusinsight.h"
 #include "common/messages.h"
@@ -9,6 +10,7 @@
 #include "common/testhome.h"
 #include "platform/columnwidths.h"
 #include "platform/launch.h"
+#include "platform/painting.h"
 #include "platform/regularfile.h"
 #include "platform/textfile.h"
 #include "state/ajastuskaynnistysluokka.h"
@@ -19,15 +21,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QApplication>
 #include <QTest>
 #include <QTextEdit>
 #include <QToolTip>
@@ -170,6 +173,38 @@ TEST_F(AjastusTest, AnEntryWithNothingToOpenIsTakenWithoutAMessage)
     valikko->actions()[0]->trigger();
     EXPECT_TRUE(avatut.isEmpty());
     EXPECT_TRUE(viestit.texts.isEmpty()) << viestit.texts.join(u'\n').toStdString();
+}
+
+// The drag hint is the grey it was given on a light window and a lighter grey that reads on a dark
+// one, opened in either and as the desktop turns while it is shown: still dimmer than the text.
+TEST_F(AjastusTest, TheHintReadsInBothAppearancesAndStaysDimmerThanTheText)
+{
+    const testing_support::SharpText terava;
+    using platform::painting::contrast;
+    using testing_support::Appearance;
+    for (const Appearance::Kind avattu : {Appearance::Light, Appearance::Dark}) {
+        const Appearance::Kind toinen = avattu == Appearance::Dark ? Appearance::Light : Appearance::Dark;
+        Appearance ulkoasu(avattu);
+        auto *w = new WindowOhjelmienAjastusKaynnistys(app);
+        w->show();
+        auto *ohje = osa<QLabel>(*w, "Label7");
+        for (const Appearance::Kind vaihe : {avattu, toinen, avattu}) {
+            SCOPED_TRACE(std::string(avattu == Appearance::Dark ? "opened dark" : "opened light") + (vaihe == Appearance::Dark ? ", dark" : ", light"));
+            ulkoasu.set(vaihe);
+            const QImage kuva = testing_support::shownInWindow(ohje);
+            const QColor pohja = testing_support::ground(kuva, kuva.rect());
+            EXPECT_EQ(pohja, w->palette().color(QPalette::Window));
+            const QColor muste = testing_support::strongestInk(kuva, kuva.rect());
+            if (vaihe == Appearance::Light) {
+                EXPECT_EQ(muste, QColor(0x6D, 0x6D, 0x6D));
+                continue;
+            }
+            EXPECT_GE(contrast(muste, pohja), 4.5) << muste.name().toStdString();
+            EXPECT_TRUE(muste.red() == muste.green() && muste.green() == muste.blue()) << muste.name().toStdString();
+            EXPECT_LT(contrast(muste, pohja), contrast(w->palette().color(QPalette::WindowText), pohja) - 3);
+        }
+        delete w;
+    }
 }
 
 // After the file could not be read, an added launch is kept for the run and said to be unsaved;

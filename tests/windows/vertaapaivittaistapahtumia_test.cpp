@@ -7,6 +7,7 @@
 #include "common/testhome.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
+#include "platform/painting.h"
 #include "platform/style.h"
 #include "platform/textfile.h"
 #include "state/app.h"
@@ -295,6 +296,49 @@ TEST_F(Vertailuikkuna, EveryRowsCheckBoxShowsInBothAppearances)
         delete w;
     }
     QApplication::setStyle(QStyleFactory::create(ennen));
+}
+
+// A pair's first row is drawn in the dark red it was given in a light list and in a red that
+// reads on a dark one, opened so or turned while shown; the other rows keep the list's text.
+TEST_F(Vertailuikkuna, ThePairsRedRowsReadInBothAppearances)
+{
+    const testing_support::SharpText terava;
+    using testing_support::Appearance;
+    for (const Appearance::Kind avattu : {Appearance::Light, Appearance::Dark}) {
+        const Appearance::Kind toinen = avattu == Appearance::Dark ? Appearance::Light : Appearance::Dark;
+        Appearance ulkoasu(avattu);
+        auto *w = avaa();
+        valinta = varastotiedosto();
+        ASSERT_TRUE(komento(w, u"ArkistoLueTiedosto"_s));
+        auto *lista = w->findChild<QTreeView *>(u"ListBox1"_s);
+        ASSERT_EQ(lista->model()->rowCount(), 10);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+        lista->clearSelection();
+        lista->setCurrentIndex(QModelIndex());
+        for (const Appearance::Kind vaihe : {avattu, toinen, avattu}) {
+            SCOPED_TRACE(std::string(avattu == Appearance::Dark ? "opened dark" : "opened light") + (vaihe == Appearance::Dark ? ", dark" : ", light"));
+            ulkoasu.set(vaihe);
+            const QImage kuva = lista->viewport()->grab().toImage();
+            const QColor teksti = lista->palette().color(QPalette::Text);
+            for (int r = 0; r < 10; ++r) {
+                SCOPED_TRACE(r);
+                // The day, which every row has.
+                const QRect solu = lista->visualRect(lista->model()->index(r, vertailurivit::Avain));
+                const QColor pohja = testing_support::ground(kuva, solu);
+                EXPECT_EQ(pohja, lista->palette().color(QPalette::Base));
+                const QColor muste = testing_support::strongestInk(kuva, solu);
+                if (r % 2 != 0) {
+                    EXPECT_EQ(muste, teksti);
+                } else if (vaihe == Appearance::Light) {
+                    EXPECT_EQ(muste, QColor(0x7E, 0, 0));
+                } else {
+                    EXPECT_TRUE(testing_support::reddish(muste)) << muste.name().toStdString();
+                    EXPECT_GE(platform::painting::contrast(muste, pohja), 4.5) << muste.name().toStdString();
+                }
+            }
+        }
+        delete w;
+    }
 }
 
 TEST_F(Vertailuikkuna, AChosenFileThatCannotBeReadIsSaidAndTheListStays)
