@@ -185,7 +185,9 @@ bool Merkkipaivamoduli::mpTallennaMerkkiPaivat()
     if (kirjoita()) {
         return true;
     }
-    Q_EMIT tallennusEpaonnistui(platform::folders::preferencesFile(tiedostonNimi()));
+    if (m_kutsujaKertoo == 0) {
+        Q_EMIT tallennusEpaonnistui(platform::folders::preferencesFile(tiedostonNimi()));
+    }
     return false;
 }
 

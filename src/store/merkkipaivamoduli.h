@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/textfile.h"
+#include "store/kutsujakertoo.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -63,8 +64,13 @@ public:
     void mpSortMerkkiPaivaLista();
     // Replaces the file atomically with the list, or deletes it when the list is empty. On a
     // failure, and when the file could not be read, the old file stays, the list keeps its new
-    // state, tallennusEpaonnistui is emitted and false returned.
+    // state, tallennusEpaonnistui is emitted (but under kutsujaKertoo()) and false returned.
     bool mpTallennaMerkkiPaivat();
+    // While it lives, a save that fails is left to the caller to tell.
+    [[nodiscard]] KutsujaKertoo kutsujaKertoo()
+    {
+        return KutsujaKertoo(m_kutsujaKertoo);
+    }
     // At quit: when the last save failed, tries it once more, for the disk may have room again.
     // True when the file then holds the list; a failure is left to the caller to tell.
     bool tallennaLopuksi();
@@ -107,6 +113,8 @@ private:
     std::optional<platform::textfile::Stamp> m_leima;
     // The last save failed: the file does not hold the list.
     bool m_kirjoittamatta = false;
+    // The callers that tell a failed save themselves, now (kutsujaKertoo).
+    int m_kutsujaKertoo = 0;
     // The list positions of the records of each key (the part before the first TAB), ascending.
     QHash<QString, QList<qsizetype>> m_hakemisto;
 };

@@ -1153,10 +1153,10 @@ bool Tapahtumavarasto::korvaaKaikki(const QString &tietueet)
 bool Tapahtumavarasto::talletaPaivittaisTapahtumat()
 {
     m_ohitettujaPerakkain = 0;
-    return kirjoitaTiedosto();
+    return kirjoitaTiedosto(m_kutsujaKertoo == 0);
 }
 
-bool Tapahtumavarasto::kirjoitaTiedosto()
+bool Tapahtumavarasto::kirjoitaTiedosto(bool kerro)
 {
     // Never the first records alone in place of the file.
     ennenMuutosta();
@@ -1165,13 +1165,17 @@ bool Tapahtumavarasto::kirjoitaTiedosto()
         qCWarning(lcStore) << "the daily event store was not read; not overwriting its file";
         // Held in memory only: the quit names it.
         m_kirjoittamatta = true;
-        Q_EMIT tallennusEpaonnistui(path);
+        if (kerro) {
+            Q_EMIT tallennusEpaonnistui(path);
+        }
         return false;
     }
     if (!yhdistaTiedostoon(false).has_value()) {
         // Told as a write that failed: the quit tries it again.
         m_kirjoittamatta = true;
-        kirjaaEpaonnistunut(path);
+        if (kerro) {
+            kirjaaEpaonnistunut(path);
+        }
         return false;
     }
     Tiedostossa &t = *m_tiedostossa;
@@ -1485,7 +1489,7 @@ bool Tapahtumavarasto::kirjoitaOhitetut()
         kirjaaEpaonnistunut(path);
         return false;
     }
-    kirjoitaTiedosto();
+    kirjoitaTiedosto(true);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/textfile.h"
+#include "store/kutsujakertoo.h"
 #include "store/paivatietue.h"
 
 #include <QByteArray>
@@ -136,7 +137,8 @@ public:
     [[nodiscard]] QString palautaTapahtumaTekstina(QStringView paivaTeksti) const;
 
     // Changes. Each returns false when the store refuses to write its file (see
-    // luePaivittaisetTiedot); the store keeps the change all the same. A write that fails later
+    // luePaivittaisetTiedot, yhdistaTiedostoon), and tells it through tallennusEpaonnistui but
+    // under kutsujaKertoo(); the store keeps the change all the same. A write that fails later
     // is reported through tallennusEpaonnistui.
     //
     // Adds day records (lines joined by LF), merging each into the record of its date.
@@ -161,6 +163,11 @@ public:
     bool korvaaKaikki(const QString &tietueet);
     // Has the store file written.
     bool talletaPaivittaisTapahtumat();
+    // While it lives, a change refused during the call is left to the caller to tell.
+    [[nodiscard]] KutsujaKertoo kutsujaKertoo()
+    {
+        return KutsujaKertoo(m_kutsujaKertoo);
+    }
     // Takes in what another program changed in the file since the store last read or wrote it,
     // merged with the store's own changes as a write merges them; muuttui() names the dates that
     // then differ. Nothing when the file is as the store left it (its own writes included) or
@@ -235,7 +242,8 @@ private:
     // Waits for the writes, and for those that found the file changed and were asked again.
     void odotaOhitetut();
     // Has the file written, as talletaPaivittaisTapahtumat does, as one more try of the same change.
-    bool kirjoitaTiedosto();
+    // `kerro`: a refusal found now is told; else the caller tells it (kutsujaKertoo).
+    bool kirjoitaTiedosto(bool kerro);
     // Puts the whole file's records in place of the first ones. `kerroHeti`: from the event loop,
     // which hears of it at once; else in its next turn, and views of the first text stay valid
     // until then. True when what the first records showed may have changed.
@@ -294,6 +302,8 @@ private:
     std::atomic<bool> m_kirjoittamatta = false;
     // The writes of one change that found the file changed, one after another (the store's thread).
     int m_ohitettujaPerakkain = 0;
+    // The callers that tell a refused change themselves, now (kutsujaKertoo).
+    int m_kutsujaKertoo = 0;
     std::unique_ptr<Tiedostossa> m_tiedostossa;
 };
 

@@ -305,8 +305,12 @@ void merkkipaivat::activated()
 
 bool merkkipaivat::cancelClose()
 {
-    // The file may take it by now; else the change goes only when the user says so.
-    if (!m_tallentamatta || m_app.merkkipaivat.mpTallennaMerkkiPaivat()) {
+    // The file may take it by now; else the change goes only when the user says so, asked once:
+    // the store's own notice would tell the same failure first.
+    if (!m_tallentamatta) {
+        return false;
+    }
+    if (const store::KutsujaKertoo kertoo = m_app.merkkipaivat.kutsujaKertoo(); m_app.merkkipaivat.mpTallennaMerkkiPaivat()) {
         m_tallentamatta = false;
         return false;
     }

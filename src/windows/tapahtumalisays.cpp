@@ -828,8 +828,12 @@ bool tapahtumalisays::cancelClose()
         return true;
     }
     // The day is stored before the window goes; a change its file did not take goes only when
-    // the user says so (the store keeps it until the quit, which cannot write it either).
-    if (!tapahtumaaOnMuutettu || tallennaPaiva(false)) {
+    // the user says so (the store keeps it until the quit, which cannot write it either). The
+    // question says why: the store's own notice would tell the same refusal twice.
+    if (!tapahtumaaOnMuutettu) {
+        return false;
+    }
+    if (const store::KutsujaKertoo kertoo = m_app.tapahtumavarasto.kutsujaKertoo(); tallennaPaiva(false)) {
         return false;
     }
     if (!tallentamatonTeksti::suljetaanko(this, platform::folders::preferencesFile(store::Tapahtumavarasto::tiedostonNimi()))) {
@@ -1010,9 +1014,9 @@ bool tapahtumalisays::tallennaPaiva(bool paivitaNakymat)
         if (m_tallentamatta) {
             setWindowModified(kenttiaMuutettuMuttaEiSiirretty);
         }
-        m_pysyyAuki.over();
     } else {
-        // The store has told why; the window keeps the change and its mark for the close to ask.
+        // The store or the caller tells why; the window keeps the change and its mark for the
+        // close to ask.
         tapahtumaaOnMuutettu = true;
         setWindowModified(true);
     }
@@ -1050,13 +1054,15 @@ bool tapahtumalisays::paivitaTiedot()
 
 bool tapahtumalisays::paivaVoiVaihtua()
 {
-    if (paivitaTiedot()) {
+    // Each step the file refuses says that the day stays open, and only that: the store's notice
+    // of the same refusal would say that the change lives only until the quit.
+    if (const store::KutsujaKertoo kertoo = m_app.tapahtumavarasto.kutsujaKertoo(); paivitaTiedot()) {
         return true;
     }
-    m_pysyyAuki.tell({.title = u"PaivakirjaIkkuna.kPaivaPysyyAuki",
-                         .text = u"PaivakirjaIkkuna.kPaivaPysyyAukiSelitys",
-                         .arguments = {QDir::toNativeSeparators(platform::folders::preferencesFile(store::Tapahtumavarasto::tiedostonNimi()))},
-                         .icon = platform::dialogs::Icon::Caution},
+    platform::dialogs::tell({.title = u"PaivakirjaIkkuna.kPaivaPysyyAuki",
+                                .text = u"PaivakirjaIkkuna.kPaivaPysyyAukiSelitys",
+                                .arguments = {QDir::toNativeSeparators(platform::folders::preferencesFile(store::Tapahtumavarasto::tiedostonNimi()))},
+                                .icon = platform::dialogs::Icon::Caution},
         this);
     return false;
 }

@@ -2,7 +2,6 @@
 
 #include "canvases/tapahtumaikkunat.h"
 #include "platform/date.h"
-#include "platform/dialogs.h"
 #include "platform/window.h"
 #include "windows/tapahtumarivit.h"
 
@@ -225,7 +224,7 @@ private:
     // not write is asked of the file again. False when the file does not hold the day.
     bool tallennaPaiva(bool paivitaNakymat);
     // Before the window leaves its day for another: the day is stored, or it stays and the user
-    // is told why (once, until a store succeeds).
+    // is told why, at every step the file refuses, by this window alone.
     bool paivaVoiVaihtua();
     // The list's rows anew, the selected row again selected by its identifier.
     void naytaRivit(const QList<Rivi> &rivit);
@@ -301,5 +300,4 @@ private:
     // The shown day's last store reached the store but not its file (one that could not be read
     // at the start, or changed and unreadable now): the change lives in memory only.
     bool m_tallentamatta = false;
-    platform::dialogs::TellOnce m_pysyyAuki;
 };

@@ -65,6 +65,8 @@ void varoitus::painike_Action(int index)
     case 2:
         if (m_ikkuna) {
             m_ikkuna->kenttiaMuutettuMuttaEiSiirretty = false;
+            // A day the file refuses is asked about by the close that follows, and only there.
+            const store::KutsujaKertoo kertoo = m_app.tapahtumavarasto.kutsujaKertoo();
             m_ikkuna->paivitaTiedot();
         }
         close();

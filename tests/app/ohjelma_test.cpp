@@ -64,6 +64,7 @@
 #include "windows/seinakuvakalenteriikkuna.h"
 #include "windows/tapahtumalisays.h"
 #include "windows/tyopoytakuva.h"
+#include "windows/varoitus.h"
 #include "windows/viivastettytaustakuva.h"
 #include "windows/vuosikale.h"
 #include "windows/vuosikalenteri2.h"
@@ -89,6 +90,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -103,6 +105,7 @@
 #include <list>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 using testing_support::waitFor;
@@ -1407,6 +1410,228 @@ TEST(Ohjelma, AStoreChangeThatCannotBeWrittenIsSaid)
     testing_support::spin(50);
     EXPECT_EQ(ymparisto.viestit.size(), 1);
     EXPECT_EQ(platform::textfile::read(tiedosto), u"20250305¶Tänään¶"_s);
+}
+
+namespace
+{
+
+// Which box a message is, by its words and the file it names, so that a table says what the user
+// met, in order: the day entry window's two, the close's question, or a store's notice from the
+// program.
+QString laatikko(const QString &viesti, const QString &tiedosto)
+{
+    const QString nimi = QDir::toNativeSeparators(tiedosto);
+    const std::pair<QString, QString> laatikot[] = {
+        {u"Merkintää ei voitu tallentaa tiedostoon "_s + nimi + u", joten päivä pysyy auki."_s, u"päivä pysyy auki"_s},
+        {u"Tekstiä ei voitu tallentaa tiedostoon "_s + nimi + u"."_s, u"kysymys"_s},
+        {u"Päivittäisiä tapahtumia ei voitu tallentaa tiedostoon "_s + nimi + u". "_s, u"ohjelman ilmoitus"_s},
+        {u"Toistuvia merkkipäiviä ei voitu tallentaa tiedostoon "_s + nimi + u". "_s, u"ohjelman ilmoitus"_s},
+    };
+    for (const auto &[alku, nimetty] : laatikot) {
+        if (viesti.startsWith(alku)) {
+            return nimetty;
+        }
+    }
+    return viesti;
+}
+
+// The boxes met since the last look, once what the writing thread tells has come in too.
+QStringList laatikot(QStringList &viestit, const QString &tiedosto)
+{
+    platform::textfile::waitForBackgroundWrites();
+    testing_support::spin(30);
+    QStringList l;
+    for (const QString &viesti : std::as_const(viestit)) {
+        l << laatikko(viesti, tiedosto);
+    }
+    viestit.clear();
+    return l;
+}
+
+void paivaEteenpain(tapahtumalisays *w)
+{
+    QWidget *painike = w->findChild<QWidget *>(u"Painikekangas5"_s);
+    QTest::mousePress(painike, Qt::LeftButton, {}, QPoint(19, 19));
+    QTest::mouseRelease(painike, Qt::LeftButton, {}, QPoint(19, 19));
+}
+
+} // namespace
+
+// A write of the day entry window that the event store refuses, one the window tells or asks
+// about itself, is told by the window alone: each refused step says that the day stays open, a
+// close asks, and the program's notice of the store, which would say that the change lives only
+// until the quit, does not come on top. Every other write the store refuses (the window's saves
+// that say nothing, the hour grid's, an import's) is told by the program's notice as ever.
+TEST(Ohjelma, ARefusedDayTheEntryWindowTellsItselfGivesOnlyItsOwnBoxAndEveryOtherWriteTheProgramsNotice)
+{
+    const QString tiedosto = platform::folders::preferencesFile(store::Tapahtumavarasto::tiedostonNimi());
+    const QString pysyyAuki = u"päivä pysyy auki"_s;
+    const QString kysymys = u"kysymys"_s;
+    const QString ilmoitus = u"ohjelman ilmoitus"_s;
+    const struct {
+        const char *nimi;
+        bool alussa; // the folder stands at the name before the start, else it takes the file's place after
+    } kiellot[] = {
+        {"a file that could not be read at the start", true},
+        {"a folder put in the file's place during the run", false},
+    };
+    struct Teko {
+        const char *nimi;
+        std::function<void(App &, tapahtumalisays *)> tee;
+        QStringList nahdaan;
+    };
+    const Teko teot[] = {
+        {"a day step",
+            [](App &, tapahtumalisays *w) {
+                paivaEteenpain(w);
+            },
+            {pysyyAuki}},
+        {"the same step again",
+            [](App &, tapahtumalisays *w) {
+                paivaEteenpain(w);
+            },
+            {pysyyAuki}},
+        {"a calendar's request for another day",
+            [](App &app, tapahtumalisays *) {
+                tapahtumalisays::korjaaPaivaTapahtuma(app, u"20.12.2026"_s);
+            },
+            {pysyyAuki}},
+        {"the close, the window kept",
+            [](App &, tapahtumalisays *w) {
+                EXPECT_FALSE(w->close());
+            },
+            {kysymys}},
+        {"the warning's store as it stands, and the close after it",
+            [](App &, tapahtumalisays *w) {
+                w->kenttiaMuutettuMuttaEiSiirretty = true;
+                EXPECT_FALSE(w->close());
+                ASSERT_NE(varoitus::avoin(), nullptr);
+                varoitus::avoin()->painike_Action(2);
+            },
+            {kysymys}},
+        {"an event added to the list, which the window does not tell",
+            [](App &, tapahtumalisays *w) {
+                w->findChild<QLineEdit *>(u"tapahtumakentta"_s)->setText(u"Kuusi"_s);
+                w->findChild<QPushButton *>(u"PushButton9"_s)->click();
+            },
+            {ilmoitus}},
+        {"a move in the hour grid",
+            [](App &app, tapahtumalisays *) {
+                EXPECT_FALSE(app.tapahtumavarasto.paivitaTapahtumaRivi(store::PaivaTietue::purettu(u"20261218¶¶10:00†Muu"_s)));
+            },
+            {ilmoitus}},
+        {"an import in place of the whole store",
+            [](App &app, tapahtumalisays *) {
+                EXPECT_FALSE(app.tapahtumavarasto.korvaaKaikki(u"20261219¶Tuotu¶"_s));
+            },
+            {ilmoitus}},
+    };
+    for (const auto &k : kiellot) {
+        SCOPED_TRACE(k.nimi);
+        Ymparisto ymparisto;
+        platform::dialogs::Button vastaus = platform::dialogs::Button::Action;
+        platform::dialogs::setHandler([&](const platform::dialogs::Message &m) {
+            ymparisto.viestit << m.text;
+            return vastaus;
+        });
+        if (k.alussa) {
+            ASSERT_TRUE(QDir().mkpath(tiedosto));
+        } else {
+            kirjoita(tiedosto, u"20261201¶vanha¶"_s);
+        }
+        Ohjelma ohjelma(testipalvelut());
+        ohjelma.Event_Open();
+        ohjelma.ajaLykatytVaiheet();
+        App &app = ohjelma.app();
+        if (!k.alussa) {
+            ASSERT_TRUE(QFile::remove(tiedosto));
+            ASSERT_TRUE(QDir().mkpath(tiedosto));
+        }
+        tapahtumalisays::lisaaPaivaTapahtuma(app, u"16.12.2026"_s, 0);
+        tapahtumalisays *w = tapahtumalisays::avoin();
+        ASSERT_NE(w, nullptr);
+        w->findChild<QPlainTextEdit *>(u"viestikentta"_s)->setPlainText(u"Joulusiivous"_s);
+        ymparisto.viestit.clear();
+        for (const Teko &t : teot) {
+            SCOPED_TRACE(t.nimi);
+            t.tee(app, w);
+            EXPECT_EQ(laatikot(ymparisto.viestit, tiedosto), t.nahdaan);
+            ASSERT_EQ(tapahtumalisays::avoin(), w);
+            EXPECT_EQ(w->findChild<QLineEdit *>(u"pvkentta"_s)->text(), u"16.12.2026"_s);
+            EXPECT_EQ(w->findChild<QPlainTextEdit *>(u"viestikentta"_s)->toPlainText(), u"Joulusiivous"_s);
+        }
+        vastaus = platform::dialogs::Button::Alternate;
+        EXPECT_TRUE(w->close());
+        EXPECT_EQ(laatikot(ymparisto.viestit, tiedosto), QStringList {kysymys});
+        EXPECT_TRUE(QFileInfo(tiedosto).isDir());
+        EXPECT_FALSE(ohjelma.Event_Close());
+        qDeleteAll(platform::Window::openWindows());
+        ASSERT_TRUE(QDir(tiedosto).removeRecursively());
+    }
+}
+
+// A day step whose write the store takes, and which fails later for a folder put in the file's
+// place before the writing thread came to it, is not one the window told: the program's notice
+// says so, while the day has stepped on.
+TEST(Ohjelma, ADayWriteThatFailsLaterOnTheWritingThreadIsToldByTheProgram)
+{
+    Ymparisto ymparisto;
+    const QString tiedosto = platform::folders::preferencesFile(store::Tapahtumavarasto::tiedostonNimi());
+    kirjoita(tiedosto, u"20261201¶vanha¶"_s);
+    Ohjelma ohjelma(testipalvelut());
+    ohjelma.Event_Open();
+    ohjelma.ajaLykatytVaiheet();
+    tapahtumalisays::lisaaPaivaTapahtuma(ohjelma.app(), u"16.12.2026"_s, 0);
+    tapahtumalisays *w = tapahtumalisays::avoin();
+    ASSERT_NE(w, nullptr);
+    w->findChild<QPlainTextEdit *>(u"viestikentta"_s)->setPlainText(u"Joulusiivous"_s);
+    ymparisto.viestit.clear();
+    {
+        testing_support::WriteGate portti(platform::folders::preferencesFile(u"portti"_s));
+        paivaEteenpain(w);
+        EXPECT_EQ(w->findChild<QLineEdit *>(u"pvkentta"_s)->text(), u"17.12.2026"_s);
+        EXPECT_TRUE(ymparisto.viestit.isEmpty());
+        ASSERT_TRUE(QFile::remove(tiedosto));
+        ASSERT_TRUE(QDir().mkpath(tiedosto));
+    }
+    EXPECT_EQ(laatikot(ymparisto.viestit, tiedosto), QStringList {u"ohjelman ilmoitus"_s});
+    EXPECT_EQ(ohjelma.app().tapahtumavarasto.purettuTietue(platform::Date(2026, 12, 16)).viesti, u"Joulusiivous"_s);
+    EXPECT_FALSE(ohjelma.Event_Close());
+    qDeleteAll(platform::Window::openWindows());
+    ASSERT_TRUE(QDir(tiedosto).removeRecursively());
+}
+
+// The recurring-days window's close that asks after an entry its file did not take is the one
+// box of that close; the add, which says nothing itself, gets the program's notice.
+TEST(Ohjelma, TheRecurringDaysCloseThatAsksIsItsOnlyBox)
+{
+    Ymparisto ymparisto;
+    platform::dialogs::Button vastaus = platform::dialogs::Button::Action;
+    platform::dialogs::setHandler([&](const platform::dialogs::Message &m) {
+        ymparisto.viestit << m.text;
+        return vastaus;
+    });
+    const QString tiedosto = platform::folders::preferencesFile(store::Merkkipaivamoduli::tiedostonNimi());
+    Ohjelma ohjelma(testipalvelut());
+    ohjelma.Event_Open();
+    ohjelma.ajaLykatytVaiheet();
+    ASSERT_TRUE(QDir().mkpath(tiedosto));
+    auto *w = new merkkipaivat(ohjelma.app());
+    w->show();
+    w->findChild<QComboBox *>(u"PopupMenu1"_s)->setCurrentIndex(11);
+    w->findChild<QLineEdit *>(u"EditField1"_s)->setText(u"24"_s);
+    w->findChild<QLineEdit *>(u"EditField2"_s)->setText(u"Aatto"_s);
+    ymparisto.viestit.clear();
+    w->findChild<QPushButton *>(u"PButton0"_s)->click();
+    EXPECT_EQ(laatikot(ymparisto.viestit, tiedosto), QStringList {u"ohjelman ilmoitus"_s});
+    EXPECT_FALSE(w->close());
+    EXPECT_EQ(laatikot(ymparisto.viestit, tiedosto), QStringList {u"kysymys"_s});
+    vastaus = platform::dialogs::Button::Alternate;
+    EXPECT_TRUE(w->close());
+    EXPECT_EQ(laatikot(ymparisto.viestit, tiedosto), QStringList {u"kysymys"_s});
+    EXPECT_FALSE(ohjelma.Event_Close());
+    qDeleteAll(platform::Window::openWindows());
+    ASSERT_TRUE(QDir(tiedosto).removeRecursively());
 }
 
 // Quitting waits for the last change to be written, and says so when it could not be.

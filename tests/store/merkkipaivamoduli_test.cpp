@@ -208,6 +208,28 @@ TEST(Merkkipaivamoduli, AFailedWriteIsSignalledAndKeepsTheNewList)
     EXPECT_TRUE(QFileInfo(path()).isDir());
 }
 
+// A save that fails while its caller tells the failure itself (kutsujaKertoo) is not signalled;
+// the next one without it is.
+TEST(Merkkipaivamoduli, ASaveItsCallerTellsIsNotSignalled)
+{
+    Merkkipaivamoduli m;
+    int failed = 0;
+    QObject::connect(&m, &Merkkipaivamoduli::tallennusEpaonnistui, &m, [&failed] {
+        ++failed;
+    });
+    ASSERT_TRUE(QDir().mkpath(path()));
+    m.mpLisaaMerkkiPaiva(2, 6, u"B"_s);
+    {
+        const store::KutsujaKertoo kertoo = m.kutsujaKertoo();
+        EXPECT_FALSE(m.mpTallennaMerkkiPaivat());
+    }
+    EXPECT_EQ(failed, 0);
+    EXPECT_FALSE(m.mpTallennaMerkkiPaivat());
+    EXPECT_EQ(failed, 1);
+    EXPECT_FALSE(m.tallennaLopuksi()) << "the quit still knows the list is not in its file";
+    ASSERT_TRUE(QDir().rmdir(path()));
+}
+
 // At quit a save that failed is made again, without a word, for the disk may have room by now; a
 // list its file holds is not written again.
 TEST(Merkkipaivamoduli, ASaveThatFailedIsMadeAtQuitWhenItCan)

@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QThread>
 
@@ -708,6 +709,83 @@ TEST(Tapahtumavarasto, AFailedWriteIsReportedOnceThroughTheEventLoop)
     EXPECT_EQ(events, (QStringList {u"muuttui"_s, u"muuttui"_s, currentPath()}));
     EXPECT_TRUE(s.odotaTallennus()) << "nothing is left to report";
     EXPECT_EQ(s.teksti(), u"20240301¶a¶\n20240302¶b¶"_s);
+}
+
+// A change the store refuses during a call whose caller tells it (kutsujaKertoo) is not signalled,
+// then or later, and the next refusal without such a caller is; a write that fails later on the
+// writing thread is not the caller's, and is signalled even while a caller tells its own.
+TEST(Tapahtumavarasto, ARefusalItsCallerTellsIsNotSignalledButAWriteThatFailsLaterIs)
+{
+    struct Case {
+        const char *name;
+        std::function<void(Tapahtumavarasto &)> valmista;
+        bool otettu; // the change's write is asked for
+        QStringList kerrottu; // what the store signals of the change under kutsujaKertoo
+    };
+    const Case cases[] = {
+        {"a file not read at the start",
+            [](Tapahtumavarasto &s) {
+                ASSERT_TRUE(QDir().mkpath(currentPath()));
+                EXPECT_FALSE(s.luePaivittaisetTiedot());
+            },
+            false,
+            {}},
+        {"a file made unreadable since it was read",
+            [](Tapahtumavarasto &s) {
+                writeBytes(currentPath(), u"20240301¶a¶"_s.toUtf8());
+                ASSERT_TRUE(s.luePaivittaisetTiedot());
+                ASSERT_TRUE(QFile::remove(currentPath()));
+                ASSERT_TRUE(QDir().mkpath(currentPath()));
+            },
+            false,
+            {}},
+        {"a write that fails on the writing thread",
+            [](Tapahtumavarasto &) {
+                ASSERT_TRUE(QDir().mkpath(currentPath()));
+            },
+            true,
+            {currentPath()}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Tapahtumavarasto s;
+        c.valmista(s);
+        QStringList told;
+        QObject::connect(&s, &Tapahtumavarasto::tallennusEpaonnistui, &s, [&told](const QString &polku) {
+            told << polku;
+        });
+        {
+            const store::KutsujaKertoo kertoo = s.kutsujaKertoo();
+            EXPECT_EQ(s.sijoitaTapahtumatekstiVarastoon(record(u"20240309"_s, u"oma"_s)), c.otettu);
+        }
+        platform::textfile::waitForBackgroundWrites();
+        testing_support::spin(50);
+        EXPECT_EQ(told, c.kerrottu);
+        told.clear();
+        EXPECT_EQ(s.sijoitaTapahtumatekstiVarastoon(record(u"20240310"_s, u"toinen"_s)), c.otettu);
+        s.odotaTallennus();
+        EXPECT_EQ(told, QStringList {currentPath()});
+        EXPECT_TRUE(s.tietue(20240309).startsWith(u"20240309"));
+        EXPECT_TRUE(QFileInfo(currentPath()).isDir());
+        ASSERT_TRUE(QDir(currentPath()).removeRecursively());
+    }
+
+    ASSERT_TRUE(QDir().mkpath(currentPath()));
+    Tapahtumavarasto s;
+    QStringList told;
+    QObject::connect(&s, &Tapahtumavarasto::tallennusEpaonnistui, &s, [&told](const QString &polku) {
+        told << polku;
+    });
+    {
+        testing_support::WriteGate gate(platform::folders::preferencesFile(u"portti"_s));
+        EXPECT_TRUE(s.sijoitaTapahtumatekstiVarastoon(record(u"20240309"_s, u"oma"_s)));
+        const store::KutsujaKertoo kertoo = s.kutsujaKertoo();
+        gate.open();
+        platform::textfile::waitForBackgroundWrites();
+        testing_support::spin(50);
+        EXPECT_EQ(told, QStringList {currentPath()});
+    }
+    ASSERT_TRUE(QDir(currentPath()).removeRecursively());
 }
 
 // A store that goes (the program quits) first waits for its write.

@@ -879,9 +879,9 @@ TEST_F(Tapahtumalisays, WhereNobodyAnswersTheEventInTheFieldsIsStoredWithTheDay)
 
 // With the store refusing its file since the start (one it could not read), what the user typed on
 // a day stays in the window: a step to another day, or a calendar's request for one, keeps the day
-// and says why, once however often it is tried; a close asks, keeping the window keeps the words,
-// and closing without them is the user's choice. Where nobody can answer, the close stores what
-// the store takes and goes without asking.
+// and says why each time it is tried, for else the press would seem to do nothing; a close asks,
+// keeping the window keeps the words, and closing without them is the user's choice. Where nobody
+// can answer, the close stores what the store takes and goes without asking.
 TEST_F(Tapahtumalisays, AChangeTheStoreCannotWriteStaysInTheWindowUntilTheUserLetsItGo)
 {
     const QString tiedosto = platform::folders::preferencesFile(store::Tapahtumavarasto::tiedostonNimi());
@@ -929,14 +929,15 @@ TEST_F(Tapahtumalisays, AChangeTheStoreCannotWriteStaysInTheWindowUntilTheUserLe
         pressToolbar(w, 5);
         pressToolbar(w, 5);
         tapahtumalisays::korjaaPaivaTapahtuma(app, u"20.12.2026"_s);
-        EXPECT_EQ(messages, QStringList {pysyyAuki});
+        const QStringList kolmesti {pysyyAuki, pysyyAuki, pysyyAuki};
+        EXPECT_EQ(messages, kolmesti);
         EXPECT_EQ(tapahtumalisays::avoin(), w);
         EXPECT_EQ(lineEdit(w, u"pvkentta")->text(), c.paiva);
         EXPECT_EQ(c.nakyy(w), c.odotettu);
         EXPECT_TRUE(w->isWindowModified());
 
         EXPECT_FALSE(w->close());
-        EXPECT_EQ(messages, (QStringList {pysyyAuki, eiTallennettu}));
+        EXPECT_EQ(messages, kolmesti + QStringList {eiTallennettu});
         EXPECT_EQ(tapahtumalisays::avoin(), w);
         EXPECT_EQ(c.nakyy(w), c.odotettu);
 
@@ -944,7 +945,7 @@ TEST_F(Tapahtumalisays, AChangeTheStoreCannotWriteStaysInTheWindowUntilTheUserLe
         EXPECT_TRUE(w->close());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(tapahtumalisays::avoin(), nullptr);
-        EXPECT_EQ(messages, (QStringList {pysyyAuki, eiTallennettu, eiTallennettu}));
+        EXPECT_EQ(messages, kolmesti + QStringList({eiTallennettu, eiTallennettu}));
     }
 
     messages.clear();
