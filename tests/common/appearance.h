@@ -15,6 +15,8 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <array>
+#include <string>
 
 namespace testing_support
 {
@@ -57,6 +59,18 @@ public:
     {
         QGuiApplication::setPalette(kind == Dark ? darkPalette() : m_saved);
         QCoreApplication::sendPostedEvents();
+    }
+
+    // What a window opened in one appearance meets while it shows: the other, and the first again.
+    static std::array<Kind, 3> turnsFrom(Kind opened)
+    {
+        const Kind other = opened == Dark ? Light : Dark;
+        return {opened, other, opened};
+    }
+    // A turn's name in a test's trace.
+    static std::string turnName(Kind opened, Kind now)
+    {
+        return std::string(opened == Dark ? "opened dark" : "opened light") + (now == Dark ? ", dark" : ", light");
     }
 
 private:
@@ -164,6 +178,17 @@ inline QImage shownInWindow(const QWidget *widget)
 {
     QWidget *ikkuna = widget->window();
     return ikkuna->grab(QRect(widget->mapTo(ikkuna, QPoint(0, 0)), widget->size())).toImage();
+}
+
+// The ground a widget's text lies on in its window and the ink it is drawn in (SharpText living).
+struct ShownInk {
+    QColor ground;
+    QColor ink;
+};
+inline ShownInk shownInk(const QWidget *widget)
+{
+    const QImage picture = shownInWindow(widget);
+    return {ground(picture, picture.rect()), strongestInk(picture, picture.rect())};
 }
 
 // Whether a colour reads as red: its red well above its green and blue.

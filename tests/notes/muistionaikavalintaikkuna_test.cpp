@@ -283,18 +283,15 @@ TEST_F(Paivavalinta, TheDaysRedLabelReadsInBothAppearances)
     const testing_support::SharpText terava;
     using testing_support::Appearance;
     for (const Appearance::Kind avattu : {Appearance::Light, Appearance::Dark}) {
-        const Appearance::Kind toinen = avattu == Appearance::Dark ? Appearance::Light : Appearance::Dark;
         Appearance ulkoasu(avattu);
         MuistionAikaValintaIkkuna *w = dialogi();
         auto *label2 = w->findChild<QLabel *>(u"Label2"_s);
         paina(w, 0);
-        for (const Appearance::Kind vaihe : {avattu, toinen, avattu}) {
-            SCOPED_TRACE(std::string(avattu == Appearance::Dark ? "opened dark" : "opened light") + (vaihe == Appearance::Dark ? ", dark" : ", light"));
+        for (const Appearance::Kind vaihe : Appearance::turnsFrom(avattu)) {
+            SCOPED_TRACE(Appearance::turnName(avattu, vaihe));
             ulkoasu.set(vaihe);
-            const QImage kuva = testing_support::shownInWindow(label2);
-            const QColor pohja = testing_support::ground(kuva, kuva.rect());
+            const auto [pohja, muste] = testing_support::shownInk(label2);
             EXPECT_EQ(pohja, w->palette().color(QPalette::Window));
-            const QColor muste = testing_support::strongestInk(kuva, kuva.rect());
             EXPECT_TRUE(testing_support::reddish(muste)) << muste.name().toStdString();
             if (vaihe == Appearance::Light) {
                 EXPECT_EQ(muste, QColor(0xFF, 0x00, 0x00));
@@ -304,7 +301,7 @@ TEST_F(Paivavalinta, TheDaysRedLabelReadsInBothAppearances)
         }
         nayttaa(w, 2025, 3);
         napauta(w, 3, 3);
-        for (const Appearance::Kind vaihe : {avattu, toinen}) {
+        for (const Appearance::Kind vaihe : Appearance::turnsFrom(avattu)) {
             ulkoasu.set(vaihe);
             EXPECT_EQ(label2->palette().color(QPalette::WindowText), QGuiApplication::palette().color(QPalette::WindowText));
         }

@@ -756,14 +756,13 @@ TEST_F(Tehtavaikkuna, TheUrgentAndTheFreeRowsReadInBothAppearances)
     using testing_support::Appearance;
     kirjoita({tehtava(u"Myohemmin"_s, 0, Date(2024, 4, 20, 9, 0, 0)), tehtava(u"Kiire"_s, 1, Date(2024, 3, 5, 18, 0, 0)), tehtava(u"Vapaa"_s, 2)});
     for (const Appearance::Kind avattu : {Appearance::Light, Appearance::Dark}) {
-        const Appearance::Kind toinen = avattu == Appearance::Dark ? Appearance::Light : Appearance::Dark;
         Appearance ulkoasu(avattu);
         avaa();
         QTreeWidget *lista = taulukko();
         lista->clearSelection();
         lista->setCurrentItem(nullptr);
-        for (const Appearance::Kind vaihe : {avattu, toinen, avattu}) {
-            SCOPED_TRACE(std::string(avattu == Appearance::Dark ? "opened dark" : "opened light") + (vaihe == Appearance::Dark ? ", dark" : ", light"));
+        for (const Appearance::Kind vaihe : Appearance::turnsFrom(avattu)) {
+            SCOPED_TRACE(Appearance::turnName(avattu, vaihe));
             ulkoasu.set(vaihe);
             Q_EMIT app.ulkoasuMuuttui();
             const QImage kuva = lista->viewport()->grab().toImage();

@@ -541,17 +541,14 @@ TEST_F(Asetukset, TheSoundFilesGreyPathReadsInBothAppearances)
     using testing_support::Appearance;
     app.a_varoitusAaniTiedosto = u"/tmp/kello.ogg"_s;
     for (const Appearance::Kind avattu : {Appearance::Light, Appearance::Dark}) {
-        const Appearance::Kind toinen = avattu == Appearance::Dark ? Appearance::Light : Appearance::Dark;
         Appearance ulkoasu(avattu);
         auto *polku = ohjainSivulla<QLabel>(3, u"ST_aanitiedostonnimi", 1);
         ASSERT_TRUE(polku && polku->isVisible());
         ASSERT_FALSE(polku->text().isEmpty());
-        for (const Appearance::Kind vaihe : {avattu, toinen, avattu}) {
-            SCOPED_TRACE(std::string(avattu == Appearance::Dark ? "opened dark" : "opened light") + (vaihe == Appearance::Dark ? ", dark" : ", light"));
+        for (const Appearance::Kind vaihe : Appearance::turnsFrom(avattu)) {
+            SCOPED_TRACE(Appearance::turnName(avattu, vaihe));
             ulkoasu.set(vaihe);
-            const QImage kuva = testing_support::shownInWindow(polku);
-            const QColor pohja = testing_support::ground(kuva, kuva.rect());
-            const QColor muste = testing_support::strongestInk(kuva, kuva.rect());
+            const auto [pohja, muste] = testing_support::shownInk(polku);
             if (vaihe == Appearance::Light) {
                 EXPECT_EQ(muste, QColor(127, 127, 127));
                 continue;

@@ -184,18 +184,15 @@ TEST_F(PaivastaPaivaan, TheHintsRedReadsInBothAppearances)
     const testing_support::SharpText terava;
     using testing_support::Appearance;
     for (const Appearance::Kind avattu : {Appearance::Light, Appearance::Dark}) {
-        const Appearance::Kind toinen = avattu == Appearance::Dark ? Appearance::Light : Appearance::Dark;
         Appearance ulkoasu(avattu);
         ikkuna = uusi();
         kirjoita(0, u"1.13.2026"_s);
         ASSERT_TRUE(ohje()->isVisible());
-        for (const Appearance::Kind vaihe : {avattu, toinen, avattu}) {
-            SCOPED_TRACE(std::string(avattu == Appearance::Dark ? "opened dark" : "opened light") + (vaihe == Appearance::Dark ? ", dark" : ", light"));
+        for (const Appearance::Kind vaihe : Appearance::turnsFrom(avattu)) {
+            SCOPED_TRACE(Appearance::turnName(avattu, vaihe));
             ulkoasu.set(vaihe);
-            const QImage kuva = testing_support::shownInWindow(ohje());
-            const QColor pohja = testing_support::ground(kuva, kuva.rect());
+            const auto [pohja, muste] = testing_support::shownInk(ohje());
             EXPECT_EQ(pohja, ikkuna->palette().color(QPalette::Window));
-            const QColor muste = testing_support::strongestInk(kuva, kuva.rect());
             EXPECT_TRUE(testing_support::reddish(muste)) << muste.name().toStdString();
             if (vaihe == Appearance::Light) {
                 EXPECT_EQ(muste, QColor(201, 0, 0));

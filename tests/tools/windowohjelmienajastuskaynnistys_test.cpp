@@ -183,18 +183,15 @@ TEST_F(AjastusTest, TheHintReadsInBothAppearancesAndStaysDimmerThanTheText)
     using platform::painting::contrast;
     using testing_support::Appearance;
     for (const Appearance::Kind avattu : {Appearance::Light, Appearance::Dark}) {
-        const Appearance::Kind toinen = avattu == Appearance::Dark ? Appearance::Light : Appearance::Dark;
         Appearance ulkoasu(avattu);
         auto *w = new WindowOhjelmienAjastusKaynnistys(app);
         w->show();
         auto *ohje = osa<QLabel>(*w, "Label7");
-        for (const Appearance::Kind vaihe : {avattu, toinen, avattu}) {
-            SCOPED_TRACE(std::string(avattu == Appearance::Dark ? "opened dark" : "opened light") + (vaihe == Appearance::Dark ? ", dark" : ", light"));
+        for (const Appearance::Kind vaihe : Appearance::turnsFrom(avattu)) {
+            SCOPED_TRACE(Appearance::turnName(avattu, vaihe));
             ulkoasu.set(vaihe);
-            const QImage kuva = testing_support::shownInWindow(ohje);
-            const QColor pohja = testing_support::ground(kuva, kuva.rect());
+            const auto [pohja, muste] = testing_support::shownInk(ohje);
             EXPECT_EQ(pohja, w->palette().color(QPalette::Window));
-            const QColor muste = testing_support::strongestInk(kuva, kuva.rect());
             if (vaihe == Appearance::Light) {
                 EXPECT_EQ(muste, QColor(0x6D, 0x6D, 0x6D));
                 continue;

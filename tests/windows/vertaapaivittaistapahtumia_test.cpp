@@ -305,7 +305,6 @@ TEST_F(Vertailuikkuna, ThePairsRedRowsReadInBothAppearances)
     const testing_support::SharpText terava;
     using testing_support::Appearance;
     for (const Appearance::Kind avattu : {Appearance::Light, Appearance::Dark}) {
-        const Appearance::Kind toinen = avattu == Appearance::Dark ? Appearance::Light : Appearance::Dark;
         Appearance ulkoasu(avattu);
         auto *w = avaa();
         valinta = varastotiedosto();
@@ -315,8 +314,8 @@ TEST_F(Vertailuikkuna, ThePairsRedRowsReadInBothAppearances)
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
         lista->clearSelection();
         lista->setCurrentIndex(QModelIndex());
-        for (const Appearance::Kind vaihe : {avattu, toinen, avattu}) {
-            SCOPED_TRACE(std::string(avattu == Appearance::Dark ? "opened dark" : "opened light") + (vaihe == Appearance::Dark ? ", dark" : ", light"));
+        for (const Appearance::Kind vaihe : Appearance::turnsFrom(avattu)) {
+            SCOPED_TRACE(Appearance::turnName(avattu, vaihe));
             ulkoasu.set(vaihe);
             const QImage kuva = lista->viewport()->grab().toImage();
             const QColor teksti = lista->palette().color(QPalette::Text);
