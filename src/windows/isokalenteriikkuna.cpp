@@ -34,6 +34,7 @@
 #include "vuorokaudenvaihteentimeri.h"
 
 #include <algorithm>
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -49,6 +50,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
 #include <QWheelEvent>
@@ -1166,10 +1169,42 @@ void IsoKalenteriIkkuna::TimerNykyPaiva_Action()
         }
         const platform::Date paiva = otsake->KerroPaivaysTiedot();
         if (paiva.year() != tanaan.year() || paiva.month() != tanaan.month() || paiva.day() != tanaan.day()) {
-            PalautaKalenteritNykyPaivaan();
+            palaaNykyPaivaanKirjoitustaKatkaisematta();
             return;
         }
     }
+}
+
+void IsoKalenteriIkkuna::palaaNykyPaivaanKirjoitustaKatkaisematta()
+{
+    // The notes' load holds the focus in the window, for a move the user makes; this one the clock
+    // makes, at midnight or after idle time, perhaps while the user types: the field keeps the
+    // keys, and the notes of a week still shown their cursor. Another week's notes do not.
+    QWidget *kentta = QApplication::focusWidget();
+    if (kentta == this || (kentta && kentta->window() != this)) {
+        kentta = nullptr;
+    }
+    const QString viikko = viikkoAvain();
+    const QTextCursor kursori = ViikkoTekstiKentta->textCursor();
+    const int ankkuri = kursori.anchor();
+    const int paikka = kursori.position();
+    const int vieritys = ViikkoTekstiKentta->verticalScrollBar()->value();
+    PalautaKalenteritNykyPaivaan();
+    if (!kentta) {
+        return;
+    }
+    if (kentta == ViikkoTekstiKentta) {
+        if (viikkoAvain() != viikko || ViikkoTekstiKentta->isReadOnly()) {
+            return;
+        }
+        QTextCursor palautettu(ViikkoTekstiKentta->document());
+        const int loppu = ViikkoTekstiKentta->document()->characterCount() - 1;
+        palautettu.setPosition(std::clamp(ankkuri, 0, loppu));
+        palautettu.setPosition(std::clamp(paikka, 0, loppu), QTextCursor::KeepAnchor);
+        ViikkoTekstiKentta->setTextCursor(palautettu);
+        ViikkoTekstiKentta->verticalScrollBar()->setValue(vieritys);
+    }
+    kentta->setFocus(Qt::OtherFocusReason);
 }
 
 void IsoKalenteriIkkuna::selainNykypaivaanAsetus()
@@ -1186,7 +1221,7 @@ void IsoKalenteriIkkuna::selainNykypaivaanAsetus()
 
 void IsoKalenteriIkkuna::TimerSiirtaaNykyHetkeen_Action()
 {
-    PalautaKalenteritNykyPaivaan();
+    palaaNykyPaivaanKirjoitustaKatkaisematta();
     TimerSiirtaaNykyHetkeen->stop();
 }
 

@@ -198,6 +198,8 @@ public:
     void vuorokaudenVaihtumisAjastin_Update();
     void TimerNykyPaiva_Action();
     void TimerSiirtaaNykyHetkeen_Action();
+    // PalautaKalenteritNykyPaivaan as the timers make it, leaving the keyboard where the user has it.
+    void palaaNykyPaivaanKirjoitustaKatkaisematta();
     void NSSearchField1_Action();
     bool haePaivaKentta_KeyDown(const QString &nappain);
     // The year the date field's search with an empty year goes to: the shown big month's, else

@@ -11,6 +11,7 @@
 #include "common/appearance.h"
 #include "common/fifo.h"
 #include "common/printers.h"
+#include "common/testclock.h"
 #include "common/testhome.h"
 #include "common/wait.h"
 #include "platform/clock.h"
@@ -54,6 +55,7 @@
 #include <QStackedWidget>
 #include <QStyleFactory>
 #include <QTest>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
 #include <QWheelEvent>
@@ -1539,6 +1541,102 @@ TEST_F(IsoKalenteri, ReturnsToTodayAfterIdleTime)
     nyt = QDateTime(QDate(2024, 6, 10), QTime(0, 0, 5));
     w->TimerNykyPaiva_Action();
     EXPECT_EQ(sarakkeet(w), viikko(Date(2024, 6, 10)));
+}
+
+// The clock's moves to today, at midnight or after idle time, come while the user may be typing:
+// the keys typed after one go on into the field that took the keys before, and into the notes of
+// the week still shown at their cursor; the notes of a new week take none.
+TEST_F(IsoKalenteri, AReturnToTodayByTheClockLeavesTheTypingWhereItWas)
+{
+    struct Case {
+        const char *name;
+        QDateTime ennen;
+        QDateTime jalkeen;
+        bool idle; // the idle-time return, else the current-day check
+        bool muistiinpanoihin; // typed into the notes, else into the search field
+        QString alku;
+        QString loppu;
+        QString kentassa; // what the field holds at the end; the notes' week's stored note too
+        QString viikko; // the Monday shown at the end
+    };
+    const Case cases[] = {
+        {"search field, midnight of the new year in week 53",
+            at(2026, 12, 31, 23, 59, 50),
+            at(2027, 1, 1, 0, 0, 3),
+            false,
+            false,
+            u"Sylv"_s,
+            u"ester"_s,
+            u"Sylvester"_s,
+            u"2026-12-28"_s},
+        {"notes, midnight of the new year in week 53",
+            at(2026, 12, 31, 23, 59, 50),
+            at(2027, 1, 1, 0, 0, 3),
+            false,
+            true,
+            u"Vuoden "_s,
+            u"vaihde"_s,
+            u"Vuoden vaihde"_s,
+            u"2026-12-28"_s},
+        {"search field, midnight to a new week",
+            at(2027, 1, 3, 23, 59, 50),
+            at(2027, 1, 4, 0, 0, 3),
+            false,
+            false,
+            u"Loppi"_s,
+            u"ainen"_s,
+            u"Loppiainen"_s,
+            u"2027-01-04"_s},
+        {"notes, midnight to a new week",
+            at(2027, 1, 3, 23, 59, 50),
+            at(2027, 1, 4, 0, 0, 3),
+            false,
+            true,
+            u"Viikko 53"_s,
+            u" ja 1"_s,
+            QString(),
+            u"2027-01-04"_s},
+        {"search field, the idle-time return", at(2027, 1, 1, 10), at(2027, 1, 1, 10, 15), true, false, u"6.1."_s, u"2027"_s, u"6.1.2027"_s, u"2026-12-28"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        app.ViikkokalenterinViikkoTekstiKenttaNakyy = c.muistiinpanoihin;
+        nyt = c.ennen;
+        IsoKalenteriIkkuna *w = avaa();
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        const QString ensinAvain = w->viikkoAvain();
+        if (c.idle) {
+            w->SiirrySeuraavaanViikkoon();
+        }
+        QWidget *kentta = c.muistiinpanoihin ? static_cast<QWidget *>(muistiinpanot(w)) : w->findChild<QLineEdit *>(u"NSSearchField1"_s);
+        kentta->setFocus();
+        QTest::keyClicks(kentta, c.alku);
+        nyt = c.jalkeen;
+        if (c.idle) {
+            w->TimerSiirtaaNykyHetkeen_Action();
+        } else {
+            w->TimerNykyPaiva_Action();
+        }
+        EXPECT_EQ(w->viikkoAvain(), c.viikko);
+        QTest::keyClicks(QApplication::focusWidget(), c.loppu);
+        if (c.muistiinpanoihin) {
+            EXPECT_EQ(muistiinpanot(w)->toPlainText(), c.kentassa);
+        } else {
+            EXPECT_EQ(w->findChild<QLineEdit *>(u"NSSearchField1"_s)->text(), c.kentassa);
+        }
+        EXPECT_EQ(QApplication::focusWidget(), c.kentassa.isEmpty() ? static_cast<QWidget *>(w) : kentta);
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (c.muistiinpanoihin) {
+            // What was typed before the move is stored under the week it was typed in.
+            QTextDocument tallennettu;
+            platform::rtf::read(viikkotekstit::hae(app, ensinAvain).value_or(QByteArray()), tallennettu);
+            EXPECT_EQ(tallennettu.toPlainText(), ensinAvain == c.viikko ? c.kentassa : c.alku);
+            viikkotekstit::tallenna(app, {}, ensinAvain, true);
+            viikkotekstit::tallenna(app, {}, c.viikko, true);
+        }
+    }
 }
 
 TEST_F(IsoKalenteri, DropsOnlyICalendarFiles)
