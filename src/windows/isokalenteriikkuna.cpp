@@ -452,7 +452,9 @@ void IsoKalenteriIkkuna::rakennaAjastimet()
 
     vuorokaudenVaihtumisAjastin = new vuorokaudenVaihteenTimeri(this);
     vuorokaudenVaihtumisAjastin->setInterval(1000);
+    vuorokaudenVaihtumisAjastin->setObjectName(u"vuorokaudenVaihtumisAjastin"_s);
     connect(vuorokaudenVaihtumisAjastin, &vuorokaudenVaihteenTimeri::Update, this, &IsoKalenteriIkkuna::vuorokaudenVaihtumisAjastin_Update);
+    connect(vuorokaudenVaihtumisAjastin, &vuorokaudenVaihteenTimeri::UpdateMonth, this, &IsoKalenteriIkkuna::vuorokaudenVaihtumisAjastin_UpdateMonth);
     vuorokaudenVaihtumisAjastin->start();
 
     TimerSiirtaaNykyHetkeen = new QTimer(this);
@@ -1157,6 +1159,17 @@ void IsoKalenteriIkkuna::vuorokaudenVaihtumisAjastin_Update()
     for (std::size_t i = 1; i <= 7; ++i) {
         Nimipaivatiedot[i]->update();
     }
+}
+
+void IsoKalenteriIkkuna::vuorokaudenVaihtumisAjastin_UpdateMonth()
+{
+    // The first day of a month is a day change that the timer reports as a new month alone. The
+    // small calendars' italic title of the current month moves on with it, also where the user
+    // keeps them away from today and no return to today sets them again.
+    for (SkaalautuvaKalenteriCanvas *kalenteri : pieniKuukausiKalenteri) {
+        kalenteri->KorostaKuluvaKuukausi();
+    }
+    vuorokaudenVaihtumisAjastin_Update();
 }
 
 void IsoKalenteriIkkuna::TimerNykyPaiva_Action()

@@ -196,6 +196,7 @@ public:
     void LiputusTimeri_Action();
     void InfoTekstiTimer_Action();
     void vuorokaudenVaihtumisAjastin_Update();
+    void vuorokaudenVaihtumisAjastin_UpdateMonth();
     void TimerNykyPaiva_Action();
     void TimerSiirtaaNykyHetkeen_Action();
     // PalautaKalenteritNykyPaivaan as the timers make it, leaving the keyboard where the user has it.

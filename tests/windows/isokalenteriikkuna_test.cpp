@@ -35,6 +35,7 @@
 #include "ui/taustavaricanvas.h"
 #include "windows/tyopoytakuva.h"
 #include "windows/viikkotekstit.h"
+#include "windows/vuorokaudenvaihteentimeri.h"
 
 #include <gtest/gtest.h>
 
@@ -1541,6 +1542,50 @@ TEST_F(IsoKalenteri, ReturnsToTodayAfterIdleTime)
     nyt = QDateTime(QDate(2024, 6, 10), QTime(0, 0, 5));
     w->TimerNykyPaiva_Action();
     EXPECT_EQ(sarakkeet(w), viikko(Date(2024, 6, 10)));
+}
+
+// The italic title marks the current month on the small calendars also where the user keeps them
+// away from today: at the first day of a month it moves on to that month's calendar.
+TEST_F(IsoKalenteri, TheCurrentMonthsTitleMovesAtANewMonthAlsoAwayFromToday)
+{
+    struct Case {
+        const char *name;
+        QDateTime ennen;
+        std::function<void(IsoKalenteriIkkuna *)> siirto;
+        QDateTime jalkeen;
+    };
+    const Case cases[] = {
+        {"a week ahead at the new year", at(2026, 12, 31, 23, 59, 50), &IsoKalenteriIkkuna::SiirrySeuraavaanViikkoon, at(2027, 1, 1, 0, 0, 1)},
+        {"a week back at a month's end", at(2027, 4, 30, 23, 59, 50), &IsoKalenteriIkkuna::SiirryEdelliseenViikkoon, at(2027, 5, 1, 0, 0, 1)},
+    };
+    const auto kursiivissa = [](const IsoKalenteriIkkuna *w) {
+        QList<int> kalenterit;
+        for (int i = 0; i < 12; ++i) {
+            if (pienetKalenterit(w)[std::size_t(i)]->otsikkoTekstiKursiivi) {
+                kalenterit << i;
+            }
+        }
+        return kalenterit;
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        nyt = c.ennen;
+        IsoKalenteriIkkuna *w = avaa();
+        auto *ajastin = w->findChild<vuorokaudenVaihteenTimeri *>(u"vuorokaudenVaihtumisAjastin"_s);
+        ajastin->stop();
+        ajastin->Action();
+        c.siirto(w);
+        // Painted as the screen paints it: no header stands for today.
+        w->repaint();
+        EXPECT_EQ(kursiivissa(w), QList<int> {1});
+        nyt = c.jalkeen;
+        ajastin->Action();
+        w->TimerNykyPaiva_Action();
+        EXPECT_EQ(pienetKalenterit(w)[1]->KerroPaivaysTiedot().month(), c.ennen.date().month());
+        EXPECT_EQ(kursiivissa(w), QList<int> {2});
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 // The clock's moves to today, at midnight or after idle time, come while the user may be typing:
