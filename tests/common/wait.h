@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QThread>
+#include <QTimer>
 
 namespace testing_support
 {
@@ -23,6 +24,23 @@ bool waitFor(Condition condition, int timeoutMs = 60'000)
         QThread::msleep(1);
     }
     return true;
+}
+
+// True when `timer` timed out, its receivers' slots run, before the timeout. For a timer a test
+// sets to tick now: a fixed wait for that tick misses it on a busy machine.
+inline bool waitForTimeout(QTimer &timer, int timeoutMs = 60'000)
+{
+    bool ticked = false;
+    const QMetaObject::Connection connection = QObject::connect(&timer, &QTimer::timeout, &timer, [&ticked] {
+        ticked = true;
+    });
+    const bool result = waitFor(
+        [&ticked] {
+            return ticked;
+        },
+        timeoutMs);
+    QObject::disconnect(connection);
+    return result;
 }
 
 // Runs the event loop for a while.

@@ -142,8 +142,10 @@ struct Muistio : ::testing::Test {
     static void tikitys(muistioikkuna *w)
     {
         auto *ajastin = w->findChild<QTimer *>(u"Timer_tekstitutka"_s);
-        ajastin->setInterval(1);
-        testing_support::spin(30);
+        if (ajastin->isActive()) {
+            ajastin->setInterval(1);
+            EXPECT_TRUE(testing_support::waitForTimeout(*ajastin));
+        }
         ajastin->setInterval(2000);
     }
     // Key presses as the keyboard gives them, letters beyond ASCII too.
@@ -1927,7 +1929,10 @@ TEST_F(Muistio, AWindowThatMakesTheFileOpensAtTheSizeItComesBackAt)
         w->luoUusiTietokanta();
         w->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-        testing_support::spin(400);
+        // The window system answers the resize from the event loop.
+        EXPECT_TRUE(testing_support::waitFor([w] {
+            return w->size() == QSize(650, 450);
+        }));
         EXPECT_EQ(w->size(), QSize(650, 450));
         const QSize koko = w->size();
         sulje(w);

@@ -123,8 +123,11 @@ struct PaivakirjaIkkunaTesti : ::testing::Test {
         w->show();
         w->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(w));
-        osa<QTimer>(w, u"TimerAvaus"_s)->setInterval(1);
-        testing_support::spin(30);
+        auto *avaus = osa<QTimer>(w, u"TimerAvaus"_s);
+        if (avaus->isActive()) {
+            avaus->setInterval(1);
+            EXPECT_TRUE(testing_support::waitForTimeout(*avaus));
+        }
         return w;
     }
     // A window on the file, shown and active, whose start-up tick waits until the test gives it
@@ -186,8 +189,10 @@ struct PaivakirjaIkkunaTesti : ::testing::Test {
     static void tikitys(QWidget *w)
     {
         auto *ajastin = osa<QTimer>(w, u"Timer_tekstitutka"_s);
-        ajastin->setInterval(1);
-        testing_support::spin(30);
+        if (ajastin->isActive()) {
+            ajastin->setInterval(1);
+            EXPECT_TRUE(testing_support::waitForTimeout(*ajastin));
+        }
         ajastin->setInterval(2000);
     }
     static void klikkaaRuutua(QWidget *w, int sarake, int rivi)
@@ -319,7 +324,9 @@ TEST_F(PaivakirjaIkkunaTesti, ADayChosenBeforeTheStartUpTickStaysOpen)
     kirjoita(w, u"valittu"_s);
     if (avaus->isActive()) {
         avaus->setInterval(1);
-        testing_support::spin(30);
+        EXPECT_TRUE(testing_support::waitFor([avaus] {
+            return !avaus->isActive();
+        }));
     }
     EXPECT_FALSE(avaus->isActive());
     EXPECT_EQ(w->avattuPaiva(), u"2024-12-30"_s);
@@ -1294,7 +1301,9 @@ TEST_F(PaivakirjaIkkunaTesti, ADayThatCannotBeReadTakesNoTypingAndIsToldOnce)
         kirjoita(w, u"katoaisi"_s);
         pois(w);
         tikitys(w);
-        testing_support::spin(30);
+        ASSERT_TRUE(testing_support::waitFor([this] {
+            return !viestit.isEmpty();
+        }));
 
         ASSERT_EQ(viestit, QStringList {u"Tiedostoa ei voitu avata."_s});
         EXPECT_EQ(selitykset.first(), u"Tiedosto: "_s + QDir::toNativeSeparators(tiedosto) + u"\nSyy: "_s + t.syy);
