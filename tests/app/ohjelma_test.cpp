@@ -2324,6 +2324,10 @@ TEST(Ohjelma, AReminderGivenBeforeAQuitIsNotGivenAgainAfterAStart)
         ohjelma.Event_Open();
         ohjelma.HalytysAjastin->stop();
         ohjelma.halytysTick();
+        // The first start gives it; then nothing more comes, in this start or the next.
+        ASSERT_TRUE(waitFor([&] {
+            return ikkunoita > 0;
+        }));
         testing_support::spin(300);
         EXPECT_EQ(ikkunoita, 1);
         EXPECT_TRUE(ohjelma.Event_Close());

@@ -62,7 +62,13 @@ TEST(Network, LookUpAnswersWithTheAddressAndOnlyThen)
         ASSERT_TRUE(testing_support::waitFor([&server] {
             return server.requests > 0;
         }));
-        testing_support::spin(300);
+        if (c.answered) {
+            EXPECT_TRUE(testing_support::waitFor([&answer] {
+                return answer.has_value();
+            }));
+        } else {
+            testing_support::spin(300);
+        }
         EXPECT_EQ(answer.has_value(), c.answered);
         if (c.answered) {
             EXPECT_EQ(*answer, u"198.51.100.23"_s);

@@ -759,6 +759,10 @@ TEST(Tapahtumavarasto, ARefusalItsCallerTellsIsNotSignalledButAWriteThatFailsLat
             EXPECT_EQ(s.sijoitaTapahtumatekstiVarastoon(record(u"20240309"_s, u"oma"_s)), c.otettu);
         }
         platform::textfile::waitForBackgroundWrites();
+        // What the writing thread tells comes through the event loop; nothing more comes after.
+        EXPECT_TRUE(testing_support::waitFor([&told, &c] {
+            return told.size() >= c.kerrottu.size();
+        }));
         testing_support::spin(50);
         EXPECT_EQ(told, c.kerrottu);
         told.clear();
@@ -782,7 +786,9 @@ TEST(Tapahtumavarasto, ARefusalItsCallerTellsIsNotSignalledButAWriteThatFailsLat
         const store::KutsujaKertoo kertoo = s.kutsujaKertoo();
         gate.open();
         platform::textfile::waitForBackgroundWrites();
-        testing_support::spin(50);
+        EXPECT_TRUE(testing_support::waitFor([&told] {
+            return !told.isEmpty();
+        }));
         EXPECT_EQ(told, QStringList {currentPath()});
     }
     ASSERT_TRUE(QDir(currentPath()).removeRecursively());
@@ -1187,7 +1193,9 @@ TEST(Tapahtumavarasto, AskingBeyondTheFirstDatesWaitsForTheRest)
         EXPECT_TRUE(s.onKokonainen());
         EXPECT_EQ(taken, whole.tietue(20080101));
         EXPECT_EQ(changed, 0);
-        testing_support::spin(50);
+        EXPECT_TRUE(testing_support::waitFor([&changed, &read] {
+            return changed > 0 && !read.isEmpty();
+        }));
         EXPECT_EQ(changed, 1);
         EXPECT_EQ(read, QList<bool> {true});
         EXPECT_EQ(s.muuttuneetAvaimet(), std::vector<quint32> {});
@@ -1292,6 +1300,9 @@ TEST(Tapahtumavarasto, ARestThatCannotBeReadNeverOverwritesTheFile)
         EXPECT_FALSE(s.sijoitaTapahtumatekstiVarastoon(record(u"20080101"_s, u"muokattu"_s)));
         EXPECT_FALSE(s.talletaPaivittaisTapahtumat());
         s.odotaTallennus();
+        EXPECT_TRUE(testing_support::waitFor([&read] {
+            return !read.isEmpty();
+        }));
         testing_support::spin(50);
         EXPECT_EQ(read, QList<bool> {false});
         EXPECT_EQ(QFileInfo(currentPath()).size(), platform::textfile::maxSize + 1);
