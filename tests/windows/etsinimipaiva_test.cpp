@@ -517,6 +517,12 @@ TEST_F(EtsiNimiPaivaIkkuna, TheColumnsShareTheListsWidthWithAndWithoutTheScrollB
         SCOPED_TRACE(c.name);
         c.step();
         testing_support::spin(50);
+        // The list lays its rows and columns out again from the event loop.
+        EXPECT_TRUE(testing_support::waitFor([lista, &c] {
+            const int leveys = lista->viewport()->width();
+            return lista->verticalScrollBar()->isVisible() == c.scrollBar && testing_support::columnFitFault(*lista).isEmpty()
+                && lista->columnWidth(0) == leveys / 5 && lista->columnWidth(1) == leveys * 2 / 5;
+        }));
         ASSERT_EQ(lista->verticalScrollBar()->isVisible(), c.scrollBar);
         EXPECT_EQ(testing_support::columnFitFault(*lista), QString());
         const int leveys = lista->viewport()->width();

@@ -296,8 +296,13 @@ TEST_F(PaivaTapahtumaIkkuna, TheColumnsShareTheListsInnerWidthAtEverySize)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         c.step();
-        // The scroll bar comes and goes when the list lays its rows out again.
+        // The scroll bar comes and goes when the list lays its rows out again, from the event loop.
         testing_support::spin(30);
+        EXPECT_TRUE(testing_support::waitFor([l, &c] {
+            const QList<int> osuudet = platform::columnWidths(u"1*,4*,0,0,0,1*", 6, l->viewport()->width());
+            return l->verticalScrollBar()->isVisible() == c.scrollBar && testing_support::columnFitFault(*l).isEmpty()
+                && l->columnWidth(0) == osuudet[0] && l->columnWidth(1) == osuudet[1] && l->columnWidth(5) == osuudet[5];
+        }));
         ASSERT_EQ(l->verticalScrollBar()->isVisible(), c.scrollBar) << l->topLevelItemCount() << " " << l->height();
         EXPECT_EQ(testing_support::columnFitFault(*l), QString());
         const QList<int> osuudet = platform::columnWidths(u"1*,4*,0,0,0,1*", 6, l->viewport()->width());

@@ -158,6 +158,14 @@ protected:
 
 // What the fit always leaves: the calendar in proportion, the block of its text's height, the
 // window ending thirty below the block.
+// Whether the window stands as sovitettu() checks.
+bool onSovitettu(PaivyriKalenteriIkkuna *w)
+{
+    const PaivaKalenteriCanvas *p = tapahtumat(w);
+    return kalenteri(w)->height() == int(std::trunc(kalenteri(w)->width() * korkeussovitus::kalenterinSuhde))
+        && p->height() == p->vaadittavaKorkeus && p->vaadittavaKorkeus > 60 && w->Height() == p->y() + p->height() + 30;
+}
+
 void sovitettu(PaivyriKalenteriIkkuna *w)
 {
     const PaivaKalenteriCanvas *p = tapahtumat(w);
@@ -1415,6 +1423,10 @@ TEST_F(Paivyri, RendersTheStartWindow)
         w->LiputusTimeri_Action();
         w->TimerAlkukorkeudensaato_Action();
         testing_support::spin(200);
+        // On a busy machine the fit may take longer than the picture's settle.
+        EXPECT_TRUE(testing_support::waitFor([w] {
+            return onSovitettu(w);
+        }));
         sovitettu(w);
         const QImage kuva = w->grab().toImage();
         ASSERT_FALSE(kuva.isNull());

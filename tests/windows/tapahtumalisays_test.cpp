@@ -332,7 +332,9 @@ TEST_F(Tapahtumalisays, Screenshots)
     tapahtumalisays *w = open(u"16.12.2026"_s, 1);
     ASSERT_NE(w, nullptr);
     clickRow(w->LBtapahtumat, 1);
-    testing_support::spin(150);
+    EXPECT_TRUE(testing_support::waitFor([w] {
+        return lineEdit(w, u"VarinNImiKentta")->text() == u"Sininen"_s;
+    }));
     EXPECT_EQ(lineEdit(w, u"VarinNImiKentta")->text(), u"Sininen"_s);
     EXPECT_EQ(w->size().width() >= 563, true);
     save(w, u"tapahtumalisays-tapahtumat.png"_s);
@@ -1588,6 +1590,10 @@ TEST_F(Tapahtumalisays, AChosenEventIsHighlightedAcrossTheWholeList)
         SCOPED_TRACE(c.name);
         w->resizeContent(c.size);
         testing_support::spin(20);
+        // The list lays its columns out again from the event loop.
+        EXPECT_TRUE(testing_support::waitFor([lista] {
+            return testing_support::columnFitFault(*lista).isEmpty() && lista->columnWidth(0) == 70;
+        }));
         EXPECT_EQ(testing_support::columnFitFault(*lista), QString());
         EXPECT_EQ(lista->columnWidth(0), 70);
         const QRect rivi = lista->visualItemRect(lista->topLevelItem(0));
@@ -1612,7 +1618,9 @@ TEST_F(Tapahtumalisays, LayoutFollowsTheAnchors)
     const QRect list = w->LBtapahtumat->geometry();
     const QRect tool = toolButton(w, 5)->geometry();
     w->resizeContent(QSize(663, 446));
-    testing_support::spin(20);
+    EXPECT_TRUE(testing_support::waitFor([&] {
+        return pushButton(w, u"PushButton1")->geometry() == update.translated(100, 0);
+    }));
     EXPECT_EQ(pushButton(w, u"PushButton1")->geometry(), update.translated(100, 0));
     EXPECT_EQ(lineEdit(w, u"tapahtumakentta")->geometry().width(), text.width() + 100);
     EXPECT_EQ(w->LBtapahtumat->geometry(), list.adjusted(0, 50, 100, 50));
