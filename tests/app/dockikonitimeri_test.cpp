@@ -62,16 +62,12 @@ TEST(DockIkoniTimeri, ActiveEyesBlinkAndEndOpen)
 
     timeri.piirraDockIkoniSilmat(0);
     EXPECT_EQ(keskella(tile), qRgb(200, 200, 0)); // half open at once
-    ASSERT_TRUE(waitFor(
-        [&] {
-            return keskella(tile) == qRgb(0, 0, 200);
-        },
-        1000)); // closed
-    ASSERT_TRUE(waitFor(
-        [&] {
-            return !timeri.silmatLiikkuvat();
-        },
-        1000));
+    ASSERT_TRUE(waitFor([&] {
+        return keskella(tile) == qRgb(0, 0, 200);
+    })); // closed
+    ASSERT_TRUE(waitFor([&] {
+        return !timeri.silmatLiikkuvat();
+    }));
     EXPECT_EQ(keskella(tile), qRgb(0, 200, 0));
 }
 
@@ -112,11 +108,9 @@ TEST(DockIkoniTimeri, InactiveEyesCloseAndEndHalfOpen)
 
     timeri.piirraDockIkoniSilmat(1);
     EXPECT_EQ(keskella(tile), qRgb(0, 0, 200));
-    ASSERT_TRUE(waitFor(
-        [&] {
-            return !timeri.silmatLiikkuvat();
-        },
-        1000));
+    ASSERT_TRUE(waitFor([&] {
+        return !timeri.silmatLiikkuvat();
+    }));
     EXPECT_EQ(keskella(tile), qRgb(200, 200, 0));
 }
 
@@ -143,11 +137,9 @@ TEST(DockIkoniTimeri, EyesCarryEventMarksOnEveryFrameAndTheLetterOnTheLastOnly)
     EXPECT_LT(qAlpha(merkki), 255);
     EXPECT_GT(qAlpha(merkki), 0);
     EXPECT_NE(tile.picture().pixel(40, 100), qRgb(255, 0, 0));
-    ASSERT_TRUE(waitFor(
-        [&] {
-            return !timeri.silmatLiikkuvat();
-        },
-        1000));
+    ASSERT_TRUE(waitFor([&] {
+        return !timeri.silmatLiikkuvat();
+    }));
     // The last frame: the letter's stem over the eyes.
     EXPECT_EQ(tile.picture().pixel(40, 100), qRgb(255, 0, 0));
     EXPECT_EQ(haut, 1);

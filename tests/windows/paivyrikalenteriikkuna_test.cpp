@@ -518,11 +518,9 @@ TEST_F(Paivyri, OnASmallScreenTheFitsSettleAndStop)
     naytto = QSize(1280, 420);
     PaivyriKalenteriIkkuna *w = avaa();
     // The adjusting passes run out; nothing keeps the window changing.
-    EXPECT_TRUE(testing_support::waitFor(
-        [w] {
-            return !w->findChild<QTimer *>(u"KorkeussaatoTimeri"_s)->isActive();
-        },
-        3000));
+    EXPECT_TRUE(testing_support::waitFor([w] {
+        return !w->findChild<QTimer *>(u"KorkeussaatoTimeri"_s)->isActive();
+    }));
     testing_support::spin(700);
     const int leveys = w->Width();
     const int korkeus = w->Height();
