@@ -1,12 +1,10 @@
 #include "paivittaishaku.h"
 
 #include "almanac/viikkokalenteri.h"
-#include "store/paivatietue.h"
 #include "text/tekstihaku.h"
 
 #include <QCoreApplication>
 
-#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -80,49 +78,6 @@ Paiva paivaa(QStringView avain)
     return {.paivays = viikkokalenteri::vvvvkkpp2paivays(avain), .avain = avain.toString()};
 }
 
-// Which "†" pieces of a record hold the user's own text. An entry's identifier (field 7) is the
-// program's or another calendar's, and so is every field of an entry without start, text and
-// reminder flag: the one in which the calendar import keeps an all-day event's identifier.
-class Kentat
-{
-public:
-    explicit Kentat(QStringView rivi)
-        : m_rivi(rivi)
-    {
-        const qsizetype ensimmainen = rivi.indexOf(kenttaRaja);
-        const qsizetype toinen = ensimmainen < 0 ? -1 : rivi.indexOf(kenttaRaja, ensimmainen + 1);
-        m_merkinnat = toinen < 0 ? rivi.size() : toinen + 1;
-        for (const QStringView merkinta : rivi.sliced(m_merkinnat).split(tapahtumaRaja)) {
-            const QList<QStringView> osat = merkinta.split(osaRaja);
-            m_tapahtumia.append(store::onTapahtuma(osat.value(0), osat.value(1), osat.value(2)));
-        }
-    }
-
-    // Whether the piece after the "†" at `raja` is the user's. Asked for each "†" in turn.
-    bool kayttajan(qsizetype raja)
-    {
-        // The pieces before this one: each "‡" in them starts an entry, whose first field follows it.
-        const QStringView edellinen = m_rivi.sliced(std::max(m_edellinen, m_merkinnat), std::max<qsizetype>(0, raja - std::max(m_edellinen, m_merkinnat)));
-        if (const qsizetype uusia = edellinen.count(tapahtumaRaja); uusia > 0) {
-            m_merkinta += uusia;
-            m_kentta = 2;
-        } else {
-            ++m_kentta;
-        }
-        m_edellinen = raja + 1;
-        return m_kentta != 7 && m_tapahtumia.value(m_merkinta, true);
-    }
-
-private:
-    QStringView m_rivi;
-    // Where the entries begin: after the second "¶" (the message may hold a "‡").
-    qsizetype m_merkinnat = 0;
-    QList<bool> m_tapahtumia;
-    qsizetype m_edellinen = 0;
-    qsizetype m_merkinta = 0;
-    int m_kentta = 1;
-};
-
 } // namespace
 
 Tulos etsiTeksti(QString varasto, const QString &haku)
@@ -148,10 +103,8 @@ Tulos etsiTeksti(QString varasto, const QString &haku)
                 tulos.rivit.append(paiva.osuma(yhdelleRiville(viesti)));
             }
         }
-        Kentat kentat(rivi);
         for (qsizetype raja = rivi.indexOf(osaRaja); raja >= 0; raja = rivi.indexOf(osaRaja, raja + 1)) {
-            const QStringView pala = palaRajalta(rivi, raja, osaRaja);
-            if (kentat.kayttajan(raja) && loytyy(pala)) {
+            if (const QStringView pala = palaRajalta(rivi, raja, osaRaja); loytyy(pala)) {
                 tulos.rivit.append(paiva.osuma(yhdelleRiville(pala)));
             }
         }

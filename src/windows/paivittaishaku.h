@@ -27,11 +27,11 @@ struct Tulos {
     QList<Osuma> rivit;
 };
 
-// Every day message and every event field ("†" piece after the first) that contains `haku`,
-// letters compared without regard to case, but for the fields that are no text of the user's:
-// identifiers, and the entries without start, text and reminder flag in which the calendar import
-// keeps an all-day event's identifier. Records are the store's lines (LF). An empty `haku` finds
-// nothing.
+// Every day message and every "†" piece after the first that contains `haku`, letters compared
+// without regard to case: each event field, identifiers included, but the first event's start
+// time, which shares the first piece with the key and the message; a description before a later
+// event carries "‡" and that event's start. Records are the store's lines (LF). An empty `haku`
+// finds nothing.
 [[nodiscard]] Tulos etsiTeksti(QString varasto, const QString &haku);
 
 // The messages and timed events of the days whose key number lies from `alku` to `loppu`

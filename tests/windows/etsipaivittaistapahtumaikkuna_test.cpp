@@ -238,6 +238,12 @@ TEST_F(EtsiPaivittaisIkkuna, TextSearchFillsTheListAndGrows)
         {"message and pieces", u"kokous"_s, {u"Vuoden kokous"_s, u"Kokous  klo 9"_s, u"Kokous A"_s, u"muistio kokous‡10:30"_s}, u"4"_s, QString()},
         {"not found", u"xyz"_s, {}, QString(), u"Ei löytynyt"_s},
         {"only a date key", u"20240110"_s, {}, u"0"_s, QString()},
+        {"only an identifier", u"ID3"_s, {u"id3"_s}, u"1"_s, QString()},
+        {"the digit 1: flags, minutes and identifiers",
+            u"1"_s,
+            {u"1"_s, u"15"_s, u"PT1H"_s, u"id1"_s, u"muistio kokous‡10:30"_s, u"1"_s},
+            u"6"_s,
+            QString()},
         {"ä finds Ä", u"ä"_s, {u"Äänestys"_s}, u"1"_s, QString()},
     };
     for (const Case &c : cases) {

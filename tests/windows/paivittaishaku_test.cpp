@@ -52,9 +52,10 @@ TEST(Paivittaishaku, TextSearchRowsByCase)
     }
 }
 
-// Identifiers, and the entry in which the import keeps an all-day event's identifier, are no text
-// of the user's: a search lists the swims, not the name the calendar gave their series.
-TEST(Paivittaishaku, IdentifiersAreNoTextOfTheUsers)
+// Every field of every entry is searched, identifiers included (alone, with their colour, and
+// the one an imported all-day event keeps in an entry of empty fields): a text that lies only in
+// an identifier lists that identifier as its row.
+TEST(Paivittaishaku, IdentifiersAreSearchedAsEveryOtherField)
 {
     const QString tuotu = u"20270104¶¶17:00†Uinti, halli†0†0†0†PT01H00†uinti-2027@perhe.example†‡18:30†Sauna†0†0†0†PT1H†sauna-1|&h00FF00†uinnin jälkeen\n"
                           "20270111¶¶17:00†Uinti, halli†0†0†0†PT01H00†39709f69-1d2a-5e7e-894e-62f59f279a65†\n"
@@ -65,12 +66,20 @@ TEST(Paivittaishaku, IdentifiersAreNoTextOfTheUsers)
         QStringList rivit;
     };
     const Case cases[] = {
-        {"texts, descriptions and messages", u"uinti"_s, {u"Uinti, halli"_s, u"Uinti, halli"_s, u"Hiihtoloma, uinti"_s, u"Uinti aamulla"_s}},
-        {"an identifier of the document", u"perhe.example"_s, {}},
-        {"a made identifier", u"39709f69"_s, {}},
-        {"an identifier with its colour", u"&h00FF00"_s, {}},
+        {"texts, identifiers and messages in stored order",
+            u"uinti"_s,
+            {u"Uinti, halli"_s,
+                u"uinti-2027@perhe.example"_s,
+                u"Uinti, halli"_s,
+                u"Hiihtoloma, uinti"_s,
+                u"uinti-loma@perhe.example‡09:00"_s,
+                u"Uinti aamulla"_s,
+                u"aamu-uinti"_s}},
+        {"an identifier of the document", u"perhe.example"_s, {u"uinti-2027@perhe.example"_s, u"uinti-loma@perhe.example‡09:00"_s}},
+        {"a made identifier", u"39709f69"_s, {u"39709f69-1d2a-5e7e-894e-62f59f279a65"_s}},
+        {"an identifier with its colour", u"&h00FF00"_s, {u"sauna-1|&h00FF00"_s}},
         {"a description after an identifier", u"jälkeen"_s, {u"uinnin jälkeen"_s}},
-        {"the flags and lengths of an event still", u"PT1H"_s, {u"PT1H"_s, u"PT1H"_s}},
+        {"the flags and lengths of an event", u"PT1H"_s, {u"PT1H"_s, u"PT1H"_s}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
