@@ -772,11 +772,9 @@ void SkaalautuvaKalenteriCanvas::Event_MouseUp(int x, int y)
     if (!paiva) {
         return;
     }
-    // A day with daily events or a recurring day brings the day-events window up, which shows
-    // them; any other day only moves one that is open already.
-    const auto kk = std::size_t(paiva->month());
-    const auto pv = std::size_t(paiva->day());
-    const bool tapahtumia = !paivittaisTapahtumat[kk][pv].isEmpty() || toistuvatMerkkiPaivat[kk][pv];
+    // A day with daily events brings the day-events window up; any other day, one whose only
+    // mark is a recurring day too, only moves one that is open already.
+    const bool tapahtumia = !paivittaisTapahtumat[std::size_t(paiva->month())][std::size_t(paiva->day())].isEmpty();
     if (tapahtumia || paivaTapahtumaIkkunaOnAuki()) {
         Q_EMIT paivaTapahtumaIkkunaPyydetty(viikkokalenteri::g_pitkaVuosiShortDate(*paiva));
     }

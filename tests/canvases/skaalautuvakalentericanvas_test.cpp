@@ -633,9 +633,9 @@ TEST_F(SkaalautuvaKalenteriCanvasTest, ClicksOnTitleWeekNumbersAndDays)
     EXPECT_EQ(paiva.count(), 2);
 }
 
-// A day whose only entry is a recurring day brings the day-events window up too, which shows it;
-// a day with nothing still opens none.
-TEST_F(SkaalautuvaKalenteriCanvasTest, ADayWithOnlyARecurringDayBringsUpTheDayEventsWindow)
+// A recurring day is no daily event: a day whose only mark is one opens no day-events window,
+// and only moves one that is open already.
+TEST_F(SkaalautuvaKalenteriCanvasTest, ADayWithOnlyARecurringDayOnlyMovesAnOpenDayEventsWindow)
 {
     auto k = kangas(QSize(800, 400), 2026, 4);
     paivyrina(*k);
@@ -643,9 +643,15 @@ TEST_F(SkaalautuvaKalenteriCanvasTest, ADayWithOnlyARecurringDayBringsUpTheDayEv
         return kk == 4 && pv == 10 ? u"0410\tVillen synttärit"_s : QString();
     };
     k->LaskePaivaMatriisi();
+    ASSERT_TRUE(k->toistuvatMerkkiPaivat[4][10]);
     QSignalSpy paiva(k.get(), &SkaalautuvaKalenteriCanvas::paivaTapahtumaIkkunaPyydetty);
-    k->Event_MouseUp(450, 3 * 50 + 10); // Thursday 9 April: nothing
     k->Event_MouseUp(550, 3 * 50 + 10); // Friday 10 April: the recurring day
+    EXPECT_EQ(paiva.count(), 0);
+
+    paivatapahtumaikkuna *ikkuna = paivatapahtumaikkuna::instanssi(app);
+    k->Event_MouseUp(550, 3 * 50 + 10);
+    ikkuna->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_EQ(paiva.count(), 1);
     EXPECT_EQ(paiva[0][0].toString(), u"10.4.2026"_s);
 }
