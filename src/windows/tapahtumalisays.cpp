@@ -75,7 +75,7 @@ constexpr Anchors B = Anchors(Anchor::Bottom);
 // The page panel starts this far down the window; page controls are given in window coordinates.
 constexpr int sivujenYla = 59;
 
-// The duration an event gets unless the user types another: an hour.
+// The duration a new window proposes: an hour.
 constexpr QStringView oletusKestoTunnit = u"1";
 constexpr QStringView oletusKestoMinuutit = u"00";
 
@@ -1170,12 +1170,10 @@ void tapahtumalisays::listaltaKentille()
 
 void tapahtumalisays::TyhjennaKentat()
 {
-    klotunnitkentta[0]->clear();
-    klominuutitkentta[0]->clear();
-    // Emptied, the duration would give the next event no length (PT0H) unless the user noticed
-    // the empty fields: it comes back to the hour a new window proposes.
-    klotunnitkentta[1]->setText(oletusKestoTunnit.toString());
-    klominuutitkentta[1]->setText(oletusKestoMinuutit.toString());
+    for (size_t i = 0; i < 2; ++i) {
+        klotunnitkentta[i]->clear();
+        klominuutitkentta[i]->clear();
+    }
     UIDnumero->clear();
     tapahtumakentta->clear();
     tapahtumakuvauskentta->clear();

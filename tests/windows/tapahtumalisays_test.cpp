@@ -1300,34 +1300,55 @@ TEST_F(Tapahtumalisays, AClickedTimeFieldTakesTheDigitsTyped)
     EXPECT_EQ(w->rivi(0)[EtukateenSarake], u"120"_s);
 }
 
-// After a clear the start fields are empty and the duration is the hour a new window proposes,
-// so that the next event typed is not stored without a length.
-TEST_F(Tapahtumalisays, AClearBringsTheDurationBackToAnHour)
+// A clear empties the four time fields, the duration's too, whichever button clears them; an
+// event added after it has the length the fields then give, none.
+TEST_F(Tapahtumalisays, AClearEmptiesTheStartAndTheDuration)
 {
-    tapahtumalisays *w = open(u"16.12.2026"_s, 1);
-    ASSERT_NE(w, nullptr);
-    const auto add = [w](const QString &hours, const QString &text) {
-        typeInto(w->klotunnitkentta[0], hours);
-        typeInto(lineEdit(w, u"tapahtumakentta"), text);
-        QTest::mouseClick(pushButton(w, u"PushButton9"), Qt::LeftButton);
+    struct Case {
+        const char *name;
+        const char *button;
+        bool selectRow;
+        int day;
     };
-    typeInto(w->klotunnitkentta[1], u"3"_s);
-    add(u"17"_s, u"Ensimmäinen"_s);
-    EXPECT_TRUE(w->klotunnitkentta[0]->text().isEmpty());
-    EXPECT_TRUE(lineEdit(w, u"klominuutitkentta0")->text().isEmpty());
-    EXPECT_EQ(w->klotunnitkentta[1]->text(), u"1"_s);
-    EXPECT_EQ(lineEdit(w, u"klominuutitkentta1")->text(), u"00"_s);
-    add(u"18"_s, u"Toinen"_s);
+    const Case cases[] = {
+        {"Uusi tieto", "PushButton9", false, 14},
+        {"Tyhjennä", "PushButton2", false, 15},
+        {"Poista", "PushButton4", true, 16},
+    };
+    const QStringList timeFields = {u"klotunnitkentta0"_s, u"klominuutitkentta0"_s, u"klotunnitkentta1"_s, u"klominuutitkentta1"_s};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        addStored(u"202612%1¶¶09:00†Aamu†0†0†0†PT2H30†0123456789†"_s.arg(c.day));
+        tapahtumalisays *w = open(u"%1.12.2026"_s.arg(c.day), 1);
+        ASSERT_NE(w, nullptr);
+        if (c.selectRow) {
+            clickRow(w->LBtapahtumat, 0);
+        }
+        typeInto(lineEdit(w, u"klotunnitkentta0"), u"17"_s);
+        typeInto(lineEdit(w, u"klominuutitkentta0"), u"15"_s);
+        typeInto(lineEdit(w, u"klotunnitkentta1"), u"3"_s);
+        typeInto(lineEdit(w, u"klominuutitkentta1"), u"45"_s);
+        QTest::mouseClick(pushButton(w, QString::fromLatin1(c.button)), Qt::LeftButton);
+        for (const QString &name : timeFields) {
+            EXPECT_EQ(lineEdit(w, name)->text(), QString()) << name.toStdString();
+        }
+        w->kenttiaMuutettuMuttaEiSiirretty = false;
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 
-    typeInto(lineEdit(w, u"klominuutitkentta1"), u"45"_s);
+    tapahtumalisays *w = open(u"17.12.2026"_s, 1);
+    ASSERT_NE(w, nullptr);
     QTest::mouseClick(pushButton(w, u"PushButton2"), Qt::LeftButton);
-    EXPECT_EQ(lineEdit(w, u"klominuutitkentta1")->text(), u"00"_s) << "Tyhjennä clears the same way";
-    add(u"19"_s, u"Kolmas"_s);
-
-    ASSERT_EQ(w->LBtapahtumat->topLevelItemCount(), 3);
-    EXPECT_EQ(w->rivi(0)[KestoSarake], u"PT3H"_s);
-    EXPECT_EQ(w->rivi(1)[KestoSarake], u"PT1H"_s);
-    EXPECT_EQ(w->rivi(2)[KestoSarake], u"PT1H"_s);
+    typeInto(lineEdit(w, u"klotunnitkentta0"), u"18"_s);
+    typeInto(lineEdit(w, u"tapahtumakentta"), u"Ilta"_s);
+    QTest::mouseClick(pushButton(w, u"PushButton9"), Qt::LeftButton);
+    ASSERT_EQ(w->LBtapahtumat->topLevelItemCount(), 1);
+    EXPECT_EQ(w->rivi(0)[AikaSarake], u"18:00"_s);
+    EXPECT_EQ(w->rivi(0)[KestoSarake], u"PT0H"_s);
+    clickRow(w->LBtapahtumat, 0);
+    EXPECT_EQ(lineEdit(w, u"klotunnitkentta1")->text(), u"0"_s);
+    EXPECT_EQ(lineEdit(w, u"klominuutitkentta1")->text(), u"00"_s);
 }
 
 TEST_F(Tapahtumalisays, ReminderSwitch)
