@@ -287,6 +287,34 @@ QString muotoiltuAika(int kentta, QStringView teksti)
     return kentta == 0 ? QString::number(kokonainen) : u"%1"_s.arg(kokonainen, 2, 10, QChar(u'0'));
 }
 
+std::optional<Kellonaika> kenttienAika(QStringView tunti, QStringView minuutti)
+{
+    // The fields take two digits and come into range as they are typed (korjattuAika); the clamp
+    // only keeps a pasted text's value within an int.
+    const auto luku = [](QStringView teksti) {
+        const double n = platform::numericValue(teksti);
+        return std::isfinite(n) ? static_cast<int>(std::trunc(std::clamp(n, -1e6, 1e6))) : 0;
+    };
+    const Kellonaika aika {luku(tunti), luku(minuutti)};
+    if (aika.tunti <= 0 && aika.minuutti <= 0) {
+        return std::nullopt;
+    }
+    return aika;
+}
+
+std::optional<platform::Date> kenttienDeadline(QStringView paivays, QStringView tunti, QStringView minuutti)
+{
+    platform::Date paiva = platform::Date::now();
+    if (!viikkokalenteri::gOmaParsiPaiva(paivays, paiva)) {
+        return std::nullopt;
+    }
+    if (const std::optional<Kellonaika> aika = kenttienAika(tunti, minuutti)) {
+        paiva.setHour(aika->tunti);
+        paiva.setMinute(aika->minuutti);
+    }
+    return paiva;
+}
+
 std::optional<Tekstivalinta> linkinValinta(QStringView teksti, qsizetype paikka)
 {
     const qsizetype L = teksti.size();

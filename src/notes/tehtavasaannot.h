@@ -71,6 +71,22 @@ enum class Valinta { Asiakas, Kategoria };
 // digits ("5" is "05", "" is "00").
 [[nodiscard]] QString muotoiltuAika(int kentta, QStringView teksti);
 
+// The time of day that the two time fields hold, read as the hour and the minute typed: the
+// hour field's number and the minute field's, an empty minute being minute 0 ("9" beside nothing
+// is 9:00, an empty hour beside "30" 0:30). None where neither field holds more than 0: both
+// empty, or the "0" and "00" that leaving an empty field writes, which must not turn "no time"
+// into midnight; a deadline then keeps the time it has.
+struct Kellonaika {
+    int tunti = 0;
+    int minuutti = 0;
+    bool operator==(const Kellonaika &) const = default;
+};
+[[nodiscard]] std::optional<Kellonaika> kenttienAika(QStringView tunti, QStringView minuutti);
+// The deadline of a typed date and the time fields: the date read by viikkokalenteri::gOmaParsiPaiva
+// at the time of the moment, then at the fields' time where they hold one; the seconds stay
+// those of the moment. None when the text is no date.
+[[nodiscard]] std::optional<platform::Date> kenttienDeadline(QStringView paivays, QStringView tunti, QStringView minuutti);
+
 // The address-like run of characters around a 1-based position of a text: the 0-based start and
 // the length of the selection, none when there is no run of at least two characters. A run ends at
 // a space, a double quote, angle brackets or a line end; characters other than "/", digits and

@@ -1394,33 +1394,6 @@ void ToDoWindow::tyhjennaKentat()
 namespace
 {
 
-// How the time fields go into a deadline: leaving the date field takes both as the time when
-// either holds a positive number ("9" alone is 9:00); a new task takes each that holds one, the
-// other part staying that of now ("9" alone is 9 and the minute of now).
-enum class Aika { Yhdessa, Erikseen };
-
-// The deadline of the fields: the typed date at the typed hour and minute, the seconds those of
-// now. A time field without a positive number is as good as empty: leaving an empty one writes
-// "0" or "00" into it, and that must not turn "no time" into midnight; with neither given the
-// deadline keeps the time of now.
-std::optional<platform::Date> kenttienDeadline(const QString &paivays, const QString &tunti, const QString &minuutti, Aika aika)
-{
-    platform::Date paiva = platform::Date::now();
-    if (!viikkokalenteri::gOmaParsiPaiva(paivays, paiva)) {
-        return std::nullopt;
-    }
-    const int t = static_cast<int>(std::trunc(platform::numericValue(tunti)));
-    const int m = static_cast<int>(std::trunc(platform::numericValue(minuutti)));
-    const bool kumpikin = aika == Aika::Yhdessa && (t > 0 || m > 0);
-    if (kumpikin || t > 0) {
-        paiva.setHour(t);
-    }
-    if (kumpikin || m > 0) {
-        paiva.setMinute(m);
-    }
-    return paiva;
-}
-
 std::optional<platform::Date> kentanPaiva(const QString &teksti)
 {
     platform::Date paiva = platform::Date::now();
@@ -1487,7 +1460,7 @@ bool ToDoWindow::paivaTehtavaan(int kentta)
     // field keeps what was typed while the row shows the date that stands.
     if (teksti.trimmed().isEmpty()) {
         paiva.reset();
-    } else if (const auto uusi = kentta == Deadline ? kenttienDeadline(teksti, klokentta[0]->text(), klokentta[1]->text(), Aika::Yhdessa) : kentanPaiva(teksti)) {
+    } else if (const auto uusi = kentta == Deadline ? tehtavasaannot::kenttienDeadline(teksti, klokentta[0]->text(), klokentta[1]->text()) : kentanPaiva(teksti)) {
         paiva = uusi;
     }
     return true;
@@ -1581,11 +1554,11 @@ std::optional<bool> ToDoWindow::aikaTehtavaan(int kentta)
     if (!tehtavalista::asetettu(deadline)) {
         return false;
     }
-    const int arvo = static_cast<int>(std::trunc(platform::numericValue(aika->text())));
-    if (kentta == 0) {
-        deadline->setHour(arvo);
-    } else {
-        deadline->setMinute(arvo);
+    // Both fields together are the time, as for a new deadline: "9" beside an emptied minute is
+    // 9:00, and tabbing through empty fields leaves the deadline's time as it is.
+    if (const auto kello = tehtavasaannot::kenttienAika(klokentta[0]->text(), klokentta[1]->text())) {
+        deadline->setHour(kello->tunti);
+        deadline->setMinute(kello->minuutti);
     }
     return true;
 }
@@ -1668,7 +1641,7 @@ ToDoItem ToDoWindow::kentistaUusi() const
     t.Sisalto = kuvaus->toPlainText();
     t.idnumero = tehtavalista::suurinID(mItems) + 1;
     t.luontiaika = platform::Date::now();
-    t.deadline = kenttienDeadline(tehtavakentta[Deadline]->text(), klokentta[0]->text(), klokentta[1]->text(), Aika::Erikseen);
+    t.deadline = tehtavasaannot::kenttienDeadline(tehtavakentta[Deadline]->text(), klokentta[0]->text(), klokentta[1]->text());
     t.paivittaistapahtumiin = kentanPaiva(tehtavakentta[Paivittain]->text());
     // The reminder is the daily events' one: without their day the box gives none.
     t.ilmoitusviesti = t.paivittaistapahtumiin && CheckBoxIlmoitusviesti->isChecked() ? 1 : 0;

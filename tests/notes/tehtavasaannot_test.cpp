@@ -1,12 +1,21 @@
 #include "notes/tehtavasaannot.h"
 
 #include "common/printers.h"
+#include "common/testclock.h"
 
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 using platform::Date;
 using namespace tehtavasaannot;
+
+namespace tehtavasaannot
+{
+void PrintTo(const Kellonaika &a, std::ostream *os)
+{
+    *os << a.tunti << ':' << a.minuutti;
+}
+} // namespace tehtavasaannot
 
 namespace
 {
@@ -356,5 +365,56 @@ TEST(TehtavaSaannot, TimeFieldsComeIntoRange)
         SCOPED_TRACE(t.nimi);
         EXPECT_EQ(korjattuAika(t.kentta, t.teksti), t.korjattu);
         EXPECT_EQ(muotoiltuAika(t.kentta, t.teksti), t.lahtiessa);
+    }
+}
+
+// The two time fields read as the hour and the minute typed; none where neither holds a time, as
+// the "0" and "00" that leaving the empty fields writes.
+TEST(TehtavaSaannot, TimeFieldsHoldTheTimeTyped)
+{
+    struct Tapaus {
+        const char *nimi;
+        QString tunti, minuutti;
+        std::optional<Kellonaika> aika;
+    };
+    const Tapaus tapaukset[] = {
+        {"the hour beside 00", u"9"_s, u"00"_s, Kellonaika {9, 0}},
+        {"the hour beside an empty minute", u"9"_s, QString(), Kellonaika {9, 0}},
+        {"the hour beside 0", u"9"_s, u"0"_s, Kellonaika {9, 0}},
+        {"hour and minute", u"14"_s, u"30"_s, Kellonaika {14, 30}},
+        {"leading zeros", u"08"_s, u"05"_s, Kellonaika {8, 5}},
+        {"the last minute of the day", u"23"_s, u"59"_s, Kellonaika {23, 59}},
+        {"the minute beside an empty hour", QString(), u"30"_s, Kellonaika {0, 30}},
+        {"the minute beside 0", u"0"_s, u"30"_s, Kellonaika {0, 30}},
+        {"both empty", QString(), QString(), std::nullopt},
+        {"0 and 00, as leaving them empty writes", u"0"_s, u"00"_s, std::nullopt},
+        {"00 and 0", u"00"_s, u"0"_s, std::nullopt},
+        {"no number", u"x"_s, u"y"_s, std::nullopt},
+    };
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        EXPECT_EQ(kenttienAika(t.tunti, t.minuutti), t.aika);
+    }
+}
+
+// A typed deadline is the date at the fields' time with the seconds of the moment, or at the
+// moment's time where the fields hold none.
+TEST(TehtavaSaannot, TheFieldsDeadlineIsTheDateAtTheTimeTyped)
+{
+    TestClock kello(QDateTime(QDate(2027, 1, 14), QTime(9, 37, 15)));
+    struct Tapaus {
+        const char *nimi;
+        QString paivays, tunti, minuutti;
+        std::optional<Date> deadline;
+    };
+    const Tapaus tapaukset[] = {
+        {"9 and 00", u"16.1.2027"_s, u"9"_s, u"00"_s, Date(2027, 1, 16, 9, 0, 15)},
+        {"14 and 30", u"16.1.2027"_s, u"14"_s, u"30"_s, Date(2027, 1, 16, 14, 30, 15)},
+        {"no time: the moment's", u"16.1.2027"_s, u"0"_s, u"00"_s, Date(2027, 1, 16, 9, 37, 15)},
+        {"no date", u"16.1"_s, u"9"_s, u"00"_s, std::nullopt},
+    };
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        EXPECT_EQ(kenttienDeadline(t.paivays, t.tunti, t.minuutti), t.deadline);
     }
 }

@@ -221,11 +221,12 @@ TEST_F(Tehtavaikkuna, EditsThroughTheControlsReachTheFileAndTheCalendars)
     EXPECT_EQ(rivi(u"Kokous"_s)->text(0), u"0"_s);
     EXPECT_TRUE(ikkuna->isWindowModified());
 
-    // A deadline at midnight: the hour 0 counts.
+    // A deadline just after midnight: the hour 0 counts beside a minute.
     kirjoitaKenttaan(u"tehtavakentta5"_s, u"7.3.2024"_s);
     kirjoitaKenttaan(u"klokentta0"_s, u"0"_s);
-    kirjoitaKenttaan(u"klokentta1"_s, u"0"_s);
-    EXPECT_EQ(ikkuna->tehtavat().at(0).deadline, Date(2024, 3, 7, 0, 0, 0));
+    kirjoitaKenttaan(u"klokentta1"_s, u"30"_s);
+    ohjain<QLineEdit>(u"tehtavakentta1"_s)->setFocus();
+    EXPECT_EQ(ikkuna->tehtavat().at(0).deadline, Date(2024, 3, 7, 0, 30, 0));
 
     // Sorting by Deadline: colours follow their own rows.
     taulukko()->header()->sectionClicked(9);
@@ -1939,59 +1940,74 @@ TEST_F(Tehtavaikkuna, TypedDeadlinesAreReadAsTheUserMeantThem)
     }
 }
 
-// A deadline's time comes from the two time fields: a typed hour or minute makes the other one
-// 0 when its field is empty ("9" alone is 9:00); with both empty the deadline keeps the time of
-// the moment. A field without a positive number counts as empty, so the "0" and "00" that leaving
-// the empty fields writes keep the moment's time too. The seconds are always the moment's.
-// Leaving the date field and adding a task read them alike.
+// A deadline's time is the hour and the minute typed in the two time fields: a typed hour or
+// minute makes the other one 0 when its field is empty ("9" alone is 9:00); with both empty the
+// deadline keeps the time it has, that of the moment for a newly typed date. A field without a
+// positive number counts as empty, so the "0" and "00" that leaving the empty fields writes keep
+// the time too. The seconds are the moment's. Adding a task, leaving the date field and leaving a
+// time field read them alike.
 TEST_F(Tehtavaikkuna, ADeadlinesTimeComesFromBothTimeFields)
 {
-    kello.set(QDateTime(QDate(2024, 3, 5), QTime(12, 2, 15)));
+    kello.set(QDateTime(QDate(2027, 1, 14), QTime(9, 37, 15)));
     struct Tapaus {
         const char *nimi;
         QString tunti, minuutti;
-        Date jatettaessa; // the date field left: both are the time where either is given
-        Date lisattaessa; // a new task: each given one, the other part that of the moment
+        std::optional<QTime> aika; // none: the time the deadline has
         bool lapi = false; // the fields are tabbed through before the date is typed
     };
     const Tapaus tapaukset[] = {
-        {"the hour alone", u"9"_s, QString(), Date(2024, 3, 7, 9, 0, 15), Date(2024, 3, 7, 9, 2, 15)},
-        {"the minute alone", QString(), u"30"_s, Date(2024, 3, 7, 0, 30, 15), Date(2024, 3, 7, 12, 30, 15)},
-        {"both", u"14"_s, u"30"_s, Date(2024, 3, 7, 14, 30, 15), Date(2024, 3, 7, 14, 30, 15)},
-        {"neither: the time of the moment", QString(), QString(), Date(2024, 3, 7, 12, 2, 15), Date(2024, 3, 7, 12, 2, 15)},
-        {"0 and 00: the time of the moment", u"0"_s, u"00"_s, Date(2024, 3, 7, 12, 2, 15), Date(2024, 3, 7, 12, 2, 15)},
-        {"the empty fields tabbed through", QString(), QString(), Date(2024, 3, 7, 12, 2, 15), Date(2024, 3, 7, 12, 2, 15), true},
-        {"the hour beside 00", u"14"_s, u"00"_s, Date(2024, 3, 7, 14, 0, 15), Date(2024, 3, 7, 14, 2, 15)},
-        {"0 beside the minute", u"0"_s, u"30"_s, Date(2024, 3, 7, 0, 30, 15), Date(2024, 3, 7, 12, 30, 15)},
+        {"the hour beside 00", u"9"_s, u"00"_s, QTime(9, 0)},
+        {"the hour alone", u"9"_s, QString(), QTime(9, 0)},
+        {"the hour beside a minute", u"14"_s, u"30"_s, QTime(14, 30)},
+        {"an hour with a leading zero", u"08"_s, u"5"_s, QTime(8, 5)},
+        {"the minute alone", QString(), u"30"_s, QTime(0, 30)},
+        {"0 beside the minute", u"0"_s, u"30"_s, QTime(0, 30)},
+        {"neither", QString(), QString(), std::nullopt},
+        {"0 and 00", u"0"_s, u"00"_s, std::nullopt},
+        {"the empty fields tabbed through", QString(), QString(), std::nullopt, true},
+        {"no number", u"x"_s, QString(), std::nullopt},
     };
-    for (const bool lisays : {false, true}) {
+    enum class Reitti { Lisays, Paivays, Aika };
+    for (const Reitti reitti : {Reitti::Lisays, Reitti::Paivays, Reitti::Aika}) {
         for (const Tapaus &t : tapaukset) {
             SCOPED_TRACE(t.nimi);
-            SCOPED_TRACE(lisays ? "added with +" : "the selected task's date field left");
-            kirjoita({tehtava(u"A"_s, 0, Date(2024, 1, 10, 8, 15, 0))});
+            SCOPED_TRACE(reitti == Reitti::Lisays ? "added with +" : reitti == Reitti::Paivays ? "the selected task's date field left" : "the selected task's time fields left");
+            // A deadline that stands keeps its seconds; a typed date takes the moment's.
+            const Date seisova(2027, 1, 16, 8, 15, 0);
+            kirjoita({tehtava(u"A"_s, 0, reitti == Reitti::Aika ? seisova : Date(2024, 1, 10, 8, 15, 0))});
             avaa();
-            if (lisays) {
+            if (reitti == Reitti::Lisays) {
                 kirjoitaKenttaan(u"tehtavakentta1"_s, u"B"_s);
             } else {
                 valitse(u"A"_s);
             }
             ohjain<QLineEdit>(u"klokentta0"_s)->setText(t.tunti);
             ohjain<QLineEdit>(u"klokentta1"_s)->setText(t.minuutti);
-            if (t.lapi) {
+            if (t.lapi || reitti == Reitti::Aika) {
                 ohjain<QLineEdit>(u"klokentta0"_s)->setFocus(Qt::TabFocusReason);
                 ohjain<QLineEdit>(u"klokentta1"_s)->setFocus(Qt::TabFocusReason);
             }
-            kirjoitaKenttaan(u"tehtavakentta5"_s, u"7.3.2024"_s);
+            if (reitti == Reitti::Aika) {
+                ohjain<QLineEdit>(u"tehtavakentta1"_s)->setFocus();
+            } else {
+                kirjoitaKenttaan(u"tehtavakentta5"_s, u"16.1.2027"_s);
+            }
             if (t.lapi) {
                 EXPECT_EQ(ohjain<QLineEdit>(u"klokentta0"_s)->text(), u"0"_s);
                 EXPECT_EQ(ohjain<QLineEdit>(u"klokentta1"_s)->text(), u"00"_s);
             }
-            if (lisays) {
+            if (reitti == Reitti::Lisays) {
                 ohjain<QToolButton>(u"BtnAddItem"_s)->click();
             } else {
                 ohjain<QLineEdit>(u"tehtavakentta1"_s)->setFocus();
             }
-            EXPECT_EQ(ikkuna->tehtavat().constLast().deadline, lisays ? t.lisattaessa : t.jatettaessa);
+            const Date perusta = reitti == Reitti::Aika ? seisova : Date(2027, 1, 16, 9, 37, 15);
+            Date odotettu = perusta;
+            if (t.aika) {
+                odotettu.setHour(t.aika->hour());
+                odotettu.setMinute(t.aika->minute());
+            }
+            EXPECT_EQ(ikkuna->tehtavat().constLast().deadline, odotettu);
             delete ikkuna.data();
         }
     }
