@@ -1605,6 +1605,12 @@ void ToDoWindow::valmisMuuttui(QTreeWidgetItem *rivi, int sarake)
     if (mItems.at(i).Valmis == valmis) {
         return;
     }
+    // A tick that leaves the focus where it was (an assistive tool's toggle) finds a date or time
+    // still in its field: it goes to the shown task before the fields show another or empty.
+    if (kohdistettuKenttaTehtavaan()) {
+        paivitaValitunRivi();
+        asetaMuutettu();
+    }
     // The click selects its row, whose fields then show the task.
     if (valittuRivi() != rivi) {
         TehtavaLista->setCurrentItem(rivi);
@@ -1617,10 +1623,10 @@ void ToDoWindow::valmisMuuttui(QTreeWidgetItem *rivi, int sarake)
     m_taytetaan = false;
     tehtavakentta[Valmiina]->setText(rivi->text(6));
     if (valmis && !m_app.naytaTehtavalistanVanhat) {
-        // The item is still in its own change notice: out of the table now, deleted later. The
-        // fields keep the task, and no neighbour is chosen in its place.
+        // The item is still in its own change notice: out of the table now, deleted later. No
+        // neighbour is chosen in its place, and with no row chosen the fields empty.
         m_poistettuRivi.reset(platform::takeRowLeavingNoSelection(TehtavaLista, rivi));
-        BtnRemoveItem->setEnabled(false);
+        naytaValittu();
     }
     asetaMuutettu();
     if (valmis) {

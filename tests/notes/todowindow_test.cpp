@@ -2211,22 +2211,24 @@ TEST_F(Tehtavaikkuna, TheDoneBoxShowsItsTickAndAClickOnItSelectsTheRow)
 
 // A row that leaves the table, by "-" or by a done tick while done tasks are hidden, leaves no
 // row chosen: the list would choose its neighbour, fill the fields with it, and a second "-"
-// would delete a task the user never chose. The fields keep the task that left.
+// would delete a task the user never chose. "-" leaves the fields with the task it deleted; the
+// done tick's change to no row empties them.
 TEST_F(Tehtavaikkuna, ARowThatLeavesTheTableLeavesNoRowChosen)
 {
     struct Tapaus {
         const char *nimi;
         std::function<void(ToDoWindow *)> poista;
         QStringList tehtavat; // left in the array
+        QString nimikentta; // the name field afterwards
     };
     const auto rastita = [](ToDoWindow *w) {
         QTreeWidget *t = w->findChild<QTreeWidget *>(u"TehtavaLista"_s);
         t->findItems(u"B"_s, Qt::MatchExactly, 1).first()->setCheckState(0, Qt::Checked);
     };
     const Tapaus tapaukset[] = {
-        {"the - button", [](ToDoWindow *w) { w->findChild<QToolButton *>(u"BtnRemoveItem"_s)->click(); }, {u"A"_s, u"C"_s}},
-        {"the hidden - button", [](ToDoWindow *w) { w->findChild<QPushButton *>(u"Painike1"_s)->click(); }, {u"A"_s, u"C"_s}},
-        {"a done tick", rastita, {u"A"_s, u"B"_s, u"C"_s}},
+        {"the - button", [](ToDoWindow *w) { w->findChild<QToolButton *>(u"BtnRemoveItem"_s)->click(); }, {u"A"_s, u"C"_s}, u"B"_s},
+        {"the hidden - button", [](ToDoWindow *w) { w->findChild<QPushButton *>(u"Painike1"_s)->click(); }, {u"A"_s, u"C"_s}, u"B"_s},
+        {"a done tick", rastita, {u"A"_s, u"B"_s, u"C"_s}, QString()},
     };
     for (const Tapaus &t : tapaukset) {
         SCOPED_TRACE(t.nimi);
@@ -2238,7 +2240,7 @@ TEST_F(Tehtavaikkuna, ARowThatLeavesTheTableLeavesNoRowChosen)
         EXPECT_EQ(nimet(), (QStringList {u"A"_s, u"C"_s}));
         EXPECT_TRUE(taulukko()->selectedItems().isEmpty());
         EXPECT_EQ(taulukko()->currentItem(), nullptr);
-        EXPECT_EQ(ohjain<QLineEdit>(u"tehtavakentta1"_s)->text(), u"B"_s) << "the fields keep the task that left";
+        EXPECT_EQ(ohjain<QLineEdit>(u"tehtavakentta1"_s)->text(), t.nimikentta);
         EXPECT_FALSE(ohjain<QToolButton>(u"BtnRemoveItem"_s)->isEnabled());
         // A second press deletes nothing.
         ohjain<QPushButton>(u"Painike1"_s)->click();
@@ -2248,6 +2250,70 @@ TEST_F(Tehtavaikkuna, ARowThatLeavesTheTableLeavesNoRowChosen)
         }
         EXPECT_EQ(jaljella, t.tehtavat);
         EXPECT_EQ(nimet(), (QStringList {u"A"_s, u"C"_s}));
+        delete ikkuna.data();
+    }
+}
+
+// A task ticked done while done tasks are hidden leaves the table, and with no row chosen the
+// fields, the reminder box, the picker and its week numbers are those of no task: empty, today.
+TEST_F(Tehtavaikkuna, ATaskTickedDoneWhileDoneTasksAreHiddenLeavesTheFieldsEmpty)
+{
+    ToDoItem t = tehtava(u"Hammaslääkäri"_s, 0, Date(2024, 5, 20, 9, 30, 0));
+    t.asiakas = u"Koti"_s;
+    t.kategoria = u"Terveys"_s;
+    t.Sisalto = u"Muista kortti"_s;
+    t.paivittaistapahtumiin = Date(2024, 5, 19, 12, 0, 0);
+    t.ilmoitusviesti = 1;
+    kirjoita({t, tehtava(u"B"_s, 1)});
+    app.naytaTehtavalistanVanhat = false;
+    avaa();
+    valitse(u"Hammaslääkäri"_s);
+    ASSERT_EQ(ohjain<QLineEdit>(u"tehtavakentta5"_s)->text(), u"20.05.2024"_s);
+    rivi(u"Hammaslääkäri"_s)->setCheckState(0, Qt::Checked);
+
+    EXPECT_EQ(nimet(), QStringList {u"B"_s});
+    EXPECT_TRUE(ikkuna->tehtavat().at(0).Valmis);
+    for (int i = 0; i <= 8; ++i) {
+        if (QLineEdit *kentta = ikkuna->findChild<QLineEdit *>(u"tehtavakentta%1"_s.arg(i))) {
+            EXPECT_EQ(kentta->text(), QString()) << kentta->objectName().toStdString();
+        }
+    }
+    EXPECT_EQ(ohjain<QTextEdit>(u"tehtavakentta7"_s)->toPlainText(), QString());
+    EXPECT_EQ(ohjain<QLineEdit>(u"klokentta0"_s)->text(), QString());
+    EXPECT_EQ(ohjain<QLineEdit>(u"klokentta1"_s)->text(), QString());
+    EXPECT_FALSE(ohjain<QCheckBox>(u"CheckBoxIlmoitusviesti"_s)->isChecked());
+    EXPECT_EQ(ohjain<Calendar>(u"Canvas1"_s)->ChoosenDate, Date(2024, 3, 5, 12, 0, 0));
+    EXPECT_EQ(ohjain<QLabel>(u"viikkonumero0"_s)->text(), u"9"_s) << "the weeks of March, not of May";
+    EXPECT_FALSE(ohjain<QToolButton>(u"BtnRemoveItem"_s)->isEnabled());
+    EXPECT_TRUE(ohjain<QPushButton>(u"Painike1"_s)->isEnabled());
+}
+
+// A deadline typed for the shown task and still in its field when a done tick empties the fields
+// or shows another task (a tick that takes no focus, as an assistive tool's) goes to that task
+// first.
+TEST_F(Tehtavaikkuna, ADeadlineStillInItsFieldIsKeptWhenADoneTickEmptiesTheFields)
+{
+    struct Tapaus {
+        const char *nimi;
+        const char *rastitettava;
+    };
+    const Tapaus tapaukset[] = {
+        {"the shown task ticked", "A"},
+        {"another task ticked", "B"},
+    };
+    for (const Tapaus &c : tapaukset) {
+        SCOPED_TRACE(c.nimi);
+        kirjoita({tehtava(u"A"_s, 0), tehtava(u"B"_s, 1)});
+        app.naytaTehtavalistanVanhat = false;
+        avaa();
+        valitse(u"A"_s);
+        kirjoitaKenttaan(u"tehtavakentta5"_s, u"7.3.2024"_s);
+        ASSERT_TRUE(ohjain<QLineEdit>(u"tehtavakentta5"_s)->hasFocus());
+        rivi(QString::fromLatin1(c.rastitettava))->setCheckState(0, Qt::Checked);
+        ASSERT_TRUE(ikkuna->tehtavat().at(0).deadline);
+        EXPECT_EQ(ikkuna->tehtavat().at(0).deadline->shortDate(), u"7.3.2024"_s);
+        EXPECT_EQ(ohjain<QLineEdit>(u"tehtavakentta5"_s)->text(), QString());
+        EXPECT_TRUE(ikkuna->isWindowModified());
         delete ikkuna.data();
     }
 }
