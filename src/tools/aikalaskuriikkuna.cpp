@@ -480,13 +480,13 @@ void aikalaskuriikkuna::naytaAika(qint64 sekunnit, bool laskeva)
 
 bool aikalaskuriikkuna::naytaLaskevaAika()
 {
-    // A countdown shows its seconds rounded up, so that a count of five shows 00:00:05 until a
-    // whole second has gone and reaches 00:00:00 at its end moment, when it rings. A tick that
-    // comes after the end moment, or the end moment of a stopwatch switched over while it ran,
-    // shows the end as zero, not a blank display.
-    const qint64 jaljella = aloitusaika - platform::clock::elapsedMs();
-    naytaAika(jaljella > 0 ? (jaljella + 999) / 1000 : 0, true);
-    return jaljella <= 0;
+    // The whole seconds left, cut toward zero: a count of five shows 00:00:04 at its first tick,
+    // and the time is up when under a second is left. A tick that comes after the end moment, or
+    // the end moment of a stopwatch switched over while it ran, shows the end as zero, not a blank
+    // display.
+    const qint64 sekunnit = (aloitusaika - platform::clock::elapsedMs()) / 1000;
+    naytaAika(std::max<qint64>(sekunnit, 0), true);
+    return sekunnit < 1;
 }
 
 void aikalaskuriikkuna::aikaLoppui()
