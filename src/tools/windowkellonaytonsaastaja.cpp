@@ -11,6 +11,7 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QTimer>
@@ -80,8 +81,10 @@ WindowKelloNaytonSaastaja::WindowKelloNaytonSaastaja(App &app, QWidget *parent)
     // The pointer is hidden over the window only: it comes back whenever the window goes.
     setCursor(Qt::BlankCursor);
 
+    // A full screen shows no menu bar: the bar is there, hidden, so that the window is listed in the
+    // other windows' Window menu, and its items' shortcuts reach it all the same.
     MenuBar12 &valikot = MenuBar12::shared();
-    valikot.createMenuBar(this);
+    valikot.createMenuBar(this)->hide();
     valikot.handlers(this).add(u"FileSulje"_s, [this] {
         close();
         return true;

@@ -8,8 +8,8 @@
 class App;
 class QTimer;
 
-// The clock's screen-saver mode: a 400-point clock on a black full screen that jumps to a random
-// place every ten seconds, with the pointer hidden over it. It takes the face once when it opens;
+// The clock's screen-saver mode: a 400-point clock on a black full screen, without a menu bar, that
+// jumps to a random place every ten seconds, with the pointer hidden over it. It takes the face once when it opens;
 // its hands and hub are fixed. The pointer is hidden only over the window's own canvas, so it shows
 // again however the window closes: by its context menu, File › Close or Escape.
 class WindowKelloNaytonSaastaja : public platform::Window

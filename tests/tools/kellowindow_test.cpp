@@ -481,24 +481,29 @@ TEST_F(KelloTest, TheShapeFollowsEveryTickAlsoOverMidnight)
     EXPECT_TRUE(ikkuna.mask() == piirretty()) << "the shape of what the clock paints now";
 }
 
-// Black is the content's: the menu bar above it keeps the desktop's colours, and the clock is
-// drawn below the bar, not under it.
-TEST_F(KelloTest, TheFullScreenClocksMenuBarStaysReadable)
+// A full screen shows no menu bar: the clock's black and its canvas cover the whole window, and
+// File › Close still reaches it by its shortcut.
+TEST_F(KelloTest, TheFullScreenClockShowsNoMenuBar)
 {
     auto *kokoNaytto = new WindowKelloNaytonSaastaja(app);
+    const QPointer<WindowKelloNaytonSaastaja> seurattu(kokoNaytto);
     kokoNaytto->show();
-    const QPalette tyopoyta = QApplication::palette();
-    ASSERT_NE(kokoNaytto->menuBar(), nullptr);
-    EXPECT_EQ(kokoNaytto->menuBar()->palette().color(QPalette::Window), tyopoyta.color(QPalette::Window));
-    EXPECT_EQ(kokoNaytto->menuBar()->palette().color(QPalette::ButtonText), tyopoyta.color(QPalette::ButtonText));
+    QApplication::processEvents();
+    for (const QMenuBar *palkki : kokoNaytto->findChildren<QMenuBar *>()) {
+        EXPECT_FALSE(palkki->isVisible());
+    }
     EXPECT_EQ(kokoNaytto->contentBackground(), QColor(Qt::black));
+    EXPECT_EQ(kokoNaytto->content()->geometry(), kokoNaytto->rect());
     const QWidget *kangas = kokoNaytto->findChild<QWidget *>(u"Canvas1"_s);
     ASSERT_NE(kangas, nullptr);
     EXPECT_EQ(kangas->parentWidget(), kokoNaytto->content());
     EXPECT_EQ(kangas->geometry(), kokoNaytto->content()->rect());
-    const QImage palkki = kokoNaytto->menuBar()->grab().toImage();
-    EXPECT_EQ(QColor(palkki.pixel(palkki.width() - 2, palkki.height() / 2)), tyopoyta.color(QPalette::Window));
-    kokoNaytto->close();
+    const QImage kuva = kokoNaytto->grab().toImage();
+    EXPECT_EQ(QColor(kuva.pixel(kuva.width() - 2, 2)), QColor(Qt::black)) << "black up to the top edge";
+
+    QTest::keyClick(kokoNaytto->windowHandle(), Qt::Key_W, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_TRUE(seurattu.isNull() || !seurattu->isVisible());
 }
 
 TEST_F(KelloTest, EscapeLeavesTheFullScreenClock)
