@@ -66,6 +66,7 @@ constexpr CatalogEntry entries[] = {
     CatalogEntry{u"FileTypes.kTiffKuva", u"TIFF-kuva"},
     CatalogEntry{u"FindWindowPaivakirja.kEtsiKaikistaPaivista", u"Etsi kaikista päivistä"},
     CatalogEntry{u"IsoKalenteriIkkuna.kMuistiinpanotEiLuettavissa", u"Viikon muistiinpanoja ei voitu lukea, joten tähän ei voi nyt kirjoittaa. Ne tulevat näkyviin, kun tiedoston voi taas lukea ja viikko avataan uudelleen."},
+    CatalogEntry{u"Kalenteripalkki.kSekuntikello", u"Ajanotto"},
     CatalogEntry{u"KelloWindow.KW_avaaScreenSaverMode", u"Näytönsäästäjätila"},
     CatalogEntry{u"KelloWindow.KW_suljeKelloikkuna", u"Sulje kelloikkuna"},
     CatalogEntry{u"KelloWindow.kkKellonPaivays", u"Näytä päiväys"},

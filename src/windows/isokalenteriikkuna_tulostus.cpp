@@ -37,7 +37,8 @@ constexpr std::array<kalenteripalkki::Painike, 13> painikkeet = {{
     {u"isoKuukausiEteen", u"globaalitTermit.Seuraava_kuu", u"globaalitTermit.Seuraava_kuu", u"isoKuukausiEteen52x", u"DMisoKuukausiEteen52x"},
     {u"kketeen", u"globaalitTermit.Kuukaudet_eteenpain", u"globaalitTermit.Kuukaudet_eteenpain", u"kketeen52x", u"DMkketeen52x"},
     {u"tehtavalista", u"globaalitTermit.Tehtavat", u"globaalitTermit.Tehtavat", u"tehtavalista52x", u"DMtehtavalista52x"},
-    {u"zidoziv", u"globaalitTermit.Zozarid", u"globaalitTermit.Zozarid", u"zidoziv52x", u"DMsekkari52x"},
+    // The stopwatch under a short label, its full name in the tooltip, so that a narrow bar keeps it.
+    {u"zidoziv", u"Kalenteripalkki.kSekuntikello", u"globaalitTermit.Zozarid", u"zidoziv52x", u"DMsekkari52x"},
     {u"MuistionToolbar", u"globaalitTermit.Muistio", u"globaalitTermit.Muistio", u"MuistionToolbarPainike22x", u"DMMuistionToolbarPainike22x"},
 }};
 

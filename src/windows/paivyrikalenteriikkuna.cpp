@@ -111,7 +111,8 @@ const std::array<kalenteripalkki::Painike, 7> painikkeet = {{
     {u"tamapaiva", u"globaalitTermit.Nyt", u"globaalitTermit.Kuluva_paiva", u"tamapaiva52x", u"DMtamapaiva52x"},
     {u"kketeen", u"globaalitTermit.Seuraava", u"globaalitTermit.Seuraava_kuukausi", u"kketeen52x", u"DMkketeen52x"},
     {u"tehtavalista", u"globaalitTermit.Tehtavat", u"globaalitTermit.Tehtavat", u"tehtavalista52x", u"DMtehtavalista52x"},
-    {u"zidoziv", u"globaalitTermit.Zozarid", u"globaalitTermit.Zozarid", u"zidoziv52x", u"DMsekkari52x"},
+    // The stopwatch under a short label, its full name in the tooltip, so that a narrow bar keeps it.
+    {u"zidoziv", u"Kalenteripalkki.kSekuntikello", u"globaalitTermit.Zozarid", u"zidoziv52x", u"DMsekkari52x"},
     {u"MuistionToolbar", u"globaalitTermit.Muistio", u"globaalitTermit.Muistio", u"MuistionToolbarPainike22x", u"DMMuistionToolbarPainike22x"},
 }};
 

@@ -224,6 +224,33 @@ TEST_F(Paivyri, OnAFreshHomeItOpensCentredBelowTheMenuBarOnToday)
     EXPECT_TRUE(ipRivi(w)->isHidden());
 }
 
+// At 408 pixels wide the bar shows the six buttons it showed before the stopwatch had its longer
+// name: the stopwatch under a short label, its full name in its tooltip and in the customising
+// sheet; only the memo goes behind "››".
+TEST_F(Paivyri, ANarrowToolbarKeepsTheStopwatchUnderAShortLabel)
+{
+    PaivyriKalenteriIkkuna *w = avaa();
+    ASSERT_TRUE(w->tp);
+    platform::Toolbar *p = w->tp;
+    const QAction *sekuntikello = p->itemAction(u"zidoziv"_s);
+    EXPECT_EQ(sekuntikello->text(), u"Ajanotto"_s);
+    EXPECT_EQ(sekuntikello->toolTip(), u"Sekuntikello"_s);
+    w->resize(408, w->height());
+    const auto nakyvat = [p] {
+        QStringList tulos;
+        for (const QString &id : p->arrangement()) {
+            if (const QWidget *nappi = p->widgetForAction(p->itemAction(id)); nappi && nappi->isVisible()) {
+                tulos.append(id);
+            }
+        }
+        return tulos;
+    };
+    const QStringList kuusi {u"vaihdaviikkokaleen"_s, u"kktaakse"_s, u"tamapaiva"_s, u"kketeen"_s, u"tehtavalista"_s, u"zidoziv"_s};
+    EXPECT_TRUE(testing_support::waitFor([&] {
+        return w->width() == 408 && p->width() <= 408 && nakyvat() == kuusi;
+    })) << nakyvat().join(u' ').toStdString() << " at " << w->width();
+}
+
 TEST_F(Paivyri, IsMadeBelowTheFreeAreasTopWithRoomForItsTitleBar)
 {
     // The window system keeps the place a window is made at when a later move races with the
