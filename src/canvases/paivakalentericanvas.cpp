@@ -117,7 +117,7 @@ void PaivaKalenteriCanvas::piirra(Piirtoalusta &g, const paivakalenteri::Asettel
     for (auto r = ensimmainen; r != a.rivit.cend() && r->y - ylla <= alue.bottom() + 1; ++r) {
         const paivakalenteri::Rivi &rivi = *r;
         if (rivi.piirretaan && !rivi.teksti.isEmpty()) {
-            // Long words come hyphenated; a line still wider than the column ends in an ellipsis.
+            // A word wider than the column has a line of its own, drawn to an ellipsis at the edge.
             g.drawCondensedString(rivi.teksti, rivi.x, rivi.y, std::max(0.0, width() - rivi.x));
         }
     }

@@ -13,7 +13,6 @@
 #include "state/nayttoteksti.h"
 #include "store/paivatietue.h"
 #include "text/catalog.h"
-#include "text/tavutus.h"
 
 #include <QGuiApplication>
 #include <QTimer>
@@ -47,8 +46,7 @@ int katkaistu(double arvo)
     return int(std::trunc(std::clamp(arvo, -raja, raja)));
 }
 
-// A word of the wrap and its width: a view into the block's text, into a hyphenated piece or of
-// the line-break word.
+// A word of the wrap and its width: a view into the block's text or of the line-break word.
 struct Sana {
     QStringView teksti;
     double pituus = 0;
@@ -74,35 +72,17 @@ void sanoittain(QStringView teksti, Anna anna)
     anna(teksti.sliced(alku));
 }
 
-// What katkaisePitkatSanat makes of one word, added to `sanat` with the widths; the pieces of a
-// hyphenated word are kept in `palat`, which must outlive the views.
-void katkaiseSana(QStringView sana, double valinLeveys, double leveys, const Mitta &mittaa, std::vector<Sana> &sanat, QStringList &palat)
+// A word of the wrap with its width as rivita takes it: an empty word as wide as a blank, the
+// line-break word 0 (rivita never asks for it), any other as `mittaa` measures it.
+Sana mitattu(QStringView sana, double valinLeveys, const Mitta &mittaa)
 {
     if (sana.isEmpty()) {
-        sanat.push_back({sana, valinLeveys});
-        return;
+        return {sana, valinLeveys};
     }
     if (sana == rivinvaihtoSana) {
-        sanat.push_back({rivinvaihtoSana, 0});
-        return;
+        return {rivinvaihtoSana, 0};
     }
-    // A word that fits the column only without its blank gets a line of its own and is
-    // drawn whole. The pieces fit with their blanks, so that no piece gets a line of its own,
-    // which the line-break word after it would follow with an empty one.
-    if (const double pituus = mittaa(sana); pituus <= leveys) {
-        sanat.push_back({sana, pituus});
-        return;
-    }
-    const QStringList osat = tavutus::katkaise(sana.toString(), leveys - valinLeveys, [&mittaa](const QString &osa) {
-        return mittaa(osa);
-    });
-    for (qsizetype i = 0; i < osat.size(); ++i) {
-        if (i > 0) {
-            sanat.push_back({rivinvaihtoSana, 0});
-        }
-        palat.append(osat[i]);
-        sanat.push_back({palat.constLast(), osat[i].isEmpty() ? valinLeveys : mittaa(palat.constLast())});
-    }
+    return {sana, mittaa(sana)};
 }
 
 // rivita on words with their widths.
@@ -300,35 +280,6 @@ QStringList rivita(const QStringList &sanat, const QList<double> &pituudet, doub
     return rivitaSanat(sanalista, valinLeveys, leveys);
 }
 
-QStringList katkaisePitkatSanat(const QStringList &sanat,
-    double valinLeveys,
-    double leveys,
-    const std::function<double(const QString &)> &mittaa,
-    QList<double> *pituudet)
-{
-    std::vector<Sana> sanalista;
-    sanalista.reserve(std::size_t(sanat.size()));
-    QStringList palat;
-    const Mitta mitta = [&mittaa](QStringView sana) {
-        return mittaa(sana.toString());
-    };
-    for (const QString &sana : sanat) {
-        katkaiseSana(sana, valinLeveys, leveys, mitta, sanalista, palat);
-    }
-    QStringList tulos;
-    tulos.reserve(qsizetype(sanalista.size()));
-    if (pituudet) {
-        pituudet->reserve(pituudet->size() + qsizetype(sanalista.size()));
-    }
-    for (const Sana &sana : sanalista) {
-        tulos.append(sana.teksti.toString());
-        if (pituudet) {
-            pituudet->append(sana.pituus);
-        }
-    }
-    return tulos;
-}
-
 Koot koot(double leveys, bool skaalaa, double tekstiFontinKoko, double otsikkoFontinKoko)
 {
     if (skaalaa) {
@@ -422,9 +373,8 @@ void PaivaKalenteriMalli::PidettyTaitto::taita(const Mitta &mittaa)
     // A word of four characters and its blank on average: a crowded day's words are reserved once.
     std::vector<Sana> sanalista;
     sanalista.reserve(std::size_t(teksti.size() / 4));
-    QStringList palat;
     sanoittain(teksti, [&](QStringView sana) {
-        katkaiseSana(sana, vali, leveys, mittaa, sanalista, palat);
+        sanalista.push_back(mitattu(sana, vali, mittaa));
     });
     rivit = rivitaSanat(sanalista, vali, leveys);
 }

@@ -86,19 +86,8 @@ struct Tekstiosat {
 // The block's own word wrap of `sanat` into lines no wider than `leveys`, where a word is as
 // wide as `pituudet` says and every word is followed by `valinLeveys` (the last word of a line
 // too). The line-break word ends a line. A word wider than the width gets a line of its own and
-// is never cut.
+// is never cut or hyphenated.
 [[nodiscard]] QStringList rivita(const QStringList &sanat, const QList<double> &pituudet, double valinLeveys, double leveys);
-
-// `sanat` with every word wider than `leveys` in hyphenated pieces (tavutus::katkaise) that fit
-// with `valinLeveys` after them, each piece but the last followed by the line-break word: a long
-// name wraps onto the next line instead of being cut. With `pituudet`, the width of each word
-// given is added there as rivita takes it: an empty word `valinLeveys`, the line-break word 0
-// (rivita never asks for it), any other what `mittaa` says.
-[[nodiscard]] QStringList katkaisePitkatSanat(const QStringList &sanat,
-    double valinLeveys,
-    double leveys,
-    const std::function<double(const QString &)> &mittaa,
-    QList<double> *pituudet = nullptr);
 
 // The line gap, body size and heading size of a block `leveys` wide: scaled to the width
 // (gap W/98 cut to whole pixels, body W/15, heading W/14), or from the fixed sizes (gap a

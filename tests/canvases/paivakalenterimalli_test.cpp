@@ -200,42 +200,6 @@ TEST(PaivaKalenteriRivitys, Lines)
     }
 }
 
-TEST(PaivaKalenteriRivitys, AWordWiderThanALineIsHyphenated)
-{
-    const auto mittaa = [](const QString &teksti) {
-        return 6.0 * double(teksti.size());
-    };
-    struct Case {
-        const char *name;
-        QString teksti;
-        double leveys;
-        QStringList expected;
-    };
-    const Case cases[] = {
-        // "Uudenvuoden-" and its blank are 13 × 6 = 78 wide.
-        {"alone", u"Uudenvuodenpäivä"_s, 78, {u"Uudenvuoden-"_s, u"päivä"_s}},
-        {"words follow the last piece", u"Uudenvuodenpäivä on"_s, 78, {u"Uudenvuoden-"_s, u"päivä on"_s}},
-        {"the first piece starts a line of its own", u"aa Uudenvuodenpäivä"_s, 78, {u"aa"_s, u"Uudenvuoden-"_s, u"päivä"_s}},
-        {"a word as wide as the line without its blank is kept", u"Uudenvuodenpäivä"_s, 96, {u"Uudenvuodenpäivä"_s}},
-        {"line feeds stay", u"aa\nItsenäisyyspäivä"_s, 60, {u"aa"_s, u"Itsenäi-"_s, u"syyspäivä"_s}},
-        {"an empty line and two blanks", u"aa\n\nb  Itsenäisyyspäivä"_s, 60, {u"aa"_s, QString(), u"b "_s, u"Itsenäi-"_s, u"syyspäivä"_s}},
-        {"a word wider than the line: no empty line after a piece", u"Europarlamenttivaalit"_s, 66, {u"Europarla-"_s, u"menttivaa-"_s, u"lit"_s}},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        const QStringList s = katkaisePitkatSanat(sanat(c.teksti), 6, c.leveys, mittaa);
-        QList<double> p;
-        for (const QString &sana : s) {
-            p.append(sana.isEmpty() ? 6.0 : mittaa(sana));
-        }
-        EXPECT_EQ(rivita(s, p, 6, c.leveys), c.expected);
-        // The widths it gives with its words wrap them the same.
-        QList<double> annetut;
-        EXPECT_EQ(katkaisePitkatSanat(sanat(c.teksti), 6, c.leveys, mittaa, &annetut), s);
-        EXPECT_EQ(rivita(s, annetut, 6, c.leveys), c.expected);
-    }
-}
-
 TEST(PaivaKalenteriRivitys, WordsOfTheWorkingText)
 {
     EXPECT_EQ(sanat(u"a b\n\nc"_s), (QStringList {u"a"_s, u"b"_s, u"<\\r>"_s, QString(), u"<\\r>"_s, u"c"_s}));
@@ -564,27 +528,44 @@ TEST(PaivaKalenteriMalli, ElectionDay)
     EXPECT_EQ(lohko->kokoaTeksti(), u"Amanda, Manta, Niina, Nina\n • Amanda, Nina, Ninni\n\n\nKesäaika päättyy, Kunnallisvaalit"_s);
 }
 
-// A week header narrower than one word: the word wraps at a hyphenation point onto the next
-// line, centred as the other lines are, instead of being cut with an ellipsis.
-TEST(PaivaKalenteriMalli, AWordWiderThanTheHeaderWrapsAtAHyphenationPoint)
+// A word wider than the block, a holiday name in a week header or a long word of a day's message,
+// gets a line of its own and stands whole on it, with no hyphen: the next word starts a new line,
+// and a wide last word after a line feed has no empty line before it. The same with the widths
+// the drawing layer measures.
+TEST(PaivaKalenteriMalli, AWordWiderThanTheBlockGetsALineOfItsOwnWhole)
 {
     const Kello kello(QDate(2024, 3, 5));
-    Lohko lohko;
-    lohko->Aseta_nimipaivanaytto(true, false, false);
-    lohko.paiva(9, 6, 2024);
-    ASSERT_TRUE(lohko->kokoaTeksti().endsWith(u"Europarlamenttivaalit"_s));
-    const Asettelu a = lohko->laskeAsettelu(96, 300, merkkileveys);
-    ASSERT_GE(a.rivit.size(), 2);
-    const Rivi &alku = a.rivit[a.rivit.size() - 2];
-    const Rivi &loppu = a.rivit.back();
-    EXPECT_EQ(alku.teksti, u"Europarlament-"_s);
-    EXPECT_EQ(loppu.teksti, u"tivaalit"_s);
-    EXPECT_GT(loppu.y, alku.y);
-    for (const Rivi &r : a.rivit) {
-        SCOPED_TRACE(r.teksti.toStdString());
-        if (!r.teksti.isEmpty()) {
-            EXPECT_LE(merkkileveys(r.teksti, {}, 0, false), 96) << "no line is cut";
-            EXPECT_DOUBLE_EQ(r.x, (96 - merkkileveys(r.teksti, {}, 0, false)) / 2);
+    const QString pitka = u"Lentokonesuihkuturbiinimoottoriapumekaanikkoaliupseerioppilas"_s;
+    struct Tapaus {
+        const char *name;
+        bool viesti; // the planner with the day's message
+        QStringList loppu; // the last lines
+    };
+    const Tapaus tapaukset[] = {
+        {"a holiday name as the last word", false, {QString(), QString(), u"Europarlamenttivaalit"_s}},
+        {"in the middle and last after a line feed", true, {u"aa"_s, pitka, u"bb cc"_s, pitka}},
+    };
+    for (const Tapaus &t : tapaukset) {
+        for (const bool piirtotaso : {false, true}) {
+            SCOPED_TRACE(std::string(t.name) + (piirtotaso ? ", the drawing layer's widths" : ", counted widths"));
+            Lohko lohko;
+            if (t.viesti) {
+                lohko.app.paivittaisetPaivyriin = true;
+                lohko->naytaPaivittaistapahtumat = true;
+                ASSERT_TRUE(lohko.app.tapahtumavarasto.sijoitaTapahtumatekstiVarastoon(u"20240609¶aa "_s + pitka + u" bb cc\\n"_s + pitka + u"¶"_s));
+            }
+            lohko.paiva(9, 6, 2024);
+            const Asettelu a = piirtotaso ? lohko->laskeAsettelu(96, 300) : lohko->laskeAsettelu(96, 300, merkkileveys);
+            QStringList rivit;
+            for (const Rivi &r : a.rivit) {
+                rivit << r.teksti;
+                // A line wider than the block starts at its left edge.
+                if (r.teksti == pitka || r.teksti.startsWith(u"Europarlament"_s)) {
+                    EXPECT_EQ(r.x, 0);
+                }
+            }
+            ASSERT_GE(rivit.size(), t.loppu.size());
+            EXPECT_EQ(rivit.mid(rivit.size() - t.loppu.size()), t.loppu);
         }
     }
 }
@@ -703,8 +684,7 @@ TEST(PaivaKalenteriMalli, LongEventTextsLoseTheirDescriptions)
 
 // The lines a paint lays a day out in with the drawing layer's widths, which it keeps and measures
 // a word at a time, are those of a wrap that measures every word and line as Qt does, in fonts
-// with and without kerning, ligatures and contextual forms: the same breaks, hyphenated pieces,
-// places and height.
+// with and without kerning, ligatures and contextual forms: the same breaks, places and height.
 TEST(PaivaKalenteriAsettelu, TheDrawingLayersLinesAreThoseOfQtsWidths)
 {
     const Kello kello(QDate(2025, 12, 16), 8);

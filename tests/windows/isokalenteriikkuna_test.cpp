@@ -587,30 +587,34 @@ TEST_F(IsoKalenteri, HeadersFitTheirTextAndTheGridsFollow)
     EXPECT_EQ(tuntiruudukot(w)[0]->width(), 100);
 }
 
-// At the opening size the New Year's Day header wraps its holiday's name, hyphenated, as the
-// other headers wrap their texts, instead of cutting it with an ellipsis: no line of any header
-// is wider than its column.
-TEST_F(IsoKalenteri, HeadersWrapALongHolidayName)
+// At the opening size the New Year's Day header, narrower than its holiday's name, gives the name
+// a line of its own, whole and not hyphenated, starting at the header's left edge; every other
+// line of every header fits its column.
+TEST_F(IsoKalenteri, HeadersGiveALongHolidayNameALineOfItsOwn)
 {
     nyt = QDateTime(QDate(2026, 12, 30), QTime(10, 0));
     IsoKalenteriIkkuna *w = avaa();
     w->SaadaNimipaivakentanKorkeus();
     const paivakalenteri::Mittari mittari = paivakalenteri::fonttiMittari();
-    QString perjantai;
+    const QString nimi = u"Uudenvuodenpäivä"_s;
+    QStringList perjantai;
     for (std::size_t i = 1; i <= 7; ++i) {
         PaivaKalenteriCanvas *otsake = otsakkeet(w)[i];
         const paivakalenteri::Asettelu a = otsake->laskeAsettelu(otsake->width(), otsake->height(), mittari);
         for (const paivakalenteri::Rivi &r : a.rivit) {
             SCOPED_TRACE(r.teksti.toStdString());
-            EXPECT_LE(r.x + mittari(r.teksti, a.tekstinFontti, a.tekstinKoko, false), otsake->width());
+            if (r.teksti == nimi) {
+                EXPECT_EQ(r.x, 0);
+                EXPECT_GT(mittari(r.teksti, a.tekstinFontti, a.tekstinKoko, false), otsake->width()) << "the name should be wider than the header";
+            } else {
+                EXPECT_LE(r.x + mittari(r.teksti, a.tekstinFontti, a.tekstinKoko, false), otsake->width());
+            }
             if (i == 5) {
-                perjantai += r.teksti + u'|';
+                perjantai << r.teksti;
             }
         }
     }
-    // The test's font may break it into more pieces than the screen's.
-    EXPECT_TRUE(perjantai.contains(u"Uuden"_s + u"-|"_s)) << perjantai.toStdString();
-    EXPECT_TRUE(QString(perjantai).remove(u"-|"_s).contains(u"|Uudenvuodenpäivä|"_s)) << perjantai.toStdString();
+    EXPECT_TRUE(perjantai.contains(nimi)) << perjantai.join(u'|').toStdString();
     EXPECT_GE(otsakkeet(w)[5]->height(), otsakkeet(w)[5]->vaadittavaKorkeus);
 }
 
