@@ -6,7 +6,6 @@
 #include "almanac/kuunvaihemoduli.h"
 #include "almanac/nimipaivatiedot.h"
 #include "almanac/viikkokalenteri.h"
-#include "canvases/kuunvaihekuva.h"
 #include "platform/clock.h"
 #include "platform/painting.h"
 #include "state/app.h"
@@ -667,7 +666,7 @@ Asettelu PaivaKalenteriMalli::asettele(double leveys, const Mittari &mittari, bo
     a.vaadittavaKorkeus = vaadittavaKorkeus;
 
     if (m_app.naytaKuunVaiheKalentereissa) {
-        asetaKuu(a, paiva, z, leveys, mittari);
+        asetaKuu(a, paiva, z, leveys);
     }
     return a;
 }
@@ -724,7 +723,6 @@ int PaivaKalenteriMalli::asetaOtsikko(Asettelu &a, const Koot &k, const Date &pa
     a.otsikonKoko = k.otsikonKoko;
     a.otsikkoTeksti = paivanNimet.value(paiva.dayOfWeek()) + u"   "_s + QString::number(paiva.day()) + u'.' + QString::number(paiva.month()) + u'.';
     const double otsikonLeveys = mittari ? mittari(a.otsikkoTeksti, a.otsikkofontti, a.otsikonKoko, a.otsikkoLihavoitu) : 0.0;
-    a.otsikonLeveys = otsikonLeveys;
     a.otsikkoX = (leveys - katkaistu(otsikonLeveys)) / 2;
     a.otsikkoY = a.otsikonKoko + riviValinLisa;
     const int ylareuna = katkaistu(2 * (a.otsikonKoko + riviValinLisa));
@@ -733,35 +731,22 @@ int PaivaKalenteriMalli::asetaOtsikko(Asettelu &a, const Koot &k, const Date &pa
     return ylareuna;
 }
 
-// The moon's phase in the top right corner, smaller when grey. The sign ends 3 from the right
-// edge, the emoji as wide as its font draws it, and stays clear of the heading's end: where the
-// heading leaves less room, the sign shrinks to it, and it is left out where none is left.
-void PaivaKalenteriMalli::asetaKuu(Asettelu &a, const Date &paiva, int z, double leveys, const Mittari &mittari) const
+// The moon's phase in the top right corner: the colour sign at twice the text size z with its
+// left end 2z + 3 from the right edge and its baseline at 2z, or the grey glyph at z, z + 3 from
+// the edge, its baseline at z + 3.
+void PaivaKalenteriMalli::asetaKuu(Asettelu &a, const Date &paiva, int z, double leveys) const
 {
     const int vaihe = KuunVaiheModuli::PalautaKuunVaihe(paiva).toInt();
     if (vaihe < 1 || vaihe > 4) {
         return;
     }
     constexpr double reunaan = 3;
-    constexpr double otsikostaKuuhun = 2;
     const bool harmaa = m_app.HarmaaKuuntila;
-    double koko = harmaa ? z : 2 * z;
-    const double leveysKoolla = harmaa || !mittari ? koko : mittari(kuunvaihekuva::emoji(vaihe), platform::painting::colourEmojiFamily, koko, false);
-    double merkinLeveys = leveysKoolla;
-    if (a.otsikko && merkinLeveys > 0) {
-        const double tilaa = leveys - reunaan - (a.otsikkoX + a.otsikonLeveys + otsikostaKuuhun);
-        if (tilaa < 1) {
-            return;
-        }
-        if (tilaa < merkinLeveys) {
-            koko *= tilaa / merkinLeveys;
-            merkinLeveys = tilaa;
-        }
-    }
+    const double koko = harmaa ? z : 2 * z;
     a.kuunVaihe = vaihe;
     a.harmaaKuu = harmaa;
     a.kuunKoko = koko;
-    a.kuuX = leveys - (merkinLeveys + reunaan);
+    a.kuuX = leveys - (koko + reunaan);
     a.kuuY = harmaa ? koko + reunaan : koko;
 }
 

@@ -142,7 +142,6 @@ struct Asettelu {
     bool otsikkoLihavoitu = false;
     double otsikkoX = 0;
     double otsikkoY = 0;
-    double otsikonLeveys = 0;
 
     QList<Rivi> rivit;
     std::optional<int> kynnys; // the alignment threshold of the events
@@ -150,8 +149,7 @@ struct Asettelu {
     int vaadittavaKorkeus = 0;
 
     // The moon sign: the phase code (0 none); in grey mode the glyph is drawn in grey at the
-    // text size, otherwise the colour sign at twice the size; smaller where the heading leaves
-    // less room beside it.
+    // text size, otherwise the colour sign at twice the size.
     int kuunVaihe = 0;
     bool harmaaKuu = true;
     double kuuX = 0;
@@ -306,7 +304,7 @@ private:
     void asetaTekstinVari(paivakalenteri::Asettelu &a, const platform::Date &paiva) const;
     [[nodiscard]] int asetaOtsikko(
         paivakalenteri::Asettelu &a, const paivakalenteri::Koot &k, const platform::Date &paiva, double leveys, const paivakalenteri::Mittari &mittari) const;
-    void asetaKuu(paivakalenteri::Asettelu &a, const platform::Date &paiva, int z, double leveys, const paivakalenteri::Mittari &mittari) const;
+    void asetaKuu(paivakalenteri::Asettelu &a, const platform::Date &paiva, int z, double leveys) const;
 
     const App &m_app;
     const nimipaivatiedot::Nimipaivataulut *m_nimipaivaTaulut = nullptr;

@@ -867,74 +867,55 @@ TEST(PaivaKalenteriAsettelu, AlignmentTwoDrawsNoLinesButCountsTheHeight)
     EXPECT_EQ(a.vaadittavaKorkeus, 30 + 14 * 6 + 5);
 }
 
+// The sign stands in the top right corner at its fixed place, whatever the heading beside it and
+// whatever its font measures: the colour sign at twice the text size, its left end 2z + 3 from the
+// right edge and its baseline at 2z; the grey glyph at z, z + 3 from the edge, its baseline at
+// z + 3. Here z is 13, and the heading "Ma   25.3." 60 wide in the counting measure.
 TEST(PaivaKalenteriAsettelu, MoonSign)
 {
     const Kello kello(QDate(2024, 3, 5));
-    Lohko lohko;
-    lohko.paiva(25, 3, 2024); // full moon
-    Asettelu a = lohko->laskeAsettelu(200, 200, merkkileveys);
-    EXPECT_EQ(a.kuunVaihe, 3);
-    EXPECT_TRUE(a.harmaaKuu);
-    EXPECT_DOUBLE_EQ(a.kuuX, 200 - (13 + 3));
-    EXPECT_DOUBLE_EQ(a.kuuY, 13 + 3);
-
-    // The emoji at twice the size ends 3 from the edge, as wide as its font measures it.
-    lohko.app.HarmaaKuuntila = false;
+    // An emoji as wide as one and a quarter of its size.
     const auto emojinLeveys = [](const QString &teksti, const QString &fontti, double koko, bool lihavoitu) {
         return fontti == platform::painting::colourEmojiFamily ? 1.25 * koko : merkkileveys(teksti, fontti, koko, lihavoitu);
     };
-    a = lohko->laskeAsettelu(200, 200, emojinLeveys);
-    EXPECT_FALSE(a.harmaaKuu);
-    EXPECT_DOUBLE_EQ(a.kuunKoko, 26);
-    EXPECT_DOUBLE_EQ(a.kuuX, 200 - (1.25 * 26 + 3));
-    EXPECT_DOUBLE_EQ(a.kuuY, 26);
-    EXPECT_EQ(kuunvaihekuva::emoji(a.kuunVaihe), u"🌝"_s);
-
-    lohko.app.naytaKuunVaiheKalentereissa = false;
-    EXPECT_EQ(lohko->laskeAsettelu(200, 200, merkkileveys).kuunVaihe, 0);
-    lohko.app.naytaKuunVaiheKalentereissa = true;
-    lohko.paiva(26, 3, 2024);
-    EXPECT_EQ(lohko->laskeAsettelu(200, 200, merkkileveys).kuunVaihe, 0);
-}
-
-// In a narrow week header the moon keeps clear of the date heading's end, smaller where the
-// room is less, and is left out where none is left; the heading "Ma   25.3." is 60 wide here.
-TEST(PaivaKalenteriAsettelu, TheMoonSignKeepsClearOfTheHeading)
-{
-    const Kello kello(QDate(2024, 3, 5));
     struct Tapaus {
         const char *name;
         bool harmaa;
         double leveys;
-        double koko; // 0: no sign
+        double koko;
+        double x;
+        double y;
     };
     const Tapaus tapaukset[] = {
-        {"emoji with room", false, 200, 26},
-        {"emoji just fits", false, 60 + 2 * (2 + 3 + 12), 26},
-        {"emoji shrinks", false, 60 + 2 * (2 + 3 + 6), 13},
-        {"emoji has no room", false, 60 + 2 * (2 + 3), 0},
-        {"glyph with room", true, 200, 13},
-        {"glyph shrinks", true, 60 + 2 * (2 + 3 + 6.5), 6.5},
-        {"glyph has no room", true, 64, 0},
+        {"colour", false, 200, 26, 200 - (26 + 3), 26},
+        {"colour beside the heading's end", false, 60 + 2 * (2 + 3 + 6), 26, 82 - (26 + 3), 26},
+        {"colour over the heading", false, 64, 26, 64 - (26 + 3), 26},
+        {"grey", true, 200, 13, 200 - (13 + 3), 13 + 3},
+        {"grey over the heading", true, 64, 13, 64 - (13 + 3), 13 + 3},
     };
     for (const Tapaus &t : tapaukset) {
         SCOPED_TRACE(t.name);
         Lohko lohko;
         lohko.paiva(25, 3, 2024); // a full moon on a Monday
         lohko.app.HarmaaKuuntila = t.harmaa;
-        const Asettelu a = lohko->laskeAsettelu(t.leveys, 200, merkkileveys);
-        ASSERT_TRUE(a.otsikko);
-        ASSERT_EQ(a.otsikonLeveys, 60);
-        if (t.koko == 0) {
-            EXPECT_EQ(a.kuunVaihe, 0);
-            continue;
+        for (const Mittari &mittari : {Mittari(merkkileveys), Mittari(emojinLeveys)}) {
+            const Asettelu a = lohko->laskeAsettelu(t.leveys, 200, mittari);
+            ASSERT_TRUE(a.otsikko);
+            EXPECT_EQ(a.kuunVaihe, 3);
+            EXPECT_EQ(a.harmaaKuu, t.harmaa);
+            EXPECT_DOUBLE_EQ(a.kuunKoko, t.koko);
+            EXPECT_DOUBLE_EQ(a.kuuX, t.x);
+            EXPECT_DOUBLE_EQ(a.kuuY, t.y);
         }
-        EXPECT_EQ(a.kuunVaihe, 3);
-        EXPECT_DOUBLE_EQ(a.kuunKoko, t.koko);
-        EXPECT_GE(a.kuuX, a.otsikkoX + a.otsikonLeveys + 2);
-        const double sivu = t.harmaa ? t.koko : 12 * t.koko / 26; // the two-unit emoji, 6 a unit at 26
-        EXPECT_DOUBLE_EQ(a.kuuX + sivu + 3, t.leveys);
     }
+    Lohko lohko;
+    lohko.paiva(25, 3, 2024);
+    EXPECT_EQ(kuunvaihekuva::emoji(lohko->laskeAsettelu(200, 200, merkkileveys).kuunVaihe), u"🌝"_s);
+    lohko.app.naytaKuunVaiheKalentereissa = false;
+    EXPECT_EQ(lohko->laskeAsettelu(200, 200, merkkileveys).kuunVaihe, 0);
+    lohko.app.naytaKuunVaiheKalentereissa = true;
+    lohko.paiva(26, 3, 2024);
+    EXPECT_EQ(lohko->laskeAsettelu(200, 200, merkkileveys).kuunVaihe, 0);
 }
 
 // --- Context menu -----------------------------------------------------------------------------
