@@ -702,15 +702,14 @@ void PaivaKalenteriMalli::asetaTausta(Asettelu &a, const Date &paiva)
 
 void PaivaKalenteriMalli::asetaTekstinVari(Asettelu &a, const Date &paiva) const
 {
+    // The planner's colours ("Päivyrissä") in every host, the week window's headers too.
     const auto &varit = m_app.viikkokalenteri;
-    const bool viikko = tekstivarit == Tekstivarit::Viikkokalenteri;
-    const QColor &pyha = viikko ? varit.gvari_teksti_pyha : varit.gvari_teksti_pyhaP;
     if (onkoTanaanPyhaPaiva(paiva) || paiva.dayOfWeek() == 1) {
-        a.tekstinVari = pyha;
+        a.tekstinVari = varit.gvari_teksti_pyhaP;
     } else if (paiva.dayOfWeek() == 7) {
-        a.tekstinVari = viikko ? varit.gvari_teksti_lauantai : varit.gvari_teksti_lauantaiP;
+        a.tekstinVari = varit.gvari_teksti_lauantaiP;
     } else {
-        a.tekstinVari = viikko ? varit.gvari_teksti_normaali : varit.gvari_teksti_normaaliP;
+        a.tekstinVari = varit.gvari_teksti_normaaliP;
     }
 }
 

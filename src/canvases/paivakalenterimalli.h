@@ -230,10 +230,6 @@ public:
     std::array<bool, 3> NaytaNimipaivat {}; // the name-day calendars shown
     qint64 pre_an_nayta_index = 0; // which App::pre_an_nayta switches the sunrise line on
     bool piirraOikeaReuna = false; // also a line along the right edge (with piirraKehys)
-    // Whose text colours of weekdays, Saturdays and holidays the block draws with: the planner's
-    // (its settings "Päivyrissä") or the week calendar's ("Viikkokalenterissa").
-    enum class Tekstivarit { Paivyri, Viikkokalenteri };
-    Tekstivarit tekstivarit = Tekstivarit::Paivyri;
 
     void Aseta_tekstinFontti(const QString &fontti);
     void Aseta_otsikkofontti(const QString &fontti);

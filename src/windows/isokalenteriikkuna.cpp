@@ -242,7 +242,6 @@ PaivaKalenteriCanvas *IsoKalenteriIkkuna::uusiOtsake(int i, QWidget *vanhempi)
 {
     auto *otsake = new PaivaKalenteriCanvas(m_app, vanhempi);
     otsake->setObjectName(u"Nimipaivatiedot%1"_s.arg(i));
-    otsake->tekstivarit = PaivaKalenteriMalli::Tekstivarit::Viikkokalenteri;
     otsake->installEventFilter(this);
     Nimipaivatiedot[std::size_t(i)] = otsake;
     auto *lippu = new isokalenteri_p::Lippukangas(this, i, otsake);

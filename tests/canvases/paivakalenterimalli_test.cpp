@@ -813,8 +813,9 @@ TEST(PaivaKalenteriAsettelu, BackgroundEdgesAndColours)
     EXPECT_TRUE(a.oikeaReuna);
 }
 
-// The planner's blocks and the week calendar's headers each draw with their own three colours.
-TEST(PaivaKalenteriAsettelu, TextColoursAreTheHostsOwn)
+// Every block, the planner's and the week window's headers alike, draws with the planner's three
+// text colours by the kind of day; the week calendar's own text colours are drawn by none.
+TEST(PaivaKalenteriAsettelu, TextColoursAreThePlannersByTheKindOfDay)
 {
     const Kello kello(QDate(2027, 3, 1));
     Lohko lohko;
@@ -825,27 +826,22 @@ TEST(PaivaKalenteriAsettelu, TextColoursAreTheHostsOwn)
     varit.gvari_teksti_normaaliP = QColor(4, 0, 0);
     varit.gvari_teksti_lauantaiP = QColor(5, 0, 0);
     varit.gvari_teksti_pyhaP = QColor(6, 0, 0);
-    using T = PaivaKalenteriMalli::Tekstivarit;
     struct Rivi {
         const char *nimi;
-        int paiva;
-        T isanta;
+        QDate paiva;
         QColor odotettu;
     };
     const Rivi rivit[] = {
-        {"planner, a weekday", 24, T::Paivyri, QColor(4, 0, 0)},
-        {"planner, a Saturday", 27, T::Paivyri, QColor(5, 0, 0)},
-        {"planner, Easter Sunday", 28, T::Paivyri, QColor(6, 0, 0)},
-        {"planner, Good Friday", 26, T::Paivyri, QColor(6, 0, 0)},
-        {"week calendar, a weekday", 24, T::Viikkokalenteri, QColor(1, 0, 0)},
-        {"week calendar, a Saturday", 27, T::Viikkokalenteri, QColor(2, 0, 0)},
-        {"week calendar, Easter Sunday", 28, T::Viikkokalenteri, QColor(3, 0, 0)},
-        {"week calendar, Easter Monday", 29, T::Viikkokalenteri, QColor(3, 0, 0)},
+        {"a weekday", QDate(2027, 3, 24), QColor(4, 0, 0)},
+        {"a Saturday", QDate(2027, 3, 27), QColor(5, 0, 0)},
+        {"Easter Sunday", QDate(2027, 3, 28), QColor(6, 0, 0)},
+        {"Good Friday", QDate(2027, 3, 26), QColor(6, 0, 0)},
+        {"Easter Monday", QDate(2027, 3, 29), QColor(6, 0, 0)},
+        {"Epiphany on a Saturday", QDate(2024, 1, 6), QColor(6, 0, 0)},
     };
     for (const Rivi &r : rivit) {
         SCOPED_TRACE(r.nimi);
-        lohko->tekstivarit = r.isanta;
-        lohko.paiva(r.paiva, 3, 2027);
+        lohko.paiva(r.paiva.day(), r.paiva.month(), r.paiva.year());
         EXPECT_EQ(lohko->laskeAsettelu(100, 100, merkkileveys).tekstinVari, r.odotettu);
     }
 }

@@ -2096,12 +2096,20 @@ TEST_F(IsoKalenteri, AfterEveryChangeTheWindowLooksAsANewlyOpenedOne)
                 ASSERT_TRUE(app.tapahtumavarasto.sijoitaTapahtumatekstiVarastoon(u"20240605¶Muista lähettää raportti¶11:00†Hammaslääkäri†1†0†30†PT2H†w4†"_s));
             },
             true},
+        // The headers draw with the planner's text colours; the week calendar's own are drawn by
+        // no view.
         {"pyhäpäivien väri",
             [&] {
-                app.viikkokalenteri.gvari_teksti_pyha = QColor(0x20, 0x80, 0x20);
+                app.viikkokalenteri.gvari_teksti_pyhaP = QColor(0x20, 0x80, 0x20);
                 Q_EMIT app.settingsChanged();
             },
             true},
+        {"viikkokalenterin pyhäpäivien väri",
+            [&] {
+                app.viikkokalenteri.gvari_teksti_pyha = QColor(0x80, 0x20, 0x80);
+                Q_EMIT app.settingsChanged();
+            },
+            false},
         {"nimipäivät",
             [&] {
                 app.naytaNimiPaivatViikkoKalessa = {true, false, false};
