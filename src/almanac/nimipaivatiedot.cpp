@@ -2,6 +2,7 @@
 
 #include "almanac/data/nimipaivadata.h"
 #include "paivat_p.h"
+#include "platform/date.h"
 #include "platform/textfile.h"
 
 #include <QLoggingCategory>
@@ -179,6 +180,15 @@ QString gnimipaivatieto(const Nimipaivataulut &taulut, qint64 kalenteri, qint64 
     return nimet(taulut, kalenteri, kuukausi, paiva, [vuosi](QStringView tietue) {
         return voimassa(tietue, vuosi);
     });
+}
+
+QString paivanNimet(const Nimipaivataulut &taulut, qint64 kalenteri, const platform::Date &paiva)
+{
+    QString nimet = gnimipaivatieto(taulut, kalenteri, paiva.month(), paiva.day(), paiva.year());
+    if (nimet.endsWith(u", ")) {
+        nimet.chop(2);
+    }
+    return nimet;
 }
 
 QString gMilloinNimiPaiva(const Nimipaivataulut &taulut, QStringView nimi, qint64 kalenteri)

@@ -6,6 +6,11 @@
 
 #include <array>
 
+namespace platform
+{
+class Date;
+}
+
 // The name-day store: the name days of the Finnish, Finland-Swedish and Orthodox calendars in
 // day cells, filled once at start-up from the built-in month lists (almanac/data/), with the
 // look-up by day and the search by name.
@@ -57,6 +62,12 @@ void lataaNimipaivat(Nimipaivataulut &taulut);
 // The same, but only the records valid in the year: first valid year at most the year and last
 // valid year 0 or at least the year.
 [[nodiscard]] QString gnimipaivatieto(const Nimipaivataulut &taulut, qint64 kalenteri, qint64 kuukausi, qint64 paiva, qint64 vuosi);
+
+// The names shown for a day in one calendar, as the calendar views and the transfer to the
+// desktop's calendar give them: the names valid in the day's own year (a name moved to another
+// day is shown on its old day up to its last valid year and on its new day from its first),
+// joined by ", " with none after the last; the empty text when the day has none.
+[[nodiscard]] QString paivanNimet(const Nimipaivataulut &taulut, qint64 kalenteri, const platform::Date &paiva);
 
 // The days of a name in one calendar. "Nimi" finds the whole name, "Nim*" names that begin and
 // "*imi" names that end with the text; a star anywhere else finds nothing. Letter case is

@@ -488,12 +488,7 @@ void PaivaKalenteriMalli::MerkitseNimipaivaNimet()
         if (!NaytaNimipaivat[std::size_t(i)]) {
             continue;
         }
-        QString nimet = m_nimipaivaTaulut ? nimipaivatiedot::gnimipaivatieto(*m_nimipaivaTaulut, i, paiva.month(), paiva.day(), paiva.year())
-                                          : nimipaivatiedot::gnimipaivatieto(i, paiva.month(), paiva.day(), paiva.year());
-        if (nimet.endsWith(u", ")) {
-            nimet.chop(2);
-        }
-        nimiPaivaNimet[std::size_t(i)] = nimet;
+        nimiPaivaNimet[std::size_t(i)] = nimipaivatiedot::paivanNimet(m_nimipaivaTaulut ? *m_nimipaivaTaulut : nimipaivatiedot::nimipaivat(), i, paiva);
     }
 }
 

@@ -238,10 +238,9 @@ void haeNimipaivat_iCaliin(Siirtolistat &listat, const platform::Date &tanaan, c
             if (!kalenteri.valittu) {
                 continue;
             }
-            QString nimet = nimipaivatiedot::gnimipaivatieto(taulut, kalenteri.koodi, paiva.month(), paiva.day());
-            if (nimet.endsWith(u", "_s)) {
-                nimet.chop(2);
-            }
+            // The names the calendars show for that day of its own year, not every name the day
+            // has had in some year.
+            const QString nimet = nimipaivatiedot::paivanNimet(taulut, kalenteri.koodi, paiva);
             if (nimet.isEmpty()) {
                 continue;
             }

@@ -68,7 +68,8 @@ struct Lahteet {
 // on its Monday alone.
 void haeViikkoNumerot_iCaliin(Siirtolistat &listat, const platform::Date &tanaan, bool vainMaanantaina);
 // The name days of today and the 13 days after it, one item a day that has names in a chosen
-// calendar: Finnish, " • " Swedish, " •• " Orthodox, the first list without a mark.
+// calendar, the names the calendar views show for that day and year (nimipaivatiedot::paivanNimet):
+// Finnish, " • " Swedish, " •• " Orthodox, the first list without a mark.
 void haeNimipaivat_iCaliin(Siirtolistat &listat, const platform::Date &tanaan, const nimipaivatiedot::Nimipaivataulut &taulut, const Valinnat &valinnat);
 // The holidays, flag days and observances of `tanaan`'s year and the next: the fixed-date list in
 // its order, then the rule-placed days.

@@ -161,6 +161,56 @@ TEST(SiirtoNimipaivat, FourteenDaysFromTodayAcrossTheYear)
     EXPECT_EQ(l.last().alkupvSyote, u"7.1.2026 "_s);
 }
 
+// Each day gets the names of its own year, as the planner and the week window show them: a name
+// that moved to another day is sent on its old day up to its last valid year and on its new day
+// from its first, and a run across New Year's reads each day's own year.
+TEST(SiirtoNimipaivat, EachDayHasTheNamesOfItsOwnYear)
+{
+    nimipaivatiedot::nimipaivatiedotLuoNimipaivat();
+    nimipaivatiedot::Nimipaivataulut vaihde;
+    nimipaivatiedot::taytaVektori(vaihde, 12, nimipaivatiedot::Suomi, u"1231\tSilvo\t2009\t\n1231\tSylvester\t\t2010"_s);
+    nimipaivatiedot::taytaVektori(vaihde, 1, nimipaivatiedot::Suomi, u"0102\tAapeli\t2009\t\n0102\tAbel\t\t2010"_s);
+    struct Case {
+        const char *name;
+        const nimipaivatiedot::Nimipaivataulut &taulut;
+        platform::Date tanaan;
+        siirto::Valinnat valinnat;
+        QStringList paivat; // "day: title" of the items in order, from the first
+    };
+    const Case cases[] = {
+        {"2027: Henna, Henni and Henriikka on 19.1, Sebastian alone on 20.1",
+            nimipaivatiedot::nimipaivat(),
+            platform::Date(2027, 1, 19, 12, 0),
+            {.suomiNimi = true},
+            {u"19.1.2027: Heikki, Henna, Henni, Henri, Henriikka, Henrik, Henrikki"_s, u"20.1.2027: Sebastian"_s}},
+        {"2005: Henna, Henni and Henriikka on 20.1, before Sebastian",
+            nimipaivatiedot::nimipaivat(),
+            platform::Date(2005, 1, 19, 12, 0),
+            {.suomiNimi = true},
+            {u"19.1.2005: Heikki, Henri, Henrik, Henrikki"_s, u"20.1.2005: Henna, Henni, Henriikka"_s}},
+        {"2027 with the Swedish list",
+            nimipaivatiedot::nimipaivat(),
+            platform::Date(2027, 1, 20, 12, 0),
+            {.suomiNimi = true, .ruotsiNimi = true},
+            {u"20.1.2027: Sebastian \u2022 Fabian, Sebastian"_s}},
+        {"a run across New Year's",
+            vaihde,
+            platform::Date(2009, 12, 25, 12, 0),
+            {.suomiNimi = true},
+            {u"31.12.2009: Silvo"_s, u"2.1.2010: Abel"_s}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Siirtolistat l;
+        siirto::haeNimipaivat_iCaliin(l, c.tanaan, c.taulut, c.valinnat);
+        QStringList paivat;
+        for (const Siirtokohde &k : std::as_const(l)) {
+            paivat << k.loppupvSyote + u": "_s + k.summarySyote;
+        }
+        EXPECT_EQ(paivat.mid(0, c.paivat.size()), c.paivat);
+    }
+}
+
 // Holidays --------------------------------------------------------------------------------------
 
 class SiirtoJuhlat : public ::testing::Test

@@ -1,5 +1,6 @@
 #include "windows/etsipaivittaistapahtumaikkuna.h"
 
+#include "almanac/nimipaivatiedot.h"
 #include "common/edsbus.h"
 #include "common/printers.h"
 #include "common/testclock.h"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QMap>
 #include <QPointer>
 #include <QPushButton>
 
@@ -53,6 +55,23 @@ protected:
         bus.reset();
     }
 
+    // Copies the chosen items of the months into the desktop's calendar as the "Kopioi" button of
+    // the transfer page does, until the window has closed.
+    void kopioi(qint64 kuukaudet)
+    {
+        QPointer<EtsiPaivittaisTapahtumaIkkuna> w = new EtsiPaivittaisTapahtumaIkkuna(app);
+        w->show();
+        w->naytaSiirtosivu(u"Kopioidaanko kolmen kuukauden tapahtumat?"_s, kuukaudet, false);
+        w->findChild<QPushButton *>(u"PainikeSiirra0"_s)->click();
+        ASSERT_TRUE(testing_support::waitFor(
+            [&w] {
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                return w.isNull();
+            },
+            120'000));
+        EXPECT_TRUE(viestit.isEmpty()) << viestit.join(u'\n').toStdString();
+    }
+
     // The calendars made since the test began.
     QStringList uudetKalenterit(const QStringList &ennen)
     {
@@ -78,17 +97,10 @@ TEST_F(SiirtoKalenteriin, ThreeMonthsOfAnImportedFamilyCalendarGoIntoACalendarMa
     app.iCal_siirra_juhlapaivat = true;
     const QStringList ennen = bus->calendars();
 
-    QPointer<EtsiPaivittaisTapahtumaIkkuna> w = new EtsiPaivittaisTapahtumaIkkuna(app);
-    w->show();
-    w->naytaSiirtosivu(u"Kopioidaanko kolmen kuukauden tapahtumat?"_s, 3, false);
-    w->findChild<QPushButton *>(u"PainikeSiirra0"_s)->click();
-    ASSERT_TRUE(testing_support::waitFor(
-        [&w] {
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            return w.isNull();
-        },
-        120'000));
-    EXPECT_TRUE(viestit.isEmpty()) << viestit.join(u'\n').toStdString();
+    kopioi(3);
+    if (HasFatalFailure()) {
+        return;
+    }
 
     const QStringList uudet = uudetKalenterit(ennen);
     ASSERT_EQ(uudet.size(), 1);
@@ -119,4 +131,40 @@ TEST_F(SiirtoKalenteriin, ThreeMonthsOfAnImportedFamilyCalendarGoIntoACalendarMa
     // No item without a title: the entry that carries an imported day message's identifier is
     // no event.
     EXPECT_TRUE(otsikolla(QString()).isEmpty());
+}
+
+// The name days go into the desktop's calendar as the planner and the week window show them for
+// that day and year: in 2027 Henna, Henni and Henriikka stand on 19 January, Sebastian alone on
+// the 20th, where older lists had the three.
+TEST_F(SiirtoKalenteriin, NameDaysGoOnTheDaysOnWhichTheProgramShowsThem)
+{
+    nimipaivatiedot::nimipaivatiedotLuoNimipaivat();
+    kello.set(QDateTime(QDate(2027, 1, 16), QTime(10, 0)));
+    app.iCal_siirra_suomiNimi = true;
+    const QStringList ennen = bus->calendars();
+    kopioi(1);
+    if (HasFatalFailure()) {
+        return;
+    }
+
+    const QStringList uudet = uudetKalenterit(ennen);
+    ASSERT_EQ(uudet.size(), 1);
+    QMap<QString, QString> paivilla;
+    for (const EdsItem &k : bus->items(uudet.first())) {
+        paivilla[k.start] = k.summary;
+    }
+    EXPECT_EQ(paivilla.size(), 14) << "every day of the two weeks has Finnish names";
+    struct Case {
+        const char *name;
+        QString paiva, nimet;
+    };
+    const Case cases[] = {
+        {"names that came to 19 January in 2010", u"20270119"_s, u"Heikki, Henna, Henni, Henri, Henriikka, Henrik, Henrikki"_s},
+        {"20 January without the names it had up to 2009", u"20270120"_s, u"Sebastian"_s},
+        {"a day whose names stayed", u"20270121"_s, u"Aune, Auni, Netta, Oona"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(paivilla.value(c.paiva), c.nimet);
+    }
 }
