@@ -397,19 +397,35 @@ QFont oletusfontti()
     return platform::painting::pixelFont(QString(), 12);
 }
 
-QFont laatikonFontti(const TekstiVarastoLuokka &teksti, double skaala)
+QList<QFont> laatikoidenFontit(const QList<TekstiVarastoLuokka> &laatikot)
 {
-    QFont fontti = teksti.Fontti.value_or(oletusfontti());
+    QList<QFont> fontit;
+    fontit.reserve(laatikot.size());
+    QFont voimassa = oletusfontti();
+    for (const TekstiVarastoLuokka &laatikko : laatikot) {
+        if (laatikko.Fontti) {
+            voimassa = *laatikko.Fontti;
+        }
+        fontit.append(voimassa);
+    }
+    return fontit;
+}
+
+namespace
+{
+QFont skaalattu(QFont fontti, double skaala)
+{
     const int koko = fontti.pixelSize() > 0 ? fontti.pixelSize() : 12;
     fontti.setPixelSize(qMax(1, qRound(koko * skaala)));
     return fontti;
 }
+} // namespace
 
-QSize laatikonKoko(const TekstiVarastoLuokka &teksti)
+QSize laatikonKoko(const QString &teksti, const QFont &fontti)
 {
-    const QFontMetricsF mitat(laatikonFontti(teksti));
-    const double w = mitat.boundingRect(QRectF(0, 0, 1e6, 1e6), 0, teksti.Teksti).width();
-    const double h = mitat.boundingRect(QRectF(0, 0, 420, 1e6), Qt::TextWordWrap, teksti.Teksti).height();
+    const QFontMetricsF mitat(skaalattu(fontti, 1));
+    const double w = mitat.boundingRect(QRectF(0, 0, 1e6, 1e6), 0, teksti).width();
+    const double h = mitat.boundingRect(QRectF(0, 0, 420, 1e6), Qt::TextWordWrap, teksti).height();
     return {int(20 + w), int(20 + h)};
 }
 
@@ -439,9 +455,9 @@ void piirraKuva(QPainter &g, const KuvaVarastoLuokka &kuva, double sx, double sy
     }
 }
 
-void piirraTeksti(QPainter &g, const TekstiVarastoLuokka &teksti, const QRect &laatikko, double sx, double sy)
+void piirraTeksti(QPainter &g, const TekstiVarastoLuokka &teksti, const QFont &laatikonFontti, const QRect &laatikko, double sx, double sy)
 {
-    const QFont fontti = laatikonFontti(teksti, sy);
+    const QFont fontti = skaalattu(laatikonFontti, sy);
     g.setFont(fontti);
     g.setPen(teksti.Vari);
     const QFontMetricsF mitat(fontti);

@@ -152,12 +152,14 @@ namespace kuvaarkki
 // A number as the read-outs write it: up to seven significant digits, no trailing zeros.
 [[nodiscard]] QString luku(double arvo);
 
-// The font of a text box that has none of its own.
+// The font a drawing starts with, which a first text box without a font of its own takes.
 [[nodiscard]] QFont oletusfontti();
-// The font a text box is drawn in, its size multiplied by `skaala`.
-[[nodiscard]] QFont laatikonFontti(const TekstiVarastoLuokka &teksti, double skaala = 1);
-// The size a box takes from its text: the text's width, and its height wrapped at 420, each plus 20.
-[[nodiscard]] QSize laatikonKoko(const TekstiVarastoLuokka &teksti);
+// The fonts the boxes are drawn in, index for index: a box without a font of its own keeps the
+// one in effect, the font of the box before it, or the default for the first box.
+[[nodiscard]] QList<QFont> laatikoidenFontit(const QList<TekstiVarastoLuokka> &laatikot);
+// The size a box takes from its text in its font: the text's width, and its height wrapped at
+// 420, each plus 20.
+[[nodiscard]] QSize laatikonKoko(const QString &teksti, const QFont &fontti);
 
 // Where the shown part of a placed picture comes from and goes to, its sheet units multiplied by sx
 // and sy; none when nothing of it shows.
@@ -169,9 +171,10 @@ struct Piirtoalue {
 // Draws the shown part of a placed picture, its sheet units multiplied by sx and sy. A cropped
 // picture covers only its own size from the picture's corner.
 void piirraKuva(QPainter &g, const KuvaVarastoLuokka &kuva, double sx, double sy);
-// Draws a box's text unwrapped, its line breaks starting new lines, from 10 right of the box's
-// left edge with the first baseline 3 plus the text size below its top, in sheet units times sx, sy.
-void piirraTeksti(QPainter &g, const TekstiVarastoLuokka &teksti, const QRect &laatikko, double sx, double sy);
+// Draws a box's text in its font (laatikoidenFontit) unwrapped, its line breaks starting new
+// lines, from 10 right of the box's left edge with the first baseline 3 plus the text size below
+// its top, in sheet units times sx, sy.
+void piirraTeksti(QPainter &g, const TekstiVarastoLuokka &teksti, const QFont &fontti, const QRect &laatikko, double sx, double sy);
 
 // The text-box editors stand in rows of 51 above the sheet, which moves down with them. An editor
 // is wide enough for its delete button, 37 wide at 401.

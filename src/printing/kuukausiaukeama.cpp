@@ -332,8 +332,9 @@ void piirraKuvasivu(QPainter &g, const Mitat &m, const Kuvaarkki &arkki)
     for (const Kuva &kuva : std::as_const(arkki.KVJ)) {
         kuvaarkki::piirraKuva(g, *kuva, m.sx, m.sy);
     }
+    const QList<QFont> fontit = kuvaarkki::laatikoidenFontit(arkki.Tekstilaatikot);
     for (qsizetype i = 0; i < arkki.Laatikot.size() && i < arkki.Tekstilaatikot.size(); ++i) {
-        kuvaarkki::piirraTeksti(g, arkki.Tekstilaatikot.at(i), arkki.Laatikot.at(i), m.sx, m.sy);
+        kuvaarkki::piirraTeksti(g, arkki.Tekstilaatikot.at(i), fontit.at(i), arkki.Laatikot.at(i), m.sx, m.sy);
     }
     if (!arkki.vasenSivuKaytossa()) {
         PiirraVasemmanSivunViivat(g, m);

@@ -284,6 +284,7 @@ void SkaalausJaRajausKangas::piirraRajaus(QPainter &g, const KuvaVarastoLuokka &
 
 void SkaalausJaRajausKangas::piirraLaatikot(QPainter &g)
 {
+    const QList<QFont> fontit = kuvaarkki::laatikoidenFontit(m_arkki.Tekstilaatikot);
     for (int i = 0; i < m_arkki.Laatikot.size() && i < m_arkki.Tekstilaatikot.size(); ++i) {
         QRect &r = m_arkki.Laatikot[i];
         const TekstiVarastoLuokka &teksti = m_arkki.Tekstilaatikot.at(i);
@@ -291,8 +292,8 @@ void SkaalausJaRajausKangas::piirraLaatikot(QPainter &g)
             g.fillRect(r, korostus);
         }
         // The box takes the size of its text; the highlight above still had the earlier one.
-        r.setSize(kuvaarkki::laatikonKoko(teksti));
-        kuvaarkki::piirraTeksti(g, teksti, r, 1, 1);
+        r.setSize(kuvaarkki::laatikonKoko(teksti.Teksti, fontit.at(i)));
+        kuvaarkki::piirraTeksti(g, teksti, fontit.at(i), r, 1, 1);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "canvases/kuvaarkki.h"
 
+#include "platform/painting.h"
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -40,6 +42,34 @@ TEST(Kuvaarkki, ScaleReadOut)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.slider);
         EXPECT_EQ(kuvaarkki::skaalausTeksti(c.slider), c.expected);
+    }
+}
+
+// A box without a font of its own is drawn in the one in effect: the font of the box before it,
+// which may itself have taken it, or the default when no box before it has one.
+TEST(Kuvaarkki, ABoxWithoutAFontTakesTheFontInEffect)
+{
+    const QFont iso = platform::painting::namedFont(u"PT Sans Narrow Bold"_s, 40);
+    const QFont pieni = platform::painting::namedFont(u"PT Sans Narrow Regular"_s, 18);
+    const QFont oletus = kuvaarkki::oletusfontti();
+    const auto laatikko = [](const std::optional<QFont> &fontti) {
+        return TekstiVarastoLuokka {u"Teksti"_s, fontti, Qt::black};
+    };
+    struct Case {
+        const char *name;
+        QList<TekstiVarastoLuokka> laatikot;
+        QList<QFont> expected;
+    };
+    const Case cases[] = {
+        {"none", {}, {}},
+        {"the first without a font", {laatikko(std::nullopt), laatikko(iso)}, {oletus, iso}},
+        {"after a box with a font", {laatikko(iso), laatikko(std::nullopt)}, {iso, iso}},
+        {"after one that took it", {laatikko(iso), laatikko(std::nullopt), laatikko(std::nullopt)}, {iso, iso, iso}},
+        {"a font of its own again", {laatikko(iso), laatikko(pieni), laatikko(std::nullopt)}, {iso, pieni, pieni}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(kuvaarkki::laatikoidenFontit(c.laatikot), c.expected);
     }
 }
 

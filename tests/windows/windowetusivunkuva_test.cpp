@@ -530,17 +530,20 @@ TEST_F(Etusivu, TheFamilyListNamesEachFamilyOnce)
     EXPECT_EQ(platform::painting::plainFamily(QFontInfo(*kangas()->arkki().Tekstilaatikot.at(0).Fontti).family()), u"Nimbus Sans"_s);
 }
 
-TEST_F(Etusivu, BoxWithoutAFontTakesTheDefaultNotThePreviousBoxs)
+// On the sheet a box without a font of its own takes the size of its text in the font of the box
+// before it.
+TEST_F(Etusivu, ABoxWithoutAFontIsSizedInTheFontOfTheBoxBeforeIt)
 {
     Kuvaarkki &arkki = kangas()->arkki();
     arkki.lisaaLaatikko();
     arkki.lisaaLaatikko();
+    const QFont iso = platform::painting::namedFont(u"PT Sans Narrow Bold"_s, 60);
     arkki.Tekstilaatikot[0].Teksti = u"Iso"_s;
-    arkki.Tekstilaatikot[0].Fontti = platform::painting::namedFont(u"PT Sans Narrow Bold"_s, 60);
+    arkki.Tekstilaatikot[0].Fontti = iso;
     arkki.Tekstilaatikot[1].Teksti = u"Pieni"_s;
     kangas()->grab();
-    EXPECT_EQ(arkki.Laatikot.at(1).size(), kuvaarkki::laatikonKoko(TekstiVarastoLuokka {u"Pieni"_s, std::nullopt, Qt::black}));
-    EXPECT_LT(arkki.Laatikot.at(1).height(), 40);
+    EXPECT_EQ(arkki.Laatikot.at(1).size(), kuvaarkki::laatikonKoko(u"Pieni"_s, iso));
+    EXPECT_GT(arkki.Laatikot.at(1).height(), 60);
 }
 
 TEST_F(Etusivu, DroppedPictureIsMovedScaledAndCroppedWithTheMouse)
@@ -821,6 +824,36 @@ TEST_F(Etusivu, PrintedPicturesTextsAndOptions)
     const QRect otsikot(109, 100, 711, 17);
     EXPECT_TRUE(onVaria(toka, otsikot, qRgb(108, 108, 108)));
     EXPECT_FALSE(onVaria(toka, otsikot, qRgb(182, 15, 32)));
+}
+
+// Printed, a box without a font of its own takes the font and size of the box before it: its
+// text is set in that font, as tall as the other box's.
+TEST_F(Etusivu, APrintedBoxWithoutAFontTakesTheFontAndSizeOfTheBoxBeforeIt)
+{
+    ohjain<QToolButton>(u"BevelButtonTeksti"_s)->click();
+    w->LisaaTeksti();
+    w->LisaaTeksti();
+    Kuvaarkki &arkki = kangas()->arkki();
+    arkki.Tekstilaatikot[0].Teksti = u"Talviloma"_s;
+    arkki.Tekstilaatikot[0].Fontti = platform::painting::namedFont(u"PT Sans Narrow Bold"_s, 40);
+    arkki.Tekstilaatikot[1].Teksti = u"Joulukalenteri"_s;
+    arkki.Laatikot[0].moveTopLeft(QPoint(450, 50));
+    arkki.Laatikot[1].moveTopLeft(QPoint(450, 300));
+
+    const QString polku = tulosta(u"etusivu-fontiton.pdf"_s);
+    const QString fontit = aja(u"pdffonts"_s, {u"-f"_s, u"1"_s, u"-l"_s, u"1"_s, polku});
+    const QStringList rivit = fontit.split(u'\n', Qt::SkipEmptyParts).mid(2);
+    ASSERT_EQ(rivit.size(), 1) << fontit.toStdString();
+    EXPECT_TRUE(rivit.first().contains(u"PTSans-NarrowBold"_s)) << fontit.toStdString();
+    // The words' heights, in points, from the page's word boxes.
+    const QString laatikot = aja(u"pdftotext"_s, {u"-bbox"_s, u"-f"_s, u"1"_s, u"-l"_s, u"1"_s, polku, u"-"_s});
+    const auto korkeus = [&laatikot](const QString &sana) {
+        const QRegularExpression rivi(u"yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"([0-9.]+)\">"_s + sana + u"<"_s);
+        const QRegularExpressionMatch osuma = rivi.match(laatikot);
+        return osuma.hasMatch() ? osuma.captured(2).toDouble() - osuma.captured(1).toDouble() : 0.0;
+    };
+    EXPECT_GT(korkeus(u"Talviloma"_s), 30) << laatikot.toStdString();
+    EXPECT_NEAR(korkeus(u"Joulukalenteri"_s), korkeus(u"Talviloma"_s), 1) << laatikot.toStdString();
 }
 
 } // namespace
