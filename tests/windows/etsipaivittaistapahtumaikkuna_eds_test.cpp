@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 using testing_support::EdsBus;
@@ -56,30 +57,29 @@ protected:
     }
 
     // Copies the chosen items of the months into the desktop's calendar as the "Kopioi" button of
-    // the transfer page does, until the window has closed.
-    void kopioi(qint64 kuukaudet)
+    // the transfer page does, until the window has closed: the one calendar made for them, empty
+    // (and the test failed) when the copy did not end or did not make exactly one.
+    QString kopioi(qint64 kuukaudet)
     {
+        QStringList uudet = bus->calendars();
         QPointer<EtsiPaivittaisTapahtumaIkkuna> w = new EtsiPaivittaisTapahtumaIkkuna(app);
         w->show();
         w->naytaSiirtosivu(u"Kopioidaanko kolmen kuukauden tapahtumat?"_s, kuukaudet, false);
         w->findChild<QPushButton *>(u"PainikeSiirra0"_s)->click();
-        ASSERT_TRUE(testing_support::waitFor(
+        const bool suljettu = testing_support::waitFor(
             [&w] {
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
                 return w.isNull();
             },
-            120'000));
+            120'000);
+        EXPECT_TRUE(suljettu) << "the transfer window did not close";
         EXPECT_TRUE(viestit.isEmpty()) << viestit.join(u'\n').toStdString();
-    }
-
-    // The calendars made since the test began.
-    QStringList uudetKalenterit(const QStringList &ennen)
-    {
-        QStringList uudet = bus->calendars();
+        const QStringList ennen = std::exchange(uudet, bus->calendars());
         for (const QString &k : ennen) {
             uudet.removeOne(k);
         }
-        return uudet;
+        EXPECT_EQ(uudet.size(), 1) << uudet.join(u' ').toStdString();
+        return suljettu && uudet.size() == 1 ? uudet.first() : QString();
     }
 
     TestClock kello {QDateTime(QDate(2026, 12, 28), QTime(10, 0))};
@@ -95,17 +95,10 @@ TEST_F(SiirtoKalenteriin, ThreeMonthsOfAnImportedFamilyCalendarGoIntoACalendarMa
 {
     app.iCal_siirra_paivittaistapahtumat = true;
     app.iCal_siirra_juhlapaivat = true;
-    const QStringList ennen = bus->calendars();
-
-    kopioi(3);
-    if (HasFatalFailure()) {
-        return;
-    }
-
-    const QStringList uudet = uudetKalenterit(ennen);
-    ASSERT_EQ(uudet.size(), 1);
-    EXPECT_EQ(bus->displayName(uudet.first()), u"Orvelia kalenteri"_s);
-    const QList<EdsItem> kohteet = bus->items(uudet.first());
+    const QString kalenteri = kopioi(3);
+    ASSERT_FALSE(kalenteri.isEmpty());
+    EXPECT_EQ(bus->displayName(kalenteri), u"Orvelia kalenteri"_s);
+    const QList<EdsItem> kohteet = bus->items(kalenteri);
     const auto otsikolla = [&kohteet](const QString &otsikko) {
         QList<EdsItem> l;
         for (const EdsItem &k : kohteet) {
@@ -141,16 +134,10 @@ TEST_F(SiirtoKalenteriin, NameDaysGoOnTheDaysOnWhichTheProgramShowsThem)
     nimipaivatiedot::nimipaivatiedotLuoNimipaivat();
     kello.set(QDateTime(QDate(2027, 1, 16), QTime(10, 0)));
     app.iCal_siirra_suomiNimi = true;
-    const QStringList ennen = bus->calendars();
-    kopioi(1);
-    if (HasFatalFailure()) {
-        return;
-    }
-
-    const QStringList uudet = uudetKalenterit(ennen);
-    ASSERT_EQ(uudet.size(), 1);
+    const QString kalenteri = kopioi(1);
+    ASSERT_FALSE(kalenteri.isEmpty());
     QMap<QString, QString> paivilla;
-    for (const EdsItem &k : bus->items(uudet.first())) {
+    for (const EdsItem &k : bus->items(kalenteri)) {
         paivilla[k.start] = k.summary;
     }
     EXPECT_EQ(paivilla.size(), 14) << "every day of the two weeks has Finnish names";
