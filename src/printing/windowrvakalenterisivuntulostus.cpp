@@ -156,7 +156,9 @@ void WindowRVAkalenterisivuntulostus::rakennaMikrosivu()
     LabelSivunMaarittelyOhje = nimio(c, u"LabelSivunMaarittelyOhje"_s, text::t(u"WindowRVAkalenterisivuntulostus.kKuusisivuisenOhjeteksti"));
     LabelSivunMaarittelyOhje->setFont(jarjestelma(11, true));
     // The whole width left of the margin fields and down to the buttons, keeping its distance to
-    // the fields when the window narrows: the explanation takes five lines.
+    // the fields when the window narrows: in the small bold system font the explanation takes four
+    // lines here, where 540 wide from 68 it would wrap to five, 65 high, and a 61-high label would
+    // cut its last line.
     place(LabelSivunMaarittelyOhje, QRect(38, 255, 566, 68), platform::anchorTopLeft | platform::Anchor::Right);
     LabelYla = nimio(c, u"LabelYla"_s, text::t(u"WindowRVAkalenterisivuntulostus.kLabelYlareuna"), Qt::AlignRight | Qt::AlignVCenter);
     place(LabelYla, QRect(620, 230, 73, 20), alaOikea);
