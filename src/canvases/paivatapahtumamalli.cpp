@@ -10,7 +10,6 @@
 #include "text/catalog.h"
 
 #include <QPolygonF>
-#include <QTextBoundaryFinder>
 
 #include <algorithm>
 #include <cmath>
@@ -107,25 +106,6 @@ Aikavali aikavali(QStringView paa)
 
 // The bullet between a timed line's time head and its text, as a word of the layout.
 const QString luotiSana = paivatapahtuma_p::aikaErotin.trimmed().toString();
-
-// The length of the longest head of the word, in whole characters as the eye sees them, that is
-// at most `tila` wide; 0 when even the first one is the whole word. At least one character.
-qsizetype mahtuvaAlku(const QString &sana, double tila, const std::function<double(const QString &)> &mitta)
-{
-    QList<qsizetype> rajat;
-    QTextBoundaryFinder rajaaja(QTextBoundaryFinder::Grapheme, sana);
-    for (qsizetype raja = rajaaja.toNextBoundary(); raja > 0 && raja < sana.size(); raja = rajaaja.toNextBoundary()) {
-        rajat.append(raja);
-    }
-    if (rajat.isEmpty()) {
-        return 0;
-    }
-    // Widths grow with the head: find the last one that fits.
-    const auto ohi = std::partition_point(rajat.cbegin() + 1, rajat.cend(), [&](qsizetype raja) {
-        return mitta(sana.left(raja)) <= tila;
-    });
-    return *(ohi - 1);
-}
 
 QString yhdista(const QStringList &sanat, qsizetype alku, qsizetype loppu)
 {
@@ -321,19 +301,24 @@ qint64 PaivaTapahtumaMalli::mikaTunti(int x, int y) const
     return rivi > 0 ? alkuaika + rivi - 1 : -1;
 }
 
-bool PaivaTapahtumaMalli::OnkoSiirtokolmioYlos(int x, int y) const
-{
-    const double w = koko().width();
-    const double r = rivinKorkeus();
-    return int(w / 4) <= x && x <= int(w / 4 + w / 2) && int(3 + r) <= y && y <= int(3 + r + r / 3);
-}
-
-bool PaivaTapahtumaMalli::OnkoSiirtokolmioAlas(int x, int y) const
+QRect PaivaTapahtumaMalli::siirtokolmionAlue(bool ylos) const
 {
     const double w = koko().width();
     const double r = rivinKorkeus();
     const double s = koko().height() - 1;
-    return int(w / 4) <= x && x <= int(w / 4 + w / 2) && int(s - r / 3 - 3) <= y && y <= int(s - 3);
+    const int vasen = int(w / 4);
+    const int oikea = int(w / 4 + w / 2);
+    return ylos ? QRect(QPoint(vasen, int(3 + r)), QPoint(oikea, int(3 + r + r / 3))) : QRect(QPoint(vasen, int(s - r / 3 - 3)), QPoint(oikea, int(s - 3)));
+}
+
+bool PaivaTapahtumaMalli::OnkoSiirtokolmioYlos(int x, int y) const
+{
+    return siirtokolmionAlue(true).contains(x, y);
+}
+
+bool PaivaTapahtumaMalli::OnkoSiirtokolmioAlas(int x, int y) const
+{
+    return siirtokolmionAlue(false).contains(x, y);
 }
 
 PaivaTapahtumaMalli::Tapahtumalaatikko PaivaTapahtumaMalli::tapahtumanLaatikko(double alku, double kesto, qint64 sisennys) const
@@ -488,7 +473,8 @@ void PaivaTapahtumaMalli::PiirraGridi(Piirtoalusta &g, const App &app)
 
     const Rivit rivit = jaaRivit();
     const QList<Ajallinen> &ajalliset = rivit.ajalliset;
-    piirraLaatikot(g, ajalliset);
+    const Kolmiot kolmiot = naytettavatKolmiot(ajalliset);
+    piirraLaatikot(g, ajalliset, kolmiot);
 
     // The all-day row covers whatever part of a box reaches into it.
     if (naytaTapahtumienPohjaVari) {
@@ -498,7 +484,7 @@ void PaivaTapahtumaMalli::PiirraGridi(Piirtoalusta &g, const App &app)
         g.clearRect(1, 1, w, r);
     }
 
-    piirraSiirtokolmiot(g, ajalliset);
+    piirraSiirtokolmiot(g, kolmiot);
 
     // The top line, the line under the all-day row and the left edge again over that fill.
     g.asetaVari(ohutLinjavari);
@@ -577,12 +563,13 @@ bool PaivaTapahtumaMalli::jaaRivi(const QString &rivi, Rivit &rivit)
     return false;
 }
 
-void PaivaTapahtumaMalli::piirraLaatikot(Piirtoalusta &g, const QList<Ajallinen> &ajalliset)
+void PaivaTapahtumaMalli::piirraLaatikot(Piirtoalusta &g, const QList<Ajallinen> &ajalliset, Kolmiot kolmiot)
 {
     const double rivi = rivinKorkeus();
     const double s = koko().height() - 1;
     const auto n = double(rivienMaara());
-    const double tekstinKorkeus = std::trunc(g.koko()) + 10;
+    // A box is never lower than a line of its text with the text area's insets.
+    const double tekstinKorkeus = std::trunc(g.koko()) + 11.5;
     // The deepest indent that leaves a box some width: (W − 6) − 6 × c > 0.
     const qint64 syvin = (koko().width() - 7) / 6;
     // The events of a start hour so crowded that the indent leaves their boxes no width: the time
@@ -597,8 +584,8 @@ void PaivaTapahtumaMalli::piirraLaatikot(Piirtoalusta &g, const QList<Ajallinen>
     for (qsizetype k = 0; k < ajalliset.size(); ++k) {
         const Ajallinen &a = ajalliset.at(k);
         // An event without a duration fills its start hour's row, so that it can be seen; a short
-        // one's box is never lower than a line of its text (its own height would leave a
-        // five-minute event no box at all, and one under twenty minutes no text).
+        // one's box still holds a line of its text (its own height would leave a five-minute
+        // event no box at all, and one under twenty minutes no text).
         const bool kestoton = a.kesto == 0;
         double kesto = kestoton ? 1 : a.kesto;
         if (kesto > 0 && rivi > 0) {
@@ -626,60 +613,125 @@ void PaivaTapahtumaMalli::piirraLaatikot(Piirtoalusta &g, const QList<Ajallinen>
         if (!tausta.isValid()) {
             tausta = valkoinen;
         }
-        piirraLaatikko(g, laatikko, tausta, a.teksti);
+        piirraKehys(g, laatikko.laatikko, tausta);
+        const QRect &alue = laatikko.tekstiAlue;
+        KirjoitaTeksti(g, a.teksti, alue.x(), alue.y(), alue.width(), alue.height());
     }
     // Such an hour still shows that its events stand there: one box for them, over the time they
-    // take, as deep in as a box keeps some width, with their number.
+    // take, saying how many they are.
+    const auto mitta = [&g](const QString &teksti) {
+        return g.stringWidth(teksti);
+    };
     for (const Tungos &t : tungokset) {
-        if (t.maara == 0 || syvin < 0) {
+        if (t.maara == 0) {
             continue;
         }
-        const Tapahtumalaatikko laatikko = tapahtumanLaatikko(t.alku, t.loppu - t.alku, syvin);
-        if (laatikko.laatikko.width() > 0 && laatikko.laatikko.height() > 0) {
-            piirraLaatikko(g, laatikko, valkoinen, text::t(u"PaivaTapahtumaCanvas.kTungos").arg(t.maara));
-        }
+        const Tungoslaatikko laatikko = tungoksenLaatikko(t.alku, t.loppu, t.maara, kolmiot, g.koko(), mitta);
+        piirraKehys(g, laatikko.laatikko, valkoinen);
+        g.drawString(laatikko.teksti, laatikko.tekstinPaikka.x(), laatikko.tekstinPaikka.y());
     }
 }
 
-void PaivaTapahtumaMalli::piirraLaatikko(Piirtoalusta &g, const Tapahtumalaatikko &laatikko, const QColor &tausta, const QString &teksti)
+PaivaTapahtumaMalli::Tungoslaatikko PaivaTapahtumaMalli::tungoksenLaatikko(
+    double alku, double loppu, qsizetype maara, Kolmiot kolmiot, double tekstinKoko, const std::function<double(const QString &)> &mitta) const
 {
-    const QRectF &l = laatikko.laatikko;
+    const int w = koko().width();
+    const double s = koko().height() - 1;
+    const double n = double(rivienMaara());
+    const double lh = std::trunc(tekstinKoko);
+    // Over the time they take, and at least a line high: 3 pixels above the line, 5 below.
+    const double yla = (alku + 1 - double(alkuaika)) * s / n + 3;
+    const double matalin = lh + 8;
+    const double korkeus = std::max((loppu - alku) * s / n - 6, matalin);
+    // The scroll triangles that show, with 2 pixels around them.
+    struct Kolmio {
+        QRectF alue;
+        bool ylos;
+    };
+    QList<Kolmio> kolmioille;
+    for (const bool ylos : {true, false}) {
+        if (ylos ? kolmiot.ylos : kolmiot.alas) {
+            kolmioille.append({QRectF(siirtokolmionAlue(ylos).adjusted(-2, -2, 2, 2)), ylos});
+        }
+    }
+    const auto sopii = [&](const QRectF &l) {
+        return l.left() >= 3 && l.right() <= w - 3 && std::ranges::none_of(kolmioille, [&l](const Kolmio &k) {
+            return l.intersects(k.alue);
+        });
+    };
+    const QString luku = QString::number(maara);
+    const QStringList tekstit {maara == 1 ? text::t(u"PaivaTapahtumaCanvas.kTungosYksi") : text::t(u"PaivaTapahtumaCanvas.kTungos", {luku}), luku};
+    const auto tulos = [lh](const QString &teksti, const QRectF &l) {
+        return Tungoslaatikko {l, teksti, QPointF(int(l.x() + 3), int(l.y() + 3) + lh)};
+    };
+    // Centred, as deep in as the boxes nest; beside a scroll triangle that stands in the way,
+    // right or left of it; with the number alone where the words do not fit.
+    for (const QString &teksti : tekstit) {
+        const double leveys = std::ceil(mitta(teksti)) + 6;
+        const double vasemmalla = int(w / 4.0) - 3 - leveys;
+        const double oikealla = int(w / 4.0 + w / 2.0) + 3;
+        for (const double x : {std::trunc((w - leveys) / 2), oikealla, vasemmalla}) {
+            if (const QRectF l(x, yla, leveys, korkeus); sopii(l)) {
+                return tulos(teksti, l);
+            }
+        }
+    }
+    // Where neither side has room: centred below the upward triangle or above the downward one,
+    // still a line high.
+    for (const QString &teksti : tekstit) {
+        const double leveys = std::ceil(mitta(teksti)) + 6;
+        QRectF l(std::trunc((w - leveys) / 2), yla, leveys, korkeus);
+        for (const Kolmio &k : std::as_const(kolmioille)) {
+            if (!l.intersects(k.alue)) {
+                continue;
+            }
+            if (k.ylos) {
+                const double ylin = k.alue.bottom();
+                l = QRectF(l.x(), ylin, leveys, std::max(l.bottom(), ylin + matalin) - ylin);
+            } else {
+                const double alin = k.alue.top();
+                const double ylin = std::min(l.top(), alin - matalin);
+                l = QRectF(l.x(), ylin, leveys, alin - ylin);
+            }
+        }
+        if (sopii(l)) {
+            return tulos(teksti, l);
+        }
+    }
+    // A column too narrow for even the number: the number, in a box of the column's width.
+    return tulos(luku, QRectF(3, yla, std::max(1, w - 6), korkeus));
+}
+
+void PaivaTapahtumaMalli::piirraKehys(Piirtoalusta &g, const QRectF &l, const QColor &tausta)
+{
     g.asetaVari(tausta);
     g.fillRoundRect(l.x(), l.y(), l.width(), l.height(), 10, 10);
     g.asetaVari(annaVastaVari(tausta));
     g.drawRoundRect(l.x(), l.y(), l.width(), l.height(), 10, 10);
-    const QRect &alue = laatikko.tekstiAlue;
-    KirjoitaTeksti(g, teksti, alue.x(), alue.y(), alue.width(), alue.height());
 }
 
-void PaivaTapahtumaMalli::piirraSiirtokolmiot(Piirtoalusta &g, const QList<Ajallinen> &ajalliset)
+PaivaTapahtumaMalli::Kolmiot PaivaTapahtumaMalli::naytettavatKolmiot(const QList<Ajallinen> &ajalliset) const
+{
+    if (ajalliset.isEmpty()) {
+        return {};
+    }
+    return {double(alkuaika) > ajalliset.first().alku, ajalliset.last().alku >= double(loppuaika)};
+}
+
+void PaivaTapahtumaMalli::piirraSiirtokolmiot(Piirtoalusta &g, Kolmiot kolmiot)
 {
     const int w = koko().width();
     const double s = koko().height() - 1;
+    const double q = rivinKorkeus() / 3;
     const double r = rivinKorkeus();
-    // Scroll triangles: the first timed line starts above the shown hours, the last one at or
-    // after their end.
-    if (ajalliset.isEmpty()) {
-        siirtokolmioYlos = false;
-        siirtokolmioAlas = false;
-    } else {
-        const double q = r / 3;
-        if (double(alkuaika) > ajalliset.first().alku) {
-            g.asetaVari(nuolivari);
-            g.fillPolygon(
-                QPolygonF({QPointF(int(w / 2.0), int(3 + r)), QPointF(int(w / 4.0 + w / 2.0), int(3 + r + q)), QPointF(int(w / 4.0), int(3 + r + q))}));
-            siirtokolmioYlos = true;
-        } else {
-            siirtokolmioYlos = false;
-        }
-        if (ajalliset.last().alku >= double(loppuaika)) {
-            g.asetaVari(nuolivari);
-            g.fillPolygon(
-                QPolygonF({QPointF(int(w / 4.0), int(s - q - 3)), QPointF(int(w / 4.0 + w / 2.0), int(s - q - 3)), QPointF(int(w / 2.0), int(s - 3))}));
-            siirtokolmioAlas = true;
-        } else {
-            siirtokolmioAlas = false;
-        }
+    siirtokolmioYlos = kolmiot.ylos;
+    siirtokolmioAlas = kolmiot.alas;
+    g.asetaVari(nuolivari);
+    if (kolmiot.ylos) {
+        g.fillPolygon(QPolygonF({QPointF(int(w / 2.0), int(3 + r)), QPointF(int(w / 4.0 + w / 2.0), int(3 + r + q)), QPointF(int(w / 4.0), int(3 + r + q))}));
+    }
+    if (kolmiot.alas) {
+        g.fillPolygon(QPolygonF({QPointF(int(w / 4.0), int(s - q - 3)), QPointF(int(w / 4.0 + w / 2.0), int(s - q - 3)), QPointF(int(w / 2.0), int(s - 3))}));
     }
 }
 
@@ -692,7 +744,6 @@ void PaivaTapahtumaMalli::KirjoitaTeksti(Piirtoalusta &g, const QString &teksti,
         sanat = aiempi->sanat;
         sanapituudet = aiempi->sanapituudet;
         rivit = aiempi->rivit;
-        rivinSanaJatkuu = aiempi->rivinSanaJatkuu;
     } else {
         asetteleTeksti(teksti, leveys, [&g](const QString &sana) {
             return g.stringWidth(sana);
@@ -701,58 +752,22 @@ void PaivaTapahtumaMalli::KirjoitaTeksti(Piirtoalusta &g, const QString &teksti,
         if (m_asettelut.size() >= 32) {
             m_asettelut.erase(m_asettelut.begin());
         }
-        m_asettelut.push_back({avain, sanat, sanapituudet, rivit, rivinSanaJatkuu});
+        m_asettelut.push_back({avain, sanat, sanapituudet, rivit});
     }
-    const auto lh = int(std::trunc(g.koko()));
-    qsizetype mahtuu = 0;
-    while (lh > 0 && qint64(y) + qint64(lh) * (mahtuu + 1) < qint64(y) + korkeus) {
-        ++mahtuu;
-    }
-    // A box too low for a whole line still shows its first on the area's bottom, so that a short
-    // event reads by its time and text, when two thirds of a line fit: the digits then stay in
-    // the box.
-    const bool matala = mahtuu == 0 && lh > 0 && 3 * korkeus >= 2 * lh && !rivit.isEmpty();
-    const QStringList naytetyt = naytettavatRivit(matala ? 1 : mahtuu);
-    for (qsizetype i = 0; i < naytetyt.size(); ++i) {
-        const double perusviiva = matala ? double(y) + korkeus : double(qint64(y) + qint64(lh) * (i + 1));
-        const QString &rivi = naytetyt.at(i);
-        // The line that carries what did not fit ends in an ellipsis.
-        if (i + 1 == naytetyt.size() && naytetyt.size() < rivit.size()) {
-            g.drawCondensedString(rivi, x, perusviiva, leveys);
-        } else {
-            g.drawString(rivi, x, perusviiva);
+    // One line under another while the baseline lies above the area's bottom; nothing marks the
+    // lines that do not fit, and a line wider than the area goes on past its right edge.
+    const auto lh = qint64(std::trunc(g.koko()));
+    for (qsizetype i = 0; i < rivit.size(); ++i) {
+        const qint64 perusviiva = qint64(y) + lh * (i + 1);
+        if (!(perusviiva < qint64(y) + korkeus)) {
+            break;
         }
+        g.drawString(rivit.at(i), x, double(perusviiva));
     }
 }
 
-QStringList PaivaTapahtumaMalli::naytettavatRivit(qsizetype mahtuu) const
-{
-    if (mahtuu <= 0) {
-        return {};
-    }
-    if (rivit.size() <= mahtuu) {
-        return rivit;
-    }
-    QStringList tulos = rivit.first(mahtuu);
-    QString &viimeinen = tulos.last();
-    for (qsizetype i = mahtuu; i < rivit.size(); ++i) {
-        if (rivit.at(i).isEmpty()) {
-            continue;
-        }
-        // A word broken at the line's end, after a hyphen or a web address's slash goes on
-        // without a space.
-        const bool jatkuu = rivinSanaJatkuu.value(i - 1) || viimeinen.endsWith(u'-') || viimeinen.endsWith(u'/');
-        if (!viimeinen.isEmpty() && !jatkuu) {
-            viimeinen += u' ';
-        }
-        viimeinen += rivit.at(i);
-    }
-    return tulos;
-}
-
-// Fills `sanat` with the text's words as the lines may break them; returns how many words from
-// the start, the time head, are never broken.
-qsizetype PaivaTapahtumaMalli::jaaSanoiksi(const QString &teksti)
+// Fills `sanat` with the text's words as the lines may break after them.
+void PaivaTapahtumaMalli::jaaSanoiksi(const QString &teksti)
 {
     // A free-standing hyphen becomes a dash; a line may break after any other hyphen; the
     // store's line breaks and real line feeds become the break word.
@@ -775,73 +790,55 @@ qsizetype PaivaTapahtumaMalli::jaaSanoiksi(const QString &teksti)
     }
 
     // The bullet after the time head goes with the first word of the event's text, so that it
-    // never ends a line on its own. The time head before it is never broken.
+    // never ends a line on its own.
     const qsizetype luoti = sanat.indexOf(luotiSana);
     if (luoti >= 0 && luoti + 1 < sanat.size() && !sanat.at(luoti + 1).isEmpty() && sanat.at(luoti + 1) != rivinvaihtoSana) {
         sanat[luoti] += u' ' + sanat.takeAt(luoti + 1);
     }
-    return std::max<qsizetype>(luoti, 0);
 }
 
 void PaivaTapahtumaMalli::asetteleTeksti(const QString &teksti, double leveys, const std::function<double(const QString &)> &mitta)
 {
     rivit.clear();
-    rivinSanaJatkuu.clear();
     sanat.clear();
     sanapituudet.clear();
 
-    const qsizetype ehjat = jaaSanoiksi(teksti);
+    jaaSanoiksi(teksti);
 
     const double valilyonti = std::trunc(mitta(u" "_s));
     for (const QString &sana : std::as_const(sanat)) {
         sanapituudet.append(sana.isEmpty() ? valilyonti : mitta(sana));
     }
 
-    // Words and widths as the lines take them: a word too wide for a line of its own gives its
-    // head to a line and goes on as its tail.
-    QStringList w = sanat;
-    QList<double> p = sanapituudet;
-    const qsizetype n = w.size() - 1;
+    // Every word counts with a space after it; a line wider than the area breaks before its
+    // last word, and a word wider than the area stands whole on a line of its own.
+    const qsizetype n = sanat.size() - 1;
     qsizetype rivinAlku = 0;
     while (rivinAlku <= n) {
-        if (rivinAlku >= ehjat && w.at(rivinAlku) != rivinvaihtoSana && p.at(rivinAlku) + valilyonti > leveys) {
-            const qsizetype paa = mahtuvaAlku(w.at(rivinAlku), leveys - valilyonti, mitta);
-            if (paa > 0) {
-                rivit.append(w.at(rivinAlku).left(paa));
-                rivinSanaJatkuu.resize(rivit.size());
-                rivinSanaJatkuu.last() = true;
-                w[rivinAlku].remove(0, paa);
-                p[rivinAlku] = mitta(w.at(rivinAlku));
-                continue;
-            }
-        }
         double pituus = 0;
         qsizetype k = rivinAlku;
         bool loppui = false;
         while (true) {
-            if (w.at(k) == rivinvaihtoSana) {
-                rivit.append(yhdista(w, rivinAlku, k));
+            if (sanat.at(k) == rivinvaihtoSana) {
+                rivit.append(yhdista(sanat, rivinAlku, k));
                 rivinAlku = k + 1;
                 break;
             }
-            pituus += p.at(k) + valilyonti;
+            pituus += sanapituudet.at(k) + valilyonti;
             if (k == n) {
                 if (pituus > leveys && n > rivinAlku) {
-                    // The last word starts a line of its own.
-                    rivit.append(yhdista(w, rivinAlku, n));
-                    rivinAlku = n;
-                } else {
-                    rivit.append(yhdista(w, rivinAlku, n + 1));
-                    loppui = true;
+                    rivit.append(yhdista(sanat, rivinAlku, n));
                 }
+                rivit.append(pituus > leveys ? sanat.at(n) : yhdista(sanat, rivinAlku, n + 1));
+                loppui = true;
                 break;
             }
             if (pituus > leveys) {
                 if (k == rivinAlku) {
-                    rivit.append(w.at(k));
+                    rivit.append(sanat.at(k));
                     rivinAlku = k + 1;
                 } else {
-                    rivit.append(yhdista(w, rivinAlku, k));
+                    rivit.append(yhdista(sanat, rivinAlku, k));
                     rivinAlku = k;
                 }
                 break;

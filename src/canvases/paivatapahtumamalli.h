@@ -122,6 +122,8 @@ public:
     // Whether the point lies in the box of the upward or downward scroll triangle (drawn or not).
     [[nodiscard]] bool OnkoSiirtokolmioYlos(int x, int y) const;
     [[nodiscard]] bool OnkoSiirtokolmioAlas(int x, int y) const;
+    // That box: the pixels the triangle covers, its edges included.
+    [[nodiscard]] QRect siirtokolmionAlue(bool ylos) const;
 
     // An event box and its text area for a start and duration in hours and a nesting count.
     struct Tapahtumalaatikko {
@@ -144,24 +146,39 @@ public:
 
     // Draws the background, rows and either the hour labels or the events, the all-day row, the
     // scroll triangles (setting their flags) and the right edge. An event without a duration
-    // fills its start hour's row. Where the events of a start hour are too many for the column to
-    // indent, one white box at the deepest indent that keeps some width stands for them over the
-    // time they take, reading "+" and their number. Reads the event-field colour and the short
-    // hour labels from `app`.
+    // fills its start hour's row, and no box is lower than a line of its text. Where the events of
+    // a start hour are too many for the column to indent, one white box stands for them over the
+    // time they take, saying how many they are (tungoksenLaatikko). Reads the event-field colour
+    // and the short hour labels from `app`.
     void PiirraGridi(Piirtoalusta &g, const App &app);
-    // Lays the text out (asetteleTeksti) and draws the lines that fit the area's height, in the
-    // surface's current font, size and colour. When not all fit, the last shown line carries the
-    // rest, ending in an ellipsis; an area lower than one line but at least two thirds of one shows
-    // that one on its bottom.
+    // Lays the text out (asetteleTeksti) and draws, in the surface's current font, size and
+    // colour, the lines whose baseline lies above the area's bottom; nothing marks the others. A
+    // line wider than the area goes on past its right edge.
     void KirjoitaTeksti(Piirtoalusta &g, const QString &teksti, int x, int y, int leveys, int korkeus);
     // Breaks an event text into `rivit` by measured word widths: after a hyphen, after each
     // slash of a web address, and at the store's line breaks. The bullet after the time head
-    // stays with the next word; a word wider than the area is broken between characters, except
-    // the time head, which stands alone on its line.
+    // stays with the next word; a word is never broken, and one wider than the area stands alone
+    // on its line.
     void asetteleTeksti(const QString &teksti, double leveys, const std::function<double(const QString &)> &mitta);
-    // The laid-out lines as `mahtuu` lines show them: the last of them joined with all that
-    // follows, a broken word whole again.
-    [[nodiscard]] QStringList naytettavatRivit(qsizetype mahtuu) const;
+
+    // The scroll triangles that a paint shows.
+    struct Kolmiot {
+        bool ylos = false;
+        bool alas = false;
+    };
+    // The box that stands for the `maara` events of a crowded hour, over the time they take (alku to
+    // loppu, in hours) and at least a line of text high, with its text on one line: "N tapahtumaa",
+    // or the number alone where the words do not fit. It is as wide as its text and 3 pixels
+    // more on each side, centred in the column; where a triangle of `kolmiot` stands in the way,
+    // beside it, and where neither side has room, above or below it. Only a column narrower than
+    // the number gets the number in a box of the column's width.
+    struct Tungoslaatikko {
+        QRectF laatikko;
+        QString teksti;
+        QPointF tekstinPaikka; // the text's baseline start
+    };
+    [[nodiscard]] Tungoslaatikko tungoksenLaatikko(
+        double alku, double loppu, qsizetype maara, Kolmiot kolmiot, double tekstinKoko, const std::function<double(const QString &)> &mitta) const;
 
     // Pictures: each as wide as the column from the top of its hour's row, the later drawn over
     // the earlier.
@@ -176,8 +193,6 @@ private:
     // they were read from, which are kept with them.
     QList<QStringView> m_merkinnat;
     QStringList m_tietueet;
-    // Whether each line of `rivit` ends inside a word broken between characters (missing is false).
-    QList<bool> rivinSanaJatkuu;
     // The last layouts of KirjoitaTeksti, oldest first.
     struct Asettelu {
         struct Avain {
@@ -189,7 +204,6 @@ private:
         QStringList sanat;
         QList<double> sanapituudet;
         QStringList rivit;
-        QList<bool> rivinSanaJatkuu;
     };
     std::vector<Asettelu> m_asettelut;
 
@@ -204,7 +218,7 @@ private:
         QStringList kokoPaiva;
     };
     void piirraKellonajat(Piirtoalusta &g, const App &app, double ts) const;
-    [[nodiscard]] qsizetype jaaSanoiksi(const QString &teksti);
+    void jaaSanoiksi(const QString &teksti);
     [[nodiscard]] Rivit jaaRivit() const;
     [[nodiscard]] Rivit jaaRivitUudelleen() const;
     // Adds a line to the split; whether it is timed.
@@ -215,10 +229,13 @@ private:
         Rivit rivit;
     };
     mutable std::optional<Jaetut> m_jaetut;
-    void piirraLaatikot(Piirtoalusta &g, const QList<Ajallinen> &ajalliset);
-    // A box filled and outlined, and its text written in the contrasting colour.
-    void piirraLaatikko(Piirtoalusta &g, const Tapahtumalaatikko &laatikko, const QColor &tausta, const QString &teksti);
+    void piirraLaatikot(Piirtoalusta &g, const QList<Ajallinen> &ajalliset, Kolmiot kolmiot);
+    // A box filled and outlined; the drawing colour is then the contrasting one, for its text.
+    static void piirraKehys(Piirtoalusta &g, const QRectF &laatikko, const QColor &tausta);
+    // The triangles show when the first timed line starts above the shown hours, and when the last
+    // one starts at or after their end.
+    [[nodiscard]] Kolmiot naytettavatKolmiot(const QList<Ajallinen> &ajalliset) const;
     // Sets the scroll triangles' flags and draws those that show.
-    void piirraSiirtokolmiot(Piirtoalusta &g, const QList<Ajallinen> &ajalliset);
+    void piirraSiirtokolmiot(Piirtoalusta &g, Kolmiot kolmiot);
     void piirraKokoPaiva(Piirtoalusta &g, const QStringList &kokoPaiva, double ts) const;
 };

@@ -1219,7 +1219,7 @@ TEST_F(PaivaTapahtumaCanvasTest, EveryEventShowsSomeOfItsTextInItsHour)
         {"no duration", 1, u"10:00†Soitto†0†0†0††n1†"_s, 150, u"10:00–10:00"_s, u"Soitto"_s},
         {"zero duration", 2, u"10:00†Soitto†0†0†0†PT0H0†n2†"_s, 150, u"10:00–10:00"_s, u"Soitto"_s},
         {"no duration at half past", 3, u"10:30†Kahvi†0†0†0††n3†"_s, 150, u"10:30–10:30"_s, u"Kahvi"_s},
-        {"a first word wider than a narrow column", 4, u"10:00†Hammaslääkäri†0†0†0†PT1H†n4†"_s, 90, u"10:00–11:00"_s, u"Hamm"_s},
+        {"a first word wider than a narrow column, whole", 4, u"10:00†Hammaslääkäri†0†0†0†PT1H†n4†"_s, 90, u"10:00–11:00"_s, u"Hammaslääkäri"_s},
         {"a normal event", 5, u"10:00†Palaveri†0†0†0†PT1H†n5†"_s, 150, u"10:00–11:00"_s, u"Palaveri"_s},
     };
     QStringList tietueet;
@@ -1244,17 +1244,129 @@ TEST_F(PaivaTapahtumaCanvasTest, EveryEventShowsSomeOfItsTextInItsHour)
             EXPECT_DOUBLE_EQ(laatikot[0].korkeus, k->rivinKorkeus() - 6);
         }
 
-        // The lines as drawn, a condensed one as its whole text.
         QStringList rivit;
-        for (const Piirto &p : g.piirrot) {
-            if (p.laji == Piirto::Teksti || p.laji == Piirto::TiivisTeksti) {
-                rivit.append(p.teksti);
-            }
+        for (const Piirto &p : g.lajia(Piirto::Teksti)) {
+            rivit.append(p.teksti);
         }
         EXPECT_TRUE(rivit.join(u' ').startsWith(c.paa + u" • "_s + c.alku)) << rivit.join(u'|').toStdString();
         EXPECT_TRUE(rivit.value(0).startsWith(c.paa));
         // A click there finds it.
         EXPECT_EQ(k->PalautaTapahtumaKysytyltaHetkelta(10), QString(c.paa + u" • "_s + c.merkinta.section(u'†', 1, 1)));
+    }
+}
+
+// Dark ink of text or lines: a mostly opaque pixel much darker than the white boxes, on a grid
+// whose ground is cleared to let its window's show.
+bool tumma(const QImage &kuva, int x, int y)
+{
+    const QRgb p = kuva.pixel(x, y);
+    return qAlpha(p) > 128 && qGray(p) < 128;
+}
+
+// A column painted as it paints itself onto white, recorded, the picture kept in the build folder.
+struct Piirros {
+    QImage kuva;
+    QPainter painter;
+    TallentavaAlusta g;
+    Piirros(PaivaTapahtumaCanvas &k, const App &app, const QString &nimi)
+        : kuva(k.size(), QImage::Format_ARGB32_Premultiplied)
+        , painter((kuva.fill(Qt::white), &kuva))
+        , g(painter)
+    {
+        k.PiirraGridi(g, app);
+        painter.end();
+        kuva.save(QDir(testing_support::outputDir()).filePath(nimi));
+    }
+};
+
+// As the grid paints itself, recorded: a narrow column whose box holds a word wider than itself,
+// which is drawn whole past the box's edge, and a text longer than the box, whose last shown line
+// is drawn as laid out with nothing marking the rest; and a day with 200 events at 16:00 after
+// forty earlier ones, in columns of 150 and 620 pixels, whose one box of the crowded hour holds its
+// count inside itself, inside the column and clear of the upward scroll triangle.
+TEST_F(PaivaTapahtumaCanvasTest, BoxesShowWholeWordsAndACrowdedHoursCountInItsColumn)
+{
+    QStringList tungos;
+    for (int i = 0; i < 40; ++i) {
+        tungos << u"%1:%2†Aamu %3†0†0†0†PT5M†e%3†"_s.arg(i / 5, 2, 10, QChar(u'0')).arg(i % 5 * 10, 2, 10, QChar(u'0')).arg(i);
+    }
+    for (int i = 0; i < 200; ++i) {
+        tungos << u"16:%1†Tungos %2†0†0†0†PT5M†t%2†"_s.arg(i % 55, 2, 10, QChar(u'0')).arg(i);
+    }
+    varasto({u"20240109¶¶10:00†Hammaslääkäri ja suuhygienisti Kivinen, tarkastus ja puhdistus†0†0†0†PT2H†h1†"_s, u"20240110¶¶"_s + tungos.join(u'‡')});
+    {
+        SCOPED_TRACE("a wide word in a narrow column");
+        auto k = sarake(Date(2024, 1, 9));
+        k->resize(90, 301);
+        const Piirros piirros(*k, app, u"tuntiruudukko_pitka_sana.png"_s);
+        const QImage &kuva = piirros.kuva;
+        const TallentavaAlusta &g = piirros.g;
+        const auto laatikot = g.lajia(Piirto::PyoreaTaytto);
+        ASSERT_EQ(laatikot.size(), 1u);
+        const Piirto &laatikko = laatikot.front();
+        QStringList rivit;
+        for (const Piirto &p : g.lajia(Piirto::Teksti)) {
+            rivit << p.teksti;
+        }
+        // A two-hour box, its text area 56 pixels high, holds four lines: the time head, the wide
+        // word whole, and two more as they were laid out; the rest is not drawn.
+        ASSERT_EQ(rivit.size(), 4) << rivit.join(u'|').toStdString();
+        EXPECT_EQ(rivit.first(2), QStringList({u"10:00–12:00"_s, u"• Hammaslääkäri"_s}));
+        EXPECT_EQ(rivit, k->rivit.first(4));
+        EXPECT_GT(k->rivit.size(), 4);
+        EXPECT_TRUE(g.lajia(Piirto::TiivisTeksti).empty()) << "nothing is condensed into an ellipsis";
+        EXPECT_FALSE(rivit.join(u' ').contains(u'…'));
+        // Its ink goes on past the box's right edge, to the column's.
+        const Piirto &sana = g.lajia(Piirto::Teksti).at(1);
+        EXPECT_GT(sana.oikea, laatikko.x + laatikko.leveys);
+        bool ohi = false;
+        for (int x = int(laatikko.x + laatikko.leveys) + 1; x < kuva.width() - 1; ++x) {
+            for (int y = int(sana.y) - 9; y <= int(sana.y); ++y) {
+                ohi = ohi || tumma(kuva, x, y);
+            }
+        }
+        EXPECT_TRUE(ohi) << "the word is drawn whole, not cut at the box";
+    }
+
+    for (const int leveys : {150, 620}) {
+        SCOPED_TRACE(testing::Message() << "a crowded hour in a column of " << leveys);
+        auto k = sarake(Date(2024, 1, 10));
+        k->resize(leveys, 301);
+        k->Aseta_alkuJaLoppuaika(16, 24);
+        const Piirros piirros(*k, app, u"tuntiruudukko_tungos_%1.png"_s.arg(leveys));
+        const QImage &kuva = piirros.kuva;
+        const TallentavaAlusta &g = piirros.g;
+        ASSERT_TRUE(k->siirtokolmioYlos);
+        const auto kolmiot = g.lajia(Piirto::Monikulmio);
+        ASSERT_EQ(kolmiot.size(), 1u);
+        const QRectF kolmio = kolmiot.front().monikulmio.boundingRect();
+        const Piirto &laatikko = g.lajia(Piirto::PyoreaTaytto).back();
+        const QRectF alue(laatikko.x, laatikko.y, laatikko.leveys, laatikko.korkeus);
+        const QString maara = leveys == 150 ? u"200"_s : u"200 tapahtumaa"_s;
+        const auto teksti = std::ranges::find(g.piirrot, maara, &Piirto::teksti);
+        ASSERT_NE(teksti, g.piirrot.end());
+        EXPECT_GE(alue.left(), 3);
+        EXPECT_LE(alue.right(), leveys - 3);
+        EXPECT_FALSE(alue.intersects(kolmio)) << "clear of the scroll triangle";
+        EXPECT_GE(teksti->x, alue.left() + 3);
+        EXPECT_LE(teksti->oikea, alue.right() - 3);
+        // In the picture: the triangle stands whole in its colour, the count's ink lies in the box,
+        // and none of it beside the box.
+        EXPECT_EQ(QColor(kuva.pixel(int(kolmio.center().x()), int(kolmio.bottom()) - 2)), QColor(57, 57, 57));
+        int sisalla = 0;
+        int ohi = 0;
+        for (int y = int(teksti->y) - 10; y <= int(teksti->y) + 2; ++y) {
+            for (int x = 1; x < leveys - 2; ++x) {
+                // The box with its outline.
+                const bool laatikossa = x >= alue.left() - 1 && x <= alue.right() + 1;
+                const bool kolmiossa = kolmio.adjusted(-1, -1, 1, 1).contains(x, y);
+                if (tumma(kuva, x, y) && !kolmiossa) {
+                    (laatikossa ? sisalla : ohi) += 1;
+                }
+            }
+        }
+        EXPECT_GT(sisalla, 20);
+        EXPECT_EQ(ohi, 0);
     }
 }
 

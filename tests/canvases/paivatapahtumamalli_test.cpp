@@ -244,13 +244,13 @@ TEST(PaivaTapahtumaMalli, TextLayout)
         {"a real line feed", u"Yksi\nKaksi"_s, 200, {u"Yksi"_s, u"Kaksi"_s}},
         {"a web address breaks after its slashes", u"http://a.fi/bb/cc"_s, 70, {u"http://"_s, u"a.fi/bb/"_s, u"cc"_s}},
         {"a web address that fits stays whole", u"http://a.fi/bb"_s, 400, {u"http://a.fi/bb"_s}},
-        // A word too wide for a line is broken where its head still fits with its space: 6 × 7 + 7 ≤ 50.
-        {"a long word breaks, no empty line before it", u"Pitkäsanaaaaaaaaaaa"_s, 50, {u"Pitkäs"_s, u"anaaaa"_s, u"aaaaaa"_s, u"a"_s}},
-        {"a long last word after others", u"ab Pitkäsanaaaaaaaaaaa"_s, 50, {u"ab"_s, u"Pitkäs"_s, u"anaaaa"_s, u"aaaaaa"_s, u"a"_s}},
-        {"a long word's tail shares its line", u"ab Pitkäsanaaaaaaaaaaa cd"_s, 50, {u"ab"_s, u"Pitkäs"_s, u"anaaaa"_s, u"aaaaaa"_s, u"a cd"_s}},
-        {"a letter with its accent is never split", u"e\u0301e\u0301e\u0301"_s, 28, {u"e\u0301"_s, u"e\u0301"_s, u"e\u0301"_s}},
+        // A word wider than the area is never broken: it stands whole on its line, wider than the area.
+        {"a long word stands alone, no empty line before it", u"Pitkäsanaaaaaaaaaaa"_s, 50, {u"Pitkäsanaaaaaaaaaaa"_s}},
+        {"a long last word after others", u"ab Pitkäsanaaaaaaaaaaa"_s, 50, {u"ab"_s, u"Pitkäsanaaaaaaaaaaa"_s}},
+        {"a long word in the middle", u"ab Pitkäsanaaaaaaaaaaa cd"_s, 50, {u"ab"_s, u"Pitkäsanaaaaaaaaaaa"_s, u"cd"_s}},
         {"a character wider than the line stands alone", u"W"_s, 5, {u"W"_s}},
-        {"the bullet stays with the first word", u"10:00–11:00 • Hammaslääkäri"_s, 100, {u"10:00–11:00"_s, u"• Hammaslääkä"_s, u"ri"_s}},
+        {"the bullet stays with the first word, which stays whole", u"10:00–11:00 • Hammaslääkäri"_s, 100, {u"10:00–11:00"_s, u"• Hammaslääkäri"_s}},
+        {"words after a long one start the next line", u"10:00–11:00 • Hammaslääkäri klo 10"_s, 100, {u"10:00–11:00"_s, u"• Hammaslääkäri"_s, u"klo 10"_s}},
         {"the bullet and a word that fit", u"10:00–11:00 • Hammas"_s, 200, {u"10:00–11:00 • Hammas"_s}},
         {"the time head is never broken", u"10:00–11:00 • A"_s, 50, {u"10:00–11:00"_s, u"• A"_s}},
         {"nor before a text that begins with a line break", u"10:00–11:00 • \\nA"_s, 50, {u"10:00–11:00"_s, u"• "_s, u"A"_s}},
@@ -269,29 +269,31 @@ TEST(PaivaTapahtumaMalli, TextLayout)
     }
 }
 
-// The lines whose baseline lies above the area's bottom are drawn; when some do not fit, the
-// last drawn carries the rest, condensed to the area's width so that it ends in an ellipsis. An
-// area lower than one line but two thirds of one high shows that one line on its bottom.
+// The lines whose baseline lies above the area's bottom are drawn, each as laid out; the others are
+// not, and nothing marks them: no ellipsis, no line of the rest. A line wider than the area is
+// drawn whole.
 TEST(PaivaTapahtumaMalli, TextLinesThatFitTheAreasHeight)
 {
     struct Rivi {
         QString teksti;
         double y;
-        bool tiivis;
     };
     struct Case {
         const char *name;
+        QString teksti;
+        int leveys;
         int korkeus;
         std::vector<Rivi> rivit;
     };
+    const QString nelja = u"Yksi\\nKaksi\\nKolme\\nNeljä"_s;
     const Case cases[] = {
-        {"all four fit", 53, {{u"Yksi"_s, 33, false}, {u"Kaksi"_s, 46, false}, {u"Kolme"_s, 59, false}, {u"Neljä"_s, 72, false}}},
-        {"three: the third carries the fourth", 40, {{u"Yksi"_s, 33, false}, {u"Kaksi"_s, 46, false}, {u"Kolme Neljä"_s, 59, true}}},
-        {"two", 39, {{u"Yksi"_s, 33, false}, {u"Kaksi Kolme Neljä"_s, 46, true}}},
-        {"lower than a line: one on the bottom", 9, {{u"Yksi Kaksi Kolme Neljä"_s, 29, true}}},
-        {"less than two thirds of a line: none", 8, {}},
-        {"no height", 0, {}},
-        {"a negative height", -5, {}},
+        {"all four fit", nelja, 180, 53, {{u"Yksi"_s, 33}, {u"Kaksi"_s, 46}, {u"Kolme"_s, 59}, {u"Neljä"_s, 72}}},
+        {"three: the fourth is not drawn", nelja, 180, 40, {{u"Yksi"_s, 33}, {u"Kaksi"_s, 46}, {u"Kolme"_s, 59}}},
+        {"two: a baseline on the bottom is not drawn", nelja, 180, 39, {{u"Yksi"_s, 33}, {u"Kaksi"_s, 46}}},
+        {"lower than a line: none", nelja, 180, 13, {}},
+        {"no height", nelja, 180, 0, {}},
+        {"a negative height", nelja, 180, -5, {}},
+        {"a word wider than the area is drawn whole", u"10:00–11:00 • Hammaslääkäri"_s, 60, 40, {{u"10:00–11:00"_s, 33}, {u"• Hammaslääkäri"_s, 46}}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -301,17 +303,14 @@ TEST(PaivaTapahtumaMalli, TextLinesThatFitTheAreasHeight)
         TallentavaAlusta g(painter);
         g.asetaFontti(u"Helvetica"_s);
         g.asetaKoko(13);
-        m.KirjoitaTeksti(g, u"Yksi\\nKaksi\\nKolme\\nNeljä"_s, 10, 20, 180, c.korkeus);
+        m.KirjoitaTeksti(g, c.teksti, 10, 20, c.leveys, c.korkeus);
         ASSERT_EQ(g.piirrot.size(), c.rivit.size());
         for (std::size_t i = 0; i < c.rivit.size(); ++i) {
             const auto &p = g.piirrot[i];
+            EXPECT_EQ(p.laji, Piirto::Teksti);
             EXPECT_EQ(p.teksti, c.rivit[i].teksti);
             EXPECT_EQ(p.y, c.rivit[i].y);
             EXPECT_EQ(p.x, 10);
-            EXPECT_EQ(p.laji, c.rivit[i].tiivis ? Piirto::TiivisTeksti : Piirto::Teksti);
-            if (c.rivit[i].tiivis) {
-                EXPECT_EQ(p.leveys, 180);
-            }
         }
     }
 }
@@ -359,36 +358,6 @@ TEST(PaivaTapahtumaMalli, TextDrawnAgainIsLaidOutForItsWidthAndFont)
         EXPECT_EQ(sama.sanat, uusi.sanat);
     }
     EXPECT_NE(piirra(sama, kerrat[0]), piirra(sama, kerrat[1]));
-}
-
-// A one-hour box holds the time head and one more line: a long name broken between characters
-// comes whole into that line, to be cut with an ellipsis, and so does what a hyphen or a line
-// break parted.
-TEST(PaivaTapahtumaMalli, TheLastShownLineCarriesTheRest)
-{
-    struct Case {
-        const char *name;
-        QString teksti;
-        double leveys;
-        qsizetype mahtuu;
-        QStringList rivit;
-    };
-    const Case cases[] = {
-        {"a broken word is whole again", u"10:00–11:00 • Hammaslääkäri"_s, 100, 2, {u"10:00–11:00"_s, u"• Hammaslääkäri"_s}},
-        {"words go on after a space", u"11:00–11:30 • Kuljetus: lapset kouluun"_s, 100, 2, {u"11:00–11:30"_s, u"• Kuljetus: lapset kouluun"_s}},
-        {"one line takes the whole text", u"11:00–11:30 • Kuljetus: lapset"_s, 100, 1, {u"11:00–11:30 • Kuljetus: lapset"_s}},
-        {"a hyphen break joins without a space", u"Koodi ABC-12345"_s, 80, 1, {u"Koodi ABC-12345"_s}},
-        {"a web address joins at its slashes", u"http://a.fi/bb/cc"_s, 70, 1, {u"http://a.fi/bb/cc"_s}},
-        {"line breaks become spaces, empty lines nothing", u"Yksi\\n\\nKaksi"_s, 200, 1, {u"Yksi Kaksi"_s}},
-        {"all fit", u"Yksi\\nKaksi"_s, 200, 5, {u"Yksi"_s, u"Kaksi"_s}},
-        {"none fit", u"Yksi\\nKaksi"_s, 200, 0, {}},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        PaivaTapahtumaMalli m;
-        m.asetteleTeksti(c.teksti, c.leveys, mitta);
-        EXPECT_EQ(m.naytettavatRivit(c.mahtuu), c.rivit);
-    }
 }
 
 TEST(PaivaTapahtumaMalli, HourLabelColumn)
@@ -580,8 +549,9 @@ TEST(PaivaTapahtumaMalli, NestedBoxesIndentByTheCount)
 }
 
 // An hour crowded past what a column can indent leaves its events' own boxes no width: in their
-// place one white box at the deepest indent that keeps some width stands over the time they take,
-// reading "+" and their number, while the hour's neighbours and the scroll triangles draw as before.
+// place one white box stands over the time they take and says how many they are, on one line, as
+// wide as its text needs, inside the column and clear of the scroll triangles; the hour's
+// neighbours draw as before.
 TEST(PaivaTapahtumaMalli, ACrowdedHourShowsOneBoxWithTheCountOfItsEvents)
 {
     const App app;
@@ -589,59 +559,78 @@ TEST(PaivaTapahtumaMalli, ACrowdedHourShowsOneBoxWithTheCountOfItsEvents)
         const char *name;
         int leveys;
         int maara;
-        double x; // of the box standing for the hour; 0 where every event has its own
-        double boxinLeveys;
+        int tunti; // the crowded hour
+        qint64 alku; // the shown hours alku … loppu − 1
+        qint64 loppu;
+        bool alas; // the downward scroll triangle drawn; the upward one always is
+        QString teksti; // empty where every event has its own box
     };
     const Case cases[] = {
         // (150 − 6) − 6 × c keeps some width up to 23 events in the hour.
-        {"23 events in a column of 150 have their own boxes", 150, 23, 0, 0},
-        {"24", 150, 24, 72, 6},
-        {"200", 150, 200, 72, 6},
-        {"15 in a column of 100", 100, 15, 0, 0},
-        {"16 in a column of 100", 100, 16, 48, 4},
-        {"5 000 in a column of 84", 84, 5000, 39, 6},
+        {"23 events in a column of 150 have their own boxes", 150, 23, 10, 8, 16, true, {}},
+        {"24", 150, 24, 10, 8, 16, true, u"24 tapahtumaa"_s},
+        {"15 in a column of 100 have their own boxes", 100, 15, 10, 8, 16, true, {}},
+        {"16 in a column of 100", 100, 16, 10, 8, 16, true, u"16 tapahtumaa"_s},
+        {"5 000 in a column of 84", 84, 5000, 10, 8, 16, true, u"5000"_s},
+        {"200 in a column of 150, the hour in the middle", 150, 200, 16, 12, 20, false, u"200 tapahtumaa"_s},
+        {"200 in a column of 620, the hour in the middle", 620, 200, 16, 12, 20, false, u"200 tapahtumaa"_s},
+        {"200 in a column of 150 under the upward triangle", 150, 200, 16, 16, 24, false, u"200"_s},
+        {"200 in a column of 620 under the upward triangle", 620, 200, 16, 16, 24, false, u"200 tapahtumaa"_s},
+        {"200 in a column of 150 over the downward triangle", 150, 200, 16, 9, 17, true, u"200"_s},
+        {"200 in a column of 620 over the downward triangle", 620, 200, 16, 9, 17, true, u"200 tapahtumaa"_s},
+        {"5 000 in a column of 84 under the upward triangle", 84, 5000, 16, 16, 24, false, u"5000"_s},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        QStringList rivit {u"08:00–09:00 • Aamu"_s};
-        for (int i = 0; i < c.maara; ++i) {
-            rivit << u"10:%1–10:%2 • Tungos %3"_s.arg(i % 60, 2, 10, QChar(u'0')).arg(i % 60 + 1, 2, 10, QChar(u'0')).arg(i);
+        // Forty events of the night before the shown hours, five an hour, then the crowded hour,
+        // then the evening.
+        QStringList rivit;
+        for (int i = 0; i < 40; ++i) {
+            rivit << u"%1:%2–%1:%3 • Aamu %4"_s.arg(i / 5, 2, 10, QChar(u'0')).arg(i % 5 * 10, 2, 10, QChar(u'0')).arg(i % 5 * 10 + 5, 2, 10, QChar(u'0')).arg(i);
         }
-        rivit << u"17:00–18:00 • Ilta"_s;
+        for (int i = 0; i < c.maara; ++i) {
+            rivit << u"%1:%2–%1:%3 • Tungos %4"_s.arg(c.tunti).arg(i % 59, 2, 10, QChar(u'0')).arg(i % 59 + 1, 2, 10, QChar(u'0')).arg(i);
+        }
+        rivit << u"18:00–19:00 • Ilta"_s;
         PaivaTapahtumaMalli m = malli(rivit.join(u'\n'), {c.leveys, 301});
+        m.Aseta_alkuJaLoppuaika(c.alku, c.loppu);
         Tallenne t(m, app);
+        EXPECT_TRUE(m.siirtokolmioYlos);
+        EXPECT_EQ(m.siirtokolmioAlas, c.alas);
         const auto taytot = t.alusta.lajia(Piirto::PyoreaTaytto);
-        const auto reunat = t.alusta.lajia(Piirto::PyoreaReuna);
         for (const Piirto &p : taytot) {
             EXPECT_GT(p.leveys, 0);
         }
         QStringList tekstit;
-        for (const Piirto &p : t.alusta.piirrot) {
-            if (p.laji == Piirto::Teksti || p.laji == Piirto::TiivisTeksti) {
-                tekstit << p.teksti;
-            }
+        for (const Piirto &p : t.alusta.lajia(Piirto::Teksti)) {
+            tekstit << p.teksti;
         }
-        EXPECT_TRUE(tekstit.join(u' ').contains(u"Aamu"_s));
-        EXPECT_TRUE(m.siirtokolmioAlas);
-        if (c.x == 0) {
-            EXPECT_EQ(taytot.size(), std::size_t(2 + c.maara));
-            EXPECT_FALSE(tekstit.join(u' ').contains(u'+'));
+        if (c.teksti.isEmpty()) {
+            EXPECT_EQ(taytot.size(), std::size_t(41 + c.maara));
+            EXPECT_FALSE(tekstit.join(u' ').contains(u"tapahtuma"_s));
             continue;
         }
-        // Aamu, Ilta and the box of the crowded hour over them, and nothing of its events.
-        ASSERT_EQ(taytot.size(), 3u);
-        ASSERT_EQ(reunat.size(), 3u);
-        const Piirto &tungos = taytot.back();
-        EXPECT_DOUBLE_EQ(tungos.x, c.x);
-        EXPECT_DOUBLE_EQ(tungos.leveys, c.boxinLeveys);
-        EXPECT_EQ(tungos.vari, valkoinen);
-        EXPECT_DOUBLE_EQ(reunat.back().x, c.x);
-        // From the hour's row at 10:00 past the start of its last event.
-        const double viimeinenAlkaa = 10 + double(std::min(c.maara, 60) - 1) / 60;
-        EXPECT_NEAR(tungos.y, 300.0 / 9 * 3 + 3, 1e-9);
-        EXPECT_GT(tungos.y + tungos.korkeus, (viimeinenAlkaa + 1 - 8) * 300.0 / 9);
-        EXPECT_TRUE(tekstit.contains(u"+%1"_s.arg(c.maara))) << tekstit.join(u'|').toStdString();
+        // The morning, the evening and the box of the crowded hour drawn last, and nothing of its events.
+        ASSERT_EQ(taytot.size(), 42u);
         EXPECT_FALSE(tekstit.join(u' ').contains(u"Tungos"_s));
+        const Piirto &tungos = taytot.back();
+        const QRectF laatikko(tungos.x, tungos.y, tungos.leveys, tungos.korkeus);
+        EXPECT_EQ(tungos.vari, valkoinen);
+        EXPECT_GE(laatikko.left(), 3);
+        EXPECT_LE(laatikko.right(), c.leveys - 3);
+        // Over the crowded hour's row unless a triangle there moves it: at least a line high.
+        EXPECT_GE(laatikko.height(), 13 + 8);
+        for (const Piirto &kolmio : t.alusta.lajia(Piirto::Monikulmio)) {
+            EXPECT_FALSE(laatikko.intersects(kolmio.monikulmio.boundingRect())) << "clear of the scroll triangle";
+        }
+        // Its text, on one line inside it, ink and all.
+        const auto teksti = std::ranges::find(t.alusta.piirrot, c.teksti, &Piirto::teksti);
+        ASSERT_NE(teksti, t.alusta.piirrot.end()) << tekstit.join(u'|').toStdString();
+        EXPECT_EQ(teksti->laji, Piirto::Teksti);
+        EXPECT_GE(teksti->x, laatikko.left() + 3);
+        EXPECT_LE(teksti->oikea, laatikko.right() - 3);
+        EXPECT_GE(teksti->y - 13, laatikko.top());
+        EXPECT_LT(teksti->y, laatikko.bottom());
     }
 }
 
