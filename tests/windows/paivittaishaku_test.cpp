@@ -1,10 +1,16 @@
 #include "windows/paivittaishaku.h"
 
+#include "almanac/viikkokalenteri.h"
+#include "platform/folders.h"
+#include "platform/textfile.h"
+#include "store/tapahtumavarasto.h"
+
 #include <gtest/gtest.h>
 
 #include <QTimer>
 
 #include <functional>
+#include <random>
 
 using namespace Qt::StringLiterals;
 
@@ -87,6 +93,160 @@ TEST(Paivittaishaku, IdentifiersAreSearchedAsEveryOtherField)
         EXPECT_TRUE(tulos.loytyi);
         EXPECT_EQ(sisallot(tulos), c.rivit);
     }
+}
+
+// The text search as its rules say it, plainly: each line that holds the text anywhere, cut at
+// "¶" for its message and at "†" for its pieces after the first, each tested by QString's own
+// search with the case ignored; the date from the key by the calendar rules. What the search
+// gives is compared with it row for row.
+paivittaishaku::Tulos mallihaku(const QString &varasto, const QString &haku)
+{
+    paivittaishaku::Tulos tulos;
+    if (haku.isEmpty()) {
+        return tulos;
+    }
+    for (const QString &rivi : varasto.split(u'\n', Qt::SkipEmptyParts)) {
+        if (!rivi.contains(haku, Qt::CaseInsensitive)) {
+            continue;
+        }
+        tulos.loytyi = true;
+        const QStringList kentat = rivi.split(u'¶');
+        const QString paivays = viikkokalenteri::vvvvkkpp2paivays(kentat[0]);
+        const auto osuma = [&](QString sisalto) {
+            return paivittaishaku::Osuma {.paivays = paivays, .sisalto = sisalto.replace(u"\\n"_s, u"  "_s), .avain = kentat[0]};
+        };
+        if (kentat.size() > 1 && kentat[1].contains(haku, Qt::CaseInsensitive)) {
+            tulos.rivit << osuma(kentat[1]);
+        }
+        const QStringList palat = rivi.split(u'†');
+        for (qsizetype i = 1; i < palat.size(); ++i) {
+            if (palat[i].contains(haku, Qt::CaseInsensitive)) {
+                tulos.rivit << osuma(palat[i]);
+            }
+        }
+    }
+    return tulos;
+}
+
+void vertaaMalliin(const QString &varasto, const QString &haku)
+{
+    const paivittaishaku::Tulos tulos = paivittaishaku::etsiTeksti(varasto, haku);
+    const paivittaishaku::Tulos malli = mallihaku(varasto, haku);
+    EXPECT_EQ(tulos.loytyi, malli.loytyi);
+    ASSERT_EQ(tulos.rivit.size(), malli.rivit.size());
+    for (qsizetype i = 0; i < malli.rivit.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(tulos.rivit[i].paivays, malli.rivit[i].paivays);
+        EXPECT_EQ(tulos.rivit[i].sisalto, malli.rivit[i].sisalto);
+        EXPECT_EQ(tulos.rivit[i].avain, malli.rivit[i].avain);
+    }
+}
+
+// Records that ask the most of the search's cutting and comparing: letters of every case, a
+// search text across a separator, empty pieces and messages, line breaks, keys that are no
+// proper date, characters beyond the 16-bit range, and lines without "¶" or "†".
+const QString hankalat = u"20240109¶Kokous\\nklo 9 PALAVERI¶09:00†Palaveri\\nA†1†0†15†PT1H†pal-1|&hFF0000†palaverin jälkeen‡10:30†Lounas†0†1†5†PT30M†id2†\n"
+                         "20240110¶¶12:00†ÄÄNESTYS äänestys†0†0†0†††\n"
+                         "20240111¶¶\n"
+                         "2024013¶Avain ilman päivää¶08:00†Öljy†0†0†0†PT1H†ö-1†Å\n"
+                         "20241399¶Kuukausi 13, päivä 99¶\n"
+                         "00000000¶nolla¶00:00†nolla†0†0†0†PT0H†0†0\n"
+                         "abcdefgh¶kirjaimet avaimena¶\n"
+                         "20240229¶karkauspäivä ßtraße ǅ 𐐀𐐨 😀¶07:07†ǆ𐐨†1†1†1†PTH45††\n"
+                         "20240301¶viesti ‡ jossa erotin¶††††††††\n"
+                         "rivi ilman erotinta\n"
+                         "20240302¶†¶†¶‡†\n"
+                         "20240303¶viimeinen ilman rivinvaihtoa¶23:59†loppu†0†0†0†PT1H†id†kuvaus"_s;
+
+// The hits of each search text and their order, compared row for row with the rules as stated.
+TEST(Paivittaishaku, TextSearchRowsFollowTheRulesRowForRow)
+{
+    struct Case {
+        const char *name;
+        QString haku;
+    };
+    const Case cases[] = {
+        {"lower case finds every case", u"palaveri"_s},
+        {"upper case finds lower case", u"ÄÄNESTYS"_s},
+        {"Finnish letters by their case", u"öLJY"_s},
+        {"a letter of one character", u"å"_s},
+        {"a text across a piece separator", u"0†1"_s},
+        {"a text across the message separator", u"9 palaveri¶09"_s},
+        {"a text across an entry separator", u"jälkeen‡10"_s},
+        {"the separators themselves", u"†"_s},
+        {"the first start time", u"09:00"_s},
+        {"a later start time", u"10:30"_s},
+        {"the line break's two characters", u"\\n"_s},
+        {"a text that is two blanks once shown", u"  "_s},
+        {"a key of odd digits", u"2024013"_s},
+        {"a key of month 13 and day 99", u"nolla"_s},
+        {"a key of letters", u"kirjaimet"_s},
+        {"the dates of odd keys", u"päivä"_s},
+        {"a digit", u"1"_s},
+        {"a zero", u"0"_s},
+        {"characters beyond 16 bits", u"𐐀"_s},
+        {"characters beyond 16 bits folded", u"𐐨𐐨"_s},
+        {"a title-case letter", u"ǅ"_s},
+        {"an emoji", u"😀"_s},
+        {"sharp s", u"SS"_s},
+        {"a line without separators", u"erotinta"_s},
+        {"the last line without its line end", u"kuvaus"_s},
+        {"a blank", u" "_s},
+        {"a text longer than every line", QString(u'a').repeated(200)},
+        {"found nowhere", u"xyz"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        vertaaMalliin(hankalat, c.haku);
+    }
+}
+
+// A thousand records of random characters drawn from separators, line-break escapes, letters of
+// both cases and characters beyond 16 bits (lone halves of a pair among them), searched for
+// texts drawn from the same characters and cut out of the records.
+TEST(Paivittaishaku, TextSearchRowsFollowTheRulesOnRandomRecords)
+{
+    const QString merkit = u"aAäÄöÖåÅsSß01:†‡¶\\n 𐐀𐐨😀"_s + QChar(0xD801) + QChar(0xDC00) + QChar(0xFFFD);
+    std::mt19937 arpa(20240109);
+    const auto satunnainen = [&](int pisin) {
+        QString t;
+        for (int i = int(arpa() % unsigned(pisin + 1)); i > 0; --i) {
+            t += merkit[qsizetype(arpa() % unsigned(merkit.size()))];
+        }
+        return t;
+    };
+    QString varasto;
+    for (int i = 0; i < 1000; ++i) {
+        varasto += u"2024%1%2"_s.arg(arpa() % 14, 2, 10, QChar(u'0')).arg(arpa() % 33, 2, 10, QChar(u'0'));
+        varasto += satunnainen(60) + u'\n';
+    }
+    for (int i = 0; i < 200; ++i) {
+        QString haku = satunnainen(3);
+        if (i % 2 == 0) {
+            const qsizetype alku = qsizetype(arpa() % unsigned(varasto.size()));
+            haku = varasto.mid(alku, 1 + qsizetype(arpa() % 6));
+            haku = i % 4 == 0 ? haku.toUpper() : haku;
+        }
+        SCOPED_TRACE(haku.toStdString());
+        vertaaMalliin(varasto, haku);
+    }
+}
+
+// A record with bytes that are not UTF-8 is kept by the store as it read it, each such byte as
+// U+FFFD; the search finds it and the text around it like any other.
+TEST(Paivittaishaku, TextSearchInARecordThatIsNotUtf8)
+{
+    ASSERT_TRUE(platform::textfile::writeBytes(platform::folders::preferencesFile(store::Tapahtumavarasto::tiedostonNimi()),
+        QByteArray("20240109\xc2\xb6Kokous \xff\xfe kahvi\xc2\xb6") + u"09:00†Kahvi\xe4†0†0†0†PT1H†id†"_s.toUtf8() + "\n"
+            + u"20240110¶Kahvila¶"_s.toUtf8()));
+    store::Tapahtumavarasto varasto;
+    ASSERT_TRUE(varasto.luePaivittaisetTiedot());
+    ASSERT_TRUE(varasto.teksti().contains(QChar(0xFFFD)));
+    for (const QString &haku : QStringList {u"kahvi"_s, QString(QChar(0xFFFD)), u"kokous "_s + QChar(0xFFFD)}) {
+        SCOPED_TRACE(haku.toStdString());
+        vertaaMalliin(varasto.teksti(), haku);
+    }
+    EXPECT_EQ(sisallot(paivittaishaku::etsiTeksti(varasto.teksti(), u"kahvi"_s)).size(), 3);
 }
 
 TEST(Paivittaishaku, RowsCarryTheShortDateAndTheKey)
