@@ -33,6 +33,48 @@ QStringView pala(QStringView teksti, qsizetype alku, qsizetype pituus)
     return teksti.sliced(alku, std::min(pituus, teksti.size() - alku));
 }
 
+// The short date D.M.YYYY of a key of eight ASCII digits that is a date of the years 1000 to
+// 9999 as it stands (no field carrying), written digit by digit into its text; a null text for
+// any other key.
+QString avaimenNumeroista(QStringView avain)
+{
+    if (avain.size() != 8) {
+        return {};
+    }
+    std::array<int, 8> n {};
+    for (std::size_t i = 0; i < n.size(); ++i) {
+        const unsigned numero = unsigned(avain[qsizetype(i)].unicode()) - u'0';
+        if (numero > 9) {
+            return {};
+        }
+        n[i] = int(numero);
+    }
+    const int vuosi = n[0] * 1000 + n[1] * 100 + n[2] * 10 + n[3];
+    const int kuukausi = n[4] * 10 + n[5];
+    const int paiva = n[6] * 10 + n[7];
+    const bool karkaus = (vuosi % 4 == 0 && vuosi % 100 != 0) || vuosi % 400 == 0;
+    constexpr std::array<int, 12> pituudet {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (vuosi < 1000 || kuukausi < 1 || kuukausi > 12 || paiva < 1 || paiva > pituudet[std::size_t(kuukausi - 1)] + (kuukausi == 2 && karkaus)) {
+        return {};
+    }
+    QString teksti(qsizetype(1 + (paiva >= 10) + 1 + 1 + (kuukausi >= 10) + 1 + 4), Qt::Uninitialized);
+    char16_t *p = reinterpret_cast<char16_t *>(teksti.data());
+    if (paiva >= 10) {
+        *p++ = char16_t(u'0' + n[6]);
+    }
+    *p++ = char16_t(u'0' + n[7]);
+    *p++ = u'.';
+    if (kuukausi >= 10) {
+        *p++ = char16_t(u'0' + n[4]);
+    }
+    *p++ = char16_t(u'0' + n[5]);
+    *p++ = u'.';
+    for (std::size_t i = 0; i < 4; ++i) {
+        *p++ = char16_t(u'0' + n[i]);
+    }
+    return teksti;
+}
+
 // The day `siirto` days from day `paiva` of month `kuukausi` of the year, as a short date.
 QString paivaSiirrolla(int vuosi, int kuukausi, int paiva, int siirto)
 {
@@ -145,6 +187,11 @@ std::optional<Date> shortdate2date(QStringView teksti)
 
 QString vvvvkkpp2paivays(QStringView avain)
 {
+    // A proper key, nearly every one, is written from its digits: a search makes the date of
+    // every day it lists.
+    if (QString suoraan = avaimenNumeroista(avain); !suoraan.isNull()) {
+        return suoraan;
+    }
     // Day 15 takes any year and month without carrying, and the short date shows no time: the
     // clock, slow to read for every hit of a search, is not asked.
     Date paiva(2000, 1, 15);

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -27,15 +28,44 @@ void tauko(qsizetype i)
     }
 }
 
-// The store keeps a message's line break as the two characters backslash and n.
-QString yhdelleRiville(QStringView teksti)
+// Where `merkki` first stands from `alku` on, the end where it doesn't. Pieces are short: a plain
+// loop finds the next one sooner than a call into the vectorised search.
+qsizetype seuraava(QStringView teksti, qsizetype alku, QChar merkki)
+{
+    const QChar *const loppu = teksti.data() + teksti.size();
+    const QChar *p = teksti.data() + alku;
+    while (p != loppu && *p != merkki) {
+        ++p;
+    }
+    return p - teksti.data();
+}
+
+// Where `merkki` last stands before `ennen`, -1 where it doesn't.
+qsizetype edellinen(QStringView teksti, qsizetype ennen, QChar merkki)
+{
+    while (--ennen >= 0 && teksti[ennen] != merkki) {
+    }
+    return ennen;
+}
+
+// The store keeps a message's line break as the two characters backslash and n. The pair and
+// its two blanks are as long, so the copy is mended where it stands; `kenoviiva` is where the
+// first backslash stands in the text, past its end where there is none.
+QString yhdelleRiville(QStringView teksti, qsizetype kenoviiva)
 {
     QString rivi = teksti.toString();
-    // Most hits hold no backslash, and one character is found far faster than the pair.
-    if (teksti.contains(u'\\')) {
-        rivi.replace(u"\\n"_s, u"  "_s);
+    for (qsizetype i = kenoviiva; i + 1 < teksti.size(); i = seuraava(teksti, i + 1, u'\\')) {
+        if (teksti[i + 1] == u'n') {
+            rivi[i] = u' ';
+            rivi[++i] = u' ';
+        }
     }
     return rivi;
+}
+
+QString yhdelleRiville(QStringView teksti)
+{
+    return yhdelleRiville(teksti, seuraava(teksti, 0, u'\\'));
 }
 
 // Calls `teko` with each non-empty record of the store text, without first making a list of them.
@@ -56,27 +86,35 @@ void jokaTietue(QStringView varasto, Teko teko)
     }
 }
 
-// The text from just after position `raja` to the next `erotin` or the end.
-QStringView palaRajalta(QStringView rivi, qsizetype raja, QChar erotin)
+// Appends one record's hit rows. The first makes the day's date and key and takes them; the
+// later ones share them with it: one text each a record, and no count of sharers touched for a
+// day of one row.
+class PaivanOsumat
 {
-    const qsizetype loppu = rivi.indexOf(erotin, raja + 1);
-    return rivi.sliced(raja + 1, (loppu < 0 ? rivi.size() : loppu) - raja - 1);
-}
-
-// The date and key of one record's hits, made once per record.
-struct Paiva {
-    QString paivays;
-    QString avain;
-    Osuma osuma(QString sisalto) const
+public:
+    PaivanOsumat(QList<Osuma> &rivit, QStringView avain)
+        : m_rivit(rivit)
+        , m_avain(avain)
     {
-        return {.paivays = paivays, .sisalto = std::move(sisalto), .avain = avain};
     }
-};
 
-Paiva paivaa(QStringView avain)
-{
-    return {.paivays = viikkokalenteri::vvvvkkpp2paivays(avain), .avain = avain.toString()};
-}
+    void lisaa(QString sisalto)
+    {
+        if (m_ensimmainen < 0) {
+            m_ensimmainen = m_rivit.size();
+            m_rivit.append({.paivays = viikkokalenteri::vvvvkkpp2paivays(m_avain), .sisalto = std::move(sisalto), .avain = m_avain.toString()});
+            return;
+        }
+        const Osuma &ensimmainen = m_rivit.at(m_ensimmainen);
+        Osuma osuma {.paivays = ensimmainen.paivays, .sisalto = std::move(sisalto), .avain = ensimmainen.avain};
+        m_rivit.append(std::move(osuma));
+    }
+
+private:
+    QList<Osuma> &m_rivit;
+    QStringView m_avain;
+    qsizetype m_ensimmainen = -1;
+};
 
 } // namespace
 
@@ -87,26 +125,50 @@ Tulos etsiTeksti(QString varasto, const QString &haku)
         return tulos;
     }
     const tekstihaku::Haku haettava(haku);
-    const auto loytyy = [&haettava](QStringView teksti) {
-        return haettava.etsi(teksti) >= 0;
-    };
+    // A place found stands for as many UTF-16 units as the search text has: the search folds
+    // unit by unit.
+    const qsizetype pituus = haku.size();
     jokaTietue(varasto, [&](QStringView rivi) {
-        // Only the lines that hold the text anywhere are looked at piece by piece.
-        if (!loytyy(rivi)) {
+        // Only the lines that hold the text anywhere are looked at piece by piece, and there the
+        // search goes on from where it stands, once over the line: a piece is cut out only where
+        // a place lies wholly inside it.
+        const qsizetype ensimmainen = haettava.etsi(rivi);
+        if (ensimmainen < 0) {
             return;
         }
         tulos.loytyi = true;
-        const qsizetype viestinRaja = rivi.indexOf(kenttaRaja);
-        const Paiva paiva = paivaa(viestinRaja < 0 ? rivi : rivi.first(viestinRaja));
-        if (viestinRaja >= 0) {
-            if (const QStringView viesti = palaRajalta(rivi, viestinRaja, kenttaRaja); loytyy(viesti)) {
-                tulos.rivit.append(paiva.osuma(yhdelleRiville(viesti)));
+        const auto ensimmainenAlkaen = [&](qsizetype alku) {
+            return alku <= ensimmainen ? ensimmainen : haettava.etsi(rivi, alku);
+        };
+        const qsizetype viestinRaja = seuraava(rivi, 0, kenttaRaja);
+        // Most lines hold no backslash: their pieces are copied as they stand.
+        const qsizetype kenoviiva = rivi.indexOf(u'\\');
+        PaivanOsumat paiva(tulos.rivit, rivi.first(viestinRaja));
+        const auto lisaa = [&](qsizetype alku, qsizetype loppu) {
+            const qsizetype keno = kenoviiva < 0 ? loppu : kenoviiva >= alku ? std::min(kenoviiva, loppu) : seuraava(rivi.first(loppu), alku, u'\\');
+            paiva.lisaa(yhdelleRiville(rivi.sliced(alku, loppu - alku), keno - alku));
+        };
+        if (viestinRaja < rivi.size()) {
+            const qsizetype toinenRaja = rivi.indexOf(kenttaRaja, viestinRaja + 1);
+            const qsizetype viestinLoppu = toinenRaja < 0 ? rivi.size() : toinenRaja;
+            if (const qsizetype kohta = ensimmainenAlkaen(viestinRaja + 1); kohta >= 0 && kohta + pituus <= viestinLoppu) {
+                lisaa(viestinRaja + 1, viestinLoppu);
             }
         }
-        for (qsizetype raja = rivi.indexOf(osaRaja); raja >= 0; raja = rivi.indexOf(osaRaja, raja + 1)) {
-            if (const QStringView pala = palaRajalta(rivi, raja, osaRaja); loytyy(pala)) {
-                tulos.rivit.append(paiva.osuma(yhdelleRiville(pala)));
+        // The "†" pieces after the first, each found from the place that lies in it, looking
+        // back to the "†" before it: a place with none before it lies in the first piece. A place
+        // that runs past its piece's end leaves the piece out, and so would any later place in it.
+        for (qsizetype alku = 0; alku <= rivi.size();) {
+            const qsizetype kohta = ensimmainenAlkaen(alku);
+            if (kohta < 0) {
+                break;
             }
+            const qsizetype palanAlku = edellinen(rivi, kohta, osaRaja) + 1;
+            const qsizetype palanLoppu = seuraava(rivi, kohta, osaRaja);
+            if (palanAlku > 0 && kohta + pituus <= palanLoppu) {
+                lisaa(palanAlku, palanLoppu);
+            }
+            alku = palanLoppu + 1;
         }
     });
     return tulos;
@@ -123,9 +185,9 @@ Tulos etsiPaivista(QString varasto, qint64 alku, qint64 loppu)
         }
         tulos.loytyi = true;
         const QList<QStringView> kentat = rivi.split(kenttaRaja);
-        const Paiva paiva = paivaa(kentat.first());
+        PaivanOsumat paiva(tulos.rivit, kentat.first());
         if (kentat.size() > 1 && !kentat[1].isEmpty()) {
-            tulos.rivit.append(paiva.osuma(yhdelleRiville(kentat[1])));
+            paiva.lisaa(yhdelleRiville(kentat[1]));
         }
         if (kentat.size() < 3) {
             return;
@@ -136,7 +198,7 @@ Tulos etsiPaivista(QString varasto, qint64 alku, qint64 loppu)
                 continue;
             }
             const QStringView teksti = osat.size() > 1 ? osat[1] : QStringView();
-            tulos.rivit.append(paiva.osuma(osat.first() + u" — "_s + teksti));
+            paiva.lisaa(osat.first() + u" — "_s + teksti);
         }
     });
     return tulos;

@@ -68,3 +68,6 @@ struct TulostusRivi {
 [[nodiscard]] QList<Sijainti> tulostusAsettelu(const QList<TulostusRivi> &rivit, double rivitysleveys, double sivunKorkeus);
 
 } // namespace paivittaishaku
+
+// A search's rows grow by the hundred thousand: moved as bytes when the list grows.
+Q_DECLARE_TYPEINFO(paivittaishaku::Osuma, Q_RELOCATABLE_TYPE);

@@ -247,6 +247,37 @@ TEST(Viikkokalenteri, ConvertsADateKeyToTheSystemShortDate)
     EXPECT_FALSE(viikkokalenteri::vvvvkkpp2paivays(u"").isEmpty());
 }
 
+// Every key of digits reads as the calendar rules read its pieces (year, month, last two
+// characters, each carrying), proper dates written from their digits and odd keys alike.
+TEST(Viikkokalenteri, ADateKeyReadsAsItsPiecesCarry)
+{
+    const FixedNow now(QDateTime(QDate(2023, 1, 31), QTime(14, 25, 36)));
+    const auto kappaleittain = [](const QString &avain) {
+        const auto luku = [](QStringView t) {
+            bool ok = false;
+            const int arvo = t.toInt(&ok);
+            return ok ? arvo : 0;
+        };
+        platform::Date paiva(2000, 1, 15);
+        paiva.setYear(luku(avain.left(4)));
+        paiva.setMonth(luku(avain.mid(4, 2)));
+        paiva.setDay(luku(avain.size() >= 2 ? avain.right(2) : avain));
+        return paiva.shortDate();
+    };
+    QStringList avaimet {u"09991231"_s, u"10000101"_s, u"99991231"_s, u"00000000"_s, u"2024013"_s, u"202401011"_s, u"2024"_s, u"1"_s};
+    for (const int vuosi : {1000, 1900, 1999, 2000, 2023, 2024, 2100, 9999}) {
+        for (int kuukausi = 0; kuukausi <= 13; ++kuukausi) {
+            for (int paiva = 0; paiva <= 32; ++paiva) {
+                avaimet << u"%1%2%3"_s.arg(vuosi).arg(kuukausi, 2, 10, QChar(u'0')).arg(paiva, 2, 10, QChar(u'0'));
+            }
+        }
+    }
+    for (const QString &avain : std::as_const(avaimet)) {
+        SCOPED_TRACE(avain.toStdString());
+        EXPECT_EQ(viikkokalenteri::vvvvkkpp2paivays(avain), kappaleittain(avain));
+    }
+}
+
 TEST(Viikkokalenteri, NamesWeekdays)
 {
     EXPECT_EQ(viikkokalenteri::gpalautaViikonpaiva(1, false), u"sunnuntai"_s);
