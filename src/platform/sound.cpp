@@ -96,6 +96,84 @@ const detail::FluidSynth *fluid()
     return calls;
 }
 
+// The synthesiser's gain, the same for every sound it plays: the egg timer's end note, middle C at
+// velocity 50 on the vibraphone, peaks near −12 dBFS with the TimGM6mb bank. FluidSynth's own 0.2
+// leaves it near −40 dBFS, which a laptop's speakers hardly sound.
+constexpr double synthGain = 5.0;
+
+// What the synthesiser plays goes out through a peak limiter: at this gain the series timer's chord
+// at velocity 120 or a MIDI file's many voices would go past full scale and clip, and are turned
+// down to −1 dBFS instead. The gain follows a peak at once and comes back over a few tenths of a
+// second, so that a sound under the ceiling passes untouched.
+class Limiter
+{
+public:
+    explicit Limiter(double sampleRate)
+        : m_release(float(std::exp(-1.0 / (releaseSeconds * sampleRate))))
+    {
+    }
+    void process(int frames, int channels, float *out[])
+    {
+        for (int i = 0; i < frames; ++i) {
+            float peak = 0;
+            for (int c = 0; c < channels; ++c) {
+                peak = std::max(peak, std::abs(out[c][i]));
+            }
+            m_envelope = std::max(peak, m_envelope * m_release);
+            if (m_envelope > ceiling) {
+                const float gain = ceiling / m_envelope;
+                for (int c = 0; c < channels; ++c) {
+                    out[c][i] *= gain;
+                }
+            }
+        }
+    }
+
+private:
+    static constexpr float ceiling = 0.891f; // −1 dBFS
+    static constexpr double releaseSeconds = 0.3;
+    const float m_release;
+    float m_envelope = 0;
+};
+
+// The synthesiser's output as the audio device takes it, its reverb and chorus mixed in.
+struct Output {
+    fluid_synth_t *synth;
+    Limiter limiter;
+};
+
+int renderOutput(void *data, int frames, int effects, float *effectBuffers[], int channels, float *out[])
+{
+    Q_UNUSED(effects);
+    Q_UNUSED(effectBuffers);
+    auto *output = static_cast<Output *>(data);
+    if (fluid()->process(output->synth, frames, channels, out, channels, out) != FLUID_OK) {
+        return FLUID_FAILED;
+    }
+    output->limiter.process(frames, channels, out);
+    return FLUID_OK;
+}
+
+// A synthesiser at the program's gain with the first General MIDI sound bank found; null when no
+// bank could be loaded (the settings are then deleted too).
+fluid_synth_t *newSynth(fluid_settings_t *settings)
+{
+    const detail::FluidSynth *f = fluid();
+    f->setNumber(settings, "synth.gain", synthGain);
+    fluid_synth_t *made = f->newSynth(settings);
+    for (const char *bank : soundBanks) {
+        if (QFileInfo::exists(QString::fromLatin1(bank)) && f->loadSoundFont(made, bank, 1) != FLUID_FAILED) {
+            return made;
+        }
+    }
+    qCWarning(lcSound) << "no General MIDI sound bank";
+    f->deleteSynth(made);
+    f->deleteSettings(settings);
+    return nullptr;
+}
+
+constexpr double outputRate = 44100; // FluidSynth's default sample rate, the device's too
+
 // The synthesiser and its audio driver, made on first use and kept for the run; null when no
 // sound bank could be loaded.
 fluid_synth_t *synth()
@@ -106,21 +184,14 @@ fluid_synth_t *synth()
             return nullptr;
         }
         fluid_settings_t *settings = f->newSettings();
-        fluid_synth_t *made = f->newSynth(settings);
-        bool loaded = false;
-        for (const char *bank : soundBanks) {
-            if (QFileInfo::exists(QString::fromLatin1(bank)) && f->loadSoundFont(made, bank, 1) != FLUID_FAILED) {
-                loaded = true;
-                break;
-            }
-        }
-        if (!loaded) {
-            qCWarning(lcSound) << "no General MIDI sound bank";
-            f->deleteSynth(made);
-            f->deleteSettings(settings);
+        f->setNumber(settings, "synth.sample-rate", outputRate);
+        fluid_synth_t *made = newSynth(settings);
+        if (!made) {
             return nullptr;
         }
-        if (!f->newAudioDriver(settings, made)) {
+        // Kept for the run, as the driver that reads it.
+        static Output output {made, Limiter(outputRate)};
+        if (!f->newAudioDriver(settings, &renderOutput, &output)) {
             qCWarning(lcSound) << "no audio device for the note player";
         }
         return made;
@@ -155,6 +226,45 @@ void playNote(int note, int velocity)
     } else {
         fluid()->noteOff(s, 0, note);
     }
+}
+
+QList<float> renderNotes(int program, const QList<std::pair<int, int>> &notes, double seconds)
+{
+    const detail::FluidSynth *f = fluid();
+    if (!f) {
+        return {};
+    }
+    fluid_settings_t *settings = f->newSettings();
+    f->setNumber(settings, "synth.sample-rate", outputRate);
+    fluid_synth_t *s = newSynth(settings);
+    if (!s) {
+        return {};
+    }
+    f->programChange(s, 0, std::clamp(program, 1, 128) - 1);
+    for (const auto &[note, velocity] : notes) {
+        f->noteOn(s, 0, note, velocity);
+    }
+    Output output {s, Limiter(outputRate)};
+    // In the driver's blocks, each starting from silence.
+    constexpr int block = 64;
+    std::array<float, block> left {};
+    std::array<float, block> right {};
+    std::array<float *, 2> out {left.data(), right.data()};
+    QList<float> samples;
+    const auto frames = qsizetype(seconds * outputRate);
+    samples.reserve(2 * frames);
+    for (qsizetype done = 0; done < frames; done += block) {
+        left.fill(0);
+        right.fill(0);
+        renderOutput(&output, block, 0, nullptr, 2, out.data());
+        for (int i = 0; i < block && done + i < frames; ++i) {
+            samples.append(left[std::size_t(i)]);
+            samples.append(right[std::size_t(i)]);
+        }
+    }
+    f->deleteSynth(s);
+    f->deleteSettings(settings);
+    return samples;
 }
 
 void setNoteHandler(NoteHandler handler)

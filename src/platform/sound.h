@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QObject>
 #include <QString>
 
 #include <functional>
+#include <utility>
 
 namespace platform::sound
 {
@@ -25,6 +27,12 @@ void setBeepHandler(std::function<void()> handler);
 void setInstrument(int program);
 // Starts a note (MIDI note number, 60 is middle C); velocity 0 ends that note.
 void playNote(int note, int velocity);
+
+// The note player's sound as it goes to the audio device, rendered without one by a synthesiser of
+// its own: `notes` (MIDI note number and velocity) started together on instrument `program` and
+// held for `seconds`, at 44 100 frames a second, left and right samples interleaved, full scale
+// ±1. Empty without FluidSynth or a sound bank.
+[[nodiscard]] QList<float> renderNotes(int program, const QList<std::pair<int, int>> &notes, double seconds);
 
 // Tests record the notes: the instrument in force, the note and its velocity. An empty handler
 // restores the synthesiser.

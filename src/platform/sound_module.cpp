@@ -57,10 +57,12 @@ extern "C" Q_DECL_EXPORT const platform::sound::detail::FluidSynth *orvelia_flui
     static constexpr platform::sound::detail::FluidSynth calls {
         &new_fluid_settings,
         &delete_fluid_settings,
+        &fluid_settings_setnum,
         &new_fluid_synth,
         &delete_fluid_synth,
         &fluid_synth_sfload,
-        &new_fluid_audio_driver,
+        &new_fluid_audio_driver2,
+        &fluid_synth_process,
         &fluid_synth_program_change,
         &fluid_synth_noteon,
         &fluid_synth_noteoff,

@@ -16,10 +16,12 @@ namespace platform::sound::detail
 struct FluidSynth {
     decltype(&new_fluid_settings) newSettings;
     decltype(&delete_fluid_settings) deleteSettings;
+    decltype(&fluid_settings_setnum) setNumber;
     decltype(&new_fluid_synth) newSynth;
     decltype(&delete_fluid_synth) deleteSynth;
     decltype(&fluid_synth_sfload) loadSoundFont;
-    decltype(&new_fluid_audio_driver) newAudioDriver;
+    decltype(&new_fluid_audio_driver2) newAudioDriver;
+    decltype(&fluid_synth_process) process;
     decltype(&fluid_synth_program_change) programChange;
     decltype(&fluid_synth_noteon) noteOn;
     decltype(&fluid_synth_noteoff) noteOff;

@@ -9,7 +9,9 @@
 #include <QTest>
 #include <QtEndian>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 using namespace platform;
 using namespace Qt::StringLiterals;
@@ -63,6 +65,45 @@ TEST(Sound, NotesGoToTheHandlerWithTheirInstrument)
     sound::setNoteHandler({});
     const QList<std::array<int, 3>> expected {{12, 60, 50}, {128, 60, 0}};
     EXPECT_EQ(notes, expected);
+}
+
+// What the synthesiser plays is heard and never clips: the egg timer's end note (middle C at
+// velocity 50 on its default vibraphone, as the settings window's trial plays it too) peaks near
+// −12 dBFS, and the loudest fixed sounds, the chords and the series timer's note at velocity 120,
+// come up to −1 dBFS and no further. Rendered offline, as the audio device would get it.
+TEST(Sound, TheNotePlayerIsHeardWithoutClipping)
+{
+    struct Case {
+        const char *name;
+        int program;
+        QList<std::pair<int, int>> notes;
+        double lowest; // dBFS of the peak
+        double highest;
+    };
+    const QList<std::pair<int, int>> munakellonSointu {{40, 50}, {60, 50}, {70, 30}, {90, 30}};
+    const QList<std::pair<int, int>> sarjanSointu {{40, 120}, {60, 120}, {70, 90}, {90, 90}};
+    const Case cases[] = {
+        {"the egg timer's end note on the vibraphone", 12, {{60, 50}}, -13.5, -10.5},
+        {"the egg timer's chord on an organ", 19, munakellonSointu, -12, -1},
+        {"the series timer's chord on the vibraphone", 12, sarjanSointu, -3, -1},
+        {"the series timer's chord on the xylophone", 14, sarjanSointu, -3, -1},
+        {"the series timer's note on an organ", 19, {{60, 120}}, -3, -1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QList<float> samples = sound::renderNotes(c.program, c.notes, 3);
+        if (samples.isEmpty()) {
+            GTEST_SKIP() << "no General MIDI sound bank";
+        }
+        EXPECT_EQ(samples.size(), 2 * 3 * 44100);
+        float peak = 0;
+        for (const float sample : samples) {
+            peak = std::max(peak, std::abs(sample));
+        }
+        const double dbfs = 20 * std::log10(double(peak));
+        EXPECT_GE(dbfs, c.lowest);
+        EXPECT_LE(dbfs, c.highest + 1e-3);
+    }
 }
 
 TEST(Sound, SoundFilesPlayAndStopThroughTheHandler)
