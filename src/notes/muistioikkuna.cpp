@@ -15,12 +15,14 @@
 #include "platform/spelling.h"
 #include "platform/textarea.h"
 #include "platform/textdrops.h"
+#include "platform/textfile.h"
 #include "platform/textpanels.h"
 #include "platform/toolbar.h"
 #include "platform/unfocusedselection.h"
 #include "state/app.h"
 #include "state/asciiheittomerkinmuunnos.h"
 #include "state/tarvolakyselyt.h"
+#include "store/yhdistys.h"
 #include "text/catalog.h"
 #include "text/merkit.h"
 #include "ui/ikkunatila.h"
@@ -100,6 +102,15 @@ const std::array<kalenteripalkki::Painike, 7> painikkeet = {{
 QString ohjaimenNimi(QStringView perus, int indeksi)
 {
     return perus + u'_' + QString::number(indeksi);
+}
+
+// A row of the list (or of a search's hits) shows its record as the list reads it.
+void naytaRivi(QTreeWidgetItem *item, const MuistioListarivi &rivi)
+{
+    item->setText(1, rivi.otsikko);
+    item->setText(2, rivi.paiva);
+    item->setText(3, rivi.kategoria);
+    item->setText(4, rivi.prioriteetti);
 }
 } // namespace
 
@@ -1123,16 +1134,30 @@ void muistioikkuna::tallennaTietue()
     if (!muutokset.otsikko && !muutokset.kategoria && !muutokset.prioriteetti && !muutokset.teksti) {
         return;
     }
-    const Kirjoitus kirjoitus = m_kanta.paivita(*m_nykyinen, m_nykyinenKirjattu, muutokset, aika);
+    Kirjoitus kirjoitus = m_kanta.paivita(*m_nykyinen, m_nykyinenKirjattu, m_luettuTeksti, muutokset, aika);
+    // Another window or program stored the text since it was read: nobody's words are written
+    // over, also where it changes again meanwhile.
+    bool yhdistetty = false;
+    for (int kerta = 1; kirjoitus == Kirjoitus::Muuttunut && kerta <= platform::textfile::replaceTries; ++kerta) {
+        const std::optional<bool> omia = otaToisenTeksti(muutokset);
+        yhdistetty = yhdistetty || omia.value_or(false);
+        kirjoitus = omia ? m_kanta.paivita(*m_nykyinen, m_nykyinenKirjattu, m_luettuTeksti, muutokset, aika) : Kirjoitus::Poissa;
+    }
     if (kirjoitus != Kirjoitus::Tehty) {
         m_tallennusEpaonnistui = true;
         if (kirjoitus == Kirjoitus::Poissa) {
             kerroMuistioPoissa();
+        } else if (kirjoitus == Kirjoitus::Muuttunut) {
+            // Another program kept changing it: the editor keeps the text, still to be stored.
+            platform::dialogs::tell({.title = u"tarvolaKyselyt.kMuutostaEiTallennettu", .icon = platform::dialogs::Icon::Caution}, this);
         }
         return;
     }
     m_pysyyAuki.over();
     m_poissa.over();
+    if (muutokset.teksti) {
+        m_pohjaTeksti = tekstikentta->toPlainText();
+    }
     nollaaMuutostiedot();
     // The row shows what was stored; the editor keeps its caret and text.
     const QString id = QString::number(*m_nykyinen);
@@ -1140,13 +1165,97 @@ void muistioikkuna::tallennaTietue()
     for (int i = 0; i < Listbox1->topLevelItemCount(); ++i) {
         QTreeWidgetItem *item = Listbox1->topLevelItem(i);
         if (onNykyinenRivi(item)) {
-            item->setText(1, rivi.otsikko);
-            item->setText(2, rivi.paiva);
-            item->setText(3, rivi.kategoria);
-            item->setText(4, rivi.prioriteetti);
+            naytaRivi(item, rivi);
         }
     }
     naytaPaiva(rivi.paiva);
+    // The other windows of the record show what it holds now: nobody is there to see them where
+    // nobody answers.
+    if (!platform::dialogs::unanswered()) {
+        const QString tiedosto = m_kanta.tiedosto();
+        const QList<muistioikkuna *> avoimet = openWindowsOf<muistioikkuna>();
+        for (muistioikkuna *muistio : avoimet) {
+            if (muistio != this) {
+                muistio->muistioTallennettu(tiedosto, *m_nykyinen, m_nykyinenKirjattu);
+            }
+        }
+    }
+    // Told once all is stored: the message's own event loop may take the focus, which stores.
+    if (yhdistetty) {
+        kerroMuistioMuutettu();
+    }
+}
+
+std::optional<bool> muistioikkuna::otaToisenTeksti(MuistioMuutokset &muutokset)
+{
+    const std::optional<MuistioTietue> nyt = m_kanta.tietue(*m_nykyinen, m_nykyinenKirjattu);
+    if (!nyt) {
+        return std::nullopt;
+    }
+    if (tekstikentta->toPlainText() == m_pohjaTeksti) {
+        // No words of the user's: the editor shows the other's, and has none to write.
+        tekstikenttaaMuutettu = false;
+        muutokset.teksti.reset();
+        naytaTallennettu(*nyt);
+        return false;
+    }
+    QTextDocument tallennettu;
+    muistiomuodot::taytaMuuttuneesta(nyt->tekstisisalto, nyt->pelkkateksti, nyt->luettuTeksti.tekstisisalto == m_luettuTeksti.tekstisisalto, tallennettu);
+    {
+        const QScopedValueRollback esto(m_taytetaan, true);
+        store::lisaaToisenRivit(*tekstikentta->document(), m_pohjaTeksti, tallennettu.toPlainText());
+    }
+    m_pohjaTeksti = tallennettu.toPlainText();
+    m_luettuTeksti = nyt->luettuTeksti;
+    muutokset.teksti = std::pair {muistiomuodot::tallennettavaTeksti(*tekstikentta->document()), muistiomuodot::tallennettavaPelkkaTeksti(*tekstikentta->document())};
+    naytaTallennettu(*nyt);
+    return true;
+}
+
+void muistioikkuna::naytaTallennettu(const MuistioTietue &tietue)
+{
+    const QScopedValueRollback esto(m_taytetaan, true);
+    const std::array<std::pair<int, const QString *>, 3> kentat = {{{0, &tietue.otsikko}, {2, &tietue.kategoria}, {3, &tietue.prioriteetti}}};
+    for (const auto &[i, arvo] : kentat) {
+        if (!kenttaaMuutettu[std::size_t(i)] && kentta[std::size_t(i)]->text() != *arvo) {
+            kentta[std::size_t(i)]->setText(*arvo);
+        }
+    }
+    naytaPaiva(muistiosaannot::naytettavaPaiva(tietue.muutospv, tietue.kirjauspv));
+    if (tekstikenttaaMuutettu || tietue.luettuTeksti == m_luettuTeksti) {
+        return;
+    }
+    const int kohta = tekstikentta->textCursor().position();
+    const int vieritys = tekstikentta->verticalScrollBar()->value();
+    muistiomuodot::taytaMuuttuneesta(
+        tietue.tekstisisalto, tietue.pelkkateksti, tietue.luettuTeksti.tekstisisalto == m_luettuTeksti.tekstisisalto, *tekstikentta->document());
+    m_luettuTeksti = tietue.luettuTeksti;
+    m_pohjaTeksti = tekstikentta->toPlainText();
+    QTextCursor kursori(tekstikentta->document());
+    kursori.setPosition(std::min(kohta, tekstikentta->document()->characterCount() - 1));
+    tekstikentta->setTextCursor(kursori);
+    tekstikentta->verticalScrollBar()->setValue(vieritys);
+}
+
+void muistioikkuna::muistioTallennettu(const QString &tiedosto, qint64 id, const QVariant &kirjattu)
+{
+    const QString tunnus = QString::number(id);
+    const Muistiotietokanta kanta(tiedosto);
+    std::optional<MuistioListarivi> rivi;
+    for (int i = 0; i < Listbox1->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *item = Listbox1->topLevelItem(i);
+        if (item->data(0, idRooli).toString() == tunnus && item->data(0, kirjattuRooli) == kirjattu && rivinTiedosto(item) == tiedosto) {
+            if (!rivi) {
+                rivi = kanta.listarivit({tunnus}).value(0);
+            }
+            naytaRivi(item, *rivi);
+        }
+    }
+    if (m_nykyinen == id && m_nykyinenKirjattu == kirjattu && m_kanta.tiedosto() == tiedosto && !m_lukematta) {
+        if (const std::optional<MuistioTietue> tietue = m_kanta.tietue(id, kirjattu)) {
+            naytaTallennettu(*tietue);
+        }
+    }
 }
 
 bool muistioikkuna::lisaaUusi(const platform::Date &aika)
@@ -1160,12 +1269,12 @@ bool muistioikkuna::lisaaUusi(const platform::Date &aika)
         const QSignalBlocker esto(kentta[0]);
         kentta[0]->setText(muistiomuodot::luoKoneellisestiOtsikko(QString(pelkka).replace(u'\n', u'\r')));
     }
-    const std::optional<qint64> id = m_kanta.lisaa({.otsikko = kentta[0]->text(),
-                                                       .kategoria = kentta[2]->text(),
-                                                       .prioriteetti = kentta[3]->text(),
-                                                       .tekstisisalto = muistiomuodot::tallennettavaTeksti(dokumentti),
-                                                       .pelkkateksti = muistiomuodot::tallennettavaPelkkaTeksti(dokumentti)},
-        aika);
+    const MuistioTietue uusi {.otsikko = kentta[0]->text(),
+        .kategoria = kentta[2]->text(),
+        .prioriteetti = kentta[3]->text(),
+        .tekstisisalto = muistiomuodot::tallennettavaTeksti(dokumentti),
+        .pelkkateksti = muistiomuodot::tallennettavaPelkkaTeksti(dokumentti)};
+    const std::optional<qint64> id = m_kanta.lisaa(uusi, aika);
     if (!id) {
         m_tallennusEpaonnistui = true;
         return false;
@@ -1174,6 +1283,8 @@ bool muistioikkuna::lisaaUusi(const platform::Date &aika)
     m_poissa.over();
     m_nykyinen = id;
     m_nykyinenKirjattu = aika.sqlDateTime();
+    m_luettuTeksti = LuettuTeksti::kirjoitettu(uusi.tekstisisalto, uusi.pelkkateksti);
+    m_pohjaTeksti = pelkka;
     if (!jarjestysLuettu) {
         // The list could not be read when the window opened (a lock since gone): the fill gives
         // the stored order the new memo, and the list shows them all.
@@ -1337,11 +1448,7 @@ void muistioikkuna::pidaMuistioAuki()
         }
     }
     paivitaLukema();
-    m_pysyyAuki.tell({.title = u"muistioikkuna.kMuistioPysyyAuki",
-                         .text = u"muistioikkuna.kMuistioPysyyAukiSelitys",
-                         .arguments = {QDir::toNativeSeparators(m_kanta.asetettuTiedosto())},
-                         .icon = platform::dialogs::Icon::Caution},
-        this);
+    kerro(m_pysyyAuki, u"muistioikkuna.kMuistioPysyyAuki", u"muistioikkuna.kMuistioPysyyAukiSelitys");
 }
 
 void muistioikkuna::taytaKentat(qint64 id, const QVariant &kirjattu)
@@ -1357,8 +1464,11 @@ void muistioikkuna::taytaKentat(qint64 id, const QVariant &kirjattu)
     kentta[2]->setText(tietue ? tietue->kategoria : QString());
     kentta[3]->setText(tietue ? tietue->prioriteetti : QString());
     muistiomuodot::taytaDokumentti(tietue ? tietue->tekstisisalto : QString(), tietue ? tietue->pelkkateksti : QString(), *tekstikentta->document());
+    m_luettuTeksti = tietue ? tietue->luettuTeksti : LuettuTeksti {};
+    m_pohjaTeksti = tekstikentta->toPlainText();
     m_taytetaan = false;
     m_poissa.over();
+    m_muutettu.over();
     asetaMuokattavuus();
     paivitaTilarivi();
 }
@@ -1379,8 +1489,11 @@ void muistioikkuna::tyhjennaKentat()
         k->clear();
     }
     Tekstikomennot::tyhjennaTeksti(*tekstikentta);
+    m_luettuTeksti = {};
+    m_pohjaTeksti.clear();
     m_taytetaan = false;
     m_poissa.over();
+    m_muutettu.over();
     asetaMuokattavuus();
     paivitaTilarivi();
 }
@@ -1402,13 +1515,20 @@ void muistioikkuna::asetaMuokattavuus()
     }
 }
 
+void muistioikkuna::kerro(platform::dialogs::TellOnce &kerran, QStringView otsikko, QStringView selitys)
+{
+    kerran.tell({.title = otsikko, .text = selitys, .arguments = {QDir::toNativeSeparators(m_kanta.asetettuTiedosto())}, .icon = platform::dialogs::Icon::Caution},
+        this);
+}
+
 void muistioikkuna::kerroMuistioPoissa()
 {
-    m_poissa.tell({.title = u"muistioikkuna.kMuistioPoissa",
-                      .text = u"muistioikkuna.kMuistioPoissaSelitys",
-                      .arguments = {QDir::toNativeSeparators(m_kanta.asetettuTiedosto())},
-                      .icon = platform::dialogs::Icon::Caution},
-        this);
+    kerro(m_poissa, u"muistioikkuna.kMuistioPoissa", u"muistioikkuna.kMuistioPoissaSelitys");
+}
+
+void muistioikkuna::kerroMuistioMuutettu()
+{
+    kerro(m_muutettu, u"muistioikkuna.kMuistioMuutettu", u"muistioikkuna.kMuistioMuutettuSelitys");
 }
 
 void muistioikkuna::muistioPoistettu(const QString &tiedosto, qint64 id, const QVariant &kirjattu)

@@ -232,9 +232,23 @@ private:
     // The record the editor was loaded from is gone from its file: told once until a memo is
     // stored or another loaded.
     void kerroMuistioPoissa();
+    // What became of the memo's store, told once until it is over, naming the file.
+    void kerro(platform::dialogs::TellOnce &kerran, QStringView otsikko, QStringView selitys);
     // Another window deleted a record of the file: its rows go; the editor, when it shows the
     // record without edits, empties.
     void muistioPoistettu(const QString &tiedosto, qint64 id, const QVariant &kirjattu);
+    // Another window stored a record of a file: its rows show what is stored, and so does the
+    // editor where it shows the record (naytaTallennettu).
+    void muistioTallennettu(const QString &tiedosto, qint64 id, const QVariant &kirjattu);
+    // The record as stored in the fields the user has not changed, and in the text when it holds
+    // no edits, its caret kept.
+    void naytaTallennettu(const MuistioTietue &tietue);
+    // The record's text was stored by another window or program since it was read, and the write
+    // of the editor's text refused: the editor takes in the other's lines where it holds words of
+    // its own (store::lisaaToisenRivit; true), and else shows the stored text, with nothing of the
+    // text left to write in `muutokset` (false). None when the record is gone.
+    std::optional<bool> otaToisenTeksti(MuistioMuutokset &muutokset);
+    void kerroMuistioMuutettu();
     // The date field shows a record's stored date.
     void naytaPaiva(const QString &paiva);
     void nollaaMuutostiedot();
@@ -295,6 +309,10 @@ private:
     // The record the editor was loaded from, by its ID and mark; none for a new memo.
     std::optional<qint64> m_nykyinen;
     QVariant m_nykyinenKirjattu;
+    // Its text as read or last stored, by which its write finds it still stored, and as the
+    // editor showed it then: what the user's edits and another's are told apart by.
+    LuettuTeksti m_luettuTeksti;
+    QString m_pohjaTeksti;
     // The record the editor stands for could not be read: nothing of it is shown, and what was
     // typed would be stored over it.
     bool m_lukematta = false;
@@ -303,6 +321,7 @@ private:
     bool m_tallennusEpaonnistui = false;
     platform::dialogs::TellOnce m_pysyyAuki;
     platform::dialogs::TellOnce m_poissa;
+    platform::dialogs::TellOnce m_muutettu;
     // Code fills the controls: their change signals mark nothing.
     bool m_taytetaan = false;
 

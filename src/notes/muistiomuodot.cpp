@@ -138,6 +138,11 @@ Lahde taytaDokumentti(QStringView tekstisisalto, const QString &pelkkateksti, QT
     return platform::rtf::readStored(rtf, pelkka, dokumentti) == platform::rtf::Source::Rtf ? Lahde::Rtf : Lahde::PelkkaTeksti;
 }
 
+Lahde taytaMuuttuneesta(QStringView tekstisisalto, const QString &pelkkateksti, bool tyylitLuetut, QTextDocument &dokumentti)
+{
+    return taytaDokumentti(tyylitLuetut ? QStringView() : tekstisisalto, pelkkateksti, dokumentti);
+}
+
 QList<Tyyliajo> tyyliajot(const QTextDocument &dokumentti)
 {
     QList<Tyyliajo> ajot;

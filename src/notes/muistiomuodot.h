@@ -48,6 +48,10 @@ inline constexpr int base64Rivinpituus = 76;
 enum class Lahde { Rtf, PelkkaTeksti };
 // Fills the document from the two stored columns. The document is emptied first.
 Lahde taytaDokumentti(QStringView tekstisisalto, const QString &pelkkateksti, QTextDocument &dokumentti);
+// The same for a row changed since it was read, `tyylitLuetut` telling that its styled form is
+// still the one read: the change is then in the plain text alone (as an UPDATE of pelkkateksti by
+// another program leaves it), and the styled form, an older text's, is not read.
+Lahde taytaMuuttuneesta(QStringView tekstisisalto, const QString &pelkkateksti, bool tyylitLuetut, QTextDocument &dokumentti);
 
 // One run of the style-run form.
 struct Tyyliajo {

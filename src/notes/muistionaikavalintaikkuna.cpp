@@ -9,6 +9,7 @@
 #include "platform/readableink.h"
 #include "platform/textarea.h"
 #include "state/app.h"
+#include "state/tarvolakyselyt.h"
 #include "text/catalog.h"
 #include "ui/paper.h"
 #include "windows/viikkoikkuna.h"
@@ -56,10 +57,18 @@ void MuistionAikaValintaIkkuna::asetaTietue(const QString &tiedosto, qint64 id, 
     TietueenIDnumero = id;
     m_kirjattu = kirjattu;
     TextArea1->setPlainText(merkinta);
+    // The note as stored now: what a write finds still stored, or refuses to write over.
+    const std::optional<MuistioTietue> tietue = Muistiotietokanta(tiedosto).tietue(id, kirjattu);
+    m_luettuMerkinta = tietue ? tietue->luettuMerkinta : tarvolaKyselyt::tiiviste(QString());
+    naytaTallennettu(tallennettu);
+}
+
+void MuistionAikaValintaIkkuna::naytaTallennettu(const QString &tallennettu)
+{
     const QStringList osat = tallennettu.split(u'\t');
-    if (osat.size() == 2) {
-        Nakyvyystieto->setText(text::t(u"globaalitTermit.Kalenterissa") + u' ' + osat[0] + u' ' + text::t(u"globaalitTermit.nakyy_merkinta") + u' ' + osat[1]);
-    }
+    Nakyvyystieto->setText(osat.size() == 2
+            ? text::t(u"globaalitTermit.Kalenterissa") + u' ' + osat[0] + u' ' + text::t(u"globaalitTermit.nakyy_merkinta") + u' ' + osat[1]
+            : QString());
 }
 
 MuistionAikaValintaIkkuna::~MuistionAikaValintaIkkuna() = default;
@@ -214,10 +223,24 @@ bool MuistionAikaValintaIkkuna::tallenna(const QString &arvo)
 {
     // The record's own file, not the file of whichever memo window is in front now; and the
     // record itself, not a later one given its ID.
-    const Kirjoitus kirjoitus = Muistiotietokanta(m_tiedosto).asetaLisatietoja(TietueenIDnumero, m_kirjattu, arvo);
+    const Muistiotietokanta kanta(m_tiedosto);
+    const Kirjoitus kirjoitus = kanta.asetaLisatietoja(TietueenIDnumero, m_kirjattu, m_luettuMerkinta, arvo);
     if (kirjoitus == Kirjoitus::Poissa) {
         platform::dialogs::tell({.title = u"muistioikkuna.kMuistioPoissa",
                                     .text = u"MuistionAikaValintaIkkuna.kMerkintaSailyy",
+                                    .arguments = {QDir::toNativeSeparators(m_tiedosto)},
+                                    .icon = platform::dialogs::Icon::Caution},
+            this);
+    } else if (kirjoitus == Kirjoitus::Muuttunut) {
+        // Another dialog or program stored a note since this one read it: it is shown, and only
+        // the user's next choice writes over it.
+        const std::optional<MuistioTietue> tietue = kanta.tietue(TietueenIDnumero, m_kirjattu);
+        if (tietue) {
+            m_luettuMerkinta = tietue->luettuMerkinta;
+            naytaTallennettu(tietue->lisatietoja);
+        }
+        platform::dialogs::tell({.title = u"MuistionAikaValintaIkkuna.kMerkintaMuutettu",
+                                    .text = u"MuistionAikaValintaIkkuna.kMerkintaMuutettuSelitys",
                                     .arguments = {QDir::toNativeSeparators(m_tiedosto)},
                                     .icon = platform::dialogs::Icon::Caution},
             this);

@@ -2,6 +2,7 @@
 
 #include "platform/window.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QVariant>
 
@@ -55,11 +56,15 @@ private:
     void poista();
     // False when the note was not stored; the dialog then stays open.
     bool tallenna(const QString &arvo);
+    // The record's stored note (lisatietoja as read), under the fields.
+    void naytaTallennettu(const QString &tallennettu);
 
     App &m_app;
     QString m_tiedosto;
     qint64 TietueenIDnumero = 0;
     QVariant m_kirjattu;
+    // The record's note as the dialog read it (MuistioTietue::luettuMerkinta).
+    QByteArray m_luettuMerkinta;
     SkaalautuvaKalenteriCanvas *Kuukausikalenteri = nullptr;
     std::array<QPushButton *, 3> siirtopainike {};
     std::array<QPushButton *, 3> Painike {};

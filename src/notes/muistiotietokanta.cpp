@@ -33,6 +33,13 @@ constexpr std::array<const char *, 4> luontilauseet = {
     "create table versionumero(ID integer NOT NULL PRIMARY KEY,majorversion integer,minorversion integer,bugversion integer)",
 };
 
+// The record of an ID and entry time, whatever it holds: what tells a record changed since it was
+// read from one that is gone.
+QString olemassa()
+{
+    return u"Select 1 FROM memo WHERE ID=? AND kirjauspv IS ?"_s;
+}
+
 // A one-line field as stored: a stray code 11 would read back as an apostrophe.
 QString kenttaTallennettavaksi(const QString &teksti)
 {
@@ -180,7 +187,7 @@ std::optional<qint64> Muistiotietokanta::lisaa(const MuistioTietue &tietue, cons
     return id;
 }
 
-Kirjoitus Muistiotietokanta::paivita(qint64 id, const QVariant &kirjattu, const MuistioMuutokset &muutokset, const platform::Date &aika) const
+Kirjoitus Muistiotietokanta::paivita(qint64 id, const QVariant &kirjattu, LuettuTeksti &luettu, const MuistioMuutokset &muutokset, const platform::Date &aika) const
 {
     QStringList sijoitukset;
     QVariantList arvot;
@@ -202,7 +209,16 @@ Kirjoitus Muistiotietokanta::paivita(qint64 id, const QVariant &kirjattu, const 
     }
     sijoitukset << u"muutospv=?"_s;
     arvot << aika.sqlDateTime() << id << kirjattu;
-    return muutaLuettua(u"UPDATE memo SET "_s + sijoitukset.join(u',') + u" WHERE ID=? AND kirjauspv IS ?"_s, arvot);
+    QString ehto = u" WHERE ID=? AND kirjauspv IS ?"_s;
+    if (muutokset.teksti) {
+        ehto += u" AND "_s + LuettuTeksti::ehto();
+        arvot << luettu.arvot();
+    }
+    const Kirjoitus kirjoitus = muutaLuettua(u"UPDATE memo SET "_s + sijoitukset.join(u',') + ehto, arvot, olemassa(), {id, kirjattu});
+    if (kirjoitus == Kirjoitus::Tehty && muutokset.teksti) {
+        luettu = LuettuTeksti::kirjoitettu(muutokset.teksti->first, muutokset.teksti->second);
+    }
+    return kirjoitus;
 }
 
 bool Muistiotietokanta::poista(qint64 id, const QVariant &kirjattu) const
@@ -212,7 +228,8 @@ bool Muistiotietokanta::poista(qint64 id, const QVariant &kirjattu) const
 
 std::optional<MuistioTietue> Muistiotietokanta::tietue(qint64 id, const std::optional<QVariant> &kirjattu) const
 {
-    QString lause = u"Select otsikko,kategoria,prioriteetti,tekstisisalto,pelkkateksti,kirjauspv,muutospv,lisatietoja FROM memo WHERE ID=?"_s;
+    QString lause = u"Select otsikko,kategoria,prioriteetti,tekstisisalto,pelkkateksti,kirjauspv,muutospv,lisatietoja,"_s + LuettuTeksti::sarakkeet()
+        + u",tiiviste(lisatietoja) FROM memo WHERE ID=?"_s;
     QVariantList arvot {id};
     if (kirjattu) {
         lause += u" AND kirjauspv IS ?"_s;
@@ -233,12 +250,20 @@ std::optional<MuistioTietue> Muistiotietokanta::tietue(qint64 id, const std::opt
         .lisatietoja = palautaASCIIheittomerkki(teksti(rivi, 7)),
         .kirjauspv = teksti(rivi, 5),
         .muutospv = teksti(rivi, 6),
-        .kirjattu = rivi.value(5)};
+        .kirjattu = rivi.value(5),
+        .luettuTeksti = {.tekstisisalto = rivi.value(8).toByteArray(), .pelkkateksti = rivi.value(9).toByteArray()},
+        .luettuMerkinta = rivi.value(10).toByteArray()};
 }
 
-Kirjoitus Muistiotietokanta::asetaLisatietoja(qint64 id, const QVariant &kirjattu, const QString &lisatietoja) const
+Kirjoitus Muistiotietokanta::asetaLisatietoja(qint64 id, const QVariant &kirjattu, QByteArray &luettu, const QString &lisatietoja) const
 {
-    return muutaLuettua(u"UPDATE memo SET lisatietoja=? WHERE ID=? AND kirjauspv IS ?"_s, {muunnaASCIIheittomerkki(lisatietoja), id, kirjattu});
+    const QString tallennettava = muunnaASCIIheittomerkki(lisatietoja);
+    const Kirjoitus kirjoitus = muutaLuettua(
+        u"UPDATE memo SET lisatietoja=? WHERE ID=? AND kirjauspv IS ? AND tiiviste(lisatietoja)=?"_s, {tallennettava, id, kirjattu, luettu}, olemassa(), {id, kirjattu});
+    if (kirjoitus == Kirjoitus::Tehty) {
+        luettu = tarvolaKyselyt::tiiviste(tallennettava);
+    }
+    return kirjoitus;
 }
 
 std::optional<QStringList> Muistiotietokanta::lisatietojat() const

@@ -30,6 +30,10 @@ struct MuistioTietue {
     // The entry time as SQLite holds it: with the ID, the mark by which a write finds this record
     // and no later one given a deleted record's ID.
     QVariant kirjattu;
+    // The texts as read, by which a write of the text finds them still stored.
+    LuettuTeksti luettuTeksti;
+    // The calendar note as read (its digest), by which a write of the note finds it still stored.
+    QByteArray luettuMerkinta;
 };
 
 // A row of the memo list: the ID as the stored order names it, and the shown cells.
@@ -105,8 +109,10 @@ public:
     [[nodiscard]] std::optional<qint64> lisaa(const MuistioTietue &tietue, const platform::Date &aika) const;
     // A record read earlier is written and deleted by its ID and mark (MuistioTietue::kirjattu):
     // once it is gone, its ID may be another record's.
-    // Writes the changed fields and the change time; nothing to write is done.
-    Kirjoitus paivita(qint64 id, const QVariant &kirjattu, const MuistioMuutokset &muutokset, const platform::Date &aika) const;
+    // Writes the changed fields and the change time; nothing to write is done. The text is written
+    // only while the record holds the text read (`luettu`): one stored since (by another window
+    // or program) is Muuttunut. Done, `luettu` is the text as written.
+    Kirjoitus paivita(qint64 id, const QVariant &kirjattu, LuettuTeksti &luettu, const MuistioMuutokset &muutokset, const platform::Date &aika) const;
     // False when the record could not be deleted; deleting a record that is not there succeeds,
     // and leaves any other record of its ID.
     bool poista(qint64 id, const QVariant &kirjattu) const;
@@ -123,7 +129,10 @@ public:
     std::optional<qint64> kopioi(const QString &lahde, qint64 id, const platform::Date &aika) const;
     // The record of the ID; with a mark, only the record read with it.
     [[nodiscard]] std::optional<MuistioTietue> tietue(qint64 id, const std::optional<QVariant> &kirjattu = std::nullopt) const;
-    Kirjoitus asetaLisatietoja(qint64 id, const QVariant &kirjattu, const QString &lisatietoja) const;
+    // Writes the calendar note only while the record holds the note read (`luettu`,
+    // MuistioTietue::luettuMerkinta): one stored since is Muuttunut. Done, `luettu` is the note
+    // as written.
+    Kirjoitus asetaLisatietoja(qint64 id, const QVariant &kirjattu, QByteArray &luettu, const QString &lisatietoja) const;
     // The records' lisatietoja columns as stored, in ID order.
     [[nodiscard]] std::optional<QStringList> lisatietojat() const;
 

@@ -15,8 +15,10 @@
 #include "platform/painting.h"
 #include "platform/textarea.h"
 #include "platform/textdrops.h"
+#include "platform/textfile.h"
 #include "platform/textpanels.h"
 #include "state/app.h"
+#include "store/yhdistys.h"
 #include "text/catalog.h"
 #include "text/merkit.h"
 #include "ui/keskitaikkuna.h"
@@ -491,9 +493,32 @@ bool PaivakirjaIkkuna::tallennaTietue()
     if (!m_id) {
         return false;
     }
-    const QString teksti = tallennettavaTeksti();
-    const QString pelkka = tallennettavaPelkka();
-    const Kirjoitus kirjoitus = m_kanta.tallenna(*m_id, m_sqlpaiva, teksti, pelkka);
+    QString teksti = tallennettavaTeksti();
+    QString pelkka = tallennettavaPelkka();
+    Kirjoitus kirjoitus = m_kanta.tallenna(*m_id, m_sqlpaiva, m_luettu, teksti, pelkka);
+    // Another program stored the day's text since it was read: nobody's words are written over,
+    // also where it changes again meanwhile.
+    bool yhdistetty = false;
+    for (int kerta = 1; kirjoitus == Kirjoitus::Muuttunut && kerta <= platform::textfile::replaceTries; ++kerta) {
+        const std::optional<PaivakirjaTietue> nyt = m_kanta.tietue(*m_id, m_sqlpaiva);
+        if (!nyt) {
+            kirjoitus = Kirjoitus::Poissa;
+            break;
+        }
+        if (!otaToisenTeksti(*nyt)) {
+            // No words of the user's: the entry shows the other's, which is stored already.
+            tekstikenttaaMuutettu = false;
+            m_tallennusEpaonnistui = false;
+            m_riviPoissa = false;
+            m_tallennettu = tallennettavaTeksti() + QChar(u'\0') + tallennettavaPelkka();
+            m_pysyyAuki.over();
+            return true;
+        }
+        yhdistetty = true;
+        teksti = tallennettavaTeksti();
+        pelkka = tallennettavaPelkka();
+        kirjoitus = m_kanta.tallenna(*m_id, m_sqlpaiva, m_luettu, teksti, pelkka);
+    }
     if (kirjoitus != Kirjoitus::Tehty) {
         // The text and its change mark stay; the store has told why, or the day's row is gone.
         tekstikenttaaMuutettu = true;
@@ -501,11 +526,23 @@ bool PaivakirjaIkkuna::tallennaTietue()
         m_riviPoissa = kirjoitus == Kirjoitus::Poissa;
         if (m_riviPoissa) {
             kerroPaivaPysyyAuki();
+        } else if (kirjoitus == Kirjoitus::Muuttunut) {
+            // Another program kept changing it: the entry keeps the text, still to be stored.
+            platform::dialogs::tell({.title = u"tarvolaKyselyt.kMuutostaEiTallennettu", .icon = platform::dialogs::Icon::Caution}, this);
         }
         return false;
     }
     m_riviPoissa = false;
+    m_pohjaTeksti = tekstikentta->toPlainText();
     m_tallennettu = teksti + QChar(u'\0') + pelkka;
+    // Told once all is stored: the message's own event loop may take the focus, which stores.
+    if (yhdistetty) {
+        m_muutettu.tell({.title = u"PaivakirjaIkkuna.kPaivaMuutettu",
+                            .text = u"PaivakirjaIkkuna.kPaivaMuutettuSelitys",
+                            .arguments = {QDir::toNativeSeparators(m_kanta.asetettuTiedosto())},
+                            .icon = platform::dialogs::Icon::Caution},
+            this);
+    }
     tekstikenttaaMuutettu = false;
     m_tallennusEpaonnistui = false;
     m_pysyyAuki.over();
@@ -521,6 +558,31 @@ bool PaivakirjaIkkuna::tallennaTietue()
         TarkistaListanTilanne();
     }
     return true;
+}
+
+bool PaivakirjaIkkuna::otaToisenTeksti(const PaivakirjaTietue &nyt)
+{
+    // Another program may have changed the plain text alone: then that is its text.
+    const bool tyylitLuetut = nyt.luettu.tekstisisalto == m_luettu.tekstisisalto;
+    QTextDocument tallennettu;
+    muistiomuodot::taytaMuuttuneesta(nyt.tekstisisalto, nyt.pelkkateksti, tyylitLuetut, tallennettu);
+    const bool omia = tekstikentta->toPlainText() != m_pohjaTeksti;
+    {
+        const QScopedValueRollback esto(m_taytetaan, true);
+        if (omia) {
+            store::lisaaToisenRivit(*tekstikentta->document(), m_pohjaTeksti, tallennettu.toPlainText());
+        } else {
+            const int kohta = tekstikentta->textCursor().position();
+            muistiomuodot::taytaMuuttuneesta(nyt.tekstisisalto, nyt.pelkkateksti, tyylitLuetut, *tekstikentta->document());
+            QTextCursor kursori(tekstikentta->document());
+            kursori.setPosition(std::min(kohta, tekstikentta->document()->characterCount() - 1));
+            tekstikentta->setTextCursor(kursori);
+        }
+    }
+    m_pohjaTeksti = tallennettu.toPlainText();
+    m_luettu = nyt.luettu;
+    paivitaTilarivi();
+    return omia;
 }
 
 bool PaivakirjaIkkuna::naytaMerkkimaara(const QString &sqlpaiva, qsizetype merkkeja)
@@ -603,6 +665,9 @@ void PaivakirjaIkkuna::tyhjennaKentat()
     m_id.reset();
     AvattuPaiva.clear();
     m_tallennettu.clear();
+    m_luettu = {};
+    m_pohjaTeksti.clear();
+    m_muutettu.over();
     tekstikenttaaMuutettu = false;
     m_tallennusEpaonnistui = false;
     m_riviPoissa = false;
@@ -640,9 +705,11 @@ bool PaivakirjaIkkuna::AvaaTietue(const platform::Date &paiva)
             muistiomuodot::taytaDokumentti(tietue->tekstisisalto, tietue->pelkkateksti, *tekstikentta->document());
         }
     }
-    // The row is written by its ID and its day, as read.
+    // The row is written by its ID and its day, and while it holds the text as read.
     m_id = tietue->id;
     m_sqlpaiva = sqlpaiva;
+    m_luettu = tietue->luettu;
+    m_pohjaTeksti = tekstikentta->toPlainText();
     AvattuPaiva = sqlpaiva;
     asetaKirjoitettavuus();
     m_tallennettu = tallennettavaTeksti() + QChar(u'\0') + tallennettavaPelkka();

@@ -136,6 +136,10 @@ private:
     // Sets the heading as large as it fits its field, at most its own size.
     void sovitaOtsikko();
 
+    // Another program stored the day's text since it was read, and the write was refused: an entry
+    // with words of the user's takes in the other's lines (store::lisaaToisenRivit), and one
+    // without shows the stored text. Whether the entry holds words to store.
+    bool otaToisenTeksti(const PaivakirjaTietue &nyt);
     // True when nothing was left to store.
     bool tallennaJosMuutettu();
     // Stores a changed entry before the open day closes; false, told once until an entry is
@@ -174,6 +178,10 @@ private:
     QString AvattuPaiva;
     // The entry as loaded or last stored: the autosave writes only what differs.
     QString m_tallennettu;
+    // The same as the row held it, by which a write finds it still stored, and as the entry showed
+    // it: what the user's words and another program's are told apart by.
+    LuettuTeksti m_luettu;
+    QString m_pohjaTeksti;
     // The day to open that could not be read yet.
     std::optional<platform::Date> m_lukematta;
     // The last store failed; the autosave retries, also a short entry.
@@ -181,6 +189,7 @@ private:
     // The last store found no row of the open day's ID and date: another program removed or replaced it.
     bool m_riviPoissa = false;
     platform::dialogs::TellOnce m_pysyyAuki;
+    platform::dialogs::TellOnce m_muutettu;
     bool tekstikentallaFocus = false;
     bool tekstikenttaaMuutettu = false;
     bool avattuKokonaan = false;

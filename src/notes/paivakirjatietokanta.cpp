@@ -30,6 +30,22 @@ QString teksti(const QVariantList &rivi, int sarake)
 {
     return sarake < rivi.size() ? rivi.at(sarake).toString() : QString();
 }
+
+// The columns a day's row is read by, in the order paivakirjaTietue takes them.
+QString riviHaku()
+{
+    return u"Select ID,tekstisisalto,pelkkateksti,pkpaiva,sqlpaiva,"_s + LuettuTeksti::sarakkeet() + u" from paivakirja"_s;
+}
+
+PaivakirjaTietue paivakirjaTietue(const QVariantList &rivi)
+{
+    return {.id = rivi.value(0).toLongLong(),
+        .tekstisisalto = teksti(rivi, 1),
+        .pelkkateksti = teksti(rivi, 2),
+        .pkpaiva = teksti(rivi, 3),
+        .sqlpaiva = teksti(rivi, 4),
+        .luettu = {.tekstisisalto = rivi.value(5).toByteArray(), .pelkkateksti = rivi.value(6).toByteArray()}};
+}
 } // namespace
 
 QString Paivakirjatietokanta::tiedostonNimi()
@@ -75,7 +91,7 @@ std::optional<PaivakirjaTietue> Paivakirjatietokanta::paivanTietue(const platfor
         return std::nullopt;
     }
     const QString sqlpaiva = paiva.sqlDate();
-    const QString haku = u"Select ID,tekstisisalto,pelkkateksti,pkpaiva,sqlpaiva from paivakirja WHERE sqlpaiva=? ORDER BY ID LIMIT 1"_s;
+    const QString haku = riviHaku() + u" WHERE sqlpaiva=? ORDER BY ID LIMIT 1"_s;
     auto joukko = kysy(haku, {sqlpaiva});
     if (!joukko) {
         return std::nullopt;
@@ -89,20 +105,41 @@ std::optional<PaivakirjaTietue> Paivakirjatietokanta::paivanTietue(const platfor
             return std::nullopt;
         }
     }
-    const QVariantList &rivi = joukko->rivit.first();
-    return PaivakirjaTietue {.id = rivi.value(0).toLongLong(),
-        .tekstisisalto = teksti(rivi, 1),
-        .pelkkateksti = teksti(rivi, 2),
-        .pkpaiva = teksti(rivi, 3),
-        .sqlpaiva = teksti(rivi, 4)};
+    return paivakirjaTietue(joukko->rivit.first());
 }
 
-Kirjoitus Paivakirjatietokanta::tallenna(qint64 id, const QString &sqlpaiva, const QString &tekstisisalto, const QString &pelkkateksti) const
+std::optional<PaivakirjaTietue> Paivakirjatietokanta::tietue(qint64 id, const QString &sqlpaiva) const
 {
-    if (tekstisisalto.isEmpty() && !pelkkateksti.isEmpty()) {
-        return muutaLuettua(u"update paivakirja set pelkkateksti=? WHERE ID=? AND sqlpaiva=?"_s, {pelkkateksti, id, sqlpaiva});
+    if (!ehja()) {
+        return std::nullopt;
     }
-    return muutaLuettua(u"update paivakirja set tekstisisalto=?,pelkkateksti=? WHERE ID=? AND sqlpaiva=?"_s, {tekstisisalto, pelkkateksti, id, sqlpaiva});
+    const auto joukko = kysy(riviHaku() + u" WHERE ID=? AND sqlpaiva=?"_s, {id, sqlpaiva});
+    if (!joukko || joukko->rivit.isEmpty()) {
+        return std::nullopt;
+    }
+    return paivakirjaTietue(joukko->rivit.first());
+}
+
+Kirjoitus Paivakirjatietokanta::tallenna(qint64 id, const QString &sqlpaiva, LuettuTeksti &luettu, const QString &tekstisisalto, const QString &pelkkateksti) const
+{
+    const QString ehto = u" WHERE ID=? AND sqlpaiva=? AND "_s + LuettuTeksti::ehto();
+    const QString avaimella = u"Select 1 from paivakirja WHERE ID=? AND sqlpaiva=?"_s;
+    if (tekstisisalto.isEmpty() && !pelkkateksti.isEmpty()) {
+        const Kirjoitus kirjoitus
+            = muutaLuettua(u"update paivakirja set pelkkateksti=?"_s + ehto, QVariantList {pelkkateksti, id, sqlpaiva} << luettu.arvot(), avaimella, {id, sqlpaiva});
+        if (kirjoitus == Kirjoitus::Tehty) {
+            luettu.pelkkateksti = tarvolaKyselyt::tiiviste(pelkkateksti);
+        }
+        return kirjoitus;
+    }
+    const Kirjoitus kirjoitus = muutaLuettua(u"update paivakirja set tekstisisalto=?,pelkkateksti=?"_s + ehto,
+        QVariantList {tekstisisalto, pelkkateksti, id, sqlpaiva} << luettu.arvot(),
+        avaimella,
+        {id, sqlpaiva});
+    if (kirjoitus == Kirjoitus::Tehty) {
+        luettu = LuettuTeksti::kirjoitettu(tekstisisalto, pelkkateksti);
+    }
+    return kirjoitus;
 }
 
 std::optional<QList<PaivakirjaPaiva>> Paivakirjatietokanta::paivat() const

@@ -22,6 +22,8 @@ struct PaivakirjaTietue {
     QString pelkkateksti;
     QString pkpaiva;
     QString sqlpaiva;
+    // The texts as read, by which a write finds them still stored.
+    LuettuTeksti luettu;
 };
 
 // A day of the list of all days: its row, its SQL date and the characters of its stored plain
@@ -54,10 +56,13 @@ public:
     // is written into a damaged file; what is wrong is told once, and a lock that goes lets a later
     // check pass.
     [[nodiscard]] std::optional<PaivakirjaTietue> paivanTietue(const platform::Date &paiva, const platform::Date &luotu) const;
+    // The row of the ID and SQL date as it is now; none when it is gone or cannot be read.
+    [[nodiscard]] std::optional<PaivakirjaTietue> tietue(qint64 id, const QString &sqlpaiva) const;
     // Writes a day's texts into its row, found by its ID and SQL date as read: a row gone, or one
-    // that another program put in its place with the ID, is Poissa. An empty `tekstisisalto` keeps
-    // the stored styles.
-    [[nodiscard]] Kirjoitus tallenna(qint64 id, const QString &sqlpaiva, const QString &tekstisisalto, const QString &pelkkateksti) const;
+    // that another program put in its place with the ID, is Poissa; the row holding texts other
+    // than those read (`luettu`), which another program stored since, is Muuttunut. An empty
+    // `tekstisisalto` keeps the stored styles. Done, `luettu` is the texts as written.
+    [[nodiscard]] Kirjoitus tallenna(qint64 id, const QString &sqlpaiva, LuettuTeksti &luettu, const QString &tekstisisalto, const QString &pelkkateksti) const;
     // Every day in the table's order; rows whose sqlpaiva is not a date are left out.
     [[nodiscard]] std::optional<QList<PaivakirjaPaiva>> paivat() const;
     // The characters of a day's stored plain text (merkit::merkkeja); none without a row or text.

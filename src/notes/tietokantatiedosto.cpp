@@ -2,6 +2,28 @@
 
 #include <QFileInfo>
 
+using namespace Qt::StringLiterals;
+
+LuettuTeksti LuettuTeksti::kirjoitettu(const QString &tekstisisalto, const QString &pelkkateksti)
+{
+    return {.tekstisisalto = tarvolaKyselyt::tiiviste(tekstisisalto), .pelkkateksti = tarvolaKyselyt::tiiviste(pelkkateksti)};
+}
+
+QString LuettuTeksti::sarakkeet()
+{
+    return u"tiiviste(tekstisisalto),tiiviste(pelkkateksti)"_s;
+}
+
+QString LuettuTeksti::ehto()
+{
+    return u"tiiviste(tekstisisalto)=? AND tiiviste(pelkkateksti)=?"_s;
+}
+
+QVariantList LuettuTeksti::arvot() const
+{
+    return {tekstisisalto, pelkkateksti};
+}
+
 Tietokantatiedosto::Tietokantatiedosto(const QString &tiedosto)
 {
     asetaTiedosto(tiedosto);
@@ -32,13 +54,23 @@ bool Tietokantatiedosto::suorita(const QString &lause, const QVariantList &arvot
     return tarvolaKyselyt::tarv_lisaaTietokantaan_haku(lause, arvot, m_tiedosto, lisattyId);
 }
 
-Kirjoitus Tietokantatiedosto::muutaLuettua(const QString &lause, const QVariantList &arvot) const
+Kirjoitus Tietokantatiedosto::muutaLuettua(const QString &lause, const QVariantList &arvot, const QString &avaimella, const QVariantList &avainarvot) const
 {
     int muutettuja = 0;
     if (m_tiedosto.isEmpty() || !tarvolaKyselyt::tarv_lisaaTietokantaan_haku(lause, arvot, m_tiedosto, nullptr, &muutettuja)) {
         return Kirjoitus::EiTehty;
     }
-    return muutettuja > 0 ? Kirjoitus::Tehty : Kirjoitus::Poissa;
+    if (muutettuja > 0) {
+        return Kirjoitus::Tehty;
+    }
+    if (avaimella.isEmpty()) {
+        return Kirjoitus::Poissa;
+    }
+    const std::optional<tarvolaKyselyt::Tietuejoukko> loytyi = kysy(avaimella, avainarvot);
+    if (!loytyi) {
+        return Kirjoitus::EiTehty;
+    }
+    return loytyi->rivit.isEmpty() ? Kirjoitus::Poissa : Kirjoitus::Muuttunut;
 }
 
 std::optional<tarvolaKyselyt::Tietuejoukko> Tietokantatiedosto::kysy(const QString &lause, const QVariantList &arvot) const

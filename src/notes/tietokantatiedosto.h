@@ -2,8 +2,10 @@
 
 #include "state/tarvolakyselyt.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QVariant>
+#include <QVariantList>
 
 #include <optional>
 
@@ -15,6 +17,27 @@ enum class Kirjoitus {
     // No row has that key and mark: the row read is gone, or its key is another row's now (SQLite
     // gives a deleted row's ID to the next one). Nothing was written or told.
     Poissa,
+    // The row read is there, but its text is no longer the one read: another window or program
+    // stored one since. Nothing was written or told.
+    Muuttunut,
+};
+
+// The texts of a row as read (its styled and its plain text), each as its digest
+// (tarvolaKyselyt::tiiviste): with the row's key, the mark by which a write of the text finds the
+// row still holding the text read, so that it writes over no text stored since.
+struct LuettuTeksti {
+    QByteArray tekstisisalto;
+    QByteArray pelkkateksti;
+
+    // The texts as a write stores them.
+    [[nodiscard]] static LuettuTeksti kirjoitettu(const QString &tekstisisalto, const QString &pelkkateksti);
+    // The statement's columns that read the mark, and its condition that the row still holds it,
+    // taking its two values (arvot()).
+    [[nodiscard]] static QString sarakkeet();
+    [[nodiscard]] static QString ehto();
+    [[nodiscard]] QVariantList arvot() const;
+
+    friend bool operator==(const LuettuTeksti &, const LuettuTeksti &) = default;
 };
 
 // A database file of the notes (memo or diary file): every call opens its own connection through
@@ -35,8 +58,10 @@ public:
 
     bool suorita(const QString &lause, const QVariantList &arvot, qint64 *lisattyId = nullptr) const;
     // Runs a change of rows read earlier, its WHERE naming their key and mark; a change that
-    // reached no row is Poissa.
-    [[nodiscard]] Kirjoitus muutaLuettua(const QString &lause, const QVariantList &arvot) const;
+    // reached no row is Muuttunut when `avaimella` (a SELECT of the row by its key alone, with
+    // `avainarvot`) still finds it, else Poissa.
+    [[nodiscard]] Kirjoitus muutaLuettua(
+        const QString &lause, const QVariantList &arvot, const QString &avaimella = {}, const QVariantList &avainarvot = {}) const;
     [[nodiscard]] std::optional<tarvolaKyselyt::Tietuejoukko> kysy(const QString &lause, const QVariantList &arvot = {}) const;
     // The same rows, each handed over as it is read (tarvolaKyselyt::tarv_kayTietokannasta_haku);
     // false where kysy gives none.

@@ -13,6 +13,7 @@
 #include <sqlite3.h>
 
 #include <QBuffer>
+#include <QCryptographicHash>
 #include <QFile>
 #include <QDir>
 #include <QFileInfo>
@@ -558,6 +559,21 @@ void kirjainkoostaRiippumatonLike(sqlite3_context *konteksti, int, sqlite3_value
     }
 }
 
+void tiivisteFunktio(sqlite3_context *konteksti, int, sqlite3_value **arvot)
+{
+    const auto *alku = static_cast<const char *>(sqlite3_value_type(arvot[0]) == SQLITE_BLOB ? sqlite3_value_blob(arvot[0])
+                                                                                            : static_cast<const void *>(sqlite3_value_text(arvot[0])));
+    const QByteArray tulos = tarvolaKyselyt::tiiviste(QByteArrayView(alku, alku ? sqlite3_value_bytes(arvot[0]) : 0));
+    sqlite3_result_blob(konteksti, tulos.constData(), int(tulos.size()), SQLITE_TRANSIENT);
+}
+
+// The functions of the program's own that its statements may use, on a connection it opened.
+void lisaaFunktiot(sqlite3 *yhteys)
+{
+    tarvolaKyselyt::kaytaKirjainkoostaRiippumatontaLikea(yhteys);
+    sqlite3_create_function_v2(yhteys, "tiiviste", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, &tiivisteFunktio, nullptr, nullptr, nullptr);
+}
+
 // Opens a file read-only.
 std::optional<SQLite::Database> avaaLukuun(const QString &tiedosto, Virhe &virhe)
 {
@@ -567,7 +583,7 @@ std::optional<SQLite::Database> avaaLukuun(const QString &tiedosto, Virhe &virhe
     }
     try {
         std::optional<SQLite::Database> tietokanta(std::in_place, utf8(tiedosto), SQLite::OPEN_READONLY);
-        tarvolaKyselyt::kaytaKirjainkoostaRiippumatontaLikea(tietokanta->getHandle());
+        lisaaFunktiot(tietokanta->getHandle());
         return tietokanta;
     } catch (const SQLite::Exception &e) {
         virhe = virheesta(e);
@@ -663,6 +679,7 @@ bool suorita(const QString &lause, const QVariantList &arvot, const QString &tie
     std::optional<SQLite::Database> tietokanta;
     try {
         tietokanta.emplace(utf8(tiedosto), SQLite::OPEN_READWRITE, int(tarvolaKyselyt::lukonOdotus.count()));
+        lisaaFunktiot(tietokanta->getHandle());
         // Opening is lazy: make SQLite read the file now, so that a bad file counts as not opened.
         tietokanta->exec("SELECT count(*) FROM sqlite_master");
     } catch (const SQLite::Exception &e) {
@@ -717,6 +734,16 @@ void kaytaKirjainkoostaRiippumatontaLikea(sqlite3 *yhteys)
     // SQLite calls the one that needs no conversion of the file's texts.
     sqlite3_create_function_v2(yhteys, "like", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, &kirjainkoostaRiippumatonLike<true>, nullptr, nullptr, nullptr);
     sqlite3_create_function_v2(yhteys, "like", 2, SQLITE_UTF16 | SQLITE_DETERMINISTIC, nullptr, &kirjainkoostaRiippumatonLike<false>, nullptr, nullptr, nullptr);
+}
+
+QByteArray tiiviste(QByteArrayView tavut)
+{
+    return QCryptographicHash::hash(tavut, QCryptographicHash::Sha256);
+}
+
+QByteArray tiiviste(const QString &teksti)
+{
+    return tiiviste(QByteArrayView(teksti.toUtf8()));
 }
 
 Rivi::Rivi(const SQLite::Statement &kysely)

@@ -2,6 +2,8 @@
 
 #include "platform/textfile.h"
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QImage>
 #include <QList>
 #include <QString>
@@ -81,6 +83,13 @@ private:
 
 // Makes LIKE on a connection fold the case of every letter, as it does in the queries here.
 void kaytaKirjainkoostaRiippumatontaLikea(sqlite3 *yhteys);
+
+// A digest of a stored value by which a change finds a row still holding what was read, without
+// the reader keeping the value: SHA-256 of its bytes (a text's in UTF-8, as the helpers bind it),
+// null and empty alike. The statements of these helpers have it as the SQL function tiiviste(X),
+// which gives the same bytes for the value the column holds.
+[[nodiscard]] QByteArray tiiviste(QByteArrayView tavut);
+[[nodiscard]] QByteArray tiiviste(const QString &teksti);
 
 // The same on the day-picture database, which is opened (and made) first when it is not set yet.
 // A file that cannot be made or opened gives none; it is told once (every day canvas asks),

@@ -1,5 +1,8 @@
 #include "yhdistys.h"
 
+#include <QTextCursor>
+#include <QTextDocument>
+
 namespace store
 {
 
@@ -19,6 +22,43 @@ QString yhdistaTeksti(const QString &pohja, const QString &oma, const QString &n
         return rivi;
     };
     return yhdistaMuutokset(rivit(pohja), rivit(oma), rivit(nyt), itse).join(u'\n');
+}
+
+QStringList toisenLisaamat(const QString &pohja, const QString &oma, const QString &nyt)
+{
+    const QString yhdistetty = yhdistaTeksti(pohja, oma, nyt);
+    QHash<QString, int> omat;
+    if (!oma.isEmpty()) {
+        for (const QString &rivi : oma.split(u'\n')) {
+            ++omat[rivi];
+        }
+    }
+    QStringList lisatyt;
+    if (yhdistetty.isEmpty()) {
+        return lisatyt;
+    }
+    for (const QString &rivi : yhdistetty.split(u'\n')) {
+        if (omat.value(rivi) > 0) {
+            --omat[rivi];
+        } else {
+            lisatyt.append(rivi);
+        }
+    }
+    return lisatyt;
+}
+
+bool lisaaToisenRivit(QTextDocument &oma, const QString &pohja, const QString &nyt)
+{
+    const QStringList rivit = toisenLisaamat(pohja, oma.toPlainText(), nyt);
+    QTextCursor loppuun(&oma);
+    loppuun.movePosition(QTextCursor::End);
+    for (const QString &rivi : rivit) {
+        if (!oma.isEmpty()) {
+            loppuun.insertBlock();
+        }
+        loppuun.insertText(rivi);
+    }
+    return !rivit.isEmpty();
 }
 
 PaivaTietue yhdistaTietue(const PaivaTietue &pohja, const PaivaTietue &oma, const PaivaTietue &nyt)

@@ -6,8 +6,11 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <algorithm>
+
+class QTextDocument;
 
 // Writing back a copy that a window edits while other parts of the program may change the store
 // it came from. A window keeps three versions: the base (what it read or last wrote), its own
@@ -28,6 +31,17 @@ template<typename T>
 // items, a line known by its text: the lines the user wrote or kept, the lines the store added,
 // none that the user removed.
 [[nodiscard]] QString yhdistaTeksti(const QString &pohja, const QString &oma, const QString &nyt);
+
+// The lines another window or program wrote into a text since the user's copy was read (`pohja`),
+// which the user's text (`oma`) lacks: what yhdistaTeksti keeps of the text stored now (`nyt`)
+// beyond the user's own lines, in its order.
+[[nodiscard]] QStringList toisenLisaamat(const QString &pohja, const QString &oma, const QString &nyt);
+
+// The user's edited text (a note, a memo, a diary day) takes in what another window or program
+// stored since it was read (`pohja`), stored now as `nyt` (plain texts, lines joined by LF): the
+// lines the other added (toisenLisaamat) follow the user's text as plain lines, so that a write
+// of the document writes over neither's words. False when the other added none.
+bool lisaaToisenRivit(QTextDocument &oma, const QString &pohja, const QString &nyt);
 
 // A day record of the daily event store: the message by yhdistaTeksti, the event entries by
 // yhdistaMuutokset, an entry known by its identifier (the part of field 7 before "|", letter case

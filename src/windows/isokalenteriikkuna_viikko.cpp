@@ -9,6 +9,7 @@
 #include "isokalenteri_p.h"
 #include "isokalenteriikkuna.h"
 #include "state/app.h"
+#include "store/yhdistys.h"
 
 #include "platform/clock.h"
 #include "platform/dialogs.h"
@@ -21,7 +22,6 @@
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QTextCharFormat>
-#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
@@ -33,19 +33,6 @@ namespace
 platform::Date paivaksi(const platform::Date &d)
 {
     return platform::Date(d.year(), d.month(), d.day());
-}
-
-// The lines another program added to a week's note, after the user's own.
-void lisaaToisenRivit(QTextDocument &teksti, const QStringList &rivit)
-{
-    QTextCursor loppuun(&teksti);
-    loppuun.movePosition(QTextCursor::End);
-    for (const QString &rivi : rivit) {
-        if (!teksti.isEmpty()) {
-            loppuun.insertBlock();
-        }
-        loppuun.insertText(rivi);
-    }
 }
 } // namespace
 
@@ -77,7 +64,7 @@ bool IsoKalenteriIkkuna::tallennaPysakoity(const QString &paivays, const QByteAr
     const bool tallennettu = viikkotekstit::tallennaYhdistaen(m_app, paivays, [&](const QByteArray &nyt) {
         // As for the shown note: the lines another program added since the week was read are kept.
         if (pohja && nyt != *pohja) {
-            lisaaToisenRivit(teksti, viikkotekstit::toisenLisaamat(viikkotekstit::tekstina(*pohja), teksti.toPlainText(), viikkotekstit::tekstina(nyt)));
+            store::lisaaToisenRivit(teksti, viikkotekstit::tekstina(*pohja), viikkotekstit::tekstina(nyt));
             tallennettava = platform::rtf::write(teksti);
             pohja = nyt;
         }
@@ -490,10 +477,8 @@ bool IsoKalenteriIkkuna::TallennaViikkoTeksti(const QByteArray &rtf, const QStri
                 jatettiin = true;
                 return std::nullopt;
             }
-            const QStringList lisatyt = viikkotekstit::toisenLisaamat(
-                viikkotekstit::tekstina(*pohja), ViikkoTekstiKentta->toPlainText(), viikkotekstit::tekstina(nyt));
-            if (!lisatyt.isEmpty() && paivays == viikkoAvain()) {
-                lisaaToisenRivit(*ViikkoTekstiKentta->document(), lisatyt);
+            if (paivays == viikkoAvain()
+                && store::lisaaToisenRivit(*ViikkoTekstiKentta->document(), viikkotekstit::tekstina(*pohja), viikkotekstit::tekstina(nyt))) {
                 tallennettava = platform::rtf::write(*ViikkoTekstiKentta->document());
             }
             pohja = nyt;

@@ -5,9 +5,7 @@
 #include "platform/textfile.h"
 #include "state/app.h"
 #include "state/tarvolakyselyt.h"
-#include "store/yhdistys.h"
 
-#include <QHash>
 #include <QTextDocument>
 
 using namespace Qt::StringLiterals;
@@ -114,29 +112,6 @@ QString tekstina(const QByteArray &rtf)
     QTextDocument dokumentti;
     platform::rtf::read(rtf, dokumentti);
     return dokumentti.toPlainText();
-}
-
-QStringList toisenLisaamat(const QString &pohja, const QString &oma, const QString &nyt)
-{
-    const QString yhdistetty = store::yhdistaTeksti(pohja, oma, nyt);
-    QHash<QString, int> omat;
-    if (!oma.isEmpty()) {
-        for (const QString &rivi : oma.split(u'\n')) {
-            ++omat[rivi];
-        }
-    }
-    QStringList lisatyt;
-    if (yhdistetty.isEmpty()) {
-        return lisatyt;
-    }
-    for (const QString &rivi : yhdistetty.split(u'\n')) {
-        if (omat.value(rivi) > 0) {
-            --omat[rivi];
-        } else {
-            lisatyt.append(rivi);
-        }
-    }
-    return lisatyt;
 }
 
 } // namespace viikkotekstit

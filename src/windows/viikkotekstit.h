@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QString>
-#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -43,10 +42,5 @@ bool tallennaYhdistaen(App &app, const QString &avain, const std::function<std::
 
 // The note's text without its formatting, lines joined by LF; an RTF that cannot be read is empty.
 [[nodiscard]] QString tekstina(const QByteArray &rtf);
-
-// The lines another program wrote into a week's note since the window read it (`pohja`), which
-// the user's note (`oma`) lacks: what store::yhdistaTeksti keeps of the stored note now (`nyt`)
-// beyond the user's own lines, in its order. Texts as tekstina() gives them.
-[[nodiscard]] QStringList toisenLisaamat(const QString &pohja, const QString &oma, const QString &nyt);
 
 } // namespace viikkotekstit

@@ -1201,7 +1201,8 @@ TEST_F(Ikkunarekisteri, MemoNotesReachTheCalendarsAndLeaveWithTheirRecord)
     const Muistiotietokanta kanta(Muistiotietokanta::oletusTiedosto());
     const auto id = kanta.lisaa({.otsikko = u"Muistio"_s}, platform::Date(2026, 12, 1));
     ASSERT_TRUE(id);
-    ASSERT_EQ(kanta.asetaLisatietoja(*id, kanta.tietue(*id)->kirjattu, u"24.12.2026\tHae kinkku's"_s), Kirjoitus::Tehty);
+    QByteArray luettu = kanta.tietue(*id)->luettuMerkinta;
+    ASSERT_EQ(kanta.asetaLisatietoja(*id, kanta.tietue(*id)->kirjattu, luettu, u"24.12.2026\tHae kinkku's"_s), Kirjoitus::Tehty);
     ASSERT_TRUE(kanta.sovitaJarjestys());
 
     ohjelma->HaeMuistiomerkinnat();

@@ -3653,7 +3653,8 @@ TEST(Ohjelma, WhatIsReadAfterTheFirstPaintShowsOnceIdleAsAWholeRead)
     const Muistiotietokanta muistiot(Muistiotietokanta::oletusTiedosto());
     const std::optional<qint64> muistio = muistiot.lisaa({.otsikko = u"Muistio"_s}, platform::Date(2026, 6, 1));
     ASSERT_TRUE(muistio);
-    ASSERT_EQ(muistiot.asetaLisatietoja(*muistio, muistiot.tietue(*muistio)->kirjattu, u"15.6.2026\tMuista maito"_s), Kirjoitus::Tehty);
+    QByteArray luettu = muistiot.tietue(*muistio)->luettuMerkinta;
+    ASSERT_EQ(muistiot.asetaLisatietoja(*muistio, muistiot.tietue(*muistio)->kirjattu, luettu, u"15.6.2026\tMuista maito"_s), Kirjoitus::Tehty);
 
     Ohjelma ohjelma(testipalvelut());
     App &app = ohjelma.app();

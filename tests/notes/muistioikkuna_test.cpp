@@ -3,6 +3,7 @@
 #include "common/activation.h"
 #include "common/appearance.h"
 #include "common/cellroles.h"
+#include "common/displaywatch.h"
 #include "common/fifo.h"
 #include "common/filedrop.h"
 #include "common/inplace.h"
@@ -218,6 +219,34 @@ struct Muistio : ::testing::Test {
             lista(w)->clearSelection();
         }
         return w;
+    }
+
+    // A window that shows memo 1 of the file: a memo window of the file, or search results that
+    // list it, its row chosen.
+    enum class Ikkunalaji { Muistio, Hakutulokset };
+    muistioikkuna *avaaMuistio1(Ikkunalaji laji)
+    {
+        if (laji == Ikkunalaji::Muistio) {
+            muistioikkuna *w = avaa();
+            lista(w)->setCurrentItem(lista(w)->topLevelItem(0));
+            return w;
+        }
+        auto *haku = new muistioikkuna(app);
+        ikkunat << haku;
+        haku->naytaHakutulokset({tiedosto}, kenttahaku::hae({tiedosto}, {Muistiotietokanta(tiedosto).tietue(1)->otsikko}));
+        haku->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(haku));
+        lista(haku)->setCurrentItem(lista(haku)->topLevelItem(0));
+        return haku;
+    }
+    // Typing at the end of the window's text, the window active as the user's typing makes it.
+    static void kirjoitaLoppuun(muistioikkuna *w, const QString &sanat)
+    {
+        w->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+        teksti(w)->setFocus(Qt::MouseFocusReason);
+        teksti(w)->moveCursor(QTextCursor::End);
+        nappaile(teksti(w), sanat);
     }
 
     App app;
@@ -1082,8 +1111,10 @@ TEST_F(Muistio, PrintsEachMemoFromANewPageInsideTheMargins)
         pitka += u"Rivi %1\n"_s.arg(rivi);
         QTextDocument teksti;
         teksti.setPlainText(pitka);
+        LuettuTeksti luettu = Muistiotietokanta(tiedosto).tietue(1)->luettuTeksti;
         ASSERT_EQ(Muistiotietokanta(tiedosto).paivita(1,
                       kirjattu(1),
+                      luettu,
                       {.teksti = std::pair {muistiomuodot::tallennettavaTeksti(teksti), muistiomuodot::tallennettavaPelkkaTeksti(teksti)}},
                       platform::Date(2024, 3, 5)),
             Kirjoitus::Tehty);
@@ -1241,7 +1272,8 @@ TEST_F(Muistio, ToolbarTakesTheSelectedTextToTheSubjectAndTheCalendars)
     EXPECT_EQ(kalenteriin[1][3].toString(), u"Muistio: kissa"_s);
 
     // The note stored for the record goes with it, its apostrophes as typed.
-    ASSERT_EQ(Muistiotietokanta(tiedosto).asetaLisatietoja(1, kirjattu(1), u"5.3.2024\tit's time"_s), Kirjoitus::Tehty);
+    QByteArray luettu = Muistiotietokanta(tiedosto).tietue(1)->luettuMerkinta;
+    ASSERT_EQ(Muistiotietokanta(tiedosto).asetaLisatietoja(1, kirjattu(1), luettu, u"5.3.2024\tit's time"_s), Kirjoitus::Tehty);
     paina("ValittuTekstiKalenteriin");
     ASSERT_EQ(kalenteriin.size(), 3);
     EXPECT_EQ(kalenteriin[2][4].toString(), u"5.3.2024\tit's time"_s);
@@ -1308,7 +1340,8 @@ std::string kysy(const QString &tiedosto, const char *kysely)
 TEST_F(Muistio, ADraggedRecordIsCopiedIntoTheFileItIsDroppedOn)
 {
     lisaa(u"it's"_s, u"kissa"_s);
-    ASSERT_EQ(Muistiotietokanta(tiedosto).asetaLisatietoja(1, kirjattu(1), u"5.3.2024\tmerkintä"_s), Kirjoitus::Tehty);
+    QByteArray luettu = Muistiotietokanta(tiedosto).tietue(1)->luettuMerkinta;
+    ASSERT_EQ(Muistiotietokanta(tiedosto).asetaLisatietoja(1, kirjattu(1), luettu, u"5.3.2024\tmerkintä"_s), Kirjoitus::Tehty);
     const QString toinen = QFileInfo(tiedosto).path() + u"/Toinen.ovld"_s;
     ASSERT_EQ(Muistiotietokanta::luo(toinen), Muistiotietokanta::Luonti::Luotu);
     muistioikkuna *lahde = avaa();
@@ -2464,6 +2497,77 @@ TEST_F(Muistio, EachHeadingStripIsReadByItsHeadings)
         ASSERT_TRUE(otsake);
         EXPECT_EQ(otsake->text(QAccessible::Name), t.nimi);
         EXPECT_EQ(otsake->text(QAccessible::Description), QString());
+    }
+}
+
+// One memo shown in two windows of the program, each typing words of its own: the later store
+// writes over none of the other's words, whether the later window typed after the other's store
+// (it showed the other's text as soon as it was stored, having none of its own) or held words it
+// could not store then (a disk that took no write as its text lost the focus: its text takes in
+// the other's line, and says so), and whether it stores as it closes or where nobody answers (a
+// signal, the display gone). A window without words of its own shows what the other stored.
+TEST_F(Muistio, OneMemoInTwoWindowsKeepsTheWordsOfBoth)
+{
+    using enum Ikkunalaji;
+    const struct Pari {
+        const char *nimi;
+        Ikkunalaji myohempi;
+        Ikkunalaji aiempi;
+    } parit[] = {
+        {"the memo window after the search results", Muistio, Hakutulokset},
+        {"the search results after the memo window", Hakutulokset, Muistio},
+        {"two search results windows", Hakutulokset, Hakutulokset},
+        {"two memo windows of the file", Muistio, Muistio},
+    };
+    for (const Pari &pari : parit) {
+        for (const bool ennen : {true, false}) {
+            for (const bool vastaamatta : {false, true}) {
+                SCOPED_TRACE(std::string(pari.nimi) + (ennen ? ", its words unstored as the other stores" : ", typed after the other's store")
+                    + (vastaamatta ? ", nobody answers" : ", closed"));
+                ilmoitukset.viestit.clear();
+                tyhjenna();
+                lisaa(u"Muistio"_s, u"Muistio"_s);
+                muistioikkuna *myohempi = avaaMuistio1(pari.myohempi);
+                muistioikkuna *aiempi = avaaMuistio1(pari.aiempi);
+                if (ennen) {
+                    const testing_support::ReadOnlyDisk lukuvain;
+                    kirjoitaLoppuun(myohempi, u" muistiosana"_s);
+                    kentta(myohempi, 1)->setFocus(Qt::TabFocusReason);
+                    ASSERT_EQ(ilmoitukset.viestit.size(), 1);
+                    ilmoitukset.viestit.clear();
+                }
+                kirjoitaLoppuun(aiempi, u" tulossana"_s);
+                kentta(aiempi, 1)->setFocus(Qt::TabFocusReason);
+                ASSERT_EQ(sql("select pelkkateksti from memo"), "Muistio tulossana;");
+                if (ennen) {
+                    EXPECT_EQ(teksti(myohempi)->toPlainText(), u"Muistio muistiosana"_s);
+                } else {
+                    EXPECT_EQ(teksti(myohempi)->toPlainText(), u"Muistio tulossana"_s);
+                    kirjoitaLoppuun(myohempi, u" muistiosana"_s);
+                }
+                if (vastaamatta) {
+                    const testing_support::DisplayWatch naytto;
+                    platform::dialogs::setUnanswered();
+                    myohempi->storeUnanswered();
+                    platform::dialogs::setUnanswered(false);
+                    EXPECT_EQ(naytto.seen, QStringList());
+                } else {
+                    EXPECT_TRUE(myohempi->close());
+                }
+                const std::string molemmat = ennen ? "Muistio muistiosana\rMuistio tulossana;" : "Muistio tulossana muistiosana;";
+                EXPECT_EQ(sql("select pelkkateksti from memo"), molemmat);
+                EXPECT_EQ(ilmoitukset.viestit,
+                    ennen ? QStringList {u"Muistiota on muutettu tiedostossa %1 sen jälkeen, kun se luettiin tähän ikkunaan."_s.arg(QDir::toNativeSeparators(tiedosto))}
+                          : QStringList());
+                if (!vastaamatta) {
+                    EXPECT_EQ(teksti(aiempi)->toPlainText(), QString::fromStdString(molemmat).chopped(1).replace(u'\r', u'\n'));
+                }
+                EXPECT_TRUE(aiempi->close());
+                EXPECT_EQ(sql("select pelkkateksti from memo"), molemmat);
+                delete myohempi;
+                delete aiempi;
+            }
+        }
     }
 }
 

@@ -215,7 +215,8 @@ TEST_F(Paivavalinta, ApplyNeedsADayAndStoresTheNoteInTheRecordsOwnFile)
 
 TEST_F(Paivavalinta, RemoveStoresTheEmptyNoteAndCancelStoresNothing)
 {
-    ASSERT_EQ(Muistiotietokanta(oma).asetaLisatietoja(1, Muistiotietokanta(oma).tietue(1)->kirjattu, u"1.1.2025\tvanha"_s), Kirjoitus::Tehty);
+    QByteArray luettu = Muistiotietokanta(oma).tietue(1)->luettuMerkinta;
+    ASSERT_EQ(Muistiotietokanta(oma).asetaLisatietoja(1, Muistiotietokanta(oma).tietue(1)->kirjattu, luettu, u"1.1.2025\tvanha"_s), Kirjoitus::Tehty);
     MuistionAikaValintaIkkuna *peruttava = dialogi(u"1.1.2025\tvanha"_s);
     EXPECT_EQ(peruttava->findChild<QLabel *>(u"Nakyvyystieto"_s)->text(), u"Kalenterissa 1.1.2025 näkyy merkintä: vanha"_s);
     QSignalSpy peruttu(peruttava, &MuistionAikaValintaIkkuna::suljettu);
@@ -360,7 +361,8 @@ TEST_F(Paivavalinta, TheNoteOfADeletedMemoReachesNoMemoGivenItsId)
             tietokanta.exec("delete from memo where ID=1");
         }
         ASSERT_EQ(Muistiotietokanta(oma).lisaa({.otsikko = u"Uusi"_s}, {2024, 3, 9}), 1);
-        ASSERT_EQ(Muistiotietokanta(oma).asetaLisatietoja(1, Muistiotietokanta(oma).tietue(1)->kirjattu, u"9.3.2024\tuuden oma"_s), Kirjoitus::Tehty);
+        QByteArray luettu = Muistiotietokanta(oma).tietue(1)->luettuMerkinta;
+        ASSERT_EQ(Muistiotietokanta(oma).asetaLisatietoja(1, Muistiotietokanta(oma).tietue(1)->kirjattu, luettu, u"9.3.2024\tuuden oma"_s), Kirjoitus::Tehty);
         nayttaa(w, 2025, 3);
         napauta(w, 3, 3);
         paina(w, painike);
@@ -374,5 +376,48 @@ TEST_F(Paivavalinta, TheNoteOfADeletedMemoReachesNoMemoGivenItsId)
             tietokanta.exec("delete from memo");
         }
         ASSERT_EQ(Muistiotietokanta(oma).lisaa({.otsikko = u"Muistio"_s}, {2024, 3, 5}), 1);
+    }
+}
+
+// Two dialogs of one memo (opened from its memo window and from search results), or a dialog and
+// another program: the later Apply or Remove writes nothing over the note stored since the dialog
+// opened. That is told, the dialog shows the stored note and stays open with its day, and only the
+// user's next choice replaces it.
+TEST_F(Paivavalinta, ANoteStoredSinceTheDialogOpenedIsNotWrittenOverUnasked)
+{
+    for (const bool toisessaDialogissa : {true, false}) {
+        for (const int painike : {0, 2}) {
+            SCOPED_TRACE(std::string(toisessaDialogissa ? "another dialog" : "another program") + (painike == 0 ? ", apply" : ", remove"));
+            viestit.clear();
+            {
+                SQLite::Database tietokanta(oma.toStdString(), SQLite::OPEN_READWRITE);
+                tietokanta.exec("update memo set lisatietoja=NULL");
+            }
+            MuistionAikaValintaIkkuna *myohempi = dialogi();
+            QPointer<MuistionAikaValintaIkkuna> auki = myohempi;
+            if (toisessaDialogissa) {
+                MuistionAikaValintaIkkuna *aiempi = dialogi();
+                nayttaa(aiempi, 2025, 3);
+                napauta(aiempi, 3, 2);
+                paina(aiempi, 0);
+            } else {
+                SQLite::Database tietokanta(oma.toStdString(), SQLite::OPEN_READWRITE);
+                tietokanta.exec("update memo set lisatietoja='26.2.2025' || char(9) || 'Muistio: it' || char(11) || 's'");
+            }
+            ASSERT_EQ(lisatietoja(oma), "26.2.2025\tMuistio: it\x0bs");
+            nayttaa(myohempi, 2025, 3);
+            napauta(myohempi, 3, 3);
+            paina(myohempi, painike);
+            EXPECT_EQ(lisatietoja(oma), "26.2.2025\tMuistio: it\x0bs");
+            EXPECT_EQ(viestit,
+                QStringList {u"Muistion kalenterimerkintää on muutettu tiedostossa %1 sen jälkeen, kun tämä ikkuna avattiin."_s.arg(QDir::toNativeSeparators(oma))});
+            ASSERT_FALSE(auki.isNull());
+            EXPECT_EQ(paiva(myohempi), u"5.3.2025"_s);
+            EXPECT_EQ(myohempi->findChild<QLabel *>(u"Nakyvyystieto"_s)->text(), u"Kalenterissa 26.2.2025 näkyy merkintä: Muistio: it's"_s);
+
+            paina(myohempi, painike);
+            EXPECT_EQ(lisatietoja(oma), painike == 0 ? "5.3.2025\tMuistio: it\x0bs" : "");
+            EXPECT_TRUE(auki.isNull());
+        }
     }
 }

@@ -178,7 +178,8 @@ TEST_F(UusiTiedosto, UpdateWritesOnlyTheChangedFieldsAndTheChangeTime)
     };
     for (const Tapaus &t : tapaukset) {
         SCOPED_TRACE(t.nimi);
-        EXPECT_EQ(kanta.paivita(*id, kanta.tietue(*id)->kirjattu, t.muutokset, aika), Kirjoitus::Tehty);
+        LuettuTeksti luettu = kanta.tietue(*id)->luettuTeksti;
+        EXPECT_EQ(kanta.paivita(*id, kanta.tietue(*id)->kirjattu, luettu, t.muutokset, aika), Kirjoitus::Tehty);
         EXPECT_EQ(sql(tiedosto, "select otsikko,kategoria,tekstisisalto,pelkkateksti,muutospv from memo"), t.rivi);
     }
 }
@@ -191,6 +192,8 @@ TEST_F(UusiTiedosto, AWriteReachesOnlyTheRecordItWasReadFrom)
 {
     ASSERT_EQ(kanta.lisaa(tietue(u"vanha"_s), aika), 1);
     const QVariant vanha = kanta.tietue(1)->kirjattu;
+    LuettuTeksti luettuTeksti = kanta.tietue(1)->luettuTeksti;
+    QByteArray luettuMerkinta = kanta.tietue(1)->luettuMerkinta;
     ASSERT_TRUE(kanta.poista(1, vanha));
     ASSERT_EQ(kanta.lisaa(tietue(u"uusi"_s), platform::Date(2024, 3, 6)), 1);
     const std::string uusi = "1|uusi|teksti|NULL|2024-03-06 00:00:00|NULL;";
@@ -198,8 +201,8 @@ TEST_F(UusiTiedosto, AWriteReachesOnlyTheRecordItWasReadFrom)
         return sql(tiedosto, "select ID,otsikko,pelkkateksti,lisatietoja,kirjauspv,muutospv from memo");
     };
 
-    EXPECT_EQ(kanta.paivita(1, vanha, {.otsikko = u"zetasana"_s, .teksti = std::pair {u"RUY="_s, u"zetasana"_s}}, aika), Kirjoitus::Poissa);
-    EXPECT_EQ(kanta.asetaLisatietoja(1, vanha, u"5.3.2024\tmerkintä"_s), Kirjoitus::Poissa);
+    EXPECT_EQ(kanta.paivita(1, vanha, luettuTeksti, {.otsikko = u"zetasana"_s, .teksti = std::pair {u"RUY="_s, u"zetasana"_s}}, aika), Kirjoitus::Poissa);
+    EXPECT_EQ(kanta.asetaLisatietoja(1, vanha, luettuMerkinta, u"5.3.2024\tmerkintä"_s), Kirjoitus::Poissa);
     EXPECT_FALSE(kanta.tietue(1, vanha));
     EXPECT_EQ(kanta.tietue(1)->otsikko, u"uusi"_s);
     EXPECT_TRUE(kanta.poista(1, vanha));
@@ -226,9 +229,71 @@ TEST_F(UusiTiedosto, AWriteReachesOnlyTheRecordItWasReadFrom)
         const std::optional<MuistioTietue> luettu = kanta.tietue(2);
         ASSERT_TRUE(luettu);
         EXPECT_EQ(kanta.tietue(2, luettu->kirjattu)->otsikko, u"toisen"_s);
-        EXPECT_EQ(kanta.paivita(2, luettu->kirjattu, {.teksti = std::pair {QString(), u"B"_s}}, aika), Kirjoitus::Tehty);
+        LuettuTeksti teksti = luettu->luettuTeksti;
+        EXPECT_EQ(kanta.paivita(2, luettu->kirjattu, teksti, {.teksti = std::pair {QString(), u"B"_s}}, aika), Kirjoitus::Tehty);
         EXPECT_EQ(sql(tiedosto, "select ID,otsikko,pelkkateksti,lisatietoja,kirjauspv,muutospv from memo where ID=2"), t.jalkeen);
     }
+}
+
+// Another connection changes the record between its read and the write: a text, or a calendar
+// note, stored since it was read (whatever its length) is not written over, and the write says so
+// apart from a record gone; a write of the other fields alone writes over no text. Written, the
+// mark is what was stored, and the next write of the text goes in.
+TEST_F(UusiTiedosto, ATextOrNoteStoredSinceItWasReadIsNotWrittenOver)
+{
+    struct Tapaus {
+        const char *nimi;
+        const char *muutos;
+        MuistioMuutokset muutokset;
+        Kirjoitus kirjoitus;
+        std::string jalkeen;
+    };
+    const std::pair<QString, QString> uusi {u"RUY="_s, u"uusi"_s};
+    const Tapaus tapaukset[] = {
+        {"the text as read", "", {.teksti = uusi}, Kirjoitus::Tehty, "otsikko|RUY=|uusi|NULL;"},
+        {"another's text as long", "update memo set pelkkateksti='TEKSTI'", {.teksti = uusi}, Kirjoitus::Muuttunut, "otsikko|QUJD|TEKSTI|NULL;"},
+        {"another's styled text", "update memo set tekstisisalto='RUZ='", {.teksti = uusi}, Kirjoitus::Muuttunut, "otsikko|RUZ=|teksti|NULL;"},
+        {"another's subject", "update memo set otsikko='toisen'", {.teksti = uusi}, Kirjoitus::Tehty, "toisen|RUY=|uusi|NULL;"},
+        {"another's text, the subject written", "update memo set pelkkateksti='TEKSTI'", {.otsikko = u"oma"_s}, Kirjoitus::Tehty, "oma|QUJD|TEKSTI|NULL;"},
+        {"another's calendar note", "update memo set lisatietoja='1.1.2025	x'", {.teksti = uusi}, Kirjoitus::Tehty, "otsikko|RUY=|uusi|1.1.2025	x;"},
+        {"the record removed", "delete from memo", {.teksti = uusi}, Kirjoitus::Poissa, ""},
+    };
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        {
+            SQLite::Database toinen(tiedosto.toStdString(), SQLite::OPEN_READWRITE);
+            toinen.exec("delete from memo");
+        }
+        const auto id = kanta.lisaa(tietue(u"otsikko"_s), aika);
+        ASSERT_TRUE(id);
+        std::optional<MuistioTietue> luettu = kanta.tietue(*id);
+        ASSERT_TRUE(luettu);
+        if (*t.muutos) {
+            SQLite::Database toinen(tiedosto.toStdString(), SQLite::OPEN_READWRITE);
+            toinen.exec(t.muutos);
+        }
+        EXPECT_EQ(kanta.paivita(*id, luettu->kirjattu, luettu->luettuTeksti, t.muutokset, aika), t.kirjoitus);
+        EXPECT_EQ(sql(tiedosto, "select otsikko,tekstisisalto,pelkkateksti,lisatietoja from memo"), t.jalkeen);
+        if (t.kirjoitus == Kirjoitus::Tehty && t.muutokset.teksti) {
+            EXPECT_EQ(kanta.paivita(*id, luettu->kirjattu, luettu->luettuTeksti, {.teksti = std::pair {u"RUY="_s, u"sitten"_s}}, aika), Kirjoitus::Tehty);
+        }
+    }
+
+    // The calendar note in the same way.
+    const auto id = kanta.lisaa(tietue(u"otsikko"_s), aika);
+    ASSERT_TRUE(id);
+    std::optional<MuistioTietue> luettu = kanta.tietue(*id);
+    ASSERT_TRUE(luettu);
+    EXPECT_EQ(kanta.asetaLisatietoja(*id, luettu->kirjattu, luettu->luettuMerkinta, u"5.3.2024\tit's"_s), Kirjoitus::Tehty);
+    {
+        SQLite::Database toinen(tiedosto.toStdString(), SQLite::OPEN_READWRITE);
+        toinen.exec("update memo set lisatietoja='6.3.2024\tx''y'");
+    }
+    const QByteArray ennen = luettu->luettuMerkinta;
+    EXPECT_EQ(kanta.asetaLisatietoja(*id, luettu->kirjattu, luettu->luettuMerkinta, u"7.3.2024\toma"_s), Kirjoitus::Muuttunut);
+    EXPECT_EQ(luettu->luettuMerkinta, ennen);
+    EXPECT_EQ(kanta.tietue(*id)->lisatietoja, u"6.3.2024\tx'y"_s);
+    EXPECT_TRUE(ilmoitukset.viestit.isEmpty());
 }
 
 TEST_F(UusiTiedosto, OrderIsStoredAndReconciledWithTheTable)
@@ -268,7 +333,8 @@ TEST_F(UusiTiedosto, ListRowsFollowTheGivenOrder)
 {
     ASSERT_TRUE(kanta.lisaa(tietue(u"it's"_s), aika));
     ASSERT_TRUE(kanta.lisaa({.otsikko = u"b"_s, .kategoria = u"k"_s, .prioriteetti = u"p"_s}, platform::Date(2023, 1, 2)));
-    ASSERT_EQ(kanta.paivita(2, u"2023-01-02 00:00:00"_s, {.otsikko = u"B"_s}, platform::Date(2024, 12, 24)), Kirjoitus::Tehty);
+    LuettuTeksti luettu;
+    ASSERT_EQ(kanta.paivita(2, u"2023-01-02 00:00:00"_s, luettu, {.otsikko = u"B"_s}, platform::Date(2024, 12, 24)), Kirjoitus::Tehty);
     const QList<MuistioListarivi> odotetut {
         {u"2"_s, u"B"_s, u"24.12.2024"_s, u"k"_s, u"p"_s, u"2023-01-02 00:00:00"_s},
         {.id = u"9"_s},
@@ -304,7 +370,8 @@ TEST_F(UusiTiedosto, WindowSettingsAndNotes)
     EXPECT_EQ(sql(tiedosto, "select avaaListana from preferenssit"), "1;");
 
     ASSERT_TRUE(kanta.lisaa(tietue(u"a"_s), aika));
-    ASSERT_EQ(kanta.asetaLisatietoja(1, kanta.tietue(1)->kirjattu, u"5.3.2024\tit's"_s), Kirjoitus::Tehty);
+    QByteArray luettu = kanta.tietue(1)->luettuMerkinta;
+    ASSERT_EQ(kanta.asetaLisatietoja(1, kanta.tietue(1)->kirjattu, luettu, u"5.3.2024\tit's"_s), Kirjoitus::Tehty);
     EXPECT_EQ(kanta.lisatietojat(), QStringList {u"5.3.2024\tit\x0bs"_s});
     // A record read back has its note's apostrophes in place, as its other texts.
     ASSERT_TRUE(kanta.tietue(1));
@@ -318,7 +385,8 @@ TEST(MuistioTiedostoton, WithoutAFileNothingIsShownNorChanged)
     EXPECT_TRUE(kanta.tiedosto().isEmpty());
     EXPECT_FALSE(kanta.lisaa({.otsikko = u"a"_s}, platform::Date(2024, 1, 1)));
     EXPECT_FALSE(kanta.poista(1, QVariant()));
-    EXPECT_EQ(kanta.paivita(1, QVariant(), {.otsikko = u"b"_s}, platform::Date(2024, 1, 1)), Kirjoitus::EiTehty);
+    LuettuTeksti luettu;
+    EXPECT_EQ(kanta.paivita(1, QVariant(), luettu, {.otsikko = u"b"_s}, platform::Date(2024, 1, 1)), Kirjoitus::EiTehty);
     EXPECT_FALSE(kanta.kysy(u"select 1"_s));
     EXPECT_FALSE(kanta.jarjestys());
     EXPECT_TRUE(ilmoitukset.viestit.isEmpty());

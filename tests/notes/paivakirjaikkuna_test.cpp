@@ -1,6 +1,7 @@
 #include "notes/paivakirjaikkuna.h"
 
 #include "common/activation.h"
+#include "common/displaywatch.h"
 #include "common/fifo.h"
 #include "common/filedrop.h"
 #include "common/inplace.h"
@@ -15,6 +16,7 @@
 #include "notes/paivakirjatietokanta.h"
 #include "notes/paivanhakukalenteri.h"
 #include "platform/columnwidths.h"
+#include "platform/date.h"
 #include "platform/dialogs.h"
 #include "platform/invisiblecharacters.h"
 #include "platform/printing.h"
@@ -100,6 +102,15 @@ struct PaivakirjaIkkunaTesti : ::testing::Test {
         platform::sound::setBeepHandler({});
     }
     // A window on the file that has opened today's entry, as its start-up timer does.
+    // Today's entry "oma" typed and stored, then another program's change of the file.
+    void omaJaToisenMuutos(PaivakirjaIkkuna *w, const char *muutos)
+    {
+        kirjoita(w, u"oma"_s);
+        pois(w);
+        ASSERT_EQ(sql("select ID, sqlpaiva, pelkkateksti from paivakirja"), "1|" + platform::Date::now().sqlDate().toStdString() + "|oma;");
+        SQLite::Database toinen(tiedosto.toStdString(), SQLite::OPEN_READWRITE);
+        toinen.exec(muutos);
+    }
     // The entry typed and the window left, so that it is stored; the stored row as it then stands.
     std::string tallennettuna(PaivakirjaIkkuna *w, const QString &sisalto)
     {
@@ -494,13 +505,7 @@ TEST_F(PaivakirjaIkkunaTesti, AnEntryWhoseRowIsGoneIsWrittenIntoNoOtherDay)
         SCOPED_TRACE(t.nimi);
         ASSERT_NO_FATAL_FAILURE(uusiTapaus());
         PaivakirjaIkkuna *w = avaa();
-        kirjoita(w, u"oma"_s);
-        pois(w);
-        ASSERT_EQ(sql("select ID, sqlpaiva, pelkkateksti from paivakirja"), "1|2024-03-05|oma;");
-        {
-            SQLite::Database toinen(tiedosto.toStdString(), SQLite::OPEN_READWRITE);
-            toinen.exec(t.muutos);
-        }
+        ASSERT_NO_FATAL_FAILURE(omaJaToisenMuutos(w, t.muutos));
         kirjoita(w, u" ja lisää"_s);
         pois(w);
         tikitys(w);
@@ -518,6 +523,72 @@ TEST_F(PaivakirjaIkkunaTesti, AnEntryWhoseRowIsGoneIsWrittenIntoNoOtherDay)
         vastaus = platform::dialogs::Button::Alternate;
         EXPECT_TRUE(w->close());
         EXPECT_EQ(sql("select ID, sqlpaiva, pelkkateksti from paivakirja"), t.jalkeen);
+    }
+}
+
+// Another program changes the open day's text in the file (an sqlite3 UPDATE of its plain text,
+// or of both its texts), as long as the entry: the entry with the user's words takes in the
+// other's line after its own and stores both, told once, whether it stores as the text loses the
+// focus, as the window closes or where nobody answers; an entry without words of the user's shows
+// the other's text and writes nothing over it.
+TEST_F(PaivakirjaIkkunaTesti, AnotherProgramsChangeOfTheOpenDayKeepsBothTexts)
+{
+    enum class Loppu { Pois, Suljettu, Vastaamatta };
+    struct Tapaus {
+        const char *nimi;
+        const char *muutos;
+        QString kirjoitetaan; // after the other's change
+        Loppu loppu;
+        std::string jalkeen;
+        QString naytetty;
+        bool kerrottu;
+    };
+    const QString merkitty = u"Päivän tekstiä on muutettu tiedostossa %1 sen jälkeen, kun se luettiin tähän ikkunaan."_s;
+    const Tapaus tapaukset[] = {
+        {"the plain text changed, stored as the text loses the focus", "update paivakirja set pelkkateksti='muu'", u" lisää"_s, Loppu::Pois,
+            "oma lisää\rmuu;", u"oma lisää\nmuu"_s, true},
+        {"the plain text changed, stored at the close", "update paivakirja set pelkkateksti='muu'", u" lisää"_s, Loppu::Suljettu, "oma lisää\rmuu;",
+            QString(), true},
+        {"the plain text changed, nobody answers", "update paivakirja set pelkkateksti='muu'", u" lisää"_s, Loppu::Vastaamatta, "oma lisää\rmuu;",
+            QString(), true},
+        {"both texts changed", "update paivakirja set tekstisisalto=NULL, pelkkateksti='muu'", u" lisää"_s, Loppu::Pois, "oma lisää\rmuu;",
+            u"oma lisää\nmuu"_s, true},
+        {"no words of the user's", "update paivakirja set pelkkateksti='muu'", QString(), Loppu::Pois, "muu;", u"muu"_s, false},
+    };
+    TestClock kello(QDateTime(QDate(2024, 3, 5), QTime(9, 0)));
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        ASSERT_NO_FATAL_FAILURE(uusiTapaus());
+        PaivakirjaIkkuna *w = avaa();
+        ASSERT_NO_FATAL_FAILURE(omaJaToisenMuutos(w, t.muutos));
+        kirjoita(w, t.kirjoitetaan);
+        switch (t.loppu) {
+        case Loppu::Pois:
+            pois(w);
+            break;
+        case Loppu::Suljettu:
+            EXPECT_TRUE(w->close());
+            break;
+        case Loppu::Vastaamatta: {
+            const testing_support::DisplayWatch naytto;
+            platform::dialogs::setUnanswered();
+            w->storeUnanswered();
+            platform::dialogs::setUnanswered(false);
+            EXPECT_EQ(naytto.seen, QStringList());
+            break;
+        }
+        }
+        EXPECT_EQ(sql("select pelkkateksti from paivakirja"), t.jalkeen);
+        EXPECT_EQ(viestit, t.kerrottu ? QStringList {merkitty.arg(QDir::toNativeSeparators(tiedosto))} : QStringList());
+        if (!t.naytetty.isNull()) {
+            EXPECT_EQ(teksti(w)->toPlainText(), t.naytetty);
+            // Stored, the entry goes on from both texts.
+            kirjoita(w, u"!"_s);
+            pois(w);
+            EXPECT_EQ(sql("select pelkkateksti from paivakirja"), t.jalkeen.substr(0, t.jalkeen.size() - 1) + "!;");
+            EXPECT_TRUE(w->close());
+        }
+        delete w;
     }
 }
 

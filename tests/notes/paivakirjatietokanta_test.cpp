@@ -64,8 +64,9 @@ struct Paivakirja : ::testing::Test {
     // A day's texts written into its row, found by its ID and the day it holds.
     Kirjoitus tallenna(qint64 id, const QString &tekstisisalto, const QString &pelkkateksti) const
     {
-        const std::string paiva = sql(("select sqlpaiva from paivakirja where ID=" + std::to_string(id)).c_str());
-        return kanta.tallenna(id, QString::fromStdString(paiva).chopped(1), tekstisisalto, pelkkateksti);
+        const QString paiva = QString::fromStdString(sql(("select sqlpaiva from paivakirja where ID=" + std::to_string(id)).c_str())).chopped(1);
+        LuettuTeksti luettu = kanta.tietue(id, paiva).value_or(PaivakirjaTietue {}).luettu;
+        return kanta.tallenna(id, paiva, luettu, tekstisisalto, pelkkateksti);
     }
     void tallennaTeksti(qint64 id, const QString &teksti) const
     {
@@ -125,7 +126,8 @@ TEST_F(Paivakirja, AnotherProgramsFileInItsPlaceIsToldByItsReason)
     }
     ASSERT_TRUE(QFile::remove(tiedosto));
     ASSERT_TRUE(QFile::rename(tiedosto + u".toinen"_s, tiedosto));
-    EXPECT_EQ(kanta.tallenna(id, u"2024-03-05"_s, QString(), u"teksti"_s), Kirjoitus::EiTehty);
+    LuettuTeksti luettu;
+    EXPECT_EQ(kanta.tallenna(id, u"2024-03-05"_s, luettu, QString(), u"teksti"_s), Kirjoitus::EiTehty);
     EXPECT_FALSE(kanta.paivanTietue(platform::Date(2024, 3, 6), platform::Date(2024, 3, 6)));
     EXPECT_FALSE(kanta.paivat());
     EXPECT_EQ(viestit, QStringList {u"Tiedostoa ei voitu avata."_s});
@@ -134,29 +136,50 @@ TEST_F(Paivakirja, AnotherProgramsFileInItsPlaceIsToldByItsReason)
 
 // A day's row is written only while it holds the day it was read for: a row another program
 // removed, or gave to another day under the same ID (a copy of the file put back from elsewhere),
-// takes nothing and the write counts as not done.
-TEST_F(Paivakirja, AWriteReachesOnlyTheDaysOwnRow)
+// takes nothing and the write counts as not done. Nor is a text another program stored in the
+// row since it was read written over, whatever its length; the same text stored again, or an
+// empty one for none, is no change. Each change is made by another connection to the file.
+TEST_F(Paivakirja, AWriteReachesOnlyTheDaysOwnRowAsItWasRead)
 {
     struct Tapaus {
         const char *nimi;
         const char *muutos;
+        Kirjoitus kirjoitus;
         std::string jalkeen;
+        // The row's text as the day was opened: as long as another program's, which it changes.
+        const char *alku = "'xyz'";
     };
     const Tapaus tapaukset[] = {
-        {"the row as read", "", "1|2024-03-05|uusi;"},
-        {"the row removed", "delete from paivakirja", ""},
-        {"the ID another day's", "update paivakirja set sqlpaiva='2024-03-09', pelkkateksti='toinen'", "1|2024-03-09|toinen;"},
+        {"the row as read", "", Kirjoitus::Tehty, "1|2024-03-05|uusi;"},
+        {"the row as read, bytes that are no UTF-8", "", Kirjoitus::Tehty, "1|2024-03-05|uusi;", "x'78ff7a'"},
+        {"the row removed", "delete from paivakirja", Kirjoitus::Poissa, ""},
+        {"the ID another day's", "update paivakirja set sqlpaiva='2024-03-09', pelkkateksti='toinen'", Kirjoitus::Poissa, "1|2024-03-09|toinen;"},
+        {"the plain text another program's", "update paivakirja set pelkkateksti='abc'", Kirjoitus::Muuttunut, "1|2024-03-05|abc;"},
+        {"the styled text another program's", "update paivakirja set tekstisisalto='e30='", Kirjoitus::Muuttunut, "1|2024-03-05|xyz;"},
+        {"the same text stored as bytes", "update paivakirja set pelkkateksti=x'78797a'", Kirjoitus::Tehty, "1|2024-03-05|uusi;"},
+        {"bytes that are no UTF-8 of another program's", "update paivakirja set pelkkateksti=x'78ff7a'", Kirjoitus::Muuttunut, "1|2024-03-05|x\xff""z;"},
+        {"the same text stored again", "update paivakirja set pelkkateksti=pelkkateksti, tekstisisalto=tekstisisalto", Kirjoitus::Tehty, "1|2024-03-05|uusi;"},
+        {"an empty styled text for none", "update paivakirja set tekstisisalto=''", Kirjoitus::Tehty, "1|2024-03-05|uusi;"},
     };
     for (const Tapaus &t : tapaukset) {
         SCOPED_TRACE(t.nimi);
         suorita("delete from paivakirja");
-        const qint64 id = paiva(platform::Date(2024, 3, 5));
-        ASSERT_EQ(id, 1);
+        ASSERT_EQ(paiva(platform::Date(2024, 3, 5)), 1);
+        suorita((std::string("update paivakirja set pelkkateksti=") + t.alku).c_str());
+        std::optional<PaivakirjaTietue> luettu = kanta.paivanTietue(platform::Date(2024, 3, 5), platform::Date(2024, 3, 5));
+        ASSERT_TRUE(luettu);
         if (*t.muutos) {
             suorita(t.muutos);
         }
-        EXPECT_EQ(kanta.tallenna(id, u"2024-03-05"_s, QString(), u"uusi"_s), *t.muutos ? Kirjoitus::Poissa : Kirjoitus::Tehty);
+        const LuettuTeksti ennen = luettu->luettu;
+        EXPECT_EQ(kanta.tallenna(1, u"2024-03-05"_s, luettu->luettu, QString(), u"uusi"_s), t.kirjoitus);
         EXPECT_EQ(sql("select ID,sqlpaiva,pelkkateksti from paivakirja"), t.jalkeen);
+        if (t.kirjoitus == Kirjoitus::Tehty) {
+            // Written, the mark is the text stored: the next write goes in too.
+            EXPECT_EQ(kanta.tallenna(1, u"2024-03-05"_s, luettu->luettu, QString(), u"sitten"_s), Kirjoitus::Tehty);
+        } else {
+            EXPECT_EQ(luettu->luettu, ennen) << "a refused write leaves the mark as read";
+        }
     }
     EXPECT_TRUE(viestit.isEmpty());
 }

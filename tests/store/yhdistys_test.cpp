@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QTextCursor>
+#include <QTextDocument>
+
 using namespace Qt::StringLiterals;
 
 namespace
@@ -90,6 +93,53 @@ TEST(Yhdistys, ATextChangedOnBothSidesKeepsTheLinesOfBoth)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(store::yhdistaTeksti(c.pohja, c.oma, c.nyt), c.odotettu);
+    }
+}
+
+TEST(Yhdistys, TheLinesTheOtherAdded)
+{
+    struct Lisatyt {
+        const char *name;
+        QString pohja, oma, nyt;
+        QStringList lisatyt;
+    };
+    const Lisatyt cases[] = {
+        {"nothing changed", u"a\nb"_s, u"a\nb"_s, u"a\nb"_s, {}},
+        {"a line added", u"a"_s, u"a\nx"_s, u"a\nc"_s, {u"c"_s}},
+        {"a line the other changed comes as its new text", u"a\nb"_s, u"a\nb\nx"_s, u"a\nB"_s, {u"B"_s}},
+        {"a line the user also added is not repeated", u"a"_s, u"a\nc"_s, u"a\nc"_s, {}},
+        {"into an empty note", QString(), u"x"_s, u"c\nd"_s, {u"c"_s, u"d"_s}},
+    };
+    for (const Lisatyt &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(store::toisenLisaamat(c.pohja, c.oma, c.nyt), c.lisatyt);
+    }
+}
+
+// Two windows of one memo, or a window and another program, each added words to one line: the
+// user's styled text stays as it is, and the other's line follows it.
+TEST(Yhdistys, TheUsersDocumentTakesInTheLinesTheOtherAdded)
+{
+    const Case cases[] = {
+        {"both added words to one line", u"Muistio"_s, u"Muistio muistiosana"_s, u"Muistio tulossana"_s, u"Muistio muistiosana\nMuistio tulossana"_s},
+        {"the other changed nothing", u"a\nb"_s, u"a\nb\nc"_s, u"a\nb"_s, u"a\nb\nc"_s},
+        {"the other removed a line the user left", u"a\nb"_s, u"a\nb\nc"_s, u"a"_s, u"a\nb\nc"_s},
+        {"into an emptied text", u"a"_s, QString(), u"a\nd"_s, u"d"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTextDocument oma;
+        QTextCursor kursori(&oma);
+        QTextCharFormat lihava;
+        lihava.setFontWeight(QFont::Bold);
+        kursori.insertText(c.oma, lihava);
+        EXPECT_EQ(store::lisaaToisenRivit(oma, c.pohja, c.nyt), c.odotettu != c.oma);
+        EXPECT_EQ(oma.toPlainText(), c.odotettu);
+        if (!c.oma.isEmpty()) {
+            QTextCursor alku(&oma);
+            alku.setPosition(1);
+            EXPECT_EQ(alku.charFormat().fontWeight(), QFont::Bold) << "the user's text keeps its style";
+        }
     }
 }
 

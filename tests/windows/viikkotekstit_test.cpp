@@ -164,23 +164,3 @@ TEST_F(Viikkotekstit, AStoreNeverGoesOverANoteStoredBetweenItsReadAndItsWrite)
         EXPECT_EQ(messages.size(), c.done ? 0 : 1) << "told when it gives up";
     }
 }
-
-TEST_F(Viikkotekstit, TheLinesAnotherProgramAdded)
-{
-    struct Case {
-        const char *name;
-        QString pohja, oma, nyt;
-        QStringList lisatyt;
-    };
-    const Case cases[] = {
-        {"nothing changed", u"a\nb"_s, u"a\nb"_s, u"a\nb"_s, {}},
-        {"a line added", u"a"_s, u"a\nx"_s, u"a\nc"_s, {u"c"_s}},
-        {"a line the other changed comes as its new text", u"a\nb"_s, u"a\nb\nx"_s, u"a\nB"_s, {u"B"_s}},
-        {"a line the user also added is not repeated", u"a"_s, u"a\nc"_s, u"a\nc"_s, {}},
-        {"into an empty note", QString(), u"x"_s, u"c\nd"_s, {u"c"_s, u"d"_s}},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(viikkotekstit::toisenLisaamat(c.pohja, c.oma, c.nyt), c.lisatyt);
-    }
-}
