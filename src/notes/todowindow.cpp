@@ -1460,7 +1460,8 @@ bool ToDoWindow::paivaTehtavaan(int kentta)
     // field keeps what was typed while the row shows the date that stands.
     if (teksti.trimmed().isEmpty()) {
         paiva.reset();
-    } else if (const auto uusi = kentta == Deadline ? tehtavasaannot::kenttienDeadline(teksti, klokentta[0]->text(), klokentta[1]->text()) : kentanPaiva(teksti)) {
+    } else if (const auto uusi
+        = kentta == Deadline ? tehtavasaannot::kenttienDeadline(teksti, klokentta[0]->text(), klokentta[1]->text()) : kentanPaiva(teksti)) {
         paiva = uusi;
     }
     return true;

@@ -1,10 +1,12 @@
 #include "almanac/auringonnousu.h"
 
+#include "almanac/viikkokalenteri.h"
 #include "common/printers.h"
 #include "platform/date.h"
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -78,6 +80,59 @@ double clockDifferenceMinutes(double a, double b)
     return std::abs(d);
 }
 
+// The sun times of the reference table of the polar limits (data/polar_sun_2027.tsv, reckoned by
+// data/polar_sun_reference.py from Meeus's sun, independently of the program).
+struct PolarReference {
+    struct Period {
+        qsizetype row;
+        QDate first;
+        QDate last;
+    };
+    struct Day {
+        qsizetype row;
+        QDate date;
+        double rise; // Finnish clock hours, NaN for none
+        double set;
+        double margin; // degrees from a sun that only touches the horizon
+    };
+    QList<Period> periods;
+    QList<Day> days;
+};
+
+double clockHours(const QString &text)
+{
+    const QStringList parts = text.split(u':');
+    return parts.size() == 3 ? parts[0].toInt() + parts[1].toInt() / 60.0 + parts[2].toInt() / 3600.0 : std::nan("");
+}
+
+PolarReference readPolarReference()
+{
+    PolarReference reference;
+    QFile file(QStringLiteral(ORVELIA_ALMANAC_TEST_DATA_DIR "/polar_sun_2027.tsv"));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    for (const QString &line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+        const QStringList f = line.split(u'\t');
+        if (f.size() >= 5 && f[0] == u"P") {
+            reference.periods.append({f[1].toInt(), QDate::fromString(f[3], Qt::ISODate), QDate::fromString(f[4], Qt::ISODate)});
+        } else if (f.size() == 6 && f[0] == u"D") {
+            reference.days.append({f[1].toInt(), QDate::fromString(f[2], Qt::ISODate), clockHours(f[3]), clockHours(f[4]), f[5].toDouble()});
+        }
+    }
+    return reference;
+}
+
+// A day's two times at a row as the texts show them, in Finnish clock time.
+auringonnousu::Aurinkoajat dayAtRow(qsizetype row, const QDate &date)
+{
+    const Place p = placeOfRow(row);
+    const platform::Date day(date);
+    return auringonnousu::an_paivanAurinkoajat(p.longitude, p.latitude, day, viikkokalenteri::onkoKesaAika(day) ? 3 : 2);
+}
+
+// Where the sun comes this near the horizon (degrees, less than the almanac's accuracy) a short
+// day or night cannot be told from none: the sun only touches the horizon.
+constexpr double touchingMargin = 0.001;
+
 } // namespace
 
 TEST(Auringonnousu, WorkedExamples)
@@ -89,22 +144,26 @@ TEST(Auringonnousu, WorkedExamples)
         qint64 offset;
         double sunrise;
         double sunset;
+        double tolerance = 0.001; // the almanac's worked values are given to three decimals
     };
-    // Day of the year: 21 June 2025 is 172, 17 May 137, 14 May 134, 21 December 355.
+    // Near the polar limits the times are the reference's (data/polar_sun_reference.py), within
+    // two minutes: the almanac's own were up to a quarter of an hour off there and lost a time.
+    constexpr double nearTheLimits = 2.0 / 60;
+    // Day of the year: 21 June 2025 is 172, 16 May 136, 14 May 134, 21 December 355.
     const Case cases[] = {
         {"Helsinki midsummer", helsinki, platform::Date(2025, 6, 21), 3, 3.894, 22.835},
         {"Helsinki new year", helsinki, platform::Date(2025, 1, 1), 2, 9.410, 15.390},
         {"Utsjoki midnight sun", utsjoki, platform::Date(2025, 6, 21), 3, eiAurinkoaikaa, eiAurinkoaikaa},
         {"Utsjoki polar night", utsjoki, platform::Date(2025, 12, 21), 2, eiAurinkoaikaa, eiAurinkoaikaa},
-        {"Utsjoki rise without set", utsjoki, platform::Date(2025, 5, 17), 3, 1.434, eiAurinkoaikaa},
-        {"Utsjoki set after midnight", utsjoki, platform::Date(2025, 5, 14), 3, 2.235, 0.139},
+        {"Utsjoki rise without set: no night follows", utsjoki, platform::Date(2025, 5, 16), 3, 1.704, eiAurinkoaikaa, nearTheLimits},
+        {"Utsjoki set after midnight", utsjoki, platform::Date(2025, 5, 14), 3, 2.166, 0.303, nearTheLimits},
+        {"Utsjoki's first short day after polar night", utsjoki, platform::Date(2027, 1, 16), 2, 12.153, 12.585, nearTheLimits},
     };
-    // The worked values are given to three decimals.
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         const Place p = placeOfRow(c.row);
-        EXPECT_NEAR(an_auringonlasku(p.longitude, p.latitude, c.date, true, c.offset), c.sunrise, 0.001);
-        EXPECT_NEAR(an_auringonlasku(p.longitude, p.latitude, c.date, false, c.offset), c.sunset, 0.001);
+        EXPECT_NEAR(an_auringonlasku(p.longitude, p.latitude, c.date, true, c.offset), c.sunrise, c.tolerance);
+        EXPECT_NEAR(an_auringonlasku(p.longitude, p.latitude, c.date, false, c.offset), c.sunset, c.tolerance);
     }
 }
 
@@ -333,8 +392,11 @@ TEST(Auringonnousu, SunTimeTexts)
         {"a year without summer time", helsinki, platform::Date(1975, 6, 21), u"☼  2:53  21:50", u"18h 56m"},
         {"midnight sun", utsjoki, platform::Date(2025, 6, 21), u"☼  —  —", u"–"},
         {"polar night", utsjoki, platform::Date(2025, 12, 21), u"☼  —  —", u"–"},
-        {"rise without set", utsjoki, platform::Date(2025, 5, 17), u"☼  1:26  —", u"–"},
-        {"set after midnight", utsjoki, platform::Date(2025, 5, 14), u"☼  2:14  0:08", u"21h 54m"},
+        {"the morning on which midnight sun begins: its last short night's set and rise", utsjoki, platform::Date(2025, 5, 16), u"☼  1:42  0:33", u"22h 51m"},
+        {"the first day of midnight sun", utsjoki, platform::Date(2025, 5, 17), u"☼  —  —", u"–"},
+        {"the last day of midnight sun: its set is the next day's", utsjoki, platform::Date(2027, 7, 27), u"☼  —  —", u"–"},
+        {"set after midnight", utsjoki, platform::Date(2025, 5, 14), u"☼  2:10  0:18", u"22h 7m"},
+        {"the first short day after polar night", utsjoki, platform::Date(2027, 1, 16), u"☼  12:08  12:35", u"0h 26m"},
         {"row before the table", -1, platform::Date(2025, 6, 21), u"", u"–"},
         {"row after the table", 398, platform::Date(2025, 6, 21), u"", u"–"},
     };
@@ -356,4 +418,56 @@ TEST(Auringonnousu, MissingEventDashes)
     const QString riseAndSet = auringonnousu::an_nousuJaLaskuStringina(platform::Date(2025, 6, 21), utsjoki);
     EXPECT_EQ(riseAndSet.count(QChar(0x2014)), 2);
     EXPECT_EQ(auringonnousu::an_paivanPituusStringina(platform::Date(2025, 6, 21), utsjoki), QString(QChar(0x2013)));
+}
+
+// Every locality's first and last days of polar night and midnight sun, and the two days on
+// either side, against the reference: a day has both times or neither, as the reference does
+// but where the sun only touches the horizon, and its times are within a few minutes of it.
+TEST(Auringonnousu, PolarLimitsAgreeWithTheReference)
+{
+    const PolarReference reference = readPolarReference();
+    ASSERT_GE(reference.days.size(), 300);
+    QSet<qsizetype> rows;
+    for (const PolarReference::Day &d : reference.days) {
+        SCOPED_TRACE(an_SuomenPaikkakunnat().at(d.row).toStdString() + ' ' + d.date.toString(Qt::ISODate).toStdString());
+        rows.insert(d.row);
+        const auringonnousu::Aurinkoajat ours = dayAtRow(d.row, d.date);
+        EXPECT_EQ(ours.nousu == eiAurinkoaikaa, ours.lasku == eiAurinkoaikaa) << "both or neither";
+        const bool referenceHas = !std::isnan(d.rise);
+        if (d.margin >= touchingMargin) {
+            EXPECT_EQ(ours.nousu != eiAurinkoaikaa, referenceHas) << "margin " << d.margin;
+        }
+        if (referenceHas && ours.nousu != eiAurinkoaikaa) {
+            EXPECT_LE(clockDifferenceMinutes(ours.nousu, d.rise), 2.5) << ours.nousu << " for " << d.rise;
+            EXPECT_LE(clockDifferenceMinutes(ours.lasku, d.set), 2.5) << ours.lasku << " for " << d.set;
+        }
+    }
+    EXPECT_EQ(rows.size(), 21) << "every locality with polar night or midnight sun";
+}
+
+// Every day of 2027 at every locality: the rise-and-set text shows both times or neither, and
+// neither only on the days of polar night and midnight sun that the reference gives.
+TEST(Auringonnousu, EveryLocalityHasBothTimesOrNeitherAndNeitherOnlyInItsPolarDays)
+{
+    const PolarReference reference = readPolarReference();
+    QSet<std::pair<qsizetype, QDate>> touching;
+    for (const PolarReference::Day &d : reference.days) {
+        if (d.margin < touchingMargin) {
+            touching.insert({d.row, d.date});
+        }
+    }
+    for (qsizetype row = 0; row < an_SuomenPaikkakunnat().size(); ++row) {
+        SCOPED_TRACE(an_SuomenPaikkakunnat().at(row).toStdString());
+        for (QDate date(2027, 1, 1); date.year() == 2027; date = date.addDays(1)) {
+            const bool polar = std::ranges::any_of(reference.periods, [&](const PolarReference::Period &p) {
+                return p.row == row && date >= p.first && date <= p.last;
+            });
+            const QString text = auringonnousu::an_nousuJaLaskuStringina(platform::Date(date), row);
+            const qsizetype dashes = text.count(QChar(0x2014));
+            ASSERT_TRUE(dashes == 0 || dashes == 2) << date.toString(Qt::ISODate).toStdString() << ' ' << text.toStdString();
+            if (!touching.contains({row, date})) {
+                ASSERT_EQ(dashes == 2, polar) << date.toString(Qt::ISODate).toStdString() << ' ' << text.toStdString();
+            }
+        }
+    }
 }

@@ -987,7 +987,10 @@ TEST(PaivaKalenteriValikko, DayLength)
     (void)lohko->rakennaKontekstivalikko();
     EXPECT_EQ(lohko->paivanPituusViesti(), u"Päiivän pituus  "_s + auringonnousu::an_paivanPituusStringina(Date(2025, 12, 16), 42));
     EXPECT_TRUE(lohko->paivanPituusViesti().contains(u"h "_s));
-    // Polar night at Utsjoki.
+    // Polar night at Utsjoki, and its first short day after it, both of whose times are found.
     lohko.app.pre_an_rivi = 355;
     EXPECT_EQ(lohko->paivanPituusViesti(), u"Päiivän pituus  –"_s);
+    lohko->Aseta_kalenteriPaivays(16, 1, 2027);
+    (void)lohko->rakennaKontekstivalikko();
+    EXPECT_EQ(lohko->paivanPituusViesti(), u"Päiivän pituus  0h 26m"_s);
 }

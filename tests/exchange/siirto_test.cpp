@@ -193,11 +193,7 @@ TEST(SiirtoNimipaivat, EachDayHasTheNamesOfItsOwnYear)
             platform::Date(2027, 1, 20, 12, 0),
             {.suomiNimi = true, .ruotsiNimi = true},
             {u"20.1.2027: Sebastian \u2022 Fabian, Sebastian"_s}},
-        {"a run across New Year's",
-            vaihde,
-            platform::Date(2009, 12, 25, 12, 0),
-            {.suomiNimi = true},
-            {u"31.12.2009: Silvo"_s, u"2.1.2010: Abel"_s}},
+        {"a run across New Year's", vaihde, platform::Date(2009, 12, 25, 12, 0), {.suomiNimi = true}, {u"31.12.2009: Silvo"_s, u"2.1.2010: Abel"_s}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -138,7 +138,8 @@ TEST(AlmanacProbe, SunTimes)
         {"Helsinki by default", {u"2025-06-21"_s, u"2025-06-21"_s}, u"2025-06-21"_s, u"3:53"_s, u"22:50"_s, u"18h 56m"_s},
         {"Helsinki in winter", {u"2025-01-01"_s, u"2025-01-01"_s, u"42"_s}, u"2025-01-01"_s, u"9:24"_s, u"15:23"_s, u"5h 58m"_s},
         {"Utsjoki midnight sun", {u"2025-06-21"_s, u"2025-06-21"_s, u"355"_s}, u"2025-06-21"_s, u"—"_s, u"—"_s, u"–"_s},
-        {"Utsjoki sunset after midnight", {u"2025-05-14"_s, u"2025-05-14"_s, u"355"_s}, u"2025-05-14"_s, u"2:14"_s, u"0:08"_s, u"21h 54m"_s},
+        {"Utsjoki sunset after midnight", {u"2025-05-14"_s, u"2025-05-14"_s, u"355"_s}, u"2025-05-14"_s, u"2:10"_s, u"0:18"_s, u"22h 7m"_s},
+        {"Utsjoki's first short day after polar night", {u"2027-01-16"_s, u"2027-01-16"_s, u"355"_s}, u"2027-01-16"_s, u"12:08"_s, u"12:35"_s, u"0h 26m"_s},
         {"a row outside the table", {u"2025-06-21"_s, u"2025-06-21"_s, u"398"_s}, u"2025-06-21"_s, QString(), QString(), u"–"_s},
     };
     for (const Case &c : cases) {
