@@ -232,6 +232,8 @@ struct PaivaTapahtumaCanvas::KuvaRivi {
     qint64 tunti = 0;
     QString kuva;
     QString maski;
+    // The picture text's digest, taken as it is decoded.
+    QByteArray tiiviste;
 };
 
 namespace
@@ -297,7 +299,7 @@ QList<PaivaTapahtumaKuva> PaivaTapahtumaCanvas::kuvatietueet(const std::vector<K
         }
         PaivaTapahtumaKuva tietue;
         tietue.KuvanTietokantaID = rivit[i].id;
-        tietue.KuvanPituus = rivit[i].kuva.size();
+        tietue.KuvanTiiviste = rivit[i].tiiviste;
         tietue.Kuva = kuvat[i];
         tietue.AloitusTunti = rivit[i].tunti;
         tietueet.append(tietue);
@@ -424,6 +426,7 @@ void PaivaTapahtumaCanvas::lataaKuvat(std::span<PaivaTapahtumaCanvas *const> ruu
         for (std::size_t n = seuraava++; n < purettavat.size(); n = seuraava++) {
             const auto [i, j] = purettavat[n];
             kuvat[i][j] = purettuKuva(rivit[i][j].kuva, rivit[i][j].maski);
+            rivit[i][j].tiiviste = tarvolaKyselyt::tiiviste(rivit[i][j].kuva);
         }
     };
     const std::size_t saikeita = std::min<std::size_t>(purettavat.size(), std::clamp(std::thread::hardware_concurrency(), 1U, 8U));
@@ -852,10 +855,10 @@ void PaivaTapahtumaCanvas::lopetaKuvanRaahaus(int x, int y)
 void PaivaTapahtumaCanvas::muutaKuvaa(const QString &muutos, QVariantList arvot, const PaivaTapahtumaKuva &kuva, const std::function<void()> &tehty)
 {
     // The picture's row as this grid read it; a row gone, or given its ID since, is not changed.
-    arvot << kuva.KuvanTietokantaID << kuvaPaiva() << kuva.AloitusTunti << kuva.KuvanPituus;
+    arvot << kuva.KuvanTietokantaID << kuvaPaiva() << kuva.AloitusTunti << kuva.KuvanTiiviste;
     int muutettuja = 0;
     const bool tallessa = tarvolaKyselyt::tarv_lisaaPaivaTapahtumaKuvaTietokantaan(
-        m_app, muutos + u"ID = ? AND paiva = ? AND ifnull(kellonaika, 0) = ? AND length(kuva) = ?"_s, arvot, nullptr, &muutettuja);
+        m_app, muutos + u"ID = ? AND paiva = ? AND ifnull(kellonaika, 0) = ? AND tiiviste(kuva) = ?"_s, arvot, nullptr, &muutettuja);
     if (tallessa && muutettuja > 0) {
         tehty();
     } else if (tallessa) {
@@ -897,7 +900,7 @@ void PaivaTapahtumaCanvas::tallennaKuva(const QImage &kuva, const QImage &naytet
         tietue.AloitusTunti = tunti;
         // The new row's ID, so that deleting and dragging the picture reach its row at once.
         tietue.KuvanTietokantaID = id;
-        tietue.KuvanPituus = kuvaTeksti.size();
+        tietue.KuvanTiiviste = tarvolaKyselyt::tiiviste(kuvaTeksti);
         KuvaTieto.append(tietue);
         update();
     }

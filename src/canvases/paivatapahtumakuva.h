@@ -2,6 +2,7 @@
 
 #include "platform/date.h"
 
+#include <QByteArray>
 #include <QImage>
 
 #include <optional>
@@ -19,7 +20,8 @@ public:
     qint64 AloitusTunti = 0;
     // The row's ID in the table kuvat of the day-picture database; 0 for none.
     qint64 KuvanTietokantaID = 0;
-    // The length of the row's stored picture text. With the ID, the day and the hour, the mark by
-    // which a change finds the row it was read from: SQLite gives a deleted row's ID to the next.
-    qint64 KuvanPituus = 0;
+    // The digest of the row's stored picture text (tarvolaKyselyt::tiiviste). With the ID, the day
+    // and the hour, the mark by which a change finds the row as it was read: SQLite gives a deleted
+    // row's ID to the next, and another program may put another picture in the row.
+    QByteArray KuvanTiiviste;
 };

@@ -1043,7 +1043,8 @@ TEST_F(PaivaTapahtumaCanvasTest, APictureChangeTheFileDoesNotTakeShowsAsTheFileH
 
 // Two grids show a day's picture. SQLite gives a deleted picture's ID to the next one placed: a
 // change in the grid that read the picture before reaches neither the new picture nor the picture
-// moved by the other grid. It is told, and the grid shows the day as the file holds it.
+// moved by the other grid, nor another program's picture put in its row, one whose stored text is
+// as long among them. It is told, and the grid shows the day as the file holds it.
 TEST_F(PaivaTapahtumaCanvasTest, AChangeOfAPictureReadBeforeReachesNoOtherRow)
 {
     struct Case {
@@ -1062,6 +1063,16 @@ TEST_F(PaivaTapahtumaCanvasTest, AChangeOfAPictureReadBeforeReachesNoOtherRow)
         valitse(k, 10, u"Poista kuva"_s);
         QGuiApplication::clipboard()->setImage(kuvaKoko(150, 40, Qt::green));
         valitse(k, 10, u"Sijoita kuva"_s);
+    };
+    const QString punainen = tarvolaKyselyt::kuvaTallennettavaksi(kuvaKoko(150, 20, Qt::red));
+    const QString sininen = tarvolaKyselyt::kuvaTallennettavaksi(kuvaKoko(150, 20, Qt::blue));
+    ASSERT_EQ(sininen.size(), punainen.size());
+    ASSERT_NE(sininen, punainen);
+    const auto toinenOhjelma = [this, &sininen](PaivaTapahtumaCanvas &) {
+        SQLite::Database toinen(QFile::encodeName(app.PaivaTapahtumaKuvaTietokantaTiedosto).toStdString(), SQLite::OPEN_READWRITE);
+        SQLite::Statement muutos(toinen, "UPDATE kuvat SET kuva = ?");
+        muutos.bind(1, sininen.toStdString());
+        muutos.exec();
     };
     const Case cases[] = {
         {"dragged after the other grid put a new picture in its place",
@@ -1084,13 +1095,25 @@ TEST_F(PaivaTapahtumaCanvasTest, AChangeOfAPictureReadBeforeReachesNoOtherRow)
                 valitse(k, 10, u"Poista kuva"_s);
             },
             {13}},
+        {"dragged after another program put a picture as long in its row",
+            toinenOhjelma,
+            [&raahaa](PaivaTapahtumaCanvas &k) {
+                raahaa(k, 10, 13);
+            },
+            {10}},
+        {"deleted after another program put a picture as long in its row",
+            toinenOhjelma,
+            [this](PaivaTapahtumaCanvas &k) {
+                valitse(k, 10, u"Poista kuva"_s);
+            },
+            {10}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         viestit.clear();
         AvaaPaivaTapahtumaKuvaTietokanta(app);
         ASSERT_TRUE(tarvolaKyselyt::tarv_lisaaPaivaTapahtumaKuvaTietokantaan(app, u"DELETE FROM kuvat"_s, {}));
-        const qint64 id = lisaaKuvarivi(perjantai.sqlDate(), 10, tarvolaKyselyt::kuvaTallennettavaksi(kuvaKoko(150, 20, Qt::red)));
+        const qint64 id = lisaaKuvarivi(perjantai.sqlDate(), 10, punainen);
         auto toinen = sarake(perjantai);
         auto k = sarake(perjantai);
         ASSERT_EQ(k->KuvaTieto.size(), 1);
@@ -1105,7 +1128,8 @@ TEST_F(PaivaTapahtumaCanvasTest, AChangeOfAPictureReadBeforeReachesNoOtherRow)
             QStringList {u"Kuvan muutosta ei voitu tallentaa tiedostoon "_s + QDir::toNativeSeparators(app.PaivaTapahtumaKuvaTietokantaTiedosto) + u"."_s});
         ASSERT_EQ(k->KuvaTieto.size(), 1);
         EXPECT_EQ(k->KuvaTieto.at(0).AloitusTunti, c.tunnit.at(0));
-        EXPECT_EQ(k->KuvaTieto.at(0).Kuva.size(), toinen->KuvaTieto.at(0).Kuva.size());
+        EXPECT_EQ(k->KuvaTieto.at(0).Kuva.size(), tarvolaKyselyt::tallennettuKuva(ennen.at(0).at(3).toString()).size());
+        EXPECT_EQ(k->KuvaTieto.at(0).Kuva.pixelColor(5, 5), tarvolaKyselyt::tallennettuKuva(ennen.at(0).at(3).toString()).pixelColor(5, 5));
         EXPECT_EQ(ennen.at(0).at(2).toLongLong(), c.tunnit.at(0));
     }
 }
