@@ -174,8 +174,11 @@ void FindWindow::rakennaKorvaus(QWidget *sivu)
     });
     connect(kaikki, &QPushButton::clicked, this, [this] {
         const bool tehty = jokaiseen([this](auto &m) {
+            // A text without a hit is no changed text: it is not written again.
             const bool korvattu = m.Find_korvaaKaikki(SearchText->text(), ReplaceText->text(), false, true);
-            m.tekstiaKorvattu();
+            if (korvattu) {
+                m.tekstiaKorvattu();
+            }
             return korvattu;
         });
         if (tehty) {

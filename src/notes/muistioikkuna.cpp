@@ -265,6 +265,16 @@ void muistioikkuna::rakennaOhjaimet()
     connect(Timer_tekstitutka, &QTimer::timeout, this, &muistioikkuna::Timer_tekstitutka_Action);
     Timer_tekstitutka->start();
 
+    m_tallennusPian = new QTimer(this);
+    m_tallennusPian->setObjectName(u"tallennusPian"_s);
+    m_tallennusPian->setSingleShot(true);
+    m_tallennusPian->setInterval(0);
+    connect(m_tallennusPian, &QTimer::timeout, this, [this] {
+        if (onMuutoksia()) {
+            tallennaTietue();
+        }
+    });
+
     setTabOrder(kentta[0], tekstikentta);
     setTabOrder(tekstikentta, kentta[1]);
     setTabOrder(kentta[1], Listbox1);
@@ -475,9 +485,10 @@ void muistioikkuna::rakennaKentat()
             if (teksti.contains(QChar(u'\x0b'))) {
                 kentta[i]->setText(muistiomuodot::pystysarkaimetValilyonneiksi(teksti));
             }
-            if (kentallaFocus[i] && !m_taytetaan) {
+            if (!m_taytetaan) {
                 kenttaaMuutettu[i] = true;
                 muutettu();
+                tallennaIlmanFokusta(kentallaFocus[i]);
             }
         });
     }
@@ -556,10 +567,9 @@ void muistioikkuna::rakennaTeksti()
             return;
         }
         korjaaPystysarkaimet();
-        if (tekstikentallaFocus) {
-            tekstikenttaaMuutettu = true;
-            muutettu();
-        }
+        tekstikenttaaMuutettu = true;
+        muutettu();
+        tallennaIlmanFokusta(tekstikentallaFocus);
     });
     connect(tekstikentta, &QTextEdit::cursorPositionChanged, this, &muistioikkuna::paivitaTilarivi);
     connect(tekstikentta, &QTextEdit::selectionChanged, this, &muistioikkuna::paivitaTilarivi);
@@ -1096,6 +1106,14 @@ bool muistioikkuna::onMuutoksia() const
 void muistioikkuna::muutettu()
 {
     m_tallennusEpaonnistui = false;
+}
+
+void muistioikkuna::tallennaIlmanFokusta(bool fokuksella)
+{
+    // Stored once the change is whole: a command's many edits, or a drop, make one store.
+    if (!fokuksella) {
+        m_tallennusPian->start();
+    }
 }
 
 void muistioikkuna::nollaaMuutostiedot()

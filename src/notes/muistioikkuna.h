@@ -37,9 +37,10 @@ class Toolbar;
 // (subject, date, and the styled text; category and priority are kept on parked fields).
 //
 // A record is stored when a changed field or the changed text loses the focus to another control
-// or window (a context menu does not count), and a new memo (no list row) also by a two-second
-// timer once its text is longer than six characters while neither the text nor the list has the
-// focus. Edits always go to the record the editor was loaded from, and are stored before
+// or window (a context menu does not count), as soon as the change is whole when it came without
+// the focus (a drop from another program, a command of another window), and a new memo (no list
+// row) also by a two-second timer once its text is longer than six characters while neither the
+// text nor the list has the focus. Edits always go to the record the editor was loaded from, and are stored before
 // anything loads another record into the editor. A failed store keeps the edits and the change
 // marks; it is told once, and nothing is tried again until the user changes something.
 class muistioikkuna : public platform::Window
@@ -256,6 +257,11 @@ private:
     // Stores edits not stored yet, trying again after a failure; true when they stay unstored.
     bool tallennaViela();
     void muutettu();
+    // A change counts however it came: typed, dropped from another program, pasted with the middle
+    // button, made by a command or a spelling suggestion, undone. One that came while its control
+    // had no focus (a drop, a command of another window) has no focus loss to store it: it is
+    // stored as soon as the event loop is back.
+    void tallennaIlmanFokusta(bool fokuksella);
     void Timer_tekstitutka_Action();
     void paivitaTilarivi();
     void paivitaLukema();
@@ -342,6 +348,7 @@ private:
     // Stores the window's size in its file once a resize has settled.
     QTimer *m_kokoAjastin = nullptr;
     QTimer *Timer_tekstitutka = nullptr;
+    QTimer *m_tallennusPian = nullptr;
     platform::Toolbar *tp = nullptr;
     Tekstikomennot *m_tekstikomennot = nullptr;
     QPoint m_raahausAlku;

@@ -213,6 +213,12 @@ void PaivakirjaIkkuna::rakennaOhjaimet()
     connect(Timer_tekstitutka, &QTimer::timeout, this, &PaivakirjaIkkuna::Timer_tekstitutka_Action);
     Timer_tekstitutka->start();
 
+    m_tallennusPian = new QTimer(this);
+    m_tallennusPian->setObjectName(u"tallennusPian"_s);
+    m_tallennusPian->setSingleShot(true);
+    m_tallennusPian->setInterval(0);
+    connect(m_tallennusPian, &QTimer::timeout, this, &PaivakirjaIkkuna::tallennaJosMuutettu);
+
     TimerAvaus = new QTimer(this);
     TimerAvaus->setObjectName(u"TimerAvaus"_s);
     TimerAvaus->setInterval(1000);
@@ -231,9 +237,14 @@ void PaivakirjaIkkuna::rakennaTeksti()
     tekstikentta->viewport()->installEventFilter(this);
     tekstikentta->setFont(kasialafontti(20));
     place(tekstikentta, QRect(229, 110, 449, 469), platform::anchorAll);
+    // A change counts however it came; one without the focus (a drop from another program, a
+    // command of another window) has no focus loss to store it, and is stored once it is whole.
     connect(tekstikentta->document(), &QTextDocument::contentsChanged, this, [this] {
-        if (!m_taytetaan && tekstikentallaFocus) {
+        if (!m_taytetaan) {
             tekstikenttaaMuutettu = true;
+            if (!tekstikentallaFocus) {
+                m_tallennusPian->start();
+            }
         }
     });
     connect(tekstikentta, &QTextEdit::cursorPositionChanged, this, &PaivakirjaIkkuna::paivitaTilarivi);

@@ -201,6 +201,8 @@ private:
 
     QLineEdit *otsikko = nullptr; // kentta(0)
     QTextEdit *tekstikentta = nullptr;
+    // Stores a change that came without the focus once the event loop is back.
+    QTimer *m_tallennusPian = nullptr;
     // The text commands shared with the memo window.
     Tekstikomennot *m_tekstikomennot = nullptr;
     QLabel *lukema = nullptr; // lukema(1)

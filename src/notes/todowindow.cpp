@@ -465,10 +465,10 @@ void ToDoWindow::rakennaAlakentat()
     platform::textpanels::useFindBar(kuvaus);
     place(kuvaus, QRect(14, 290, 766, 197), platform::anchorAll);
     kuvaus->viewport()->installEventFilter(this);
+    // Every change but the window's own fill, also one dropped from another program while another
+    // control has the focus.
     connect(kuvaus, &QTextEdit::textChanged, this, [this] {
-        if (kuvaus->hasFocus()) {
-            kenttaMuuttui(Kuvaus);
-        }
+        kenttaMuuttui(Kuvaus);
     });
     for (QLineEdit *kentta : {tehtavakentta[Nimi], tehtavakentta[Asiakas], tehtavakentta[Kategoria]}) {
         platform::spelling::enable(kentta);

@@ -48,6 +48,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QStackedWidget>
@@ -717,8 +718,16 @@ void tapahtumalisays::yhdistaKentat()
     connect(tapahtumakentta, &QLineEdit::textChanged, this, [this] {
         kenttaMuuttui(tapahtumakenfocus);
     });
+    // The user's edits count also without the focus (a text dropped from another program, a
+    // command of another window), beside every change while a field has it, which takes in the
+    // time fields' rewrite as they are left.
+    for (QLineEdit *kentta : {klotunnitkentta[0], klotunnitkentta[1], klominuutitkentta[0], klominuutitkentta[1], muistukentta, tapahtumakentta}) {
+        connect(kentta, &QLineEdit::textEdited, this, [this] {
+            kenttaMuuttui(true);
+        });
+    }
     connect(tapahtumakuvauskentta, &QPlainTextEdit::textChanged, this, [this] {
-        kenttaMuuttui(tapahtumakuvausfocus);
+        kenttaMuuttui(!m_kentatTaytetaan);
     });
     connect(CBmuistutus, &QCheckBox::toggled, this, &tapahtumalisays::CBmuistutus_Action);
 
@@ -1154,7 +1163,10 @@ void tapahtumalisays::listaltaKentille()
     CBaani->setChecked(arvoTotuusarvoksi(r[AaniSarake]));
     naytaEtukateen(r[EtukateenSarake]);
     UIDnumero->setText(r[TunnisteSarake]);
-    tapahtumakuvauskentta->setPlainText(erikoismerkitReturneiksi(r[KuvausSarake]));
+    {
+        const QScopedValueRollback taytetaan(m_kentatTaytetaan, true);
+        tapahtumakuvauskentta->setPlainText(erikoismerkitReturneiksi(r[KuvausSarake]));
+    }
     if (!r[VariSarake].isEmpty()) {
         VariPoppari->setCurrentIndex(-1);
         varikankaanVari = r[VariSarake];
@@ -1176,7 +1188,10 @@ void tapahtumalisays::TyhjennaKentat()
     }
     UIDnumero->clear();
     tapahtumakentta->clear();
-    tapahtumakuvauskentta->clear();
+    {
+        const QScopedValueRollback taytetaan(m_kentatTaytetaan, true);
+        tapahtumakuvauskentta->clear();
+    }
     CBmuistutus->setChecked(false);
     CBaani->setEnabled(false);
     CBaani->setChecked(false);

@@ -165,6 +165,8 @@ public:
     bool tapahtumakenfocus = false;
     bool tapahtumakuvausfocus = false;
     bool muistufocus = false;
+    // The window fills the event's description: its change is no edit.
+    bool m_kentatTaytetaan = false;
     // The lead in `muistukentta` is minutes after the start (a calendar file's alarm).
     bool m_alunJalkeen = false;
     QVariant varikankaanVari; // QColor, a colour text, or empty for none

@@ -1,7 +1,7 @@
 #pragma once
 
-// Files dragged over a widget and dropped on it as a file manager does: the drag enters, moves
-// and is dropped, and what the drop sets off once it is over has run.
+// Files (or a text) dragged over a widget and dropped on it as a file manager (another program)
+// does: the drag enters, moves and is dropped, and what the drop sets off once it is over has run.
 
 #include <QCoreApplication>
 #include <QDropEvent>
@@ -19,14 +19,9 @@ struct FileDrop {
     bool dropped = false; // and its drop
 };
 
-// `text`: the drag's own text beside its files, as some programs give one.
-inline FileDrop dropFiles(QWidget *target, const QList<QUrl> &files, const QString &text = {})
+// A drag of `data` over the widget, dropped on it.
+inline FileDrop drop(QWidget *target, const QMimeData &data)
 {
-    QMimeData data;
-    data.setUrls(files);
-    if (!text.isEmpty()) {
-        data.setText(text);
-    }
     QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(target, &enter);
     QDragMoveEvent move(QPoint(6, 6), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
@@ -36,6 +31,25 @@ inline FileDrop dropFiles(QWidget *target, const QList<QUrl> &files, const QStri
     QCoreApplication::sendEvent(target, &drop);
     QCoreApplication::processEvents();
     return {enter.isAccepted(), drop.isAccepted()};
+}
+
+// `text`: the drag's own text beside its files, as some programs give one.
+inline FileDrop dropFiles(QWidget *target, const QList<QUrl> &files, const QString &text = {})
+{
+    QMimeData data;
+    data.setUrls(files);
+    if (!text.isEmpty()) {
+        data.setText(text);
+    }
+    return drop(target, data);
+}
+
+// A plain text dragged from another program's window (text/plain, no file).
+inline FileDrop dropText(QWidget *target, const QString &text)
+{
+    QMimeData data;
+    data.setText(text);
+    return drop(target, data);
 }
 
 } // namespace testing_support

@@ -13,6 +13,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <functional>
+
 // A menu text as the menu shows it: a doubled "&" shows as itself, a single one marks the mnemonic.
 inline QString shownMenuText(const QString &text)
 {
@@ -62,34 +64,43 @@ struct ShownItem {
     bool value = false;
 };
 
-// The items of the menu that a right click at the point of the widget opens, as the open menu
-// shows them, the menu closed again; empty when none opens. A dialog that opens instead is closed.
-inline QList<ShownItem> contextMenuAt(QWidget *widget, QPoint point)
+// The menu that a right click at the point of the widget opens, given to `look` while it is open
+// and closed again; `look` is not called when none opens. A dialog that opens instead is closed.
+inline void inContextMenu(QWidget *widget, QPoint point, const std::function<void(QMenu *)> &look)
 {
-    QList<ShownItem> items;
-    QTimer look;
-    look.setSingleShot(true);
-    QObject::connect(&look, &QTimer::timeout, [&items] {
+    QTimer timer;
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, [&look] {
         if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
-            const auto actions = menu->actions();
-            for (const QAction *a : actions) {
-                if (!a->isSeparator() && a->isVisible()) {
-                    items.append({a->objectName(), a->text(), platform::isPickValue(menu, a)});
-                }
-            }
+            look(menu);
             menu->close();
         }
         if (QWidget *modal = QApplication::activeModalWidget()) {
             modal->close();
         }
     });
-    look.start(0);
+    timer.start(0);
     QContextMenuEvent event(QContextMenuEvent::Mouse, point, widget->mapToGlobal(point));
     QApplication::sendEvent(widget, &event);
     // A menu run with exec() has been looked at already; one shown with popup() is open now.
-    while (look.isActive()) {
+    while (timer.isActive()) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     }
+}
+
+// The items of the menu that a right click at the point of the widget opens, as the open menu
+// shows them, the menu closed again; empty when none opens. A dialog that opens instead is closed.
+inline QList<ShownItem> contextMenuAt(QWidget *widget, QPoint point)
+{
+    QList<ShownItem> items;
+    inContextMenu(widget, point, [&items](QMenu *menu) {
+        const auto actions = menu->actions();
+        for (const QAction *a : actions) {
+            if (!a->isSeparator() && a->isVisible()) {
+                items.append({a->objectName(), a->text(), platform::isPickValue(menu, a)});
+            }
+        }
+    });
     return items;
 }
 

@@ -184,10 +184,12 @@ TEST_F(Etsintaikkuna, TheWholeFileChoiceOutlivesTheWindow)
     EXPECT_TRUE(ohjain<QCheckBox>(etsinta(), "CheckBox1")->isChecked());
 }
 
+// A memo window whose text holds no hit is left as it was: its memo is not written again.
 TEST_F(Etsintaikkuna, ReplaceAllReplacesAndStoresInEveryMemoWindowThenCloses)
 {
     muistioikkuna *eka = muistio(u"Eka.ovld"_s, u"kissa ja Kissa"_s);
     muistioikkuna *toka = muistio(u"Toka.ovld"_s, u"kissankello"_s);
+    muistioikkuna *kolmas = muistio(u"Kolmas.ovld"_s, u"koira"_s);
     QPointer<FindWindow> w = etsinta();
     w->naytaSivu(1);
     ohjain<QLineEdit>(w, "SearchText")->setText(u"kissa"_s);
@@ -196,6 +198,8 @@ TEST_F(Etsintaikkuna, ReplaceAllReplacesAndStoresInEveryMemoWindowThenCloses)
     QCoreApplication::processEvents();
     EXPECT_EQ(pelkka(eka), "KISSAT ja KISSAT");
     EXPECT_EQ(pelkka(toka), "KISSATnkello");
+    EXPECT_EQ(pelkka(kolmas), "koira");
+    EXPECT_EQ(SQLite::Database(kolmas->tiedosto().toStdString(), SQLite::OPEN_READONLY).execAndGet("select muutospv is null from memo").getInt(), 1);
     EXPECT_TRUE(w.isNull());
 
     // The stored texts start the next window on both pages.

@@ -12,6 +12,7 @@
 #include "common/printers.h"
 #include "common/shownruns.h"
 #include "common/sqlitefaults.h"
+#include "common/textarrivals.h"
 #include "common/testhome.h"
 #include "common/wait.h"
 #include "notes/kenttahaku.h"
@@ -393,14 +394,14 @@ TEST_F(Muistio, FocusLossAndAutosave)
                 tikitys(w);
             },
             "1234567|1234567|0;"},
-        {"timer leaves six characters",
+        {"six characters put in while the focus is elsewhere, before the timer's length",
             false,
             [](muistioikkuna *w) {
-                teksti(w)->setPlainText(u"123456"_s);
                 kentta(w, 1)->setFocus(Qt::TabFocusReason);
-                tikitys(w);
+                teksti(w)->setPlainText(u"123456"_s);
+                QCoreApplication::processEvents();
             },
-            ""},
+            "123456|123456|0;"},
         {"timer waits while the text has the focus",
             false,
             [](muistioikkuna *w) {
@@ -416,6 +417,52 @@ TEST_F(Muistio, FocusLossAndAutosave)
         EXPECT_EQ(sql("select otsikko,pelkkateksti,muutospv is not null from memo"), t.memo);
         delete w;
     }
+}
+
+// What a memo's text or subject takes besides typing is stored as typing is: a text dropped from
+// another program while the focus is elsewhere, a middle-click paste, a command of the menu or
+// of the spelling panel, a spelling suggestion, an undo; at the window's close and where nobody
+// answers (a signal, the display gone). The record alone is written. The same in the search
+// results window for a chosen hit.
+TEST_F(Muistio, EveryWayATextComesIntoTheMemoIsStored)
+{
+    const auto muistio = [this](bool aiheena) {
+        return [this, aiheena](const QString &pidetty) -> platform::Window * {
+            tyhjenna();
+            lisaa(aiheena ? pidetty : u"Testi"_s, aiheena ? u"teksti"_s : pidetty);
+            return avaa();
+        };
+    };
+    const auto hakutulos = [this](bool aiheena) {
+        return [this, aiheena](const QString &pidetty) -> platform::Window * {
+            tyhjenna();
+            lisaa(aiheena ? pidetty : u"Testi"_s, aiheena ? u"teksti"_s : pidetty);
+            auto *haku = new muistioikkuna(app);
+            ikkunat << haku;
+            haku->naytaHakutulokset({tiedosto}, kenttahaku::hae({tiedosto}, {aiheena ? pidetty : u"Testi"_s}));
+            haku->show();
+            haku->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(haku));
+            EXPECT_EQ(lista(haku)->topLevelItemCount(), 1);
+            lista(haku)->setCurrentItem(lista(haku)->topLevelItem(0));
+            return haku;
+        };
+    };
+    const auto tallessa = [this] {
+        return sql("select otsikko,pelkkateksti from memo");
+    };
+    const auto tekstina = [](const QString &naytetty) {
+        return "Testi|" + naytetty.toStdString() + ";";
+    };
+    const auto aiheena = [](const QString &naytetty) {
+        return naytetty.toStdString() + "|teksti;";
+    };
+    testing_support::expectArrivalsStored({
+        {"the memo's text", muistio(false), u"tekstikentta"_s, u"kentta_0"_s, tallessa, tekstina},
+        {"the memo's subject", muistio(true), u"kentta_0"_s, u"tekstikentta"_s, tallessa, aiheena},
+        {"a chosen hit's text", hakutulos(false), u"tekstikentta"_s, u"kentta_0"_s, tallessa, tekstina},
+        {"a chosen hit's subject", hakutulos(true), u"kentta_0"_s, u"tekstikentta"_s, tallessa, aiheena},
+    });
 }
 
 // The date field shows the stored date, which the editor never writes back: it takes no typing

@@ -10,6 +10,7 @@
 #include "common/shownruns.h"
 #include "common/sqlitefaults.h"
 #include "common/testclock.h"
+#include "common/textarrivals.h"
 #include "common/testhome.h"
 #include "common/wait.h"
 #include "notes/muistiomuodot.h"
@@ -412,6 +413,34 @@ TEST_F(PaivakirjaIkkunaTesti, FocusLossStoresAndTheSameDayReadsAgain)
     EXPECT_TRUE(w->avattuPaiva().isEmpty());
     paina(w, u"PushButtonNykyiseenPaivaan"_s);
     EXPECT_EQ(teksti(w)->toPlainText(), u"It's"_s);
+}
+
+// What the day's entry takes besides typing is stored as typing is: a text dropped from another
+// program while the focus is elsewhere, a middle-click paste, a command of the menu or of the
+// spelling panel, an undo; at the window's close and where nobody answers (a signal, the display
+// gone), before the two-second autosave.
+TEST_F(PaivakirjaIkkunaTesti, EveryWayATextComesIntoTheEntryIsStored)
+{
+    TestClock kello(QDateTime(QDate(2024, 3, 5), QTime(9, 0)));
+    testing_support::expectArrivalsStored({
+        {"the day's entry",
+            [this](const QString &pidetty) -> platform::Window * {
+                uusiTapaus();
+                PaivakirjaIkkuna *w = avaa();
+                kirjoita(w, pidetty);
+                pois(w);
+                EXPECT_EQ(sql("select pelkkateksti from paivakirja"), pidetty.toStdString() + ";");
+                return w;
+            },
+            u"tekstikentta"_s,
+            u"SegmentedControl1_0"_s,
+            [this] {
+                return sql("select sqlpaiva,pelkkateksti from paivakirja");
+            },
+            [](const QString &naytetty) {
+                return "2024-03-05|" + naytetty.toStdString() + ";";
+            }},
+    });
 }
 
 // A click on the window's page beside the text takes the focus from it, which stores the entry as

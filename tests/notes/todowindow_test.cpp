@@ -9,6 +9,7 @@
 #include "common/screenarea.h"
 #include "common/tekstiensovitus.h"
 #include "common/testclock.h"
+#include "common/textarrivals.h"
 #include "common/testhome.h"
 #include "notes/calendar.h"
 #include "platform/dialogs.h"
@@ -269,6 +270,52 @@ TEST_F(Tehtavaikkuna, EditsThroughTheControlsReachTheFileAndTheCalendars)
         tallennetut << t.Nimi + (t.Valmis ? u" (valmis)"_s : QString());
     }
     EXPECT_EQ(tallennetut, (QStringList {u"Kokous (valmis)"_s, u"Kiire"_s, u"Uusi"_s}));
+}
+
+// What a task's description or name takes besides typing reaches the file as typing does: a
+// text dropped from another program while the focus is elsewhere, a middle-click paste, a command
+// of the menu or of the spelling panel, a spelling suggestion, an undo; at the window's close and
+// where nobody answers (a signal, the display gone).
+TEST_F(Tehtavaikkuna, EveryWayATextComesIntoATaskIsSaved)
+{
+    const auto tehtavaan = [this](bool nimena) {
+        return [this, nimena](const QString &pidetty) -> platform::Window * {
+            ToDoItem t = tehtava(nimena ? pidetty : u"Tehtava"_s, 0);
+            t.Sisalto = nimena ? u"kuvaus"_s : pidetty;
+            kirjoita({t});
+            delete ikkuna.data();
+            avaa();
+            ikkuna->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(ikkuna));
+            valitse(t.Nimi);
+            return ikkuna;
+        };
+    };
+    const auto tallessa = [] {
+        std::string tulos;
+        for (const ToDoItem &t : tehtavalista::lueTiedosto(tehtavalista::tallennusPolku()).tehtavat) {
+            tulos += QString(t.Nimi + u'|' + t.Sisalto + u';').toStdString();
+        }
+        return tulos;
+    };
+    testing_support::expectArrivalsStored({
+        {"the description",
+            tehtavaan(false),
+            u"tehtavakentta7"_s,
+            u"tehtavakentta1"_s,
+            tallessa,
+            [](const QString &naytetty) {
+                return "Tehtava|" + naytetty.toStdString() + ";";
+            }},
+        {"the name",
+            tehtavaan(true),
+            u"tehtavakentta1"_s,
+            u"tehtavakentta7"_s,
+            tallessa,
+            [](const QString &naytetty) {
+                return naytetty.toStdString() + "|kuvaus;";
+            }},
+    });
 }
 
 // The description has the find bar of the text areas.

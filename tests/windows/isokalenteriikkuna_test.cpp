@@ -13,6 +13,7 @@
 #include "common/printers.h"
 #include "common/testclock.h"
 #include "common/testhome.h"
+#include "common/textarrivals.h"
 #include "common/wait.h"
 #include "platform/clock.h"
 #include "platform/date.h"
@@ -1108,6 +1109,37 @@ TEST_F(IsoKalenteri, ANoteAnotherProgramChangedIsNotWrittenOver)
     muistiinpanot(w)->setPlainText(u"Vain oma"_s);
     w->KatkeViikkoTekstiKentta(true);
     EXPECT_EQ(viikkotekstit::tekstina(viikkotekstit::hae(app, viikko).value_or(QByteArray())), u"Vain oma"_s);
+}
+
+// What the week's notes take besides typing is stored as typing is: a text dropped from another
+// program while the focus is elsewhere, a middle-click paste, a command of the menu or of the
+// spelling panel, a spelling suggestion, an undo; at the window's close and where nobody answers
+// (a signal, the display gone).
+TEST_F(IsoKalenteri, EveryWayATextComesIntoTheNotesIsStored)
+{
+    app.ViikkokalenterinViikkoTekstiKenttaNakyy = true;
+    const auto tallessa = [this] {
+        QTextDocument luettu;
+        platform::rtf::read(viikkotekstit::hae(app, u"2024-06-03"_s).value_or(QByteArray()), luettu);
+        return luettu.toPlainText().toStdString();
+    };
+    testing_support::expectArrivalsStored({
+        {"the week's notes",
+            [this](const QString &pidetty) -> platform::Window * {
+                QTextDocument muistiinpano(pidetty);
+                viikkotekstit::tallenna(app, platform::rtf::write(muistiinpano), u"2024-06-03"_s, false);
+                IsoKalenteriIkkuna *w = avaa();
+                w->activateWindow();
+                EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+                return w;
+            },
+            u"ViikkoTekstiKentta"_s,
+            u"haePaivaKentta"_s,
+            tallessa,
+            [](const QString &naytetty) {
+                return naytetty.toStdString();
+            }},
+    });
 }
 
 TEST_F(IsoKalenteri, ANoteThatCannotBeStoredStaysInTheField)

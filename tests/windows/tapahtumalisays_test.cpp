@@ -11,6 +11,7 @@
 #include "common/shownselection.h"
 #include "common/tabroute.h"
 #include "common/testhome.h"
+#include "common/textarrivals.h"
 #include "common/wait.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
@@ -877,6 +878,77 @@ TEST_F(Tapahtumalisays, WhereNobodyAnswersTheEventInTheFieldsIsStoredWithTheDay)
         EXPECT_EQ(storeFile(), tietue);
         EXPECT_EQ(messages, QStringList());
     }
+}
+
+// What the day's message and the event's fields take besides typing is kept as typing is: a text
+// dropped from another program while the focus is elsewhere, a middle-click paste, a command of
+// the menu or of the spelling panel, a spelling suggestion, an undo. Where nobody answers (a
+// signal, the display gone) it is stored with the day; a close stores the message, and asks
+// before it lets an event's field edits go.
+TEST_F(Tapahtumalisays, EveryWayATextComesIntoTheDayIsKept)
+{
+    const QString id = u"0f8fad5b-d9cb-469f-a165-70867728950e"_s;
+    const auto paiva = [this, id](int sivu, int kentta) {
+        return [this, id, sivu, kentta](const QString &pidetty) -> platform::Window * {
+            QStringList tapahtuma {u"10:00"_s, u"Tallessa"_s, u"0"_s, u"0"_s, u"0"_s, u"PT1H"_s, id, QString()};
+            if (kentta >= 0) {
+                tapahtuma[kentta] = pidetty;
+            }
+            EXPECT_TRUE(app.tapahtumavarasto.korvaaKaikki(u"20261216"_s + P + (kentta < 0 ? pidetty : QString()) + P + entry(tapahtuma)));
+            tapahtumalisays *w = open(u"16.12.2026"_s, sivu);
+            if (w && kentta >= 0) {
+                clickRow(w->LBtapahtumat, 0);
+            }
+            return w;
+        };
+    };
+    // The day's message, then each event's time, text and description.
+    const auto tallessa = [] {
+        const QString tietue = storeFile();
+        std::string tulos = tietue.section(P, 1, 1).toStdString();
+        for (const QString &tapahtuma : tietue.section(P, 2).split(M)) {
+            const QStringList kentat = tapahtuma.split(F);
+            tulos += "|" + QString(kentat.value(0) + u' ' + kentat.value(1) + u' ' + kentat.value(7)).toStdString();
+        }
+        return tulos;
+    };
+    const auto kysyy = [this](platform::Window *w) {
+        EXPECT_FALSE(w->close());
+        varoitus *varoitus = varoitus::avoin();
+        ASSERT_NE(varoitus, nullptr);
+        QTest::mouseClick(varoitus->painike[0], Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(tapahtumalisays::avoin(), w);
+        window()->kenttiaMuutettuMuttaEiSiirretty = false;
+    };
+    testing_support::expectArrivalsStored({
+        {"the day's message",
+            paiva(0, -1),
+            u"viestikentta"_s,
+            u"PagePanel1"_s,
+            tallessa,
+            [](const QString &naytetty) {
+                return naytetty.toStdString() + "|10:00 Tallessa ";
+            }},
+        {"the event's text",
+            paiva(1, 1),
+            u"tapahtumakentta"_s,
+            u"tapahtumakuvauskentta"_s,
+            tallessa,
+            [](const QString &naytetty) {
+                return "|10:00 " + naytetty.toStdString() + " ";
+            },
+            kysyy},
+        {"the event's description",
+            paiva(1, 7),
+            u"tapahtumakuvauskentta"_s,
+            u"tapahtumakentta"_s,
+            tallessa,
+            [](const QString &naytetty) {
+                return "|10:00 Tallessa " + naytetty.toStdString();
+            },
+            kysyy},
+    });
 }
 
 // With the store refusing its file since the start (one it could not read), what the user typed on
