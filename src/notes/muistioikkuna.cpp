@@ -1740,7 +1740,7 @@ void muistioikkuna::naytaOsuma(qsizetype kohta, const QString &haettava, const Q
     tekstikentta->setTextCursor(kursori);
     // The hit's line becomes the top line of the text.
     vieritaYlimmaksi(int(kohta));
-    if (korvaa) {
+    if (korvaa && !tekstikentta->isReadOnly()) {
         kursori.insertText(korvaava);
         tekstikentta->setTextCursor(kursori);
         tekstikenttaaMuutettu = true;
@@ -1795,7 +1795,7 @@ bool muistioikkuna::Find_korvaajaEtsiUusi(const QString &haettava, const QString
     }
     tekstikentta->setFocus(Qt::OtherFocusReason);
     vieritaYlimmaksi(kursori.selectionStart());
-    if (!korvaa) {
+    if (!korvaa || tekstikentta->isReadOnly()) {
         return true;
     }
     const bool seuraava = muistiohaku::korvaaJaEtsiSeuraava(kursori, haettava, korvaava);
@@ -1812,7 +1812,7 @@ bool muistioikkuna::Find_korvaaKaikki(const QString &haettava, const QString &ko
         FindKaikistaTietueista(haettava);
         return tietueAskel(haettava);
     }
-    if (!korvaa || tekstikentta->document()->isEmpty()) {
+    if (!korvaa || tekstikentta->isReadOnly() || tekstikentta->document()->isEmpty()) {
         return false;
     }
     if (muistiohaku::korvaaKaikki(*tekstikentta->document(), haettava, korvaava) > 0) {

@@ -63,7 +63,7 @@ void PaivakirjaIkkuna::naytaOsuma(qsizetype kohta, const QString &haettava, cons
     kursori.setPosition(int(kohta + haettava.size()), QTextCursor::KeepAnchor);
     tekstikentta->setTextCursor(kursori);
     vieritaRiviYlos(int(kohta));
-    if (korvaa) {
+    if (korvaa && !tekstikentta->isReadOnly()) {
         kursori.insertText(korvaava);
         tekstikentta->setTextCursor(kursori);
         tekstikenttaaMuutettu = true;
@@ -130,7 +130,7 @@ bool PaivakirjaIkkuna::Find_korvaajaEtsiUusi(const QString &haettava, const QStr
     // for from that character on.
     tekstikentta->setFocus();
     vieritaRiviYlos(kursori.selectionStart() - 1);
-    if (!korvaa) {
+    if (!korvaa || tekstikentta->isReadOnly()) {
         return false;
     }
     const bool seuraava = muistiohaku::korvaaJaEtsiSeuraava(kursori, haettava, korvaava, 1);
@@ -147,7 +147,8 @@ bool PaivakirjaIkkuna::Find_korvaaKaikki(const QString &haettava, const QString 
         FindKaikistaTietueista(haettava);
         return !haetutTekstit.isEmpty();
     }
-    if (korvaa && muistiohaku::korvaaKaikki(*tekstikentta->document(), haettava, korvaava) > 0) {
+    // A read-only entry (no day open, or one that could not be read) is no entry to change.
+    if (korvaa && !tekstikentta->isReadOnly() && muistiohaku::korvaaKaikki(*tekstikentta->document(), haettava, korvaava) > 0) {
         tekstikentta->setFocus();
         tekstikenttaaMuutettu = true;
         return true;

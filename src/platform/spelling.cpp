@@ -59,7 +59,8 @@ QList<QPointer<Highlighter>> &highlighters()
 const char *highlighterProperty = "orvelia_spelling_highlighter";
 
 // The context menu with the suggestions for the word under the mouse at its top: values to pick,
-// shown as written, which leave the underlined letters to the menu's commands.
+// shown as written, which leave the underlined letters to the menu's commands. A read-only area
+// shows its marks but offers no suggestion: nothing changes its text.
 template<class Area>
 bool showMenu(Area *area, QContextMenuEvent *e)
 {
@@ -67,13 +68,17 @@ bool showMenu(Area *area, QContextMenuEvent *e)
     cursor.select(QTextCursor::WordUnderCursor);
     const QString word = cursor.selectedText();
     QMenu *menu = area->createStandardContextMenu(e->pos());
-    if (!word.isEmpty() && !isCorrect(word)) {
+    if (!area->isReadOnly() && !word.isEmpty() && !isCorrect(word)) {
         QAction *first = menu->actions().value(0);
         const QStringList options = suggestions(word);
         for (const QString &option : options) {
             auto *action = new QAction(QString(option).replace(u'&', u"&&"_s), menu);
             markAsPickValue(action);
             QObject::connect(action, &QAction::triggered, area, [area, cursor, option]() mutable {
+                // The area may have turned read-only while its menu was open.
+                if (area->isReadOnly()) {
+                    return;
+                }
                 cursor.insertText(option);
                 area->setTextCursor(cursor);
             });

@@ -387,6 +387,10 @@ void Ruler::mouseReleaseEvent(QMouseEvent *event)
 
 void Ruler::apply(int rulerX, bool remove)
 {
+    // A read-only text shows its margins and stops; nothing sets them.
+    if (m_textArea->isReadOnly()) {
+        return;
+    }
     QTextCursor cursor = m_textArea->textCursor();
     QTextBlockFormat format = cursor.blockFormat();
     const qreal textWidth = m_textArea->viewport()->width() - 2 * m_textArea->document()->documentMargin();

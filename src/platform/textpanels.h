@@ -45,7 +45,7 @@ private:
 // Shows the left and right margins and the tab stops of the paragraph at the caret, in pixels from
 // the text's left edge, with a scale of centimetres. Dragging a margin's mark sets it for the
 // selected paragraphs; a click on the scale adds a tab stop there, dragging a stop moves it and
-// dragging it off the ruler removes it.
+// dragging it off the ruler removes it. Over a read-only text it only shows them.
 class Ruler : public QWidget
 {
     Q_OBJECT

@@ -723,8 +723,13 @@ bool canEdit(QWidget *window, EditCommand command)
     return false;
 }
 
+// Runs only what the enabling pass would enable: a command given by its name, as the toolbar and
+// other programs give one, changes no read-only text either.
 void runEdit(QWidget *window, EditCommand command)
 {
+    if (!canEdit(window, command)) {
+        return;
+    }
     const FocusedText target = focusedText(window);
     if (target.line) {
         lineRun(target.line, command);

@@ -260,4 +260,16 @@ inline void expectArrivalsStored(const QList<ArrivalTarget> &targets)
     }
 }
 
+// Each way into a read-only control of a shown, active window leaves its text as it was, also an
+// undo of what the program put there with a cursor (the undo stack holds it).
+inline void expectArrivalsRefused(QWidget *control, QWidget *elsewhere)
+{
+    const QString held = controlText(control);
+    for (const TextArrival &way : textArrivals()) {
+        SCOPED_TRACE(way.name);
+        way.bring(control, elsewhere);
+        EXPECT_EQ(controlText(control), held);
+    }
+}
+
 } // namespace testing_support

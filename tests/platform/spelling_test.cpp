@@ -131,23 +131,27 @@ TEST(Spelling, MarkingAnewTellsNoChangeOfTheText)
 }
 
 // A right click over a typo shows the suggestions in the area's standard menu, but an area whose
-// window gives it a menu of its own shows only that one.
+// window gives it a menu of its own shows only that one, and a read-only area none: nothing may
+// change its text.
 TEST(Spelling, AnAreaWithAMenuOfItsOwnShowsThatMenu)
 {
     struct Tapaus {
         const char *nimi;
         Qt::ContextMenuPolicy tapa;
         bool oma;
+        bool vainLuettava = false;
     };
     const Tapaus tapaukset[] = {
         {"the standard menu", Qt::DefaultContextMenu, false},
         {"a menu of its own", Qt::CustomContextMenu, true},
+        {"the standard menu of a read-only area", Qt::DefaultContextMenu, false, true},
     };
     for (const Tapaus &t : tapaukset) {
         SCOPED_TRACE(t.nimi);
         QPlainTextEdit alue;
         enable(&alue);
         alue.setPlainText(u"kisssa"_s);
+        alue.setReadOnly(t.vainLuettava);
         alue.setContextMenuPolicy(t.tapa);
         alue.resize(200, 100);
         alue.show();
@@ -169,7 +173,8 @@ TEST(Spelling, AnAreaWithAMenuOfItsOwnShowsThatMenu)
         QContextMenuEvent e(QContextMenuEvent::Mouse, kohta, alue.viewport()->mapToGlobal(kohta));
         QApplication::sendEvent(alue.viewport(), &e);
         EXPECT_EQ(omaPyydetty, t.oma);
-        EXPECT_EQ(naytetyt.contains(u"kissa"_s), !t.oma) << naytetyt.join(u'|').toStdString();
+        EXPECT_EQ(naytetyt.contains(u"kissa"_s), !t.oma && !t.vainLuettava) << naytetyt.join(u'|').toStdString();
+        EXPECT_EQ(naytetyt.isEmpty(), t.oma);
         QCoreApplication::processEvents();
     }
 }

@@ -163,6 +163,15 @@ TEST(Ruler, MarginsAndTabStopsOfTheParagraphAtTheCaret)
     veda(viivain->toRuler(150), viivain->toRuler(150), 200);
     EXPECT_TRUE(muoto(0).tabPositions().isEmpty());
 
+    // Over a read-only text the ruler shows the margins and stops, and neither a drag nor a click
+    // sets them.
+    a.teksti.setReadOnly(true);
+    const QTextBlockFormat ennen = muoto(0);
+    veda(viivain->toRuler(40), viivain->toRuler(80));
+    QTest::mouseClick(viivain, Qt::LeftButton, {}, QPoint(viivain->toRuler(120), 12));
+    EXPECT_EQ(muoto(0), ennen);
+    a.teksti.setReadOnly(false);
+
     textpanels::setRulerShown(&a.teksti, false);
     EXPECT_FALSE(textpanels::rulerShown(&a.teksti));
 }

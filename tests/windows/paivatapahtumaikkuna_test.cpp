@@ -4,6 +4,7 @@
 #include "common/listcolumns.h"
 #include "common/printers.h"
 #include "common/tabroute.h"
+#include "common/textarrivals.h"
 #include "common/wait.h"
 #include "platform/columnwidths.h"
 #include "state/app.h"
@@ -246,6 +247,30 @@ TEST_F(PaivaTapahtumaIkkuna, TheDaysFieldsTakeNoTyping)
         EXPECT_EQ(kentta->toPlainText(), ennen);
         QGuiApplication::clipboard()->setText(u"liitetty"_s);
         EXPECT_FALSE(kentta->canPaste());
+    }
+}
+
+// Nor does any command change them: a drop, a paste, a menu's transformation or undo, a
+// spelling suggestion from the context menu or the spelling panel. What the window put there
+// with a cursor stays too, though the undo stack holds it.
+TEST_F(PaivaTapahtumaIkkuna, NoCommandChangesTheDaysTexts)
+{
+    ASSERT_TRUE(platform::spelling::available());
+    ASSERT_TRUE(app.tapahtumavarasto.sijoitaTapahtumatekstiVarastoon(u"20250307\u00B6Muista "_s + testing_support::arrivalMisspelt + u"\u00B6"_s
+        + merkinta(u"09:00"_s, u"Hammaslääkäri"_s, u"PT1H30"_s, u"Tuo "_s + testing_support::arrivalMisspelt)));
+    paivatapahtumaikkuna::naytaPaivaTapahtumaIkkunassa(app, u"7.3.2025"_s);
+    paivatapahtumaikkuna *w = paivatapahtumaikkuna::avoin();
+    ASSERT_TRUE(w);
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    lista(w)->setCurrentItem(lista(w)->topLevelItem(0));
+    for (QPlainTextEdit *kentta : {paivanTeksti(w), kuvaus(w)}) {
+        SCOPED_TRACE(kentta->objectName().toStdString());
+        ASSERT_TRUE(kentta->toPlainText().contains(testing_support::arrivalMisspelt));
+        QTextCursor loppuun(kentta->document());
+        loppuun.movePosition(QTextCursor::End);
+        loppuun.insertText(u" lisätty"_s);
+        testing_support::expectArrivalsRefused(kentta, lista(w));
     }
 }
 
