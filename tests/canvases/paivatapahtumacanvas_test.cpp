@@ -1341,7 +1341,7 @@ TEST_F(PaivaTapahtumaCanvasTest, BoxesShowWholeWordsAndACrowdedHoursCountInItsCo
         EXPECT_TRUE(g.lajia(Piirto::TiivisTeksti).empty()) << "nothing is condensed into an ellipsis";
         EXPECT_FALSE(rivit.join(u' ').contains(u'…'));
         // Its ink goes on past the box's right edge, to the column's.
-        const Piirto &sana = g.lajia(Piirto::Teksti).at(1);
+        const Piirto sana = g.lajia(Piirto::Teksti).at(1);
         EXPECT_GT(sana.oikea, laatikko.x + laatikko.leveys);
         bool ohi = false;
         for (int x = int(laatikko.x + laatikko.leveys) + 1; x < kuva.width() - 1; ++x) {
@@ -1364,7 +1364,7 @@ TEST_F(PaivaTapahtumaCanvasTest, BoxesShowWholeWordsAndACrowdedHoursCountInItsCo
         const auto kolmiot = g.lajia(Piirto::Monikulmio);
         ASSERT_EQ(kolmiot.size(), 1u);
         const QRectF kolmio = kolmiot.front().monikulmio.boundingRect();
-        const Piirto &laatikko = g.lajia(Piirto::PyoreaTaytto).back();
+        const Piirto laatikko = g.lajia(Piirto::PyoreaTaytto).back();
         const QRectF alue(laatikko.x, laatikko.y, laatikko.leveys, laatikko.korkeus);
         const QString maara = leveys == 150 ? u"200"_s : u"200 tapahtumaa"_s;
         const auto teksti = std::ranges::find(g.piirrot, maara, &Piirto::teksti);
