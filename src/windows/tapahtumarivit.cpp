@@ -2,6 +2,7 @@
 
 #include "platform/date.h"
 #include "platform/numbertext.h"
+#include "store/tunniste.h"
 #include "store/yhdistys.h"
 
 #include <algorithm>
@@ -39,6 +40,35 @@ QString kaksiNumeroa(qint64 luku)
 bool onHeksa(QChar c)
 {
     return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+}
+
+// The row of `rivit` that bears the identifier, where exactly one does.
+const Rivi *tunnisteella(const QList<Rivi> &rivit, const QString &tunniste)
+{
+    const Rivi *loydetty = nullptr;
+    for (const Rivi &r : rivit) {
+        if (store::samaTunniste(r[TunnisteSarake], tunniste)) {
+            if (loydetty) {
+                return nullptr;
+            }
+            loydetty = &r;
+        }
+    }
+    return loydetty;
+}
+
+// An event that the user and another part both changed (the hour grid moved it, the user retyped
+// its text): each cell as store::yhdistaArvo takes it, the description line by line, so that the
+// user's row does not put back what the other changed in the cells the user left.
+Rivi yhdistaRivi(const Rivi &pohja, const Rivi &oma, const Rivi &nyt)
+{
+    Rivi tulos;
+    for (std::size_t i = 0; i < tulos.size(); ++i) {
+        tulos[i] = store::yhdistaArvo(pohja[i], oma[i], nyt[i]);
+    }
+    tulos[KuvausSarake] = returnitErikoismerkeiksi(store::yhdistaTeksti(
+        erikoismerkitReturneiksi(pohja[KuvausSarake]), erikoismerkitReturneiksi(oma[KuvausSarake]), erikoismerkitReturneiksi(nyt[KuvausSarake])));
+    return tulos;
 }
 
 } // namespace
@@ -146,7 +176,17 @@ Paiva yhdistaPaiva(const Paiva &pohja, const Paiva &oma, const Paiva &nyt)
     Paiva tulos {yhdistetty.viesti, {}};
     tulos.rivit.reserve(yhdistetty.tapahtumat.size());
     for (const store::TapahtumaMerkinta &m : yhdistetty.tapahtumat) {
-        tulos.rivit.append(riviMerkinnasta(m));
+        Rivi rivi = riviMerkinnasta(m);
+        // The store's rules keep the user's whole entry where both changed it.
+        if (!rivi[TunnisteSarake].isEmpty()) {
+            const Rivi *p = tunnisteella(pohja.rivit, rivi[TunnisteSarake]);
+            const Rivi *o = tunnisteella(oma.rivit, rivi[TunnisteSarake]);
+            const Rivi *n = tunnisteella(nyt.rivit, rivi[TunnisteSarake]);
+            if (p && o && n && rivi == *o && *o != *p && *n != *p) {
+                rivi = yhdistaRivi(*p, *o, *n);
+            }
+        }
+        tulos.rivit.append(std::move(rivi));
     }
     lajittele(tulos.rivit);
     return tulos;

@@ -34,6 +34,8 @@
 #include "ui/menubar12.h"
 #include "ui/smartsplitter.h"
 #include "ui/taustavaricanvas.h"
+#include "windows/tapahtumalisays.h"
+#include "windows/tapahtumarivit.h"
 #include "windows/tyopoytakuva.h"
 #include "windows/viikkotekstit.h"
 #include "windows/vuorokaudenvaihteentimeri.h"
@@ -50,16 +52,20 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPdfDocument>
+#include <QPlainTextEdit>
 #include <QPrinter>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QStyleFactory>
 #include <QTest>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QWheelEvent>
 
 #include <array>
@@ -1140,6 +1146,178 @@ TEST_F(IsoKalenteri, EveryWayATextComesIntoTheNotesIsStored)
                 return naytetty.toStdString();
             }},
     });
+}
+
+// Two week windows show one week's note. The first adds words and stores them at its close; the
+// second, holding words of its own or none, stores at its close, as it is clicked into or as it
+// steps to another week, or before the first does. Neither writes over the other's words: one
+// without words of its own leaves the note as the first stored it, and shows it once clicked into.
+TEST_F(IsoKalenteri, TwoWindowsOfOneWeekKeepEachOthersWords)
+{
+    enum class Loppu { Sulje, Aktivoi, SeuraavaViikko, EnsinToinen };
+    struct Case {
+        const char *name;
+        QString toisenSanat; // typed into the second window; none for nothing
+        Loppu loppu;
+        QString tallessa;
+    };
+    const Case cases[] = {
+        {"the second, without words, closed", QString(), Loppu::Sulje, u"Vanha ensimmäinen"_s},
+        {"the second, without words, clicked into", QString(), Loppu::Aktivoi, u"Vanha ensimmäinen"_s},
+        {"the second, without words, stepped on", QString(), Loppu::SeuraavaViikko, u"Vanha ensimmäinen"_s},
+        {"the second, with words, closed", u" toinen"_s, Loppu::Sulje, u"Vanha toinen\nVanha ensimmäinen"_s},
+        {"the second, with words, clicked into", u" toinen"_s, Loppu::Aktivoi, u"Vanha toinen\nVanha ensimmäinen"_s},
+        {"the second, with words, stepped on", u" toinen"_s, Loppu::SeuraavaViikko, u"Vanha toinen\nVanha ensimmäinen"_s},
+        {"the second, with words, stored before the first", u" toinen"_s, Loppu::EnsinToinen, u"Vanha ensimmäinen\nVanha toinen"_s},
+    };
+    const QString viikko = u"2024-06-03"_s;
+    const auto lisaa = [](IsoKalenteriIkkuna *w, const QString &sanat) {
+        QTextCursor loppuun(muistiinpanot(w)->document());
+        loppuun.movePosition(QTextCursor::End);
+        loppuun.insertText(sanat);
+    };
+    const auto tallessa = [&] {
+        return viikkotekstit::tekstina(viikkotekstit::hae(app, viikko).value_or(QByteArray()));
+    };
+    app.ViikkokalenterinViikkoTekstiKenttaNakyy = true;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(viikkotekstit::tallenna(app, "{\\rtf1\\ansi Vanha\\par}", viikko, false));
+        IsoKalenteriIkkuna *ensimmainen = avaa();
+        IsoKalenteriIkkuna *toinen = avaa();
+        ASSERT_EQ(muistiinpanot(ensimmainen)->toPlainText(), u"Vanha"_s);
+        ASSERT_EQ(muistiinpanot(toinen)->toPlainText(), u"Vanha"_s);
+        lisaa(ensimmainen, u" ensimmäinen"_s);
+        if (!c.toisenSanat.isEmpty()) {
+            lisaa(toinen, c.toisenSanat);
+        }
+        if (c.loppu == Loppu::EnsinToinen) {
+            toinen->close();
+            ensimmainen->close();
+        } else {
+            ensimmainen->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            switch (c.loppu) {
+            case Loppu::Sulje:
+                toinen->close();
+                break;
+            case Loppu::Aktivoi:
+                ASSERT_TRUE(testing_support::activateAgain(toinen));
+                EXPECT_EQ(muistiinpanot(toinen)->toPlainText(), c.tallessa) << "the window shows the week's note as stored";
+                toinen->close();
+                break;
+            case Loppu::SeuraavaViikko:
+                toinen->SiirrySeuraavaanViikkoon();
+                toinen->SiirryEdelliseenViikkoon();
+                EXPECT_EQ(muistiinpanot(toinen)->toPlainText(), c.tallessa);
+                toinen->close();
+                break;
+            case Loppu::EnsinToinen:
+                break;
+            }
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(tallessa(), c.tallessa);
+        EXPECT_TRUE(viestit.isEmpty()) << viestit.join(u'\n').toStdString();
+        viestit.clear();
+    }
+}
+
+// The day-entry window and the week's hour grid show one day. The grid moves or deletes an event,
+// before or after the window's own change (a message, an event's text) or with none: the day as
+// stored keeps both, and a change in the one is never written back over by the other.
+TEST_F(IsoKalenteri, TheDayEntryAndTheHourGridKeepEachOthersChanges)
+{
+    enum class Ruudukko { Siirtaa, Poistaa };
+    enum class Ikkuna { EiMitaan, Viesti, Tapahtuma, TapahtumaEnsin };
+    struct Case {
+        const char *name;
+        Ruudukko ruudukko;
+        Ikkuna ikkuna;
+        QString viesti;
+        QStringList tapahtumat; // "HH:MM text" in time order
+    };
+    const Case cases[] = {
+        {"moved, nothing in the window", Ruudukko::Siirtaa, Ikkuna::EiMitaan, u"Raportti"_s, {u"14:00 Kahvi"_s, u"16:00 Hammaslääkäri"_s}},
+        {"moved, a message typed", Ruudukko::Siirtaa, Ikkuna::Viesti, u"Raportti\nSoita"_s, {u"14:00 Kahvi"_s, u"16:00 Hammaslääkäri"_s}},
+        {"moved, then its text changed in the window", Ruudukko::Siirtaa, Ikkuna::Tapahtuma, u"Raportti"_s,
+            {u"14:00 Kahvi"_s, u"16:00 Hammaslääkäri ja kontrolli"_s}},
+        {"its text changed in the window, then moved", Ruudukko::Siirtaa, Ikkuna::TapahtumaEnsin, u"Raportti"_s,
+            {u"14:00 Kahvi"_s, u"16:00 Hammaslääkäri ja kontrolli"_s}},
+        {"deleted, nothing in the window", Ruudukko::Poistaa, Ikkuna::EiMitaan, u"Raportti"_s, {u"14:00 Kahvi"_s}},
+        {"deleted, a message typed", Ruudukko::Poistaa, Ikkuna::Viesti, u"Raportti\nSoita"_s, {u"14:00 Kahvi"_s}},
+        // The user changed the event the grid deleted: it stays as the user has it.
+        {"deleted, then its text changed in the window", Ruudukko::Poistaa, Ikkuna::Tapahtuma, u"Raportti"_s,
+            {u"10:00 Hammaslääkäri ja kontrolli"_s, u"14:00 Kahvi"_s}},
+        {"its text changed in the window, then deleted", Ruudukko::Poistaa, Ikkuna::TapahtumaEnsin, u"Raportti"_s, {u"14:00 Kahvi"_s}},
+    };
+    const QString paiva = u"20240605"_s;
+    IsoKalenteriIkkuna *w = avaa();
+    PaivaTapahtumaCanvas *keskiviikko = tuntiruudukot(w)[3];
+    keskiviikko->kysySiirto = [](QWidget *, const QStringList &, bool) {
+        return std::optional<platform::Date>(platform::Date(2024, 6, 5, 16, 0));
+    };
+    const auto ruudukossa = [&](Ruudukko r) {
+        QMenu m;
+        ASSERT_TRUE(keskiviikko->Event_ConstructContextualMenu(m, 20, int(keskiviikko->rivinYla(10 - keskiviikko->alkuaika + 1)) + 3));
+        EXPECT_TRUE(keskiviikko->Event_ContextualMenuAction(r == Ruudukko::Siirtaa ? u"Siirrä tapahtuma"_s : u"Poista tapahtuma"_s, false));
+    };
+    const auto kirjoita = [](QWidget *kentta, const QString &teksti, bool korvaa) {
+        kentta->setFocus(Qt::MouseFocusReason);
+        if (korvaa) {
+            QTest::keyClick(kentta, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(kentta, Qt::Key_Backspace);
+        } else {
+            QTest::keyClick(kentta, Qt::Key_End, Qt::ControlModifier);
+        }
+        for (const QChar c : teksti) {
+            QTest::sendKeyEvent(QTest::Click, kentta, c == u'\n' ? Qt::Key_Return : Qt::Key_unknown, c == u'\n' ? QString() : QString(c), Qt::NoModifier);
+        }
+    };
+    const auto muutaTapahtumaa = [&](tapahtumalisays *t) {
+        QTreeWidget *lista = t->LBtapahtumat;
+        for (int i = 0; i < lista->topLevelItemCount(); ++i) {
+            if (lista->topLevelItem(i)->text(tapahtumarivit::TekstiSarake) == u"Hammaslääkäri"_s) {
+                lista->setCurrentItem(lista->topLevelItem(i));
+                lista->topLevelItem(i)->setSelected(true);
+            }
+        }
+        ASSERT_GE(t->valittuRivi(), 0);
+        kirjoita(t->findChild<QLineEdit *>(u"tapahtumakentta"_s), u"Hammaslääkäri ja kontrolli"_s, true);
+        QTest::mouseClick(t->findChild<QPushButton *>(u"PushButton1"_s), Qt::LeftButton);
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        app.tapahtumavarasto.poistaTapahtumamerkinta(paiva);
+        varasto({u"20240605¶Raportti¶10:00†Hammaslääkäri†0†0†0†PT1H†id-hammas-01†‡14:00†Kahvi†0†0†0†PT1H†id-kahvi-001†"_s});
+        QCoreApplication::processEvents();
+        tapahtumalisays::lisaaPaivaTapahtuma(app, u"05.06.2024"_s, c.ikkuna == Ikkuna::Viesti ? 0 : 1);
+        tapahtumalisays *t = tapahtumalisays::avoin();
+        ASSERT_NE(t, nullptr);
+        ASSERT_EQ(t->LBtapahtumat->topLevelItemCount(), 2);
+        if (c.ikkuna == Ikkuna::TapahtumaEnsin) {
+            muutaTapahtumaa(t);
+        }
+        ruudukossa(c.ruudukko);
+        if (c.ikkuna == Ikkuna::Viesti) {
+            kirjoita(t->findChild<QPlainTextEdit *>(u"viestikentta"_s), u"\nSoita"_s, false);
+        } else if (c.ikkuna == Ikkuna::Tapahtuma) {
+            muutaTapahtumaa(t);
+        }
+        t->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_EQ(tapahtumalisays::avoin(), nullptr);
+        const tapahtumarivit::Paiva tallessa = tapahtumarivit::lueTietue(app.tapahtumavarasto.paivanTietue(platform::Date(2024, 6, 5)));
+        EXPECT_EQ(tallessa.viesti, c.viesti);
+        QStringList tapahtumat;
+        for (const tapahtumarivit::Rivi &r : tallessa.rivit) {
+            tapahtumat << r[tapahtumarivit::AikaSarake] + u' ' + r[tapahtumarivit::TekstiSarake];
+        }
+        tapahtumat.sort();
+        EXPECT_EQ(tapahtumat, c.tapahtumat);
+        EXPECT_TRUE(viestit.isEmpty()) << viestit.join(u'\n').toStdString();
+        viestit.clear();
+    }
 }
 
 TEST_F(IsoKalenteri, ANoteThatCannotBeStoredStaysInTheField)
