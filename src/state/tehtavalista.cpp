@@ -448,11 +448,59 @@ void annaToistuvilleUudetTunnukset(QList<ToDoItem> &tehtavat)
     }
 }
 
+namespace
+{
+
+// The task of `tehtavat` that bears the id, where exactly one does.
+const ToDoItem *tunnuksella(const QList<ToDoItem> &tehtavat, qint64 id)
+{
+    const ToDoItem *loydetty = nullptr;
+    for (const ToDoItem &t : tehtavat) {
+        if (t.idnumero == id) {
+            if (loydetty) {
+                return nullptr;
+            }
+            loydetty = &t;
+        }
+    }
+    return loydetty;
+}
+
+// A task that the user and another window both changed: each field as store::yhdistaArvo takes
+// it, the description line by line, so that the user's task does not put back what the other
+// changed in the fields the user left.
+ToDoItem yhdistaTehtava(const ToDoItem &p, const ToDoItem &o, const ToDoItem &n)
+{
+    ToDoItem t = o;
+    t.Valmis = store::yhdistaArvo(p.Valmis, o.Valmis, n.Valmis);
+    t.Nimi = store::yhdistaArvo(p.Nimi, o.Nimi, n.Nimi);
+    t.Sisalto = store::yhdistaTeksti(p.Sisalto, o.Sisalto, n.Sisalto);
+    t.deadline = store::yhdistaArvo(p.deadline, o.deadline, n.deadline);
+    t.kategoria = store::yhdistaArvo(p.kategoria, o.kategoria, n.kategoria);
+    t.luontiaika = store::yhdistaArvo(p.luontiaika, o.luontiaika, n.luontiaika);
+    t.valmistumisaika = store::yhdistaArvo(p.valmistumisaika, o.valmistumisaika, n.valmistumisaika);
+    t.asiakas = store::yhdistaArvo(p.asiakas, o.asiakas, n.asiakas);
+    t.paivittaistapahtumiin = store::yhdistaArvo(p.paivittaistapahtumiin, o.paivittaistapahtumiin, n.paivittaistapahtumiin);
+    t.ilmoitusviesti = store::yhdistaArvo(p.ilmoitusviesti, o.ilmoitusviesti, n.ilmoitusviesti);
+    return t;
+}
+
+} // namespace
+
 QList<ToDoItem> yhdistaMuutokset(const QList<ToDoItem> &pohja, const QList<ToDoItem> &oma, const QList<ToDoItem> &nyt)
 {
     QList<ToDoItem> tulos = store::yhdistaNumeroidut(pohja, oma, nyt, [](auto &t) -> auto & {
         return t.idnumero;
     });
+    // The list's rules keep the user's whole task where both changed it.
+    for (ToDoItem &t : tulos) {
+        const ToDoItem *p = tunnuksella(pohja, t.idnumero);
+        const ToDoItem *o = tunnuksella(oma, t.idnumero);
+        const ToDoItem *n = tunnuksella(nyt, t.idnumero);
+        if (p && o && n && t == *o && !(*o == *p) && !(*n == *p)) {
+            t = yhdistaTehtava(*p, *o, *n);
+        }
+    }
     annaToistuvilleUudetTunnukset(tulos);
     return tulos;
 }

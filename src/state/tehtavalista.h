@@ -119,8 +119,9 @@ void MoveItem(QList<ToDoItem> &tehtavat, qsizetype mista, qsizetype mihin);
 void annaToistuvilleUudetTunnukset(QList<ToDoItem> &tehtavat);
 // The tasks a window writes: its own `oma`, with the file's tasks as they are now (`nyt`) wherever
 // the user left a task as the window read or last wrote it (`pohja`), tasks matched by id
-// (store::yhdistaMuutokset). A task another window added under an id the user also gave a new
-// task keeps it, and the user's task gets the next free id.
+// (store::yhdistaMuutokset). A task that both changed takes the other's change in every field the
+// user left, and the lines of both in its description. A task another window added under an id
+// the user also gave a new task keeps it, and the user's task gets the next free id.
 [[nodiscard]] QList<ToDoItem> yhdistaMuutokset(const QList<ToDoItem> &pohja, const QList<ToDoItem> &oma, const QList<ToDoItem> &nyt);
 
 // Whether a date counts as set where the program tests one: a date count of 0 (what a file's

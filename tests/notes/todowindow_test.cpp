@@ -524,6 +524,106 @@ TEST_F(Tehtavaikkuna, ASaveKeepsWhatAnotherWindowSavedMeanwhile)
     EXPECT_EQ(tallennetut, (QStringList {u"A:0"_s, u"C2:2"_s, u"Toisesta:4"_s, u"D1:3"_s, u"Ensimmaisesta:5"_s}));
 }
 
+// Two to-do windows on one file change one task, each in its own fields (or in one text), the
+// second saving first. The first window's save keeps the second's change in every field the first
+// left as it read it, and both windows' lines of the description.
+TEST_F(Tehtavaikkuna, OneTaskChangedInTwoWindowsKeepsTheChangesOfBoth)
+{
+    enum class Kentta { Nimi, Asiakas, Kuvaus, Valmis };
+    struct Muutos {
+        Kentta kentta;
+        QString teksti;
+    };
+    struct Case {
+        const char *name;
+        Muutos toisen, ensimmaisen;
+        ToDoItem tallessa;
+    };
+    const auto odotettu = [](const QString &nimi, const QString &asiakas, const QString &sisalto, bool valmis) {
+        ToDoItem t = tehtava(nimi, 0);
+        t.asiakas = asiakas;
+        t.Sisalto = sisalto;
+        t.Valmis = valmis;
+        return t;
+    };
+    const Case cases[] = {
+        {"renamed in one, its description in the other",
+            {Kentta::Nimi, u"A uusi"_s},
+            {Kentta::Kuvaus, u"\nEnsimmäisestä"_s},
+            odotettu(u"A uusi"_s, u"Asiakas"_s, u"Kuvaus\nEnsimmäisestä"_s, false)},
+        {"its description in one, renamed in the other",
+            {Kentta::Kuvaus, u"\nToisesta"_s},
+            {Kentta::Nimi, u"A uusi"_s},
+            odotettu(u"A uusi"_s, u"Asiakas"_s, u"Kuvaus\nToisesta"_s, false)},
+        {"a line added to its description in each",
+            {Kentta::Kuvaus, u"\nToisesta"_s},
+            {Kentta::Kuvaus, u"\nEnsimmäisestä"_s},
+            odotettu(u"A"_s, u"Asiakas"_s, u"Kuvaus\nToisesta\nEnsimmäisestä"_s, false)},
+        {"its customer in one, renamed in the other",
+            {Kentta::Asiakas, u"Toinen asiakas"_s},
+            {Kentta::Nimi, u"A uusi"_s},
+            odotettu(u"A uusi"_s, u"Toinen asiakas"_s, u"Kuvaus"_s, false)},
+        {"ticked done in one, its description in the other",
+            {Kentta::Valmis, {}},
+            {Kentta::Kuvaus, u"\nEnsimmäisestä"_s},
+            odotettu(u"A"_s, u"Asiakas"_s, u"Kuvaus\nEnsimmäisestä"_s, true)},
+    };
+    const auto muuta = [this](const Muutos &m) {
+        ikkuna->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(ikkuna));
+        valitse(u"A"_s);
+        switch (m.kentta) {
+        case Kentta::Nimi:
+            kirjoitaKenttaan(u"tehtavakentta1"_s, m.teksti);
+            break;
+        case Kentta::Asiakas:
+            kirjoitaKenttaan(u"tehtavakentta2"_s, m.teksti);
+            break;
+        case Kentta::Kuvaus: {
+            auto *kuvaus = ohjain<QTextEdit>(u"tehtavakentta7"_s);
+            kuvaus->setFocus();
+            kuvaus->moveCursor(QTextCursor::End);
+            for (const QChar c : m.teksti) {
+                QTest::sendKeyEvent(QTest::Click, kuvaus, c == u'\n' ? Qt::Key_Return : Qt::Key_unknown, c == u'\n' ? QString() : QString(c), Qt::NoModifier);
+            }
+            break;
+        }
+        case Kentta::Valmis:
+            rivi(u"A"_s)->setCheckState(0, Qt::Checked);
+            break;
+        }
+        taulukko()->clearSelection();
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ToDoItem a = tehtava(u"A"_s, 0);
+        a.asiakas = u"Asiakas"_s;
+        a.Sisalto = u"Kuvaus"_s;
+        kirjoita({a, tehtava(u"B"_s, 1)});
+        ToDoWindow *ensimmainen = avaa();
+        ToDoWindow *toinen = avaa();
+        muuta(c.toisen);
+        ASSERT_TRUE(toinen->tallennaTiedosto());
+        delete toinen;
+        ikkuna = ensimmainen;
+        muuta(c.ensimmaisen);
+        ASSERT_TRUE(ikkuna->tallennaTiedosto());
+        delete ensimmainen;
+
+        const tehtavalista::Luku luku = tehtavalista::lueTiedosto(tehtavalista::tallennusPolku());
+        ASSERT_TRUE(luku.onnistui());
+        ASSERT_EQ(luku.tehtavat.size(), 2);
+        const ToDoItem &tallessa = luku.tehtavat.at(0);
+        EXPECT_EQ(tallessa.Nimi, c.tallessa.Nimi);
+        EXPECT_EQ(tallessa.asiakas, c.tallessa.asiakas);
+        EXPECT_EQ(tallessa.Sisalto, c.tallessa.Sisalto);
+        EXPECT_EQ(tallessa.Valmis, c.tallessa.Valmis);
+        EXPECT_EQ(luku.tehtavat.at(1).Nimi, u"B"_s);
+        EXPECT_TRUE(viestit.isEmpty()) << viestit.join(u'\n').toStdString();
+        viestit.clear();
+    }
+}
+
 // Every heading, the weekdays and the dates read whole, a due task's bold ones too (a time after
 // a date may end in "…"); the done box shows alone.
 TEST_F(Tehtavaikkuna, TheColumnsRead)
