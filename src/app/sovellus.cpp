@@ -78,6 +78,11 @@ extern "C" void aikarajaan(int)
     }
 }
 
+// A write to a socket whose other end is gone fails instead of ending the program.
+extern "C" void putkeen(int)
+{
+}
+
 // Quitting waits for the loops of modal dialogs and menus to end: it closes them.
 void suljeDialogit()
 {
@@ -309,6 +314,15 @@ int Sovellus::aja()
 
 void Sovellus::kuunteleSignaaleja()
 {
+    // The display's socket is written with writev(), which raises SIGPIPE where the X server went
+    // between the check of the socket and the write: by default that would end the program before
+    // Qt's exit(1) lets the windows store what they hold. A handler, unlike SIG_IGN, is not passed
+    // on to the programs started from here.
+    struct sigaction putki = {};
+    putki.sa_handler = putkeen;
+    sigemptyset(&putki.sa_mask);
+    putki.sa_flags = SA_RESTART;
+    sigaction(SIGPIPE, &putki, nullptr);
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signaaliPutki) != 0) {
         qCWarning(lcOhjelma) << "signals end the program without saving";
         return;

@@ -36,7 +36,8 @@ private:
     // SIGTERM, SIGINT and SIGHUP end the program as its Quit command does, saving what it saves,
     // at any moment: also during start-up and while a dialog is open, whose dialogs, and those
     // that the quit opens, are closed unanswered. A second signal while quitting ends it at once,
-    // and so does the first after five seconds when the program has not ended by then.
+    // and so does the first after five seconds when the program has not ended by then. SIGPIPE
+    // ends nothing: a write to a socket whose other end went fails.
     void kuunteleSignaaleja();
     void jatkaLopetusta();
     // Closes the windows and saves, once.

@@ -1,6 +1,7 @@
 #include "app/sovellus.h"
 
 #include "common/fifo.h"
+#include "common/messages.h"
 #include "common/printers.h"
 #include "common/testhome.h"
 #include "common/wait.h"
@@ -1082,6 +1083,74 @@ TEST(Sovellus, TheWordsTypedJustBeforeTheDisplayGoesAreStored)
         ASSERT_TRUE(ohjelma.odotaLoppua());
         EXPECT_EQ(ohjelma.paluuarvo(), 1);
         EXPECT_EQ(c.tallessa(u"katoaako"_s), QStringList {u"ensin tallessa katoaako"_s});
+    }
+}
+
+// The display goes at moments around a store of the diary: its first words stored (by its
+// two-second timer, or at once where they came without the focus), the next typed 0.4 s after, and
+// the display gone from at once to as the timer's next store comes. The keys come with the focus,
+// or to the diary's window while another window of the program is active, as the display gives
+// keys to a window that the program has not activated (the focus where the pointer is, a key event
+// sent to it): those words count as typed ones, and are not left to the timer. A write to the lost
+// display's socket can raise SIGPIPE on the way, which ends nothing.
+TEST(Sovellus, TheDiarysWordsAreStoredWheneverAroundItsStoreTheDisplayGoes)
+{
+    struct Case {
+        const char *name;
+        QByteArray nappailly; // "nappaile" or "taustalle" (testikaynnistys.cpp)
+        int jalkeenMs; // from the last key to the display's end
+        bool putki = false; // a SIGPIPE just before it
+    };
+    const Case cases[] = {
+        {"with the focus, at once", "nappaile", 0},
+        {"with the focus, 0.15 s after, a SIGPIPE before", "nappaile", 150, true},
+        {"with the focus, just before the next store", "nappaile", 1450},
+        {"to its window, at once", "taustalle", 0},
+        {"to its window, 0.15 s after", "taustalle", 150},
+        {"to its window, 0.8 s after, a SIGPIPE before", "taustalle", 800, true},
+        {"to its window, just before the next store", "taustalle", 1450},
+        {"to its window, as the next store comes", "taustalle", 1600},
+    };
+    if (QStandardPaths::findExecutable(u"Xvfb"_s).isEmpty()) {
+        GTEST_SKIP() << "no Xvfb for an X server of the test's own";
+    }
+    Vayla vayla;
+    VAATII_VAYLAN(vayla);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(tyhjennaKansiot());
+        Naytto naytto;
+        ASSERT_FALSE(naytto.nimi.isEmpty()) << "Xvfb did not start";
+        Kaynnistys ohjelma(vayla, "vastaa", {}, {}, naytto.nimi);
+        ASSERT_TRUE(vayla.ohjelmaVastaa());
+        ohjelma.kirjoita("komento SiirryPaivakirja");
+        ohjelma.kirjoita("odota kentta_0");
+        ASSERT_TRUE(ohjelma.odotaTulostetta("näkyy kentta_0"));
+        const auto nappaile = [&](const QByteArray &teksti, int kerta) {
+            ohjelma.kirjoita(c.nappailly + " tekstikentta " + teksti);
+            return waitFor([&] {
+                return ohjelma.tuloste().count("näppäilty ") == kerta;
+            });
+        };
+        ASSERT_TRUE(nappaile("ensin tallessa", 1));
+        ASSERT_TRUE(waitFor(
+            [] {
+                // A read that meets the program's write is tried again, untold.
+                const testing_support::Messages ohi;
+                return !tallessaPaivakirjassa(u"ensin tallessa"_s).isEmpty();
+            },
+            5000))
+            << "the first words were not stored";
+        QThread::msleep(400);
+        ASSERT_TRUE(nappaile(" katoaako", 2));
+        QThread::msleep(static_cast<unsigned long>(c.jalkeenMs));
+        if (c.putki) {
+            ohjelma.signaali(SIGPIPE);
+        }
+        naytto.lopeta();
+        ASSERT_TRUE(ohjelma.odotaLoppua());
+        EXPECT_EQ(ohjelma.paluuarvo(), 1);
+        EXPECT_EQ(tallessaPaivakirjassa(u"katoaako"_s), QStringList {u"ensin tallessa katoaako"_s});
     }
 }
 

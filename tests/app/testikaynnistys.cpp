@@ -12,9 +12,12 @@
 // of that name to the frontmost window, as its menu item would; "paivanmerkinnat <D.M.YYYY>"
 // opens the day entry on the day, as a double click on it in the planner does; "nappaile <name>
 // <text>" types the text into the control of that object name in the frontmost window that holds
-// one, once it has the focus, and then writes "näppäilty <name>"; "napsauta <name>" clicks such a
-// control; "odota <name>" writes "näkyy <name>" once such a line field shows a text. A message
-// box's explanation
+// one, once it has the focus, and then writes "näppäilty <name>"; "taustalle <name> <text>" makes
+// the control its window's focus widget, lets another window of the program take the focus and
+// gives the keys of the text to the control's window, as the display gives a window that the
+// program has not activated the keys sent to it: they reach the control, which gets no focus, and
+// "näppäilty taustalle <name>" is written; "napsauta <name>" clicks such a control; "odota
+// <name>" writes "näkyy <name>" once such a line field shows a text. A message box's explanation
 // follows its text on a line of its own ("selitys: <explanation>", line ends as " | ").
 // ORVELIA_TESTI_KELLO (an ISO date and time) sets the clock at the start; it runs on from there.
 
@@ -81,6 +84,39 @@ void nappaile(const QString &nimi, const QString &teksti, int yrityksia = 200)
         });
     }
 }
+// Gives the keys to the control's window once another window is active (taustalle).
+void taustalle(const QString &nimi, const QString &teksti, int yrityksia = 200)
+{
+    QWidget *w = ohjain(nimi);
+    QWidget *toinen = nullptr;
+    if (w) {
+        const auto ikkunat = platform::Window::openWindows();
+        for (platform::Window *ikkuna : ikkunat) {
+            if (ikkuna != w->window() && ikkuna->isVisible()) {
+                toinen = ikkuna;
+                break;
+            }
+        }
+    }
+    if (w && toinen && QApplication::activeWindow() == toinen && w->window()->focusWidget() == w) {
+        for (const QChar merkki : teksti) {
+            QTest::keyClick(w->window()->windowHandle(), merkki.toLatin1());
+        }
+        std::printf("näppäilty taustalle %s\n", qPrintable(nimi));
+        std::fflush(stdout);
+        return;
+    }
+    if (w && toinen) {
+        w->setFocus(Qt::OtherFocusReason);
+        toinen->activateWindow();
+    }
+    if (yrityksia > 0) {
+        QTimer::singleShot(50, [nimi, teksti, yrityksia] {
+            taustalle(nimi, teksti, yrityksia - 1);
+        });
+    }
+}
+
 // Writes "näkyy <name>" once the control shows a text, as a diary shows its day's date once the
 // day has opened.
 void odota(const QString &nimi, int yrityksia = 200)
@@ -173,6 +209,9 @@ int main(int argc, char *argv[])
             if (QWidget *w = ohjain(QString::fromUtf8(komento.mid(9)))) {
                 QTest::mouseClick(w, Qt::LeftButton);
             }
+        } else if (komento.startsWith("taustalle ")) {
+            const QList<QByteArray> osat = komento.mid(10).split(' ');
+            taustalle(QString::fromUtf8(osat.value(0)), QString::fromUtf8(komento.mid(10 + osat.value(0).size() + 1)));
         } else if (komento.startsWith("nappaile ")) {
             const QList<QByteArray> osat = komento.mid(9).split(' ');
             nappaile(QString::fromUtf8(osat.value(0)), QString::fromUtf8(komento.mid(9 + osat.value(0).size() + 1)));
