@@ -350,6 +350,7 @@ tapahtumalisays::tapahtumalisays(App &app)
     asetaJarjestys();
     // The fields act as the focus leaves them, also for a click elsewhere on the page.
     platform::clickTakesFocus(content());
+    connect(&m_app.tapahtumavarasto, &store::Tapahtumavarasto::muuttui, this, &tapahtumalisays::naytaTallennettu);
 }
 
 tapahtumalisays::~tapahtumalisays() = default;
@@ -935,6 +936,47 @@ void tapahtumalisays::naytaRivit(const QList<Rivi> &uudet)
     }
 }
 
+void tapahtumalisays::naytaTallennettu()
+{
+    // The window's own write shows as it goes on; a day the store took but did not write holds
+    // the user's change.
+    if (m_omaKirjoitus > 0 || m_tallentamatta) {
+        return;
+    }
+    const std::optional<quint32> numero = store::avainLukuna(paivaAvainKentasta(pvkentta->text()));
+    if (!numero) {
+        return;
+    }
+    const Paiva nyt = lueTietue(m_app.tapahtumavarasto.tietue(*numero));
+    const auto samatRivit = [](const QList<Rivi> &a, const QList<Rivi> &b) {
+        return samaPaiva(Paiva {QString(), a}, Paiva {QString(), b});
+    };
+    // A window holding words of the user's keeps showing the day as it read it: its store merges.
+    if (kenttiaMuutettuMuttaEiSiirretty || viestikentta->toPlainText() != m_pohja.viesti || !samatRivit(rivit(), m_pohja.rivit)) {
+        return;
+    }
+    const bool muutettu = tapahtumaaOnMuutettu;
+    const bool merkitty = isWindowModified();
+    if (!samatRivit(nyt.rivit, m_pohja.rivit)) {
+        m_pohja.rivit = nyt.rivit;
+        const int valittu = valittuRivi();
+        const Rivi ennen = valittu >= 0 ? rivi(valittu) : Rivi {};
+        naytaRivit(nyt.rivit);
+        // The chosen event's fields show it as stored, as a choice of its row shows it.
+        if (valittuRivi() >= 0 && rivi(valittuRivi()) != ennen) {
+            LBtapahtumat_Change();
+        }
+        kenttiaMuutettuMuttaEiSiirretty = false;
+    }
+    if (nyt.viesti != m_pohja.viesti) {
+        m_pohja.viesti = nyt.viesti;
+        asetaViesti(nyt.viesti);
+    }
+    // What the store holds is no change of the window's.
+    tapahtumaaOnMuutettu = muutettu;
+    setWindowModified(merkitty);
+}
+
 void tapahtumalisays::lataaPaiva(const QString &paivaTeksti, const platform::Date &paiva)
 {
     LBtapahtumat->clear();
@@ -1007,6 +1049,7 @@ bool tapahtumalisays::tallennaPaiva(bool paivitaNakymat)
         return true;
     }
     store::Tapahtumavarasto &varasto = m_app.tapahtumavarasto;
+    const QScopedValueRollback omaKirjoitus(m_omaKirjoitus, m_omaKirjoitus + 1);
     const Paiva oma {viestikentta->toPlainText(), rivit()};
     const Paiva nyt = lueTietue(varasto.tietue(*numero));
     const Paiva yhdistetty = yhdistaPaiva(m_pohja, oma, nyt);
@@ -1647,6 +1690,7 @@ void tapahtumalisays::siirtoValmis(QTreeWidgetItem *siirrettava, const Rivi &r)
     SiirraTapahtumaIkkuna *ikkuna = m_siirto;
     m_siirto = nullptr;
     if (ikkuna && ikkuna->siirretaan && LBtapahtumat->indexOfTopLevelItem(siirrettava) >= 0) {
+        const QScopedValueRollback omaKirjoitus(m_omaKirjoitus, m_omaKirjoitus + 1);
         const store::PaivaTietue kohde = siirrettyTietue(r, ikkuna->saatupaiva);
         platform::removeRowsLeavingNoSelection(LBtapahtumat, {siirrettava});
         LBtapahtumat_Change();
@@ -1679,6 +1723,7 @@ void tapahtumalisays::poistaVanhatMerkinnat()
     if (!avain) {
         return;
     }
+    const QScopedValueRollback omaKirjoitus(m_omaKirjoitus, m_omaKirjoitus + 1);
     m_app.tapahtumavarasto.poistaVanhemmat(*avain);
     etsiKohta();
     if (tapahtumavarastonkohta == 0) {

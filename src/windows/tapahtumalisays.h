@@ -230,6 +230,10 @@ private:
     bool paivaVoiVaihtua();
     // The list's rows anew, the selected row again selected by its identifier.
     void naytaRivit(const QList<Rivi> &rivit);
+    // Another part of the program changed the store (the hour grid moved or deleted an event, a
+    // calendar file added one): a window that holds no edit of the user's, in its message, its list
+    // or the fields, shows the day as stored.
+    void naytaTallennettu();
     // The shown day's line again, by its date.
     void etsiKohta();
     // Sets the message without counting a change when the text stays the same.
@@ -302,4 +306,6 @@ private:
     // The shown day's last store reached the store but not its file (one that could not be read
     // at the start, or changed and unreadable now): the change lives in memory only.
     bool m_tallentamatta = false;
+    // The window writes to the store itself: what the store then holds is the window's to show.
+    int m_omaKirjoitus = 0;
 };

@@ -1225,11 +1225,12 @@ TEST_F(IsoKalenteri, TwoWindowsOfOneWeekKeepEachOthersWords)
 
 // The day-entry window and the week's hour grid show one day. The grid moves or deletes an event,
 // before or after the window's own change (a message, an event's text) or with none: the day as
-// stored keeps both, and a change in the one is never written back over by the other.
+// stored keeps both, and a change in the one is never written back over by the other. A window
+// without words of its own shows what the grid did at once.
 TEST_F(IsoKalenteri, TheDayEntryAndTheHourGridKeepEachOthersChanges)
 {
     enum class Ruudukko { Siirtaa, Poistaa };
-    enum class Ikkuna { EiMitaan, Viesti, Tapahtuma, TapahtumaEnsin };
+    enum class Ikkuna { EiMitaan, Viesti, Tapahtuma, TapahtumaEnsin, ViestiEnsinTapahtumaSitten };
     struct Case {
         const char *name;
         Ruudukko ruudukko;
@@ -1239,17 +1240,21 @@ TEST_F(IsoKalenteri, TheDayEntryAndTheHourGridKeepEachOthersChanges)
     };
     const Case cases[] = {
         {"moved, nothing in the window", Ruudukko::Siirtaa, Ikkuna::EiMitaan, u"Raportti"_s, {u"14:00 Kahvi"_s, u"16:00 Hammaslääkäri"_s}},
-        {"moved, a message typed", Ruudukko::Siirtaa, Ikkuna::Viesti, u"Raportti\nSoita"_s, {u"14:00 Kahvi"_s, u"16:00 Hammaslääkäri"_s}},
+        {"moved, then a message typed", Ruudukko::Siirtaa, Ikkuna::Viesti, u"Raportti\nSoita"_s, {u"14:00 Kahvi"_s, u"16:00 Hammaslääkäri"_s}},
         {"moved, then its text changed in the window", Ruudukko::Siirtaa, Ikkuna::Tapahtuma, u"Raportti"_s,
             {u"14:00 Kahvi"_s, u"16:00 Hammaslääkäri ja kontrolli"_s}},
         {"its text changed in the window, then moved", Ruudukko::Siirtaa, Ikkuna::TapahtumaEnsin, u"Raportti"_s,
             {u"14:00 Kahvi"_s, u"16:00 Hammaslääkäri ja kontrolli"_s}},
+        // The window holding the user's message shows the day as it read it: the event's row at its
+        // old hour, whose text the user then changes.
+        {"moved while a message was typed, then its text changed", Ruudukko::Siirtaa, Ikkuna::ViestiEnsinTapahtumaSitten, u"Raportti\nSoita"_s,
+            {u"14:00 Kahvi"_s, u"16:00 Hammaslääkäri ja kontrolli"_s}},
         {"deleted, nothing in the window", Ruudukko::Poistaa, Ikkuna::EiMitaan, u"Raportti"_s, {u"14:00 Kahvi"_s}},
-        {"deleted, a message typed", Ruudukko::Poistaa, Ikkuna::Viesti, u"Raportti\nSoita"_s, {u"14:00 Kahvi"_s}},
-        // The user changed the event the grid deleted: it stays as the user has it.
-        {"deleted, then its text changed in the window", Ruudukko::Poistaa, Ikkuna::Tapahtuma, u"Raportti"_s,
-            {u"10:00 Hammaslääkäri ja kontrolli"_s, u"14:00 Kahvi"_s}},
+        {"deleted, then a message typed", Ruudukko::Poistaa, Ikkuna::Viesti, u"Raportti\nSoita"_s, {u"14:00 Kahvi"_s}},
         {"its text changed in the window, then deleted", Ruudukko::Poistaa, Ikkuna::TapahtumaEnsin, u"Raportti"_s, {u"14:00 Kahvi"_s}},
+        // The user changed the event the grid deleted: it stays as the user has it.
+        {"deleted while a message was typed, then its text changed", Ruudukko::Poistaa, Ikkuna::ViestiEnsinTapahtumaSitten, u"Raportti\nSoita"_s,
+            {u"10:00 Hammaslääkäri ja kontrolli"_s, u"14:00 Kahvi"_s}},
     };
     const QString paiva = u"20240605"_s;
     IsoKalenteriIkkuna *w = avaa();
@@ -1291,17 +1296,28 @@ TEST_F(IsoKalenteri, TheDayEntryAndTheHourGridKeepEachOthersChanges)
         app.tapahtumavarasto.poistaTapahtumamerkinta(paiva);
         varasto({u"20240605¶Raportti¶10:00†Hammaslääkäri†0†0†0†PT1H†id-hammas-01†‡14:00†Kahvi†0†0†0†PT1H†id-kahvi-001†"_s});
         QCoreApplication::processEvents();
-        tapahtumalisays::lisaaPaivaTapahtuma(app, u"05.06.2024"_s, c.ikkuna == Ikkuna::Viesti ? 0 : 1);
+        tapahtumalisays::lisaaPaivaTapahtuma(app, u"05.06.2024"_s, 1);
         tapahtumalisays *t = tapahtumalisays::avoin();
         ASSERT_NE(t, nullptr);
         ASSERT_EQ(t->LBtapahtumat->topLevelItemCount(), 2);
+        auto *viestikentta = t->findChild<QPlainTextEdit *>(u"viestikentta"_s);
         if (c.ikkuna == Ikkuna::TapahtumaEnsin) {
             muutaTapahtumaa(t);
+        } else if (c.ikkuna == Ikkuna::ViestiEnsinTapahtumaSitten) {
+            kirjoita(viestikentta, u"\nSoita"_s, false);
         }
         ruudukossa(c.ruudukko);
+        if (c.ikkuna == Ikkuna::EiMitaan) {
+            QStringList naytetyt;
+            for (const tapahtumarivit::Rivi &r : t->rivit()) {
+                naytetyt << r[tapahtumarivit::AikaSarake] + u' ' + r[tapahtumarivit::TekstiSarake];
+            }
+            naytetyt.sort();
+            EXPECT_EQ(naytetyt, c.tapahtumat) << "the window shows the day as the grid left it";
+        }
         if (c.ikkuna == Ikkuna::Viesti) {
-            kirjoita(t->findChild<QPlainTextEdit *>(u"viestikentta"_s), u"\nSoita"_s, false);
-        } else if (c.ikkuna == Ikkuna::Tapahtuma) {
+            kirjoita(viestikentta, u"\nSoita"_s, false);
+        } else if (c.ikkuna == Ikkuna::Tapahtuma || c.ikkuna == Ikkuna::ViestiEnsinTapahtumaSitten) {
             muutaTapahtumaa(t);
         }
         t->close();
