@@ -435,6 +435,18 @@ void ToDoWindow::rakennaAlakentat()
         connect(aika, &QLineEdit::textChanged, this, [this, i] {
             aikaMuuttui(i);
         });
+        // Read as the field is left; a time that comes without the focus is read as it comes,
+        // once the field has corrected it.
+        connect(aika, &QLineEdit::textEdited, this, [this, aika, i] {
+            if (!aika->hasFocus()) {
+                QMetaObject::invokeMethod(
+                    this,
+                    [this, i] {
+                        aikaJatetty(i);
+                    },
+                    Qt::QueuedConnection);
+            }
+        });
         klokentta[i] = aika;
         auto *otsikko = new QLabel(text::t(otsikot[i]), content());
         otsikko->setObjectName(u"otsikkoteksti%1"_s.arg(8 + i));
@@ -1431,7 +1443,14 @@ void ToDoWindow::kenttaMuuttui(int kentta)
     case Kuvaus:
         t.Sisalto = kuvaus->toPlainText();
         break;
-    // The date fields are read when they are left (paivaKenttaJatetty).
+    // The date fields are read when they are left (paivaKenttaJatetty); a date that comes without
+    // the focus (dropped from another program) has no leaving to come, and is read as it comes.
+    case Deadline:
+    case Paivittain:
+        if (!tehtavakentta[std::size_t(kentta)]->hasFocus()) {
+            paivaKenttaJatetty(kentta);
+        }
+        return;
     default:
         return;
     }

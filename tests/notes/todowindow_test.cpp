@@ -2160,6 +2160,56 @@ TEST_F(Tehtavaikkuna, ADeadlinesTimeComesFromBothTimeFields)
     }
 }
 
+// A date or a time dropped from another program on the selected task's field while the focus is
+// elsewhere has no leaving of the field to read it: it is read as it comes, as the field shows it.
+TEST_F(Tehtavaikkuna, ADateOrTimeDroppedOnTheSelectedTasksFieldsIsRead)
+{
+    kello.set(QDateTime(QDate(2027, 1, 14), QTime(9, 37, 15)));
+    struct Tapaus {
+        const char *nimi;
+        QString kentta;
+        QString pudotettu;
+        std::function<bool(const ToDoItem &, const QString &naytetty)> luettu;
+    };
+    const Tapaus tapaukset[] = {
+        {"the deadline's date",
+            u"tehtavakentta5"_s,
+            u"16.1.2027"_s,
+            [](const ToDoItem &t, const QString &) {
+                return t.deadline && t.deadline->toQDate() == QDate(2027, 1, 16);
+            }},
+        {"the daily events' date",
+            u"tehtavakentta8"_s,
+            u"16.1.2027"_s,
+            [](const ToDoItem &t, const QString &) {
+                return t.paivittaistapahtumiin && t.paivittaistapahtumiin->toQDate() == QDate(2027, 1, 16);
+            }},
+        {"the deadline's hour",
+            u"klokentta0"_s,
+            u"9"_s,
+            [](const ToDoItem &t, const QString &naytetty) {
+                return t.deadline && t.deadline->hour() == naytetty.toInt();
+            }},
+    };
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        kirjoita({tehtava(u"A"_s, 0, t.kentta == u"klokentta0"_s ? std::optional(Date(2027, 1, 16, 8, 15, 0)) : std::nullopt)});
+        avaa();
+        ikkuna->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(ikkuna));
+        valitse(u"A"_s);
+        ohjain<QLineEdit>(u"tehtavakentta1"_s)->setFocus();
+        // The field emptied first, as a full field takes no more digits.
+        auto *kentta = ohjain<QLineEdit>(t.kentta);
+        kentta->clear();
+        ASSERT_TRUE(testing_support::dropText(kentta, t.pudotettu).dropped);
+        EXPECT_FALSE(kentta->hasFocus());
+        EXPECT_FALSE(kentta->text().isEmpty());
+        EXPECT_TRUE(t.luettu(ikkuna->tehtavat().constFirst(), kentta->text())) << kentta->text().toStdString();
+        delete ikkuna.data();
+    }
+}
+
 // The reminder box sets the selected task's reminder whether or not the task is in the daily
 // events, and the box shows it again when the task is selected again and after saving. A new
 // task takes it only with a daily-events day.
