@@ -730,6 +730,13 @@ void tapahtumalisays::yhdistaKentat()
     connect(tapahtumakuvauskentta, &QPlainTextEdit::textChanged, this, [this] {
         kenttaMuuttui(!m_kentatTaytetaan);
     });
+    // The colour's name is taken as the field is left; one that comes without the focus (dropped
+    // from another program) has no leaving to come, and is taken as it comes.
+    connect(VarinNImiKentta, &QLineEdit::textEdited, this, [this] {
+        if (!VarinNImiKentta->hasFocus()) {
+            QMetaObject::invokeMethod(this, &tapahtumalisays::NimeaVari, Qt::QueuedConnection);
+        }
+    });
     connect(CBmuistutus, &QCheckBox::toggled, this, &tapahtumalisays::CBmuistutus_Action);
 
     const std::array<std::pair<QPushButton *, void (tapahtumalisays::*)()>, 10> napit = {{

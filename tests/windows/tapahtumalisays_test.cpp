@@ -1535,6 +1535,13 @@ TEST_F(Tapahtumalisays, PickingANewColourNamesItAndMarksTheEvent)
     QTest::keyClick(lineEdit(w, u"VarinNImiKentta"), Qt::Key_Return);
     EXPECT_EQ(app.merkintaVarit.first().AnnaVarinNimi(), u"Sininen"_s);
     EXPECT_EQ(comboBox(w, u"VariPoppari")->itemText(0), u"Sininen"_s);
+    // So does a name dropped from another program while the focus is elsewhere, which no leaving
+    // of the field takes.
+    lineEdit(w, u"tapahtumakentta")->setFocus();
+    ASSERT_TRUE(testing_support::dropText(lineEdit(w, u"VarinNImiKentta"), u"Taivas"_s).dropped);
+    EXPECT_NE(lineEdit(w, u"VarinNImiKentta")->text(), u"Sininen"_s);
+    EXPECT_EQ(app.merkintaVarit.first().AnnaVarinNimi(), lineEdit(w, u"VarinNImiKentta")->text());
+    EXPECT_EQ(comboBox(w, u"VariPoppari")->itemText(0), lineEdit(w, u"VarinNImiKentta")->text());
 
     typeInto(lineEdit(w, u"tapahtumakentta"), u"Sininen tapahtuma"_s);
     QTest::mouseClick(pushButton(w, u"PushButton9"), Qt::LeftButton);
