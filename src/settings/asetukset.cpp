@@ -492,8 +492,20 @@ void asetukset::kytke(QWidget *w, QStringView nimi, int indeksi)
                 (this->*k)(i);
             });
         }
-        if (poistumiset().contains(nimi)) {
+        if (const Kasittelija k = poistumiset().value(nimi)) {
             e->installEventFilter(this);
+            // A number that comes without the focus (dropped from another program) has no leaving
+            // to take it: it is taken as it comes, once the field's own corrections are made.
+            connect(e, &QLineEdit::textEdited, this, [this, e, k, i] {
+                if (!e->hasFocus()) {
+                    QMetaObject::invokeMethod(
+                        this,
+                        [this, k, i] {
+                            (this->*k)(i);
+                        },
+                        Qt::QueuedConnection);
+                }
+            });
         }
         return;
     }

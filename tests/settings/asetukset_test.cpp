@@ -11,6 +11,7 @@
 #include "canvases/varikangas.h"
 #include "common/activation.h"
 #include "common/appearance.h"
+#include "common/filedrop.h"
 #include "common/printers.h"
 #include "common/screenarea.h"
 #include "common/tekstiensovitus.h"
@@ -393,6 +394,42 @@ TEST_F(Asetukset, TransferNumbersBelowOneBecomeOneAndTheLastBoxOffDisablesTheAut
     ohjain<QCheckBox>(u"CBox_iCal", 1)->click();
     EXPECT_FALSE(ohjain<QWidget>(u"GroupBox18")->isEnabled());
     EXPECT_FALSE(app.iCal_siirto_tehdaanAutomaattisesti);
+}
+
+// A number dropped from another program on a field that stores what it holds as it is left,
+// while the focus is elsewhere, has no leaving to come: it is stored as it comes, as the field
+// shows it.
+TEST_F(Asetukset, ANumberDroppedOnAFieldThatStoresOnLeavingIsStored)
+{
+    struct Tapaus {
+        const char *nimi;
+        QString kentta;
+        int indeksi;
+        int sivu;
+        qint64 App::*asetus;
+    };
+    const Tapaus tapaukset[] = {
+        {"hours at once", u"ViikkoKaleTuntijako"_s, 0, 1, &App::Viikkokalenteri_paivittais_tuntejaKerralla},
+        {"return minutes", u"selaimenPalautusAika"_s, -1, 1, &App::selainNykypaivaanEpaAktiivisenaAika},
+        {"transfer interval", u"Kentta_iCal_siirtotaajuus"_s, -1, 6, &App::iCal_siirto_siirtotaajuus},
+        {"transfer months", u"Kentta_iCal_siirtomaara"_s, -1, 6, &App::iCal_siirto_siirtomaara},
+    };
+    app.selainNykypaivaanEpaAktiivisena = true;
+    app.iCal_siirra_juhlapaivat = true;
+    app.iCal_siirto_tehdaanAutomaattisesti = true;
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        app.*t.asetus = 2;
+        auto *e = ohjainSivulla<QLineEdit>(t.sivu, t.kentta, t.indeksi);
+        ASSERT_TRUE(e && e->isVisible());
+        ASSERT_EQ(e->text(), u"2"_s);
+        e->clearFocus();
+        ASSERT_TRUE(testing_support::dropText(e, u"1"_s).dropped);
+        EXPECT_FALSE(e->hasFocus());
+        EXPECT_NE(e->text(), u"2"_s);
+        EXPECT_EQ(app.*t.asetus, e->text().toLongLong());
+        ikkuna.reset();
+    }
 }
 
 // A click on the field's group or on the page beside it takes the focus from the field, which
