@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTreeView>
 #include <QTreeWidget>
 
 #include <memory>
@@ -195,7 +196,7 @@ struct Palaverihaku {
     App app;
     std::unique_ptr<EtsiPaivittaisTapahtumaIkkuna> ikkuna = std::make_unique<EtsiPaivittaisTapahtumaIkkuna>(app);
     QPushButton *painike = ikkuna->findChild<QPushButton *>(u"Painike0"_s);
-    QTreeWidget *lista = ikkuna->findChild<QTreeWidget *>(u"ListBox1"_s);
+    QTreeView *lista = ikkuna->findChild<QTreeView *>(u"ListBox1"_s);
 };
 
 // The search window's search as the user waits for it, by turns with the same floor as the
@@ -214,7 +215,7 @@ static void BM_SearchWindowListsAWordEveryRecordHoldsAgainstCopyingTheHits(bench
         [&] {
             return kopioiOsumat(teksti, u"palaveri"_s);
         });
-    state.counters["rows"] = haku.lista->topLevelItemCount();
+    state.counters["rows"] = haku.lista->model()->rowCount();
 }
 BENCHMARK(BM_SearchWindowListsAWordEveryRecordHoldsAgainstCopyingTheHits)->Iterations(11)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -255,7 +256,7 @@ static void BM_SearchWindowListsAWordEveryRecordHoldsAgainstTreeWidget(benchmark
             return haku.etsi();
         },
         tayta);
-    state.counters["rows"] = haku.lista->topLevelItemCount();
+    state.counters["rows"] = haku.lista->model()->rowCount();
 }
 BENCHMARK(BM_SearchWindowListsAWordEveryRecordHoldsAgainstTreeWidget)->Iterations(11)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -284,7 +285,7 @@ static void BM_SearchWindowListsHitsOfOne(benchmark::State &state)
     auto *etsi = ikkuna->findChild<QPushButton *>(u"Painike0"_s);
     for (auto _ : state) {
         etsi->click();
-        ikkuna->findChild<QTreeWidget *>(u"ListBox1"_s)->grab();
+        ikkuna->findChild<QTreeView *>(u"ListBox1"_s)->grab();
     }
     delete ikkuna;
 }

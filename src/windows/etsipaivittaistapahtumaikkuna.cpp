@@ -4,6 +4,7 @@
 #include "almanac/nimipaivatiedot.h"
 #include "almanac/viikkokalenteri.h"
 #include "almanac/viikkokalenteri_ui.h"
+#include "osumamalli.h"
 #include "paivittaishaku.h"
 #include "platform/calendarstore.h"
 #include "platform/clock.h"
@@ -36,7 +37,7 @@
 #include <QRegularExpressionValidator>
 #include <QStackedWidget>
 #include <QTimeZone>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <cmath>
 #include <utility>
@@ -75,37 +76,6 @@ QLineEdit *paivakentta(QWidget *isanta, const QString &nimi, int numeroita)
     kentta->setFont(ikkunafontit::jarjestelma(10));
     return kentta;
 }
-
-// A hit row answers its three columns (date, content, hidden date key) from its own hit: setting
-// them as item data costs several allocations per row, and a search lists 10⁵ rows.
-class Osumarivi : public QTreeWidgetItem
-{
-public:
-    explicit Osumarivi(paivittaishaku::Osuma osuma)
-        : m_osuma(std::move(osuma))
-    {
-    }
-
-    [[nodiscard]] QVariant data(int sarake, int rooli) const override
-    {
-        if (rooli == Qt::DisplayRole || rooli == Qt::EditRole) {
-            switch (sarake) {
-            case 0:
-                return m_osuma.paivays;
-            case 1:
-                return m_osuma.sisalto;
-            case 2:
-                return m_osuma.avain;
-            default:
-                break;
-            }
-        }
-        return QTreeWidgetItem::data(sarake, rooli);
-    }
-
-private:
-    paivittaishaku::Osuma m_osuma;
-};
 
 // What the user reads of a failed write of `tapahtumat`: never success, and each failure by its
 // own reason.
@@ -215,12 +185,13 @@ QPushButton *EtsiPaivittaisTapahtumaIkkuna::uusiPainike(int indeksi, const QStri
     return painike;
 }
 
-QTreeWidget *EtsiPaivittaisTapahtumaIkkuna::uusiLista(const QString &nimi, int sivu)
+QTreeView *EtsiPaivittaisTapahtumaIkkuna::uusiLista(const QString &nimi, int sivu)
 {
-    auto *lista = new QTreeWidget(content());
+    auto *lista = new QTreeView(content());
     lista->setObjectName(nimi);
-    lista->setColumnCount(3);
-    lista->setHeaderLabels({text::t(u"globaalitTermit.Paivays"), text::t(u"globaalitTermit.Paivittaismerkinta"), QString()});
+    // A search lists 10⁵ rows: a model over its hits, not an item per row.
+    auto *malli = new Osumamalli({text::t(u"globaalitTermit.Paivays"), text::t(u"globaalitTermit.Paivittaismerkinta"), QString()}, lista);
+    lista->setModel(malli);
     lista->setColumnHidden(2, true);
     lista->setColumnWidth(0, 90);
     lista->setRootIsDecorated(false);
@@ -234,7 +205,7 @@ QTreeWidget *EtsiPaivittaisTapahtumaIkkuna::uusiLista(const QString &nimi, int s
     lista->setFont(sivu == 0 ? ikkunafontit::jarjestelma(10) : ikkunafontit::pieniJarjestelma());
     lista->setContextMenuPolicy(Qt::CustomContextMenu);
     place(lista, QRect(20, 141, 415, 118), platform::anchorAll);
-    connect(lista, &QTreeWidget::itemSelectionChanged, this, [this, sivu] {
+    connect(lista->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this, sivu] {
         ListBox_Change(sivu);
     });
     connect(lista->header(), &QHeaderView::sectionClicked, this, [this, sivu](int sarake) {
@@ -244,6 +215,7 @@ QTreeWidget *EtsiPaivittaisTapahtumaIkkuna::uusiLista(const QString &nimi, int s
         ListBox_ConstructContextualMenu(sivu);
     });
     ListBox[std::size_t(sivu)] = lista;
+    m_mallit[std::size_t(sivu)] = malli;
     m_sivujenOhjaimet[std::size_t(sivu)].append(lista);
     return lista;
 }
@@ -446,7 +418,7 @@ void EtsiPaivittaisTapahtumaIkkuna::etsiTapahtuma(const QString &haku)
     paivittaishaku::Tulos tulos = paivittaishaku::etsiTeksti(m_app.tapahtumavarasto.teksti(), haku);
     if (!tulos.loytyi) {
         maara[0]->clear();
-        ListBox[0]->clear();
+        taytaLista(0);
         eiLoytynyt->setText(text::t(u"globaalitTermit.Ei_loytynyt"));
         return;
     }
@@ -463,27 +435,27 @@ void EtsiPaivittaisTapahtumaIkkuna::etsiTapahtumaPaivista()
     paivittaishaku::Tulos tulos = paivittaishaku::etsiPaivista(m_app.tapahtumavarasto.teksti(), alku, loppu);
     if (!tulos.loytyi) {
         maara[1]->clear();
-        ListBox[1]->clear();
+        taytaLista(1);
         return;
     }
     naytaOsumat(1, std::move(tulos));
 }
 
+// The selection goes first, told as a change of it: the get-day button turns off.
+void EtsiPaivittaisTapahtumaIkkuna::taytaLista(int sivu, QList<paivittaishaku::Osuma> rivit)
+{
+    ListBox[std::size_t(sivu)]->selectionModel()->clear();
+    m_mallit[std::size_t(sivu)]->aseta(std::move(rivit));
+}
+
 void EtsiPaivittaisTapahtumaIkkuna::naytaOsumat(int sivu, paivittaishaku::Tulos tulos)
 {
-    QTreeWidget *lista = ListBox[std::size_t(sivu)];
-    lista->clear();
-    QList<QTreeWidgetItem *> rivit;
-    rivit.reserve(tulos.rivit.size());
-    for (paivittaishaku::Osuma &o : tulos.rivit) {
-        rivit.append(new Osumarivi(std::move(o)));
-    }
-    lista->addTopLevelItems(rivit);
+    taytaLista(sivu, std::move(tulos.rivit));
     kasvata();
     QPushButton *hae = Painike[std::size_t(sivu * 3 + 2)];
     hae->setProperty("haettu", true);
     hae->setVisible(PagePanel1->currentIndex() == sivu);
-    maara[std::size_t(sivu)]->setText(QString::number(lista->topLevelItemCount()));
+    maara[std::size_t(sivu)]->setText(QString::number(m_mallit[std::size_t(sivu)]->rowCount()));
 }
 
 void EtsiPaivittaisTapahtumaIkkuna::kasvata()
@@ -495,15 +467,13 @@ void EtsiPaivittaisTapahtumaIkkuna::kasvata()
 
 void EtsiPaivittaisTapahtumaIkkuna::ListBox_Change(int sivu)
 {
-    QTreeWidget *lista = ListBox[std::size_t(sivu)];
-    Painike[std::size_t(sivu * 3 + 2)]->setEnabled(!lista->selectedItems().isEmpty());
-    maara[std::size_t(sivu)]->setText(QString::number(lista->topLevelItemCount()));
+    Painike[std::size_t(sivu * 3 + 2)]->setEnabled(ListBox[std::size_t(sivu)]->selectionModel()->hasSelection());
+    maara[std::size_t(sivu)]->setText(QString::number(m_mallit[std::size_t(sivu)]->rowCount()));
 }
 
 void EtsiPaivittaisTapahtumaIkkuna::ListBox_HeaderPressed(int sivu, int sarake)
 {
-    QTreeWidget *lista = ListBox[std::size_t(sivu)];
-    QHeaderView *otsikko = lista->header();
+    QHeaderView *otsikko = ListBox[std::size_t(sivu)]->header();
     // Each press turns the direction of its column, ascending first. The list keeps it here: a
     // click has turned the header's indicator already by the time the press is told.
     Lajittelu &lajittelu = m_lajittelu[std::size_t(sivu)];
@@ -511,8 +481,7 @@ void EtsiPaivittaisTapahtumaIkkuna::ListBox_HeaderPressed(int sivu, int sarake)
     lajittelu = {sarake, suunta};
     otsikko->setSortIndicatorShown(true);
     // The date column sorts by the hidden date key: its text order is date order.
-    lista->sortItems(sarake == 0 ? 2 : sarake, suunta);
-    // Sorting moves the indicator to the key column; it shows on the column pressed.
+    m_mallit[std::size_t(sivu)]->sort(sarake == 0 ? 2 : sarake, suunta);
     otsikko->setSortIndicator(sarake, suunta);
 }
 
@@ -553,8 +522,8 @@ QString EtsiPaivittaisTapahtumaIkkuna::valitunPaivays() const
     if (sivu < 0 || sivu > 1) {
         return {};
     }
-    const QList<QTreeWidgetItem *> valitut = ListBox[std::size_t(sivu)]->selectedItems();
-    return valitut.isEmpty() ? QString() : valitut.first()->text(0);
+    const QModelIndexList valitut = ListBox[std::size_t(sivu)]->selectionModel()->selectedRows();
+    return valitut.isEmpty() ? QString() : m_mallit[std::size_t(sivu)]->rivit().at(valitut.first().row()).paivays;
 }
 
 void EtsiPaivittaisTapahtumaIkkuna::haePaiva(const QString &paivaTeksti)
@@ -593,10 +562,11 @@ void EtsiPaivittaisTapahtumaIkkuna::sivuasetukset()
 void EtsiPaivittaisTapahtumaIkkuna::tulostaValitut()
 {
     const int sivu = PagePanel1->currentIndex();
-    if (sivu < 0 || sivu > 1 || ListBox[std::size_t(sivu)]->topLevelItemCount() == 0) {
+    if (sivu < 0 || sivu > 1 || m_mallit[std::size_t(sivu)]->rowCount() == 0) {
         return;
     }
-    QTreeWidget *lista = ListBox[std::size_t(sivu)];
+    // Its own copy of the rows: the print dialogs run events, and a search there refills the list.
+    const QList<paivittaishaku::Osuma> osumat = m_mallit[std::size_t(sivu)]->rivit();
     const QString otsikko = tulostusOtsikko();
     QPrinter tulostin(QPrinter::HighResolution);
     platform::printing::limitResolution(tulostin, 600);
@@ -626,9 +596,9 @@ void EtsiPaivittaisTapahtumaIkkuna::tulostaValitut()
     const QFontMetricsF mitat(tekstiFontti);
 
     QList<paivittaishaku::TulostusRivi> rivit;
-    rivit.reserve(lista->topLevelItemCount());
-    for (int i = 0; i < lista->topLevelItemCount(); ++i) {
-        const QString teksti = lista->topLevelItem(i)->text(1);
+    rivit.reserve(osumat.size());
+    for (const paivittaishaku::Osuma &osuma : osumat) {
+        const QString &teksti = osuma.sisalto;
         const QRectF kehys = mitat.boundingRect(QRectF(0, 0, std::max(1.0, rivitys), 1e9), Qt::TextWordWrap, teksti);
         rivit.append({.leveys = std::trunc(mitat.horizontalAdvance(teksti)), .alaosa = kehys.height() - mitat.ascent()});
     }
@@ -648,12 +618,12 @@ void EtsiPaivittaisTapahtumaIkkuna::tulostaValitut()
             tulostin.newPage();
             sivunumero = s.sivu;
         }
-        const QTreeWidgetItem *rivi = lista->topLevelItem(i);
+        const paivittaishaku::Osuma &rivi = osumat[i];
         p.setFont(paivaysFontti);
-        p.drawText(QPointF(40, s.paivaysY), rivi->text(0));
+        p.drawText(QPointF(40, s.paivaysY), rivi.paivays);
         p.setFont(tekstiFontti);
         p.drawText(
-            QRectF(60, s.tekstiY - mitat.ascent(), std::max(1.0, rivitys), std::max(0.0, H - s.tekstiY + mitat.ascent())), Qt::TextWordWrap, rivi->text(1));
+            QRectF(60, s.tekstiY - mitat.ascent(), std::max(1.0, rivitys), std::max(0.0, H - s.tekstiY + mitat.ascent())), Qt::TextWordWrap, rivi.sisalto);
     }
     p.end();
 }

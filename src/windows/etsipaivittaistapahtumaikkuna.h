@@ -6,6 +6,7 @@
 #include <array>
 
 class App;
+class Osumamalli;
 class QComboBox;
 class QKeyEvent;
 class QLabel;
@@ -13,7 +14,7 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QStackedWidget;
-class QTreeWidget;
+class QTreeView;
 
 namespace platform::calendarstore
 {
@@ -22,6 +23,7 @@ struct Result;
 
 namespace paivittaishaku
 {
+struct Osuma;
 struct Tulos;
 }
 
@@ -85,9 +87,10 @@ private:
     void rakennaTekstisivu();
     void rakennaPaivasivu();
     void rakennaSiirtosivu();
-    QTreeWidget *uusiLista(const QString &nimi, int sivu);
+    QTreeView *uusiLista(const QString &nimi, int sivu);
     QPushButton *uusiPainike(int indeksi, const QString &avain, const QRect &paikka, platform::Anchors ankkurit);
     void naytaSivu(int sivu);
+    void taytaLista(int sivu, QList<paivittaishaku::Osuma> rivit = {});
     void naytaOsumat(int sivu, paivittaishaku::Tulos tulos);
     void Painike_Action(int indeksi);
     void ListBox_Change(int sivu);
@@ -116,7 +119,8 @@ private:
     QLabel *StaticText2 = nullptr;
     QLineEdit *EditField1 = nullptr;
     std::array<QPushButton *, 6> Painike {};
-    std::array<QTreeWidget *, 2> ListBox {};
+    std::array<QTreeView *, 2> ListBox {};
+    std::array<Osumamalli *, 2> m_mallit {};
     // The column each list was sorted on last, and its direction.
     struct Lajittelu {
         int sarake = -1;

@@ -11,6 +11,7 @@
 #include "platform/printing.h"
 #include "state/app.h"
 #include "ui/menubar12.h"
+#include "windows/paivittaishaku.h"
 
 #include <gtest/gtest.h>
 
@@ -32,6 +33,7 @@
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTreeView>
 #include <QTreeWidget>
 
 using namespace Qt::StringLiterals;
@@ -75,9 +77,9 @@ protected:
     static QStringList sarake(QWidget *w, const QString &lista, int sarake)
     {
         QStringList l;
-        auto *tree = ohjain<QTreeWidget>(w, lista);
-        for (int i = 0; i < tree->topLevelItemCount(); ++i) {
-            l << tree->topLevelItem(i)->text(sarake);
+        const QAbstractItemModel *malli = ohjain<QTreeView>(w, lista)->model();
+        for (int i = 0; i < malli->rowCount(); ++i) {
+            l << malli->index(i, sarake).data().toString();
         }
         return l;
     }
@@ -211,16 +213,16 @@ TEST_F(EtsiPaivittaisIkkuna, AClickOnTheDatePageCompletesTheField)
 TEST_F(EtsiPaivittaisIkkuna, ANewSearchLeavesNoHitSelected)
 {
     auto *w = avaa();
-    auto *lista = ohjain<QTreeWidget>(w, u"ListBox1"_s);
+    auto *lista = ohjain<QTreeView>(w, u"ListBox1"_s);
     auto *hae = ohjain<QPushButton>(w, u"Painike2"_s);
     etsi(w, u"kokous"_s);
-    ASSERT_GE(lista->topLevelItemCount(), 2);
-    lista->setCurrentItem(lista->topLevelItem(1));
+    ASSERT_GE(lista->model()->rowCount(), 2);
+    lista->setCurrentIndex(lista->model()->index(1, 0));
     ASSERT_TRUE(hae->isEnabled());
     etsi(w, u"Lounas"_s);
-    EXPECT_EQ(lista->topLevelItemCount(), 1);
-    EXPECT_TRUE(lista->selectedItems().isEmpty());
-    EXPECT_EQ(lista->currentItem(), nullptr);
+    EXPECT_EQ(lista->model()->rowCount(), 1);
+    EXPECT_FALSE(lista->selectionModel()->hasSelection());
+    EXPECT_FALSE(lista->currentIndex().isValid());
     EXPECT_FALSE(hae->isEnabled());
     EXPECT_EQ(ohjain<QLabel>(w, u"maara0"_s)->text(), u"1"_s);
 }
@@ -315,14 +317,14 @@ TEST_F(EtsiPaivittaisIkkuna, DateRangeSearch)
     // The text page keeps its own state.
     ohjain<QComboBox>(w, u"PopupMenu1"_s)->setCurrentIndex(0);
     EXPECT_TRUE(ohjain<QLineEdit>(w, u"EditField1"_s)->isVisible());
-    EXPECT_FALSE(ohjain<QTreeWidget>(w, u"ListBox2"_s)->isVisible());
+    EXPECT_FALSE(ohjain<QTreeView>(w, u"ListBox2"_s)->isVisible());
 }
 
 TEST_F(EtsiPaivittaisIkkuna, DateHeadingSortsByTheKey)
 {
     auto *w = avaa();
     etsi(w, u"s"_s);
-    auto *lista = ohjain<QTreeWidget>(w, u"ListBox1"_s);
+    auto *lista = ohjain<QTreeView>(w, u"ListBox1"_s);
     Q_EMIT lista->header()->sectionClicked(0);
     QStringList paivat = sarake(w, u"ListBox1"_s, 0);
     paivat.removeDuplicates();
@@ -331,6 +333,54 @@ TEST_F(EtsiPaivittaisIkkuna, DateHeadingSortsByTheKey)
     paivat = sarake(w, u"ListBox1"_s, 0);
     paivat.removeDuplicates();
     EXPECT_EQ(paivat, (QStringList {u"10.1.2024"_s, u"9.1.2024"_s, u"1.1.2024"_s, u"31.12.2023"_s}));
+}
+
+// The list shows what a tree widget with an item per hit showed: each search's rows in their
+// order, and each heading click's order, texts that differ only in case or by a letter beyond
+// ASCII and hits of one day sorted as that widget sorts its items, the selected hit staying
+// selected.
+TEST_F(EtsiPaivittaisIkkuna, TheListShowsTheRowsOfATreeWidgetWithAnItemPerHit)
+{
+    const QString tietueet = varasto
+        + u"20240105¶kokous b¶08:00†Kokous a†0†0†0††id4†KOKOUS A‡09:00†émile kokous†0†0†0††id5†\n"
+          "20231231¶¶07:00†ökokous†0†0†0††id6†\n"
+          "20240201¶Kokous\\nkokous¶\n"_s;
+    const auto rivit = [](const QAbstractItemModel *malli) {
+        QList<QStringList> l;
+        for (int i = 0; i < malli->rowCount(); ++i) {
+            l.append({malli->index(i, 0).data().toString(), malli->index(i, 1).data().toString(), malli->index(i, 2).data().toString()});
+        }
+        return l;
+    };
+    auto *w = avaa(tietueet);
+    auto *lista = ohjain<QTreeView>(w, u"ListBox1"_s);
+    for (const QString &haku : {u"kokous"_s, u"o"_s}) {
+        SCOPED_TRACE(haku.toStdString());
+        etsi(w, haku);
+        QTreeWidget vanha;
+        vanha.setColumnCount(3);
+        for (const paivittaishaku::Osuma &o : paivittaishaku::etsiTeksti(app.tapahtumavarasto.teksti(), haku).rivit) {
+            vanha.addTopLevelItem(new QTreeWidgetItem(QStringList {o.paivays, o.sisalto, o.avain}));
+        }
+        ASSERT_GE(vanha.topLevelItemCount(), 8);
+        EXPECT_EQ(rivit(lista->model()), rivit(vanha.model()));
+        lista->setCurrentIndex(lista->model()->index(2, 0));
+        vanha.setCurrentItem(vanha.topLevelItem(2));
+        int edellinen = -1;
+        Qt::SortOrder suunta = Qt::AscendingOrder;
+        for (const int sarake : {0, 0, 1, 1, 0, 1}) {
+            SCOPED_TRACE(sarake);
+            suunta = sarake == edellinen && suunta == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+            edellinen = sarake;
+            Q_EMIT lista->header()->sectionClicked(sarake);
+            vanha.sortItems(sarake == 0 ? 2 : sarake, suunta);
+            EXPECT_EQ(rivit(lista->model()), rivit(vanha.model()));
+            const QModelIndexList valitut = lista->selectionModel()->selectedRows();
+            ASSERT_EQ(valitut.size(), 1);
+            EXPECT_EQ(valitut.first().row(), vanha.indexOfTopLevelItem(vanha.currentItem()));
+            EXPECT_EQ(lista->currentIndex().row(), valitut.first().row());
+        }
+    }
 }
 
 // The mouse on the headings of both hit lists: each click on a heading turns its order, ascending
@@ -349,7 +399,7 @@ TEST_F(EtsiPaivittaisIkkuna, EachClickOnAHeadingTurnsTheOrder)
     ohjain<QPushButton>(w, u"Painike3"_s)->click();
     // Clicks one after another, each away from the one before, so that no two make a double click.
     int napautuksia = 0;
-    const auto napauta = [&](QTreeWidget *lista, int sarake) {
+    const auto napauta = [&](QTreeView *lista, int sarake) {
         QHeaderView *otsikko = lista->header();
         const int osa = ++napautuksia % 2 == 0 ? 1 : 3;
         const QPoint kohta(otsikko->sectionViewportPosition(sarake) + otsikko->sectionSize(sarake) * osa / 4, otsikko->height() / 2);
@@ -365,7 +415,7 @@ TEST_F(EtsiPaivittaisIkkuna, EachClickOnAHeadingTurnsTheOrder)
     for (const QString &nimi : {u"ListBox1"_s, u"ListBox2"_s}) {
         SCOPED_TRACE(nimi.toStdString());
         ohjain<QComboBox>(w, u"PopupMenu1"_s)->setCurrentIndex(nimi == u"ListBox1" ? 0 : 1);
-        auto *lista = ohjain<QTreeWidget>(w, nimi);
+        auto *lista = ohjain<QTreeView>(w, nimi);
         ASSERT_TRUE(lista->isVisible());
         napauta(lista, 0);
         EXPECT_EQ(paivat(nimi), nousevat);
@@ -400,8 +450,8 @@ TEST_F(EtsiPaivittaisIkkuna, SelectedHitOpensItsDay)
     hae->click();
     EXPECT_EQ(viikko.count(), 0);
 
-    auto *lista = ohjain<QTreeWidget>(w, u"ListBox1"_s);
-    lista->topLevelItem(0)->setSelected(true);
+    auto *lista = ohjain<QTreeView>(w, u"ListBox1"_s);
+    lista->selectionModel()->select(lista->model()->index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     EXPECT_TRUE(hae->isEnabled());
     EXPECT_EQ(ohjain<QLabel>(w, u"maara0"_s)->text(), u"1"_s);
     hae->click();
