@@ -49,24 +49,61 @@ qsizetype edellinen(QStringView teksti, qsizetype ennen, QChar merkki)
 }
 
 // The store keeps a message's line break as the two characters backslash and n. The pair and
-// its two blanks are as long, so the copy is mended where it stands; `kenoviiva` is where the
-// first backslash stands in the text, past its end where there is none.
-QString yhdelleRiville(QStringView teksti, qsizetype kenoviiva)
+// its two blanks are as long, so a copy is mended where it stands; `kenoviiva` is where the
+// first backslash stands in `teksti`, past its end where there is none.
+void yhdelleRiville(QStringView teksti, qsizetype kenoviiva, char16_t *kopio)
 {
-    QString rivi = teksti.toString();
     for (qsizetype i = kenoviiva; i + 1 < teksti.size(); i = seuraava(teksti, i + 1, u'\\')) {
         if (teksti[i + 1] == u'n') {
-            rivi[i] = u' ';
-            rivi[++i] = u' ';
+            kopio[i] = u' ';
+            kopio[++i] = u' ';
         }
     }
-    return rivi;
 }
 
-QString yhdelleRiville(QStringView teksti)
+// The texts of a search's rows, written one after another into shared blocks: each is a QString
+// whose characters lie in its block, ended by a NUL as every QString's are, so that 10⁵ rows cost
+// a few allocations, and their freeing as few, instead of one each. A text changed later is
+// copied out first, as any shared text is.
+class Tekstilohkot
 {
-    return yhdelleRiville(teksti, seuraava(teksti, 0, u'\\'));
-}
+public:
+    // A text of `pituus` units, written into its place by `kirjoita`.
+    template<typename Kirjoita>
+    QString lisaa(qsizetype pituus, Kirjoita kirjoita)
+    {
+        if (m_lohko.size + pituus + 1 > m_tilaa) {
+            uusiLohko(pituus + 1);
+        }
+        char16_t *paikka = m_lohko.ptr + m_lohko.size;
+        kirjoita(paikka);
+        paikka[pituus] = u'\0';
+        m_lohko.size += pituus + 1;
+        QString::DataPointer teksti(m_lohko);
+        teksti.ptr = paikka;
+        teksti.size = pituus;
+        return QString(std::move(teksti));
+    }
+
+    QString lisaa(QStringView teksti)
+    {
+        return lisaa(teksti.size(), [&](char16_t *kopio) {
+            std::copy_n(teksti.utf16(), teksti.size(), kopio);
+        });
+    }
+
+private:
+    void uusiLohko(qsizetype vahintaan)
+    {
+        // The block given up stays while its texts do.
+        m_lohko = QString::DataPointer(QTypedArrayData<char16_t>::allocate(std::max<qsizetype>(vahintaan, 1 << 15)));
+        m_tilaa = m_lohko.constAllocatedCapacity();
+    }
+
+    // The block being written: `size` counts the units written into it.
+    QString::DataPointer m_lohko;
+    qsizetype m_tilaa = 0;
+};
 
 // Calls `teko` with each non-empty record of the store text, without first making a list of them.
 template<typename Teko>
@@ -87,22 +124,32 @@ void jokaTietue(QStringView varasto, Teko teko)
 }
 
 // Appends one record's hit rows. The first makes the day's date and key and takes them; the
-// later ones share them with it: one text each a record, and no count of sharers touched for a
-// day of one row.
+// later ones share them with it.
 class PaivanOsumat
 {
 public:
-    PaivanOsumat(QList<Osuma> &rivit, QStringView avain)
+    PaivanOsumat(QList<Osuma> &rivit, Tekstilohkot &lohkot, QStringView avain)
         : m_rivit(rivit)
+        , m_lohkot(lohkot)
         , m_avain(avain)
     {
+    }
+
+    // A piece of the record as it stands, a message's line breaks made blanks; `kenoviiva` is
+    // where its first backslash stands, past its end where there is none.
+    void lisaa(QStringView pala, qsizetype kenoviiva)
+    {
+        lisaa(m_lohkot.lisaa(pala.size(), [&](char16_t *kopio) {
+            std::copy_n(pala.utf16(), pala.size(), kopio);
+            yhdelleRiville(pala, kenoviiva, kopio);
+        }));
     }
 
     void lisaa(QString sisalto)
     {
         if (m_ensimmainen < 0) {
             m_ensimmainen = m_rivit.size();
-            m_rivit.append({.paivays = viikkokalenteri::vvvvkkpp2paivays(m_avain), .sisalto = std::move(sisalto), .avain = m_avain.toString()});
+            m_rivit.append({.paivays = m_lohkot.lisaa(viikkokalenteri::vvvvkkpp2paivays(m_avain)), .sisalto = std::move(sisalto), .avain = m_lohkot.lisaa(m_avain)});
             return;
         }
         const Osuma &ensimmainen = m_rivit.at(m_ensimmainen);
@@ -112,6 +159,7 @@ public:
 
 private:
     QList<Osuma> &m_rivit;
+    Tekstilohkot &m_lohkot;
     QStringView m_avain;
     qsizetype m_ensimmainen = -1;
 };
@@ -128,6 +176,7 @@ Tulos etsiTeksti(QString varasto, const QString &haku)
     // A place found stands for as many UTF-16 units as the search text has: the search folds
     // unit by unit.
     const qsizetype pituus = haku.size();
+    Tekstilohkot lohkot;
     jokaTietue(varasto, [&](QStringView rivi) {
         // Only the lines that hold the text anywhere are looked at piece by piece, and there the
         // search goes on from where it stands, once over the line: a piece is cut out only where
@@ -143,10 +192,10 @@ Tulos etsiTeksti(QString varasto, const QString &haku)
         const qsizetype viestinRaja = seuraava(rivi, 0, kenttaRaja);
         // Most lines hold no backslash: their pieces are copied as they stand.
         const qsizetype kenoviiva = rivi.indexOf(u'\\');
-        PaivanOsumat paiva(tulos.rivit, rivi.first(viestinRaja));
+        PaivanOsumat paiva(tulos.rivit, lohkot, rivi.first(viestinRaja));
         const auto lisaa = [&](qsizetype alku, qsizetype loppu) {
             const qsizetype keno = kenoviiva < 0 ? loppu : kenoviiva >= alku ? std::min(kenoviiva, loppu) : seuraava(rivi.first(loppu), alku, u'\\');
-            paiva.lisaa(yhdelleRiville(rivi.sliced(alku, loppu - alku), keno - alku));
+            paiva.lisaa(rivi.sliced(alku, loppu - alku), keno - alku);
         };
         if (viestinRaja < rivi.size()) {
             const qsizetype toinenRaja = rivi.indexOf(kenttaRaja, viestinRaja + 1);
@@ -177,6 +226,7 @@ Tulos etsiTeksti(QString varasto, const QString &haku)
 Tulos etsiPaivista(QString varasto, qint64 alku, qint64 loppu)
 {
     Tulos tulos;
+    Tekstilohkot lohkot;
     jokaTietue(varasto, [&](QStringView rivi) {
         const qsizetype raja = rivi.indexOf(kenttaRaja);
         const qint64 luku = avainluku(raja < 0 ? rivi : rivi.left(raja));
@@ -185,9 +235,9 @@ Tulos etsiPaivista(QString varasto, qint64 alku, qint64 loppu)
         }
         tulos.loytyi = true;
         const QList<QStringView> kentat = rivi.split(kenttaRaja);
-        PaivanOsumat paiva(tulos.rivit, kentat.first());
+        PaivanOsumat paiva(tulos.rivit, lohkot, kentat.first());
         if (kentat.size() > 1 && !kentat[1].isEmpty()) {
-            paiva.lisaa(yhdelleRiville(kentat[1]));
+            paiva.lisaa(kentat[1], seuraava(kentat[1], 0, u'\\'));
         }
         if (kentat.size() < 3) {
             return;

@@ -20,6 +20,7 @@ struct Osuma {
     friend bool operator==(const Osuma &, const Osuma &) = default;
 };
 
+// The rows' texts lie in a few shared blocks: a row kept alone keeps its block.
 struct Tulos {
     // Some day record matched: the window grows and shows its get-day button, even when the
     // match gives no row (a text only in a date key, a day without message and events).
