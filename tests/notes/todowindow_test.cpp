@@ -526,10 +526,11 @@ TEST_F(Tehtavaikkuna, ASaveKeepsWhatAnotherWindowSavedMeanwhile)
 
 // Two to-do windows on one file change one task, each in its own fields (or in one text), the
 // second saving first. The first window's save keeps the second's change in every field the first
-// left as it read it, and both windows' lines of the description.
+// left as it read it, and both windows' lines of the description; the calendars show the task as
+// saved.
 TEST_F(Tehtavaikkuna, OneTaskChangedInTwoWindowsKeepsTheChangesOfBoth)
 {
-    enum class Kentta { Nimi, Asiakas, Kuvaus, Valmis };
+    enum class Kentta { Ei, Nimi, Asiakas, Kuvaus, Valmis };
     struct Muutos {
         Kentta kentta;
         QString teksti;
@@ -563,12 +564,19 @@ TEST_F(Tehtavaikkuna, OneTaskChangedInTwoWindowsKeepsTheChangesOfBoth)
             {Kentta::Asiakas, u"Toinen asiakas"_s},
             {Kentta::Nimi, u"A uusi"_s},
             odotettu(u"A uusi"_s, u"Toinen asiakas"_s, u"Kuvaus"_s, false)},
+        {"renamed in one, nothing in the other",
+            {Kentta::Nimi, u"A uusi"_s},
+            {Kentta::Ei, {}},
+            odotettu(u"A uusi"_s, u"Asiakas"_s, u"Kuvaus"_s, false)},
         {"ticked done in one, its description in the other",
             {Kentta::Valmis, {}},
             {Kentta::Kuvaus, u"\nEnsimmäisestä"_s},
             odotettu(u"A"_s, u"Asiakas"_s, u"Kuvaus\nEnsimmäisestä"_s, true)},
     };
     const auto muuta = [this](const Muutos &m) {
+        if (m.kentta == Kentta::Ei) {
+            return;
+        }
         ikkuna->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(ikkuna));
         valitse(u"A"_s);
@@ -591,6 +599,8 @@ TEST_F(Tehtavaikkuna, OneTaskChangedInTwoWindowsKeepsTheChangesOfBoth)
         case Kentta::Valmis:
             rivi(u"A"_s)->setCheckState(0, Qt::Checked);
             break;
+        case Kentta::Ei:
+            break;
         }
         taulukko()->clearSelection();
     };
@@ -599,6 +609,7 @@ TEST_F(Tehtavaikkuna, OneTaskChangedInTwoWindowsKeepsTheChangesOfBoth)
         ToDoItem a = tehtava(u"A"_s, 0);
         a.asiakas = u"Asiakas"_s;
         a.Sisalto = u"Kuvaus"_s;
+        a.paivittaistapahtumiin = Date(2024, 3, 6);
         kirjoita({a, tehtava(u"B"_s, 1)});
         ToDoWindow *ensimmainen = avaa();
         ToDoWindow *toinen = avaa();
@@ -608,6 +619,11 @@ TEST_F(Tehtavaikkuna, OneTaskChangedInTwoWindowsKeepsTheChangesOfBoth)
         ikkuna = ensimmainen;
         muuta(c.ensimmaisen);
         ASSERT_TRUE(ikkuna->tallennaTiedosto());
+        QStringList kalentereissa;
+        for (const ToDoItem &t : app.naytaToDoItems) {
+            kalentereissa << t.Nimi + u':' + t.Sisalto;
+        }
+        EXPECT_EQ(kalentereissa, c.tallessa.Valmis ? QStringList() : QStringList {c.tallessa.Nimi + u':' + c.tallessa.Sisalto});
         delete ensimmainen;
 
         const tehtavalista::Luku luku = tehtavalista::lueTiedosto(tehtavalista::tallennusPolku());
