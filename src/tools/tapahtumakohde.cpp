@@ -118,6 +118,15 @@ void TapahtumaKohde::rakennaKentat()
         {static_cast<QWidget *>(tunnit), static_cast<QWidget *>(minuutit), static_cast<QWidget *>(Sekunnit), static_cast<QWidget *>(TextArea1)}) {
         kentta->installEventFilter(this);
     }
+    // The length is worked out as a duration field is left; digits that come without the focus
+    // (dropped from another program) have no leaving to come, and count as they come.
+    for (QLineEdit *kentta : {tunnit, minuutit, Sekunnit}) {
+        connect(kentta, &QLineEdit::textEdited, this, [this, kentta] {
+            if (!kentta->hasFocus()) {
+                QMetaObject::invokeMethod(this, &TapahtumaKohde::LaskeAika, Qt::QueuedConnection);
+            }
+        });
+    }
     otsake(this, u"Label1"_s, u"globaalitTermit.Kestoaika");
     auto *puhe = otsake(this, u"Label2"_s, u"globaalitTermit.Puhuttava_viesti");
     puhe->setAlignment(Qt::AlignRight | Qt::AlignTop);

@@ -1,6 +1,7 @@
 #include "tools/tapahtumakohde.h"
 
 #include "canvases/tallentavaalusta.h"
+#include "common/filedrop.h"
 #include "platform/sound.h"
 #include "state/app.h"
 #include "tools/ajanesityscanvasluokka.h"
@@ -87,6 +88,27 @@ TEST_F(Askelohjain, LeavingADurationFieldNormalisesTheLength)
     EXPECT_EQ(askel->naytto()->MaksimiSekunnit, 5475);
     osa<QLineEdit>(askel, u"TextField1"_s)->clear();
     EXPECT_EQ(askel->naytto()->MaksimiSekunnit, 0);
+}
+
+// Digits dropped from another program on a duration field while the focus is elsewhere have no
+// leaving of the field to come: the step's length is worked out from them as they come.
+TEST_F(Askelohjain, DigitsDroppedOnADurationFieldSetTheLength)
+{
+    for (const char *nimi : {"tunnit", "minuutit", "Sekunnit"}) {
+        SCOPED_TRACE(nimi);
+        SarjaAjastinIkkuna *w = ikkuna(1);
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        TapahtumaKohde *askel = w->IkkunaLista().first();
+        osa<QPlainTextEdit>(askel, u"TextArea1"_s)->setFocus();
+        auto *kentta = osa<QLineEdit>(askel, QString::fromLatin1(nimi));
+        kentta->clear();
+        ASSERT_TRUE(testing_support::dropText(kentta, u"2"_s).dropped);
+        EXPECT_FALSE(kentta->hasFocus());
+        const qint64 odotettu = QByteArrayView(nimi) == "tunnit" ? 7200 : QByteArrayView(nimi) == "minuutit" ? 120 : 2;
+        EXPECT_EQ(askel->pituus(), odotettu);
+        w->close();
+    }
 }
 
 // A click on a step's time display, as on its background, takes the focus from the duration field
