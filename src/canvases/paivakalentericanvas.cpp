@@ -113,9 +113,11 @@ void PaivaKalenteriCanvas::piirra(Piirtoalusta &g, const paivakalenteri::Asettel
     // baseline and the size below it. The lines stand in the order of their baselines.
     const double ylla = 2 * a.tekstinKoko + 2;
     const double alla = a.tekstinKoko + 2;
-    const auto ensimmainen = std::ranges::lower_bound(a.rivit, alue.top() - alla, std::less<>(), &paivakalenteri::Rivi::y);
-    for (auto r = ensimmainen; r != a.rivit.cend() && r->y - ylla <= alue.bottom() + 1; ++r) {
-        const paivakalenteri::Rivi &rivi = *r;
+    for (qsizetype i = a.rivit.ensimmainenAlkaen(alue.top() - alla); i < a.rivit.size(); ++i) {
+        const paivakalenteri::Rivi rivi = a.rivit[i];
+        if (rivi.y - ylla > alue.bottom() + 1) {
+            break;
+        }
         if (rivi.piirretaan && !rivi.teksti.isEmpty()) {
             // A word wider than the column has a line of its own, drawn to an ellipsis at the edge.
             g.drawCondensedString(rivi.teksti, rivi.x, rivi.y, std::max(0.0, width() - rivi.x));

@@ -45,11 +45,29 @@ int katkaistu(double arvo)
     return int(std::trunc(std::clamp(arvo, -raja, raja)));
 }
 
-// A word of the wrap and its width: a view into the block's text or of the line-break word.
-struct Sana {
-    QStringView teksti;
-    double pituus = 0;
-};
+// The few things a block keeps made, the one used last first: the one `sama` finds, moved to the
+// front, or none.
+template<typename T, typename Sama>
+T *pidettyEdelle(std::vector<T> &pidetyt, Sama sama)
+{
+    const auto loytyi = std::ranges::find_if(pidetyt, sama);
+    if (loytyi == pidetyt.end()) {
+        return nullptr;
+    }
+    std::rotate(pidetyt.begin(), loytyi, std::next(loytyi));
+    return &pidetyt.front();
+}
+
+// `uusi` kept first, in place of the one used longest ago when `enintaan` are kept already.
+template<typename T>
+T &pidaEdella(std::vector<T> &pidetyt, T uusi, std::size_t enintaan)
+{
+    if (pidetyt.size() >= enintaan) {
+        pidetyt.pop_back();
+    }
+    pidetyt.insert(pidetyt.begin(), std::move(uusi));
+    return pidetyt.front();
+}
 
 using Mitta = std::function<double(QStringView)>;
 
@@ -71,77 +89,123 @@ void sanoittain(QStringView teksti, Anna anna)
     anna(teksti.sliced(alku));
 }
 
-// A word of the wrap with its width as rivita takes it: an empty word as wide as a blank, the
-// line-break word 0 (rivita never asks for it), any other as `mittaa` measures it.
-Sana mitattu(QStringView sana, double valinLeveys, const Mitta &mittaa)
+// The word wrap of rivita, fed a word at a time. A word is given by where it starts and ends, in
+// a text or in a list of words, and `rivi` is told of each line as the start of its first word and
+// the end of its last (the two equal for a line without words): the line is the words between,
+// each followed by the one blank that separated it from the next.
+template<typename Rivi>
+class Rivittaja
 {
-    if (sana.isEmpty()) {
-        return {sana, valinLeveys};
+public:
+    Rivittaja(double valinLeveys, double leveys, Rivi rivi)
+        : m_vali(valinLeveys)
+        , m_leveys(leveys)
+        , m_rivi(std::move(rivi))
+    {
     }
-    if (sana == rivinvaihtoSana) {
-        return {rivinvaihtoSana, 0};
+
+    // The line-break word: the line ends, also without words.
+    void rivinvaihto()
+    {
+        m_rivi(m_alku, m_loppu);
+        aloita();
     }
-    return {sana, mittaa(sana)};
+
+    // A word of the given width; every word counts the width of a blank after it.
+    void sana(qsizetype alku, qsizetype loppu, double pituus)
+    {
+        m_kaytetty += pituus + m_vali;
+        if (m_kaytetty > m_leveys) {
+            if (m_sanoja) {
+                // The words before make a line, and the word starts the next.
+                m_rivi(m_alku, m_loppu);
+                m_kaytetty = pituus + m_vali;
+            }
+            if (m_kaytetty > m_leveys) {
+                // Too wide on its own: a line of its own, whole.
+                m_rivi(alku, loppu);
+                aloita();
+                return;
+            }
+            m_alku = alku;
+        } else if (!m_sanoja) {
+            m_alku = alku;
+        }
+        m_sanoja = true;
+        m_loppu = loppu;
+    }
+
+    // After the last word: the words of the last line, when it has any.
+    void loppu()
+    {
+        if (m_sanoja) {
+            m_rivi(m_alku, m_loppu);
+        }
+        aloita();
+    }
+
+private:
+    void aloita()
+    {
+        m_sanoja = false;
+        m_alku = 0;
+        m_loppu = 0;
+        m_kaytetty = 0;
+    }
+
+    double m_vali;
+    double m_leveys;
+    Rivi m_rivi;
+    bool m_sanoja = false; // the line has words
+    qsizetype m_alku = 0; // where its first word starts
+    qsizetype m_loppu = 0; // where its last word ends
+    double m_kaytetty = 0;
+};
+
+// A word's width as rivita takes it: an empty word as wide as a blank, any other as `mittaa`
+// measures it.
+double sananLeveys(QStringView sana, double valinLeveys, const Mitta &mittaa)
+{
+    return sana.isEmpty() ? valinLeveys : mittaa(sana);
 }
 
-// rivita on words with their widths.
-QStringList rivitaSanat(const std::vector<Sana> &sanat, double valinLeveys, double leveys)
+// The first line that starts at the left edge by the threshold: the one where the count of empty
+// lines, starting at `laskuri`, reaches `kynnys`; `riveja` when none does.
+template<typename OnTyhja>
+qsizetype vasemmaltaAlkaen(qsizetype riveja, OnTyhja onTyhja, int laskuri, std::optional<int> kynnys)
 {
-    QStringList rivit;
-    const qsizetype n = qsizetype(sanat.size());
-    const auto rivi = [&](qsizetype alku, qsizetype loppu) {
-        // Words alku … loppu − 1 joined by single blanks.
-        qsizetype pituus = std::max<qsizetype>(0, loppu - alku - 1);
-        for (qsizetype i = alku; i < loppu; ++i) {
-            pituus += sanat[std::size_t(i)].teksti.size();
+    if (!kynnys) {
+        return riveja;
+    }
+    for (qsizetype i = 0; i < riveja; ++i) {
+        if (onTyhja(i)) {
+            ++laskuri;
         }
-        QString r;
-        r.reserve(pituus);
-        for (qsizetype i = alku; i < loppu; ++i) {
-            if (i > alku) {
-                r += u' ';
-            }
-            r += sanat[std::size_t(i)].teksti;
-        }
-        rivit.append(r);
-    };
-    qsizetype alku = 0;
-    double kaytetty = 0;
-    for (qsizetype k = 0; k < n; ++k) {
-        const Sana &sana = sanat[std::size_t(k)];
-        const bool viimeinen = k == n - 1;
-        if (sana.teksti == rivinvaihtoSana) {
-            rivi(alku, k);
-            alku = k + 1;
-            kaytetty = 0;
-            continue;
-        }
-        kaytetty += sana.pituus + valinLeveys;
-        if (viimeinen) {
-            if (kaytetty > leveys) {
-                if (k > alku) {
-                    rivi(alku, k);
-                }
-                rivi(k, k + 1);
-            } else {
-                rivi(alku, k + 1);
-            }
-            break;
-        }
-        if (kaytetty > leveys) {
-            if (k == alku) {
-                rivi(k, k + 1);
-                alku = k + 1;
-            } else {
-                rivi(alku, k);
-                alku = k;
-                --k; // the word starts the next line
-            }
-            kaytetty = 0;
+        if (laskuri >= *kynnys) {
+            return i;
         }
     }
-    return rivit;
+    return riveja;
 }
+
+// Line i with its text, placed.
+Rivi sijoitettu(QString teksti, qsizetype i, const Rivit::Paikat &p)
+{
+    Rivi r;
+    r.teksti = std::move(teksti);
+    r.y = p.ylareuna + double(i + 1) * p.riviVali;
+    if (i >= p.vasemmaltaAlkaen || p.tasaus == 0) {
+        r.x = 0;
+    } else if (p.tasaus == 1) {
+        // A line wider than the column starts at its left edge, so that it reads from its
+        // first letter and ends in an ellipsis, instead of losing both ends.
+        r.x = std::max(0.0, (p.leveys - (p.mittaa ? p.mittaa(r.teksti) : 0.0)) / 2);
+    } else {
+        r.piirretaan = false;
+    }
+    return r;
+}
+
 } // namespace
 
 Mittari fonttiMittari()
@@ -270,13 +334,21 @@ QStringList sanat(const QString &teksti)
 QStringList rivita(const QStringList &sanat, const QList<double> &pituudet, double valinLeveys, double leveys)
 {
     Q_ASSERT(sanat.size() == pituudet.size());
-    std::vector<Sana> sanalista;
+    QStringList rivit;
+    // Words are given by their indices: a line is the words from its first to its last.
+    Rivittaja rivittaja(valinLeveys, leveys, [&](qsizetype alku, qsizetype loppu) {
+        rivit.append(sanat.mid(alku, loppu - alku).join(u' '));
+    });
     const qsizetype n = std::min(sanat.size(), pituudet.size());
-    sanalista.reserve(std::size_t(n));
-    for (qsizetype i = 0; i < n; ++i) {
-        sanalista.push_back({sanat[i], pituudet[i]});
+    for (qsizetype k = 0; k < n; ++k) {
+        if (sanat[k] == rivinvaihtoSana) {
+            rivittaja.rivinvaihto();
+        } else {
+            rivittaja.sana(k, k + 1, pituudet[k]);
+        }
     }
-    return rivitaSanat(sanalista, valinLeveys, leveys);
+    rivittaja.loppu();
+    return rivit;
 }
 
 Koot koot(double leveys, bool skaalaa, double tekstiFontinKoko, double otsikkoFontinKoko)
@@ -296,27 +368,14 @@ QList<Rivi> rivienPaikat(const QStringList &rivit,
     double ylareuna,
     double riviVali)
 {
+    const auto onTyhja = [&rivit](qsizetype i) {
+        return rivit[i].isEmpty();
+    };
+    const Rivit::Paikat paikat {vasemmaltaAlkaen(rivit.size(), onTyhja, laskuri, kynnys), tasaus, leveys, ylareuna, riviVali, mittaa};
     QList<Rivi> tulos;
     tulos.reserve(rivit.size());
     for (qsizetype i = 0; i < rivit.size(); ++i) {
-        Rivi r;
-        r.teksti = rivit[i];
-        r.y = ylareuna + double(i + 1) * riviVali;
-        if (r.teksti.isEmpty()) {
-            ++laskuri;
-        }
-        if (kynnys && laskuri >= *kynnys) {
-            r.x = 0;
-        } else if (tasaus == 0) {
-            r.x = 0;
-        } else if (tasaus == 1) {
-            // A line wider than the column starts at its left edge, so that it reads from its
-            // first letter and ends in an ellipsis, instead of losing both ends.
-            r.x = std::max(0.0, (leveys - mittaa(r.teksti)) / 2);
-        } else {
-            r.piirretaan = false;
-        }
-        tulos.append(r);
+        tulos.append(sijoitettu(rivit[i], i, paikat));
     }
     return tulos;
 }
@@ -327,56 +386,102 @@ int vaadittavaKorkeus(int ylareuna, int riviVali, qsizetype riveja)
     return int(std::clamp<qint64>(korkeus, 0, std::numeric_limits<int>::max()));
 }
 
-} // namespace paivakalenteri
-
-using namespace paivakalenteri;
-
-// A block's text wrapped at a width in a body font and size with the drawing layer's widths, and
-// its lines placed.
-struct PaivaKalenteriMalli::PidettyTaitto {
+struct Taitto {
     QString teksti;
+    // What it was wrapped in: the width, the body font and size, and for the drawing layer's
+    // widths the fonts on offer (platform::painting::fontChanges()) and the application's font.
     double leveys = 0;
     QString fontti;
     double koko = 0;
-    quint64 fontit = 0; // platform::painting::fontChanges()
+    quint64 fontit = 0;
     QFont sovelluksenFontti;
-
-    QStringList rivit;
-
-    // What the lines' places were worked out for, and the places.
-    struct Paikka {
-        int laskuri = 0;
-        std::optional<int> kynnys;
-        qint64 tasaus = 0;
-        int ylareuna = 0;
-        int riviVali = 0;
-        double koko = 0; // the size the centred lines are measured in
-        bool operator==(const Paikka &) const = default;
+    struct Pala {
+        qsizetype alku = 0;
+        qsizetype loppu = 0;
     };
-    std::optional<Paikka> paikka;
-    QList<Rivi> paikat;
+    std::vector<Pala> rivit;
 
-    // The words of the text wrapped at the width.
-    void taita(const Mitta &mittaa);
-
-    [[nodiscard]] bool samaTaitto(const PidettyTaitto &t) const
+    [[nodiscard]] bool samaKuin(const Taitto &t) const
     {
         return t.leveys == leveys && t.koko == koko && t.fontit == fontit && t.fontti == fontti && t.sovelluksenFontti == sovelluksenFontti
             && t.teksti == teksti;
     }
 };
 
-void PaivaKalenteriMalli::PidettyTaitto::taita(const Mitta &mittaa)
+namespace
 {
+
+// The lines of `teksti` as rivita wraps sanat(teksti), a word as wide as `mittaa` measures it.
+void taita(Taitto &taitto, const Mitta &mittaa)
+{
+    const QString &teksti = taitto.teksti;
     const double vali = katkaistu(mittaa(u" "));
-    // A word of four characters and its blank on average: a crowded day's words are reserved once.
-    std::vector<Sana> sanalista;
-    sanalista.reserve(std::size_t(teksti.size() / 4));
-    sanoittain(teksti, [&](QStringView sana) {
-        sanalista.push_back(mitattu(sana, vali, mittaa));
+    std::vector<Taitto::Pala> &rivit = taitto.rivit;
+    // The words are views into the text (or the line-break word), so their places in it are
+    // where they start and end.
+    Rivittaja rivittaja(vali, taitto.leveys, [&rivit](qsizetype alku, qsizetype loppu) {
+        rivit.push_back({alku, loppu});
     });
-    rivit = rivitaSanat(sanalista, vali, leveys);
+    sanoittain(teksti, [&](QStringView sana) {
+        if (sana == rivinvaihtoSana) {
+            rivittaja.rivinvaihto();
+        } else {
+            const qsizetype alku = sana.data() - teksti.constData();
+            rivittaja.sana(alku, alku + sana.size(), sananLeveys(sana, vali, mittaa));
+        }
+    });
+    rivittaja.loppu();
 }
+
+} // namespace
+
+Rivit::Rivit() = default;
+Rivit::~Rivit() = default;
+Rivit::Rivit(const Rivit &) = default;
+Rivit &Rivit::operator=(const Rivit &) = default;
+
+Rivit::Rivit(std::shared_ptr<const Taitto> taitto, Paikat paikat)
+    : m_taitto(std::move(taitto))
+    , m_paikat(std::move(paikat))
+{
+}
+
+qsizetype Rivit::size() const
+{
+    return m_taitto ? qsizetype(m_taitto->rivit.size()) : 0;
+}
+
+Rivi Rivit::operator[](qsizetype i) const
+{
+    Q_ASSERT(i >= 0 && i < size());
+    const Taitto::Pala &pala = m_taitto->rivit[std::size_t(i)];
+    return sijoitettu(m_taitto->teksti.sliced(pala.alku, pala.loppu - pala.alku), i, m_paikat);
+}
+
+qsizetype Rivit::ensimmainenAlkaen(double y) const
+{
+    const qsizetype n = size();
+    const auto rivinY = [this](qsizetype i) {
+        return m_paikat.ylareuna + double(i + 1) * m_paikat.riviVali;
+    };
+    // The baselines are evenly spaced: an estimate, made exact on the lines' own baselines.
+    qsizetype i = 0;
+    if (m_paikat.riviVali > 0) {
+        const double arvio = std::ceil((y - m_paikat.ylareuna) / m_paikat.riviVali - 1);
+        i = std::isfinite(arvio) ? qsizetype(std::clamp(arvio, 0.0, double(n))) : 0;
+    }
+    while (i > 0 && rivinY(i - 1) >= y) {
+        --i;
+    }
+    while (i < n && rivinY(i) < y) {
+        ++i;
+    }
+    return i;
+}
+
+} // namespace paivakalenteri
+
+using namespace paivakalenteri;
 
 PaivaKalenteriMalli::PaivaKalenteriMalli(const App &app)
     : paivanNimet(text::list(u"globaalitTermit.Su_Ma_Ti_Ke_To_Pe_La"))
@@ -495,11 +600,13 @@ void PaivaKalenteriMalli::MerkitseNimipaivaNimet()
 QString PaivaKalenteriMalli::paivanTapahtumat(const Date &paiva, bool selitykset) const
 {
     const QString tallennettu = m_tapahtumatekstit->palautaPaivaTapahtumat(m_app, paiva, false, m_app.naytaVanhatPaivatapahtumat, selitykset, false, false);
-    Muunnettu &m = m_muunnetut[selitykset ? 1 : 0];
-    if (m.tallennettu != tallennettu || m.tallennettu.isNull() != tallennettu.isNull()) {
-        m = {tallennettu, store::erikoismerkitReturneiksi(tallennettu)};
+    const Muunnettu *m = pidettyEdelle(m_muunnetut, [&tallennettu](const Muunnettu &k) {
+        return k.tallennettu == tallennettu && k.tallennettu.isNull() == tallennettu.isNull();
+    });
+    if (!m) {
+        m = &pidaEdella(m_muunnetut, Muunnettu {tallennettu, store::erikoismerkitReturneiksi(tallennettu)}, pidettyjaTeksteja);
     }
-    return m.teksti;
+    return m->teksti;
 }
 
 void PaivaKalenteriMalli::MerkitsePaivittaistapahtumat()
@@ -570,11 +677,14 @@ QString PaivaKalenteriMalli::kokoaTeksti() const
             osat.tapahtumat = tapahtumat.size() > tapahtumienPisinPituus ? ilman : tapahtumat;
         }
     }
-    if (!m_koottu || m_koottu->first != osat) {
+    const Koottu *koottu = pidettyEdelle(m_koottu, [&osat](const Koottu &k) {
+        return k.osat == osat;
+    });
+    if (!koottu) {
         QString teksti = paivakalenteri::kokoaTeksti(osat);
-        m_koottu.emplace(std::move(osat), std::move(teksti));
+        koottu = &pidaEdella(m_koottu, Koottu {std::move(osat), std::move(teksti)}, pidettyjaTeksteja);
     }
-    return m_koottu->second;
+    return koottu->teksti;
 }
 
 Asettelu PaivaKalenteriMalli::laskeAsettelu(double leveys, double korkeus, const Mittari &mittari)
@@ -614,34 +724,24 @@ Asettelu PaivaKalenteriMalli::asettele(double leveys, const Mittari &mittari, bo
         a.kynnys = m_app.pre_an_nayta[0] ? 2 : 1;
     }
 
-    // The body's size may change below, where the heading puts it back to whole pixels.
-    const auto mittaa = [&](const QString &teksti) {
-        return mittari ? mittari(teksti, a.tekstinFontti, a.tekstinKoko, false) : 0.0;
-    };
-
-    auto omaTaitto = std::make_unique<PidettyTaitto>();
-    omaTaitto->teksti = kokoaTeksti();
-    omaTaitto->leveys = leveys;
-    omaTaitto->fontti = a.tekstinFontti;
-    omaTaitto->koko = a.tekstinKoko;
-    if (pidetaan) {
-        omaTaitto->fontit = platform::painting::fontChanges();
-        omaTaitto->sovelluksenFontti = QGuiApplication::font();
-    }
+    // The words are measured in the body's size here, before the heading puts it back to whole
+    // pixels.
+    auto oma = std::make_shared<Taitto>();
+    oma->teksti = kokoaTeksti();
+    oma->leveys = leveys;
+    oma->fontti = a.tekstinFontti;
+    oma->koko = a.tekstinKoko;
+    std::shared_ptr<const Taitto> taitto;
     if (!pidetaan) {
-        omaTaitto->taita([&mittaa](QStringView sana) {
-            return mittaa(sana.toString());
+        taita(*oma, [&](QStringView sana) {
+            return mittari ? mittari(sana.toString(), a.tekstinFontti, a.tekstinKoko, false) : 0.0;
         });
-    } else if (!m_taitto || !m_taitto->samaTaitto(*omaTaitto)) {
-        // The drawing layer's widths, as kierroksenMittari measures them, for a great many words.
-        platform::painting::WordWidths leveydet(platform::painting::pixelFont(a.tekstinFontti, a.tekstinKoko, false));
-        omaTaitto->taita([&leveydet](QStringView sana) {
-            return double(leveydet.width(sana));
-        });
-        m_taitto = std::move(omaTaitto);
+        taitto = std::move(oma);
+    } else {
+        oma->fontit = platform::painting::fontChanges();
+        oma->sovelluksenFontti = QGuiApplication::font();
+        taitto = pidettyTaitto(std::move(oma));
     }
-    PidettyTaitto *taitto = pidetaan ? m_taitto.get() : omaTaitto.get();
-    const QStringList &rivit = taitto->rivit;
 
     int ylareuna = 0;
     if (naytaPaivanNimet) {
@@ -649,14 +749,24 @@ Asettelu PaivaKalenteriMalli::asettele(double leveys, const Mittari &mittari, bo
     }
 
     const int z = katkaistu(a.tekstinKoko);
-    const PidettyTaitto::Paikka paikka {kynnyksenLaskuri(), a.kynnys, tasaus, ylareuna, z + riviValinLisa, a.tekstinKoko};
-    if (taitto->paikka != paikka) {
-        taitto->paikat = rivienPaikat(rivit, mittaa, paikka.laskuri, a.kynnys, tasaus, leveys, ylareuna, paikka.riviVali);
-        taitto->paikka = paikka;
-    }
-    a.rivit = taitto->paikat;
-    if (!rivit.isEmpty()) {
-        vaadittavaKorkeus = paivakalenteri::vaadittavaKorkeus(ylareuna, paikka.riviVali, rivit.size());
+    const int riviVali = z + riviValinLisa;
+    const auto onTyhja = [&taitto](qsizetype i) {
+        const Taitto::Pala &pala = taitto->rivit[std::size_t(i)];
+        return pala.alku == pala.loppu;
+    };
+    const qsizetype riveja = qsizetype(taitto->rivit.size());
+    // A centred line is measured in the size the body is drawn in, when it is drawn.
+    Rivit::Paikat paikat {vasemmaltaAlkaen(riveja, onTyhja, kynnyksenLaskuri(), a.kynnys),
+        tasaus,
+        leveys,
+        double(ylareuna),
+        double(riviVali),
+        [mittari, fontti = a.tekstinFontti, koko = a.tekstinKoko](const QString &rivi) {
+            return mittari ? mittari(rivi, fontti, koko, false) : 0.0;
+        }};
+    a.rivit = Rivit(std::move(taitto), std::move(paikat));
+    if (riveja > 0) {
+        vaadittavaKorkeus = paivakalenteri::vaadittavaKorkeus(ylareuna, riviVali, riveja);
     }
     a.vaadittavaKorkeus = vaadittavaKorkeus;
 
@@ -664,6 +774,24 @@ Asettelu PaivaKalenteriMalli::asettele(double leveys, const Mittari &mittari, bo
         asetaKuu(a, paiva, z, leveys);
     }
     return a;
+}
+
+// A wrap with the drawing layer's widths, kept for the widths a window's fits and paints move
+// between: the one kept for the same text, width and fonts, or `oma` wrapped and kept.
+std::shared_ptr<const Taitto> PaivaKalenteriMalli::pidettyTaitto(std::shared_ptr<Taitto> oma)
+{
+    if (const auto *sama = pidettyEdelle(m_taitot,
+            [&oma](const std::shared_ptr<const Taitto> &t) {
+                return t->samaKuin(*oma);
+            })) {
+        return *sama;
+    }
+    // The drawing layer's widths, as kierroksenMittari measures them, for a great many words.
+    platform::painting::WordWidths leveydet(platform::painting::pixelFont(oma->fontti, oma->koko, false));
+    taita(*oma, [&leveydet](QStringView sana) {
+        return double(leveydet.width(sana));
+    });
+    return pidaEdella(m_taitot, std::shared_ptr<const Taitto>(std::move(oma)), pidettyjaTaittoja);
 }
 
 // The line count the threshold starts from. With an empty line between the name-day groups,

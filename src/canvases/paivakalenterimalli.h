@@ -9,9 +9,11 @@
 
 #include <array>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 class App;
 
@@ -121,6 +123,96 @@ struct Rivi {
     double ylareuna,
     double riviVali);
 
+// A block's text wrapped into lines, each kept as where it starts in the text and where it ends.
+struct Taitto;
+
+// The lines of a layout, as rivienPaikat places them, each made when it is asked for: the paint of
+// a crowded day makes the texts and places of the lines it draws, not of the hundreds of thousands
+// below them. The lines stand in the order of their baselines.
+class Rivit
+{
+public:
+    Rivit();
+    ~Rivit();
+    Rivit(const Rivit &);
+    Rivit &operator=(const Rivit &);
+
+    [[nodiscard]] qsizetype size() const;
+    [[nodiscard]] bool isEmpty() const
+    {
+        return size() == 0;
+    }
+    [[nodiscard]] Rivi operator[](qsizetype i) const;
+    [[nodiscard]] Rivi back() const
+    {
+        return (*this)[size() - 1];
+    }
+    // The first line whose baseline lies at or below y; size() when none does.
+    [[nodiscard]] qsizetype ensimmainenAlkaen(double y) const;
+
+    class const_iterator
+    {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = Rivi;
+        using difference_type = qsizetype;
+        using pointer = void;
+        using reference = Rivi;
+        const_iterator() = default;
+        const_iterator(const Rivit *rivit, qsizetype i)
+            : m_rivit(rivit)
+            , m_i(i)
+        {
+        }
+        Rivi operator*() const
+        {
+            return (*m_rivit)[m_i];
+        }
+        const_iterator &operator++()
+        {
+            ++m_i;
+            return *this;
+        }
+        const_iterator operator++(int)
+        {
+            const_iterator ennen = *this;
+            ++m_i;
+            return ennen;
+        }
+        bool operator==(const const_iterator &toinen) const
+        {
+            return m_i == toinen.m_i;
+        }
+
+    private:
+        const Rivit *m_rivit = nullptr;
+        qsizetype m_i = 0;
+    };
+    [[nodiscard]] const_iterator begin() const
+    {
+        return {this, 0};
+    }
+    [[nodiscard]] const_iterator end() const
+    {
+        return {this, size()};
+    }
+
+    // Where the lines of `taitto` go: see rivienPaikat.
+    struct Paikat {
+        qsizetype vasemmaltaAlkaen = 0; // the first line that starts at the left edge by the threshold
+        qint64 tasaus = 1;
+        double leveys = 0;
+        double ylareuna = 0;
+        double riviVali = 0;
+        std::function<double(const QString &)> mittaa; // the width of a centred line
+    };
+    Rivit(std::shared_ptr<const Taitto> taitto, Paikat paikat);
+
+private:
+    std::shared_ptr<const Taitto> m_taitto;
+    Paikat m_paikat;
+};
+
 // The height the lines need below the top offset: top + pitch × lines + 5.
 [[nodiscard]] int vaadittavaKorkeus(int ylareuna, int riviVali, qsizetype riveja);
 
@@ -143,7 +235,7 @@ struct Asettelu {
     double otsikkoX = 0;
     double otsikkoY = 0;
 
-    QList<Rivi> rivit;
+    Rivit rivit;
     std::optional<int> kynnys; // the alignment threshold of the events
     int riviValinLisa = 0;
     int vaadittavaKorkeus = 0;
@@ -272,9 +364,9 @@ public:
     // nayttaaKuluvaaPaivaa as a paint does.
     [[nodiscard]] paivakalenteri::Asettelu laskeAsettelu(double leveys, double korkeus, const paivakalenteri::Mittari &mittari);
     // The same with the drawing layer's widths (kierroksenMittari), as the block paints. The
-    // lines the text was last wrapped into and their places are kept while the text, the width,
-    // the body font and size, the fonts on offer and the application's font stay, so that the
-    // fits and paints of a window wrap a crowded day once.
+    // lines the text was wrapped into at the last few widths are kept while the text, the body
+    // font and size, the fonts on offer and the application's font stay, so that the fits and
+    // paints of a window wrap a crowded day once at each width they move between.
     [[nodiscard]] paivakalenteri::Asettelu laskeAsettelu(double leveys, double korkeus);
 
     // The context menu: makes hakupaiva the shown date and gives the 13 entry texts ("-" a
@@ -294,6 +386,7 @@ protected:
 
 private:
     [[nodiscard]] paivakalenteri::Asettelu asettele(double leveys, const paivakalenteri::Mittari &mittari, bool pidetaan);
+    [[nodiscard]] std::shared_ptr<const paivakalenteri::Taitto> pidettyTaitto(std::shared_ptr<paivakalenteri::Taitto> oma);
     [[nodiscard]] QString paivanTapahtumat(const platform::Date &paiva, bool selitykset) const;
     [[nodiscard]] int kynnyksenLaskuri() const;
     void asetaTausta(paivakalenteri::Asettelu &a, const platform::Date &paiva);
@@ -306,15 +399,23 @@ private:
     const nimipaivatiedot::Nimipaivataulut *m_nimipaivaTaulut = nullptr;
     // The event texts of a crowded day, which every fit and paint asks for.
     std::unique_ptr<store::PidetytTekstit> m_tapahtumatekstit;
-    // What the texts were last made into: the event text with and without descriptions with its
-    // marks made line ends, and the block's text, each with what it was made of. Asked again
-    // with the same, they are given again instead of a copy of a crowded day's text made anew.
+    // What the texts were last made into, the one used last first: the event texts with and
+    // without descriptions with their marks made line ends, and the block's texts, each with what
+    // it was made of. Asked again with the same, they are given again instead of a copy of a
+    // crowded day's text made anew, also after a step to a neighbouring day and back.
+    static constexpr std::size_t pidettyjaTeksteja = 4;
     struct Muunnettu {
         QString tallennettu;
         QString teksti;
     };
-    mutable std::array<Muunnettu, 2> m_muunnetut;
-    mutable std::optional<std::pair<paivakalenteri::Tekstiosat, QString>> m_koottu;
-    struct PidettyTaitto;
-    std::unique_ptr<PidettyTaitto> m_taitto; // the last wrap at the drawing layer's widths
+    mutable std::vector<Muunnettu> m_muunnetut;
+    struct Koottu {
+        paivakalenteri::Tekstiosat osat;
+        QString teksti;
+    };
+    mutable std::vector<Koottu> m_koottu;
+    // The last wraps at the drawing layer's widths, the one used last first: as many as the widths
+    // a planner's fits move a crowded day and its neighbour between, three each.
+    static constexpr std::size_t pidettyjaTaittoja = 6;
+    std::vector<std::shared_ptr<const paivakalenteri::Taitto>> m_taitot;
 };

@@ -268,9 +268,21 @@ constexpr std::size_t keptDayTexts = 4;
 } // namespace
 
 struct PidetytTekstit::Pidetty {
-    QString record;
+    // The record as a view into a copy of the store's text, which the store's changes leave as
+    // it is: while the store still has that text, the view at the same place is the same record.
+    QString storeText;
+    qsizetype at = 0;
+    qsizetype size = 0;
     DayInputs inputs;
     QString text;
+
+    [[nodiscard]] bool sameRecord(const QString &nowText, QStringView record) const
+    {
+        if (storeText.constData() == nowText.constData() && at == record.data() - nowText.constData() && size == record.size()) {
+            return true;
+        }
+        return QStringView(storeText).sliced(at, size) == record;
+    }
 };
 
 namespace
@@ -321,8 +333,9 @@ QString dayText(const App &app,
     if (!kept || record.size() < crowdedRecord) {
         return dayText(record, in);
     }
+    const QString storeText = store.tietueidenTeksti();
     const auto same = std::ranges::find_if(*kept, [&](const PidetytTekstit::Pidetty &k) {
-        return k.inputs == in && k.record == record;
+        return k.inputs == in && k.sameRecord(storeText, record);
     });
     if (same != kept->end()) {
         std::rotate(kept->begin(), same, std::next(same));
@@ -332,7 +345,13 @@ QString dayText(const App &app,
         kept->pop_back();
     }
     QString text = dayText(record, in);
-    kept->insert(kept->begin(), PidetytTekstit::Pidetty {record.toString(), std::move(in), text});
+    PidetytTekstit::Pidetty uusi {storeText, record.data() - storeText.constData(), record.size(), std::move(in), text};
+    // The store's records are views into its text; one that is not is kept as a copy of its own.
+    if (record.data() < storeText.constData() || uusi.at + uusi.size > storeText.size()) {
+        uusi.storeText = record.toString();
+        uusi.at = 0;
+    }
+    kept->insert(kept->begin(), std::move(uusi));
     return text;
 }
 

@@ -1002,6 +1002,11 @@ QStringView Tapahtumavarasto::tietue(const platform::Date &paiva) const
     return key ? tietue(*key) : QStringView();
 }
 
+QString Tapahtumavarasto::tietueidenTeksti() const
+{
+    return m_teksti;
+}
+
 QString Tapahtumavarasto::paivanTietue(const platform::Date &paiva) const
 {
     return tietue(paiva).toString();

@@ -124,6 +124,10 @@ public:
     // Valid until the next change.
     [[nodiscard]] QStringView tietue(quint32 avain) const;
     [[nodiscard]] QStringView tietue(const platform::Date &paiva) const;
+    // The text those views are into, shared, as it stands now. While a copy of it is kept, a
+    // change of the store leaves it as it is and gives the store a text of its own: a view at the
+    // same place of the same text is the same record, which a reader then need not compare.
+    [[nodiscard]] QString tietueidenTeksti() const;
     [[nodiscard]] QString paivanTietue(const platform::Date &paiva) const;
     [[nodiscard]] PaivaTietue purettuTietue(const platform::Date &paiva) const;
     // The records with keys from `alku` to `loppu` (both included), ascending.
