@@ -69,8 +69,6 @@ T &pidaEdella(std::vector<T> &pidetyt, T uusi, std::size_t enintaan)
     return pidetyt.front();
 }
 
-using Mitta = std::function<double(QStringView)>;
-
 // Hands on each word of sanat(teksti) in order, without making the working text or the list.
 template<typename Anna>
 void sanoittain(QStringView teksti, Anna anna)
@@ -164,7 +162,8 @@ private:
 
 // A word's width as rivita takes it: an empty word as wide as a blank, any other as `mittaa`
 // measures it.
-double sananLeveys(QStringView sana, double valinLeveys, const Mitta &mittaa)
+template<typename Mittaa>
+double sananLeveys(QStringView sana, double valinLeveys, Mittaa &mittaa)
 {
     return sana.isEmpty() ? valinLeveys : mittaa(sana);
 }
@@ -412,11 +411,14 @@ namespace
 {
 
 // The lines of `teksti` as rivita wraps sanat(teksti), a word as wide as `mittaa` measures it.
-void taita(Taitto &taitto, const Mitta &mittaa)
+template<typename Mittaa>
+void taita(Taitto &taitto, Mittaa mittaa)
 {
     const QString &teksti = taitto.teksti;
     const double vali = katkaistu(mittaa(u" "));
     std::vector<Taitto::Pala> &rivit = taitto.rivit;
+    // A line of some sixteen characters or more: a crowded day's lines are reserved once.
+    rivit.reserve(std::size_t(teksti.size() / 16));
     // The words are views into the text (or the line-break word), so their places in it are
     // where they start and end.
     Rivittaja rivittaja(vali, taitto.leveys, [&rivit](qsizetype alku, qsizetype loppu) {

@@ -987,13 +987,21 @@ qreal WordWidths::characterWidth(char16_t c)
 qreal WordWidths::width(QStringView text)
 {
     if (m_rules) {
+        constexpr qreal omallaan = -std::numeric_limits<qreal>::infinity();
         qreal sum = 0;
         bool plain = true;
         for (const QChar c : text) {
-            const qreal width = characterWidth(c.unicode());
-            if (width == -std::numeric_limits<qreal>::infinity()) {
-                plain = false;
-                break;
+            const char16_t u = c.unicode();
+            // A character already measured on its own is looked up with one comparison: the words
+            // of a crowded day are many.
+            const std::array<qreal, 256> *page = m_pages[u >> 8].get();
+            qreal width = page ? (*page)[u & 0xff] : std::numeric_limits<qreal>::quiet_NaN();
+            if (!(width > omallaan)) {
+                width = characterWidth(u);
+                if (width == omallaan) {
+                    plain = false;
+                    break;
+                }
             }
             sum += width;
         }

@@ -11,6 +11,7 @@
 #include "text/catalog.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace store
@@ -48,32 +49,137 @@ QString memoNotes(const PaivanLahteet &sources, const platform::Date &date)
     return sources.muistiomerkinnat ? sources.muistiomerkinnat(date) : QString();
 }
 
-// Adds start, "–", end, " • " and the text, with the description and colour as the flags ask.
-void appendEventLine(QString &line, const QList<QStringView> &fields, bool colours, bool descriptions)
-{
-    const QStringView start = fields.value(0);
-    const QStringView text = fields.value(1);
-    const QStringView description = descriptions ? fields.value(7) : QStringView();
-    const QStringView colour = colours ? TapahtumaMerkinta::variTunnisteesta(fields.value(6)) : QStringView();
-    const QStringView bullet = u" \u2022 ";
-    line.append(start).append(u'\u2013');
-    globaalitTermit::lisaaTapahtumanLoppuAika(line, start, fields.value(5));
-    line.append(bullet).append(text);
-    if (descriptions) {
-        line.append(colours ? QStringView(u"\\n") : QStringView(u"\n")).append(description);
+// The fields of an entry a line is made of, split at every "†", as views into the entry; one
+// past the entry's last, or past the last that was asked for, is empty.
+struct Fields {
+    std::array<QStringView, 8> views;
+    [[nodiscard]] QStringView value(std::size_t i) const
+    {
+        return i < views.size() ? views[i] : QStringView();
     }
-    if (!colour.isEmpty()) {
-        line.append(u'\t').append(colour);
+};
+
+// The fields up to field `last`, in one plain pass over the entry's characters: a day of many
+// events has many short fields, shorter than Qt's search takes to set out.
+void splitFields(QStringView entry, Fields &fields, std::size_t last)
+{
+    fields.views.fill(QStringView());
+    std::size_t field = 0;
+    qsizetype from = 0;
+    for (qsizetype i = 0; i < entry.size(); ++i) {
+        if (entry[i] == kenttaErotin) {
+            fields.views[field] = entry.sliced(from, i - from);
+            if (++field > last) {
+                return;
+            }
+            from = i + 1;
+        }
+    }
+    fields.views[field] = entry.sliced(from);
+}
+
+// The end time of the last start and length asked for: the events of a crowded day repeat them.
+class EndTimes
+{
+public:
+    [[nodiscard]] QStringView of(QStringView start, QStringView duration)
+    {
+        if (!m_known || start != m_start || duration != m_duration) {
+            m_end.truncate(0);
+            globaalitTermit::lisaaTapahtumanLoppuAika(m_end, start, duration);
+            m_start = start;
+            m_duration = duration;
+            m_known = true;
+        }
+        return m_end;
+    }
+
+private:
+    bool m_known = false;
+    QStringView m_start;
+    QStringView m_duration;
+    QString m_end;
+};
+
+// Where a line's pieces go: the end of a string, or the place after the last piece in a text
+// already long enough, which a day of many events is written into without a string's checks for
+// each piece.
+struct ToString {
+    QString &text;
+    void put(QStringView piece)
+    {
+        text.append(piece);
+    }
+    void put(QChar c)
+    {
+        text.append(c);
+    }
+};
+struct ToPlace {
+    QChar *at;
+    void put(QStringView piece)
+    {
+        at = std::copy(piece.begin(), piece.end(), at);
+    }
+    void put(QChar c)
+    {
+        *at++ = c;
+    }
+};
+
+// The parts of an event's line, as appendEventLine writes them.
+struct LineParts {
+    QStringView start;
+    QStringView end;
+    QStringView text;
+    QStringView description;
+    QStringView colour;
+    bool descriptions = false;
+    bool colours = false;
+
+    LineParts(const Fields &fields, bool colours, bool descriptions, EndTimes &endTimes)
+        : start(fields.value(0))
+        , end(endTimes.of(start, fields.value(5)))
+        , text(fields.value(1))
+        , description(descriptions ? fields.value(7) : QStringView())
+        , colour(colours ? TapahtumaMerkinta::variTunnisteesta(fields.value(6)) : QStringView())
+        , descriptions(descriptions)
+        , colours(colours)
+    {
+    }
+    [[nodiscard]] qsizetype size() const
+    {
+        return start.size() + 1 + end.size() + 3 + text.size() + (descriptions ? (colours ? 2 : 1) + description.size() : 0)
+            + (colour.isEmpty() ? 0 : 1 + colour.size());
+    }
+};
+
+// Adds start, "–", end, " • " and the text, with the description and colour as the flags ask.
+template<typename Sink>
+void appendEventLine(Sink &&out, const LineParts &p)
+{
+    out.put(p.start);
+    out.put(u'\u2013');
+    out.put(p.end);
+    out.put(u" \u2022 ");
+    out.put(p.text);
+    if (p.descriptions) {
+        out.put(p.colours ? QStringView(u"\\n") : QStringView(u"\n"));
+        out.put(p.description);
+    }
+    if (!p.colour.isEmpty()) {
+        out.put(u'\t');
+        out.put(p.colour);
     }
 }
 
 // The line alone, made in one piece: a day of many events makes many lines.
-QString eventLine(const QList<QStringView> &fields, bool colours, bool descriptions)
+QString eventLine(const Fields &fields, bool colours, bool descriptions, EndTimes &endTimes)
 {
+    const LineParts parts(fields, colours, descriptions, endTimes);
     QString line;
-    line.reserve(fields.value(0).size() + 1 + 5 + 3 + fields.value(1).size() + (descriptions ? 2 + fields.value(7).size() : 0)
-                 + (colours ? 1 + fields.value(6).size() : 0));
-    appendEventLine(line, fields, colours, descriptions);
+    line.reserve(parts.size());
+    appendEventLine(ToString {line}, parts);
     return line;
 }
 
@@ -179,30 +285,39 @@ QString dayText(QStringView record, const DayInputs &in, PaivanRivit *lines = nu
     if (lines) {
         eventLines.reserve(entries.size());
     } else if (!entries.isEmpty()) {
+        // Each line is at most 12 longer than its entry: the text is made that long and cut to
+        // what was written.
         qsizetype size = 0;
         for (const QStringView entry : std::as_const(entries)) {
             size += entry.size() + 12;
         }
-        events.reserve(size);
+        events.resize(size);
     }
-    QList<QStringView> fields;
+    qsizetype written = 0;
+    Fields fields;
+    EndTimes endTimes;
+    // The last field a line is made of: the description's, the colour's or the length's.
+    const std::size_t lastField = in.descriptions ? 7 : (in.varitMukaan ? 6 : 5);
     for (qsizetype k = 0; k < entries.size(); ++k) {
-        const QStringView entry = entries.at(k);
-        // One list of fields serves every entry.
-        fields.clear();
-        for (qsizetype from = 0; from <= entry.size();) {
-            const qsizetype end = platform::textfile::indexOf(entry, kenttaErotin, from);
-            fields.append(entry.sliced(from, (end < 0 ? entry.size() : end) - from));
-            from = end < 0 ? entry.size() + 1 : end + 1;
-        }
+        splitFields(entries.at(k), fields, lastField);
         if (lines) {
-            eventLines.append(eventLine(fields, in.varitMukaan, in.descriptions));
+            eventLines.append(eventLine(fields, in.varitMukaan, in.descriptions, endTimes));
             continue;
         }
-        if (k > 0) {
-            events.append(u'\n');
+        const LineParts parts(fields, in.varitMukaan, in.descriptions, endTimes);
+        const qsizetype needed = parts.size() + (k > 0 ? 1 : 0);
+        if (events.size() - written < needed) {
+            events.resize(std::max(events.size() * 2, written + needed));
         }
-        appendEventLine(events, fields, in.varitMukaan, in.descriptions);
+        ToPlace out {events.data() + written};
+        if (k > 0) {
+            out.put(u'\n');
+        }
+        appendEventLine(out, parts);
+        written = out.at - events.constData();
+    }
+    if (!lines) {
+        events.truncate(written);
     }
 
     QStringList elements;

@@ -294,6 +294,14 @@ QString erikoismerkitReturneiksi(QStringView teksti)
     return out;
 }
 
+QString erikoismerkitReturneiksi(const QString &teksti)
+{
+    if (teksti.isEmpty() || teksti.contains(u'\\')) {
+        return erikoismerkitReturneiksi(QStringView(teksti));
+    }
+    return teksti;
+}
+
 QString erikoismerkitNormaaleiksi(QStringView tietue)
 {
     QString out = tietue.toString();

@@ -98,6 +98,8 @@ struct PaivaTietue {
 [[nodiscard]] QString rivinvaihdotKoodatuiksi(QStringView teksti);
 // Message joints, then encoded line breaks, back into LF ("a\\n b" and "a\\nb" both give a, LF, b).
 [[nodiscard]] QString erikoismerkitReturneiksi(QStringView teksti);
+// The same of a whole text, which is given back shared, not copied, when it has no marks.
+[[nodiscard]] QString erikoismerkitReturneiksi(const QString &teksti);
 // A day record as plain text: DD.MM.YYYY, then the message and each entry on lines of their
 // own, the fields of an entry separated by four spaces. A text shorter than a date key keeps
 // its beginning.
