@@ -995,6 +995,88 @@ QList<QByteArrayView> lines(QByteArrayView text)
     return splitLines(text);
 }
 
+namespace
+{
+
+// countPieces, with `stop` when one is given.
+std::optional<Pieces> piecesUpTo(QStringView text, QChar separator, QChar lead, std::optional<QChar> stop) noexcept
+{
+    const char16_t *const data = text.utf16();
+    const qsizetype n = text.size();
+    const char16_t sep = separator.unicode();
+    const char16_t first = lead.unicode();
+    const char16_t last = stop ? stop->unicode() : sep;
+    // A piece is not plain when its first character is a separator (it is empty), the lead, or
+    // past the end: the first piece at the start, each other after its separator.
+    const auto notPlainAt = [&](qsizetype at) {
+        return at >= n || data[at] == sep || data[at] == first;
+    };
+    Pieces p {1, notPlainAt(0) ? 0 : 1};
+    qsizetype i = 0;
+#ifdef __SSE2__
+    // Eight characters and the eight after each of them at a time, counted in eight 16-bit lanes
+    // (a compare gives −1 where it holds) and the lanes added up before they could overflow.
+    const __m128i separators = _mm_set1_epi16(short(sep));
+    const __m128i leads = _mm_set1_epi16(short(first));
+    const __m128i stops = _mm_set1_epi16(short(last));
+    __m128i separatorLanes = _mm_setzero_si128();
+    __m128i notPlainLanes = _mm_setzero_si128();
+    int rounds = 0;
+    const auto addLanes = [&] {
+        alignas(16) quint16 a[8];
+        alignas(16) quint16 b[8];
+        _mm_store_si128(reinterpret_cast<__m128i *>(a), separatorLanes);
+        _mm_store_si128(reinterpret_cast<__m128i *>(b), notPlainLanes);
+        for (int k = 0; k < 8; ++k) {
+            p.all += a[k];
+            p.plain += a[k] - b[k];
+        }
+        separatorLanes = _mm_setzero_si128();
+        notPlainLanes = _mm_setzero_si128();
+        rounds = 0;
+    };
+    for (; i + 9 <= n; i += 8) {
+        const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + i));
+        const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + i + 1));
+        if (stop && _mm_movemask_epi8(_mm_cmpeq_epi16(here, stops)) != 0) {
+            return std::nullopt;
+        }
+        const __m128i isSeparator = _mm_cmpeq_epi16(here, separators);
+        const __m128i nextNotPlain = _mm_or_si128(_mm_cmpeq_epi16(next, separators), _mm_cmpeq_epi16(next, leads));
+        separatorLanes = _mm_sub_epi16(separatorLanes, isSeparator);
+        notPlainLanes = _mm_sub_epi16(notPlainLanes, _mm_and_si128(isSeparator, nextNotPlain));
+        if (++rounds == 0xffff) {
+            addLanes();
+        }
+    }
+    addLanes();
+#endif
+    for (; i < n; ++i) {
+        if (stop && data[i] == last) {
+            return std::nullopt;
+        }
+        if (data[i] == sep) {
+            ++p.all;
+            if (!notPlainAt(i + 1)) {
+                ++p.plain;
+            }
+        }
+    }
+    return p;
+}
+
+} // namespace
+
+Pieces countPieces(QStringView text, QChar separator, QChar lead) noexcept
+{
+    return *piecesUpTo(text, separator, lead, std::nullopt);
+}
+
+std::optional<Pieces> countPieces(QStringView text, QChar separator, QChar lead, QChar stop) noexcept
+{
+    return piecesUpTo(text, separator, lead, stop);
+}
+
 QList<QStringView> lines(QStringView text)
 {
     return splitLines(text);

@@ -197,6 +197,18 @@ private:
 [[nodiscard]] QList<QByteArrayView> lines(QByteArrayView text, const std::function<bool(qsizetype cr)> &crEndsLine);
 [[nodiscard]] QList<QStringView> lines(QStringView text, const std::function<bool(qsizetype cr)> &crEndsLine);
 
+// The pieces of a text split at `separator`, as QStringView::split gives them: how many there are,
+// and how many of them are neither empty nor begin with `lead`. Counted sixteen bytes at a time
+// where the processor can: a record of a hundred thousand entries is counted in one quick pass.
+struct Pieces {
+    qsizetype all = 0;
+    qsizetype plain = 0;
+    bool operator==(const Pieces &) const = default;
+};
+[[nodiscard]] Pieces countPieces(QStringView text, QChar separator, QChar lead) noexcept;
+// The same in the one pass that makes sure the text holds no `stop`; none where it does.
+[[nodiscard]] std::optional<Pieces> countPieces(QStringView text, QChar separator, QChar lead, QChar stop) noexcept;
+
 // The place of the first `c` in `text` at or after `from` (counted from the end when negative),
 // −1 where there is none, as QStringView::indexOf gives it. The short fields of a record, read
 // many times over, are scanned plainly: Qt's search costs more to set out on than they are long.

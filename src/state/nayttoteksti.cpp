@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace store
@@ -214,7 +215,20 @@ QString dayText(QStringView record, const DayInputs &in, PaivanRivit *lines = nu
     QStringList untimed;
 
     if (!in.storeEmpty) {
-        const QList<QStringView> parts = record.isEmpty() ? QList<QStringView>() : record.split(osaErotin);
+        // With a count alone asked for, a record of three parts has the entries of its last
+        // counted in the pass that finds it is the last: a crowded day is read once.
+        QList<QStringView> parts;
+        std::optional<platform::textfile::Pieces> pieces;
+        const qsizetype first = in.vainLukumaara ? platform::textfile::indexOf(record, osaErotin) : -1;
+        const qsizetype second = first < 0 ? -1 : platform::textfile::indexOf(record, osaErotin, first + 1);
+        if (second >= 0) {
+            pieces = platform::textfile::countPieces(record.sliced(second + 1), merkintaErotin, kenttaErotin, osaErotin);
+        }
+        if (pieces) {
+            parts = {record.first(first), record.sliced(first + 1, second - first - 1), record.sliced(second + 1)};
+        } else if (!record.isEmpty()) {
+            parts = record.split(osaErotin);
+        }
         if (parts.size() == 3 && !parts.at(1).isEmpty()) {
             ++count;
         }
@@ -225,7 +239,14 @@ QString dayText(QStringView record, const DayInputs &in, PaivanRivit *lines = nu
         show = parts.isEmpty() ? false : (!in.past || in.menneetMukaan);
         if (parts.size() >= 3 && !parts.at(2).isEmpty()) {
             const QStringView all = parts.at(2);
-            for (qsizetype from = 0; from <= all.size();) {
+            // Only a count of two or more asked for, and every entry has a start time: the
+            // entries are counted, not gone through.
+            const bool counted = pieces && show && pieces->all >= 2 && pieces->plain == pieces->all;
+            if (counted) {
+                count += pieces->all;
+                anyEntry = true;
+            }
+            for (qsizetype from = counted ? all.size() + 1 : 0; from <= all.size();) {
                 const qsizetype end = platform::textfile::indexOf(all, merkintaErotin, from);
                 const QStringView entry = all.sliced(from, (end < 0 ? all.size() : end) - from);
                 from = end < 0 ? all.size() + 1 : end + 1;
@@ -346,6 +367,13 @@ QString dayText(QStringView record, const DayInputs &in, PaivanRivit *lines = nu
         return {};
     }
     if (!lines) {
+        if (elements.size() == 1 && eventsAt == 0) {
+            // The events alone, as on a crowded day without a message: their text is the day's,
+            // given up the room it was written in, instead of copied.
+            elements.clear();
+            events.squeeze();
+            return events;
+        }
         return elements.join(u'\n');
     }
     // The lines of the joined text are those of its elements, one after another.

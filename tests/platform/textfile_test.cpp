@@ -872,3 +872,69 @@ TEST(TextFile, LinesEndAtCrLfLfOrCr)
         EXPECT_EQ(fromBytes, c.lines);
     }
 }
+
+namespace
+{
+// The pieces as QStringView::split gives them, counted one by one.
+textfile::Pieces piecesBySplit(QStringView text, QChar separator, QChar lead)
+{
+    textfile::Pieces p;
+    for (const QStringView piece : text.split(separator)) {
+        ++p.all;
+        if (!piece.isEmpty() && piece.front() != lead) {
+            ++p.plain;
+        }
+    }
+    return p;
+}
+} // namespace
+
+TEST(TextFile, CountsThePiecesOfATextAndThoseThatAreNeitherEmptyNorBeginWithTheLead)
+{
+    struct Case {
+        const char *name;
+        QString text;
+        textfile::Pieces pieces;
+    };
+    const Case cases[] = {
+        {"empty", QString(), {1, 0}},
+        {"one piece", QStringLiteral("10:00x"), {1, 1}},
+        {"begins with the lead", QStringLiteral("x10:00"), {1, 0}},
+        {"separator alone", QStringLiteral("|"), {2, 0}},
+        {"empty between", QStringLiteral("a||b"), {3, 2}},
+        {"empty at the end", QStringLiteral("a|b|"), {3, 2}},
+        {"lead after a separator", QStringLiteral("a|xb|c"), {3, 2}},
+        // Past the first eight characters, where they are read eight at a time.
+        {"long", QStringLiteral("aaaaaaa|bbbbbbb|xcccccc||ddddddd|"), {6, 3}},
+        {"separator at the ninth", QStringLiteral("aaaaaaaa|x"), {2, 1}},
+        {"separator at the eighth", QStringLiteral("aaaaaaa|xaaaaaaa"), {2, 1}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(textfile::countPieces(c.text, u'|', u'x'), c.pieces);
+        EXPECT_EQ(piecesBySplit(c.text, u'|', u'x'), c.pieces);
+    }
+    // Up to a stop: none where the text holds one.
+    EXPECT_EQ(textfile::countPieces(u"a|b|xc", u'|', u'x', u's'), textfile::Pieces({3, 2}));
+    EXPECT_EQ(textfile::countPieces(u"a|b|xcaaaaaaaaaaaaaaaaaaaaas", u'|', u'x', u's'), std::nullopt);
+    EXPECT_EQ(textfile::countPieces(u"sa|b|xcaaaaaaaaaaaaaaaaaaaaa", u'|', u'x', u's'), std::nullopt);
+    // Random texts of up to 20 characters of a, separator, lead and stop, whose pieces begin and
+    // whose stops stand anywhere, inside the characters read eight at a time and after them.
+    const QChar alphabet[] = {u'a', u'|', u'x', u's'};
+    for (int length = 0; length <= 20; ++length) {
+        for (int seed = 0; seed < 200; ++seed) {
+            QString text;
+            unsigned state = unsigned(seed * 2654435761u + unsigned(length));
+            for (int i = 0; i < length; ++i) {
+                state = state * 1103515245u + 12345u;
+                // The stop one time in ten.
+                const unsigned pick = (state >> 16) % 30;
+                text.append(pick < 27 ? alphabet[pick % 3] : alphabet[3]);
+            }
+            SCOPED_TRACE(text.toStdString());
+            ASSERT_EQ(textfile::countPieces(text, u'|', u'x'), piecesBySplit(text, u'|', u'x'));
+            const std::optional<textfile::Pieces> upToStop = text.contains(u's') ? std::nullopt : std::optional(piecesBySplit(text, u'|', u'x'));
+            ASSERT_EQ(textfile::countPieces(text, u'|', u'x', u's'), upToStop);
+        }
+    }
+}
