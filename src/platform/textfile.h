@@ -10,6 +10,10 @@
 #include <functional>
 #include <optional>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace platform::textfile
 {
 
@@ -225,6 +229,66 @@ struct Pieces {
     }
     return nearEnd < text.size() ? text.indexOf(c, nearEnd) : -1;
 }
+
+// The places of three characters in a text, one after another from `from` on: a record's
+// separators of all three levels walked in one pass over it. Eight characters are looked at a time
+// where the processor can, so that the short fields of a crowded day cost a step each, not one
+// for each of their characters.
+class Separators
+{
+public:
+    Separators(QStringView text, QChar a, QChar b, QChar c, qsizetype from = 0) noexcept
+        : m_data(text.utf16())
+        , m_size(text.size())
+        , m_a(a.unicode())
+        , m_b(b.unicode())
+        , m_c(c.unicode())
+        , m_at(std::clamp<qsizetype>(from, 0, text.size()))
+    {
+    }
+
+    // The next place of one of the three, −1 past the last.
+    qsizetype next() noexcept
+    {
+        for (;;) {
+            if (m_hits != 0) {
+                // Two bits to a character: the low one of the first pair set.
+                const int bit = __builtin_ctz(m_hits);
+                m_hits &= m_hits - 1;
+                return m_block + bit / 2;
+            }
+#ifdef __SSE2__
+            if (m_at + 8 <= m_size) {
+                const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i *>(m_data + m_at));
+                const __m128i any
+                    = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(here, _mm_set1_epi16(short(m_a))), _mm_cmpeq_epi16(here, _mm_set1_epi16(short(m_b)))),
+                        _mm_cmpeq_epi16(here, _mm_set1_epi16(short(m_c))));
+                m_hits = unsigned(_mm_movemask_epi8(any)) & 0x5555u;
+                m_block = m_at;
+                m_at += 8;
+                continue;
+            }
+#endif
+            while (m_at < m_size) {
+                const char16_t ch = m_data[m_at++];
+                if (ch == m_a || ch == m_b || ch == m_c) {
+                    return m_at - 1;
+                }
+            }
+            return -1;
+        }
+    }
+
+private:
+    const char16_t *m_data;
+    qsizetype m_size;
+    char16_t m_a;
+    char16_t m_b;
+    char16_t m_c;
+    qsizetype m_at; // the first character not yet looked at
+    qsizetype m_block = 0; // where the characters of m_hits start
+    unsigned m_hits = 0;
+};
 
 // Field `n` (from 0) of a record whose fields `separator` divides, as split(separator).value(n)
 // gives it without splitting: a field the record lacks is empty. The view points into the record.

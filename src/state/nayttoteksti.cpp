@@ -214,31 +214,41 @@ QString dayText(QStringView record, const DayInputs &in, PaivanRivit *lines = nu
     bool anyEntry = false;
     QStringList untimed;
 
+    // Without a count or the lines asked for, each event's line is written as its entry is found,
+    // into a text made long enough for the entries' likely lines and grown where they are longer.
+    const bool direct = !in.vainLukumaara && !lines;
+    QString events;
+    qsizetype written = 0;
+    qsizetype lineCount = 0;
+    Fields fields;
+    EndTimes endTimes;
+    // The last field a line is made of: the description's, the colour's or the length's.
+    const std::size_t lastField = in.descriptions ? 7 : (in.varitMukaan ? 6 : 5);
+
     if (!in.storeEmpty) {
+        // The parts at "¶": the key, the message and the entries, which end at a further "¶"
+        // where there is one. The entries are walked once, their fields and ends together, not
+        // split at the parts first.
+        const qsizetype first = platform::textfile::indexOf(record, osaErotin);
+        const qsizetype second = first < 0 ? -1 : platform::textfile::indexOf(record, osaErotin, first + 1);
         // With a count alone asked for, a record of three parts has the entries of its last
         // counted in the pass that finds it is the last: a crowded day is read once.
-        QList<QStringView> parts;
         std::optional<platform::textfile::Pieces> pieces;
-        const qsizetype first = in.vainLukumaara ? platform::textfile::indexOf(record, osaErotin) : -1;
-        const qsizetype second = first < 0 ? -1 : platform::textfile::indexOf(record, osaErotin, first + 1);
-        if (second >= 0) {
+        if (in.vainLukumaara && second >= 0) {
             pieces = platform::textfile::countPieces(record.sliced(second + 1), merkintaErotin, kenttaErotin, osaErotin);
         }
-        if (pieces) {
-            parts = {record.first(first), record.sliced(first + 1, second - first - 1), record.sliced(second + 1)};
-        } else if (!record.isEmpty()) {
-            parts = record.split(osaErotin);
-        }
-        if (parts.size() == 3 && !parts.at(1).isEmpty()) {
+        const QStringView messagePart = first < 0 ? QStringView() : record.sliced(first + 1, (second < 0 ? record.size() : second) - first - 1);
+        // The message counts where the record has three parts exactly.
+        if (pieces && !messagePart.isEmpty()) {
             ++count;
         }
         const bool messageShown = in.oldMessages || !in.past;
-        if (parts.size() >= 2 && messageShown) {
-            message = erikoismerkitReturneiksi(parts.at(1));
+        if (first >= 0 && messageShown) {
+            message = erikoismerkitReturneiksi(messagePart);
         }
-        show = parts.isEmpty() ? false : (!in.past || in.menneetMukaan);
-        if (parts.size() >= 3 && !parts.at(2).isEmpty()) {
-            const QStringView all = parts.at(2);
+        show = record.isEmpty() ? false : (!in.past || in.menneetMukaan);
+        const QStringView all = second < 0 ? QStringView() : record.sliced(second + 1);
+        if (!all.isEmpty() && all.front() != osaErotin) {
             // Only a count of two or more asked for, and every entry has a start time: the
             // entries are counted, not gone through.
             const bool counted = pieces && show && pieces->all >= 2 && pieces->plain == pieces->all;
@@ -246,34 +256,72 @@ QString dayText(QStringView record, const DayInputs &in, PaivanRivit *lines = nu
                 count += pieces->all;
                 anyEntry = true;
             }
-            for (qsizetype from = counted ? all.size() + 1 : 0; from <= all.size();) {
-                const qsizetype end = platform::textfile::indexOf(all, merkintaErotin, from);
-                const QStringView entry = all.sliced(from, (end < 0 ? all.size() : end) - from);
-                from = end < 0 ? all.size() + 1 : end + 1;
+            if (direct && show) {
+                events.resize(all.size() + 12 * (all.size() / 32 + 1));
+            }
+            platform::textfile::Separators separators(all, kenttaErotin, merkintaErotin, osaErotin);
+            qsizetype entryStart = 0;
+            qsizetype fieldStart = 0;
+            std::size_t field = 0;
+            fields.views.fill(QStringView());
+            while (!counted) {
+                const qsizetype at = separators.next();
+                if (at >= 0 && all[at] == kenttaErotin) {
+                    if (field <= lastField) {
+                        fields.views[field] = all.sliced(fieldStart, at - fieldStart);
+                    }
+                    ++field;
+                    fieldStart = at + 1;
+                    continue;
+                }
+                const qsizetype end = at < 0 ? all.size() : at;
+                if (field <= lastField) {
+                    fields.views[field] = all.sliced(fieldStart, end - fieldStart);
+                }
+                const QStringView entry = all.sliced(entryStart, end - entryStart);
                 // An entry with a start time: its first field is not empty.
-                if (!entry.isEmpty() && entry.front() != kenttaErotin) {
+                if (!fields.views[0].isEmpty()) {
                     if (show) {
                         ++count;
                         anyEntry = true;
-                        // A count of two or more needs no lines.
-                        if (!in.vainLukumaara || entries.size() < 2) {
+                        if (direct) {
+                            const LineParts parts(fields, in.varitMukaan, in.descriptions, endTimes);
+                            const qsizetype needed = parts.size() + (lineCount > 0 ? 1 : 0);
+                            if (events.size() - written < needed) {
+                                events.resize(std::max(events.size() * 2, written + needed));
+                            }
+                            ToPlace out {events.data() + written};
+                            if (lineCount > 0) {
+                                out.put(u'\n');
+                            }
+                            appendEventLine(out, parts);
+                            written = out.at - events.constData();
+                            ++lineCount;
+                        } else if (!in.vainLukumaara || entries.size() < 2) {
+                            // A count of two or more needs no lines.
                             entries.append(entry);
                         }
                     }
-                    continue;
+                } else if (!entry.isEmpty()) {
+                    // An entry without a start is an imported all-day event that keeps its
+                    // length (one of several days by its DURATION): an untimed line after the
+                    // day message, shown as the message is, as an event of several days by its
+                    // DTEND is its first day's message. Without a text it only keeps a
+                    // message's identifier.
+                    const QStringView text = fields.views[1].trimmed();
+                    if (!text.isEmpty()) {
+                        ++count;
+                        if (messageShown) {
+                            untimed.append(erikoismerkitReturneiksi(text));
+                        }
+                    }
                 }
-                // An entry without a start is an imported all-day event that keeps its length
-                // (one of several days by its DURATION): an untimed line after the day message,
-                // shown as the message is, as an event of several days by its DTEND is its first
-                // day's message. Without a text it only keeps a message's identifier.
-                const QStringView text = entry.isEmpty() ? QStringView() : platform::textfile::field(entry, kenttaErotin, 1);
-                if (text.trimmed().isEmpty()) {
-                    continue;
+                if (at < 0 || all[at] != merkintaErotin) {
+                    break;
                 }
-                ++count;
-                if (messageShown) {
-                    untimed.append(erikoismerkitReturneiksi(text.trimmed()));
-                }
+                entryStart = fieldStart = at + 1;
+                field = 0;
+                fields.views.fill(QStringView());
             }
         }
         if (!untimed.isEmpty()) {
@@ -299,45 +347,24 @@ QString dayText(QStringView record, const DayInputs &in, PaivanRivit *lines = nu
         const bool anything = !in.recurring.isEmpty() || !message.isEmpty() || anyEntry || !block.isEmpty();
         return anything && show ? QString::number(count) + u' ' + text::t(u"globaalitTermit.tapahtumaa") : QString();
     }
-    // With `lines` each event's line alone; else all of them joined by LF into one text, which a
-    // day of many events makes without a string for each.
+    // With `lines` each event's line alone; else, for a count of one, the line of its entry.
     QStringList eventLines;
-    QString events;
     if (lines) {
         eventLines.reserve(entries.size());
-    } else if (!entries.isEmpty()) {
-        // Each line is at most 12 longer than its entry: the text is made that long and cut to
-        // what was written.
-        qsizetype size = 0;
-        for (const QStringView entry : std::as_const(entries)) {
-            size += entry.size() + 12;
-        }
-        events.resize(size);
     }
-    qsizetype written = 0;
-    Fields fields;
-    EndTimes endTimes;
-    // The last field a line is made of: the description's, the colour's or the length's.
-    const std::size_t lastField = in.descriptions ? 7 : (in.varitMukaan ? 6 : 5);
     for (qsizetype k = 0; k < entries.size(); ++k) {
         splitFields(entries.at(k), fields, lastField);
         if (lines) {
             eventLines.append(eventLine(fields, in.varitMukaan, in.descriptions, endTimes));
             continue;
         }
-        const LineParts parts(fields, in.varitMukaan, in.descriptions, endTimes);
-        const qsizetype needed = parts.size() + (k > 0 ? 1 : 0);
-        if (events.size() - written < needed) {
-            events.resize(std::max(events.size() * 2, written + needed));
+        if (lineCount > 0) {
+            events.append(u'\n');
         }
-        ToPlace out {events.data() + written};
-        if (k > 0) {
-            out.put(u'\n');
-        }
-        appendEventLine(out, parts);
-        written = out.at - events.constData();
+        appendEventLine(ToString {events}, LineParts(fields, in.varitMukaan, in.descriptions, endTimes));
+        ++lineCount;
     }
-    if (!lines) {
+    if (direct) {
         events.truncate(written);
     }
 
@@ -352,7 +379,7 @@ QString dayText(QStringView record, const DayInputs &in, PaivanRivit *lines = nu
     if (in.valiRiviOtsikonJalkeen && !elements.isEmpty()) {
         elements.append(QStringLiteral("\n"));
     }
-    if (!entries.isEmpty()) {
+    if (lineCount > 0 || (lines && !entries.isEmpty())) {
         eventsAt = elements.size();
         elements.append(events);
     }

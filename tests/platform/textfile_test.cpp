@@ -938,3 +938,47 @@ TEST(TextFile, CountsThePiecesOfATextAndThoseThatAreNeitherEmptyNorBeginWithTheL
         }
     }
 }
+
+// The separators of three levels walked in order, inside the characters read eight at a time and
+// after them, from any place on: the places a plain scan finds.
+TEST(TextFile, WalksTheSeparatorsOfThreeLevelsInOrder)
+{
+    const auto plainly = [](QStringView text, qsizetype from) {
+        QList<qsizetype> places;
+        for (qsizetype i = from; i < text.size(); ++i) {
+            if (text[i] == u'|' || text[i] == u'+' || text[i] == u'*') {
+                places.append(i);
+            }
+        }
+        return places;
+    };
+    const auto walked = [](QStringView text, qsizetype from) {
+        QList<qsizetype> places;
+        textfile::Separators separators(text, u'|', u'+', u'*', from);
+        for (qsizetype at = separators.next(); at >= 0; at = separators.next()) {
+            places.append(at);
+        }
+        // Past the last, none again.
+        EXPECT_EQ(separators.next(), -1);
+        return places;
+    };
+    EXPECT_EQ(walked(QString(), 0), QList<qsizetype>());
+    EXPECT_EQ(walked(u"aaaaaaaa|aaaaaaa+aaaaaaaa*", 0), (QList<qsizetype> {8, 16, 25}));
+    EXPECT_EQ(walked(u"||||||||||", 3), (QList<qsizetype> {3, 4, 5, 6, 7, 8, 9}));
+    EXPECT_EQ(walked(u"a|b", 5), QList<qsizetype>());
+    const QChar alphabet[] = {u'a', u'|', u'+', u'*', QChar(0x2021)};
+    for (int length = 0; length <= 40; ++length) {
+        for (int seed = 0; seed < 50; ++seed) {
+            QString text;
+            unsigned state = unsigned(seed * 2654435761u + unsigned(length));
+            for (int i = 0; i < length; ++i) {
+                state = state * 1103515245u + 12345u;
+                text.append(alphabet[(state >> 16) % 5]);
+            }
+            SCOPED_TRACE(text.toStdString());
+            for (qsizetype from = 0; from <= std::min<qsizetype>(length, 10); ++from) {
+                ASSERT_EQ(walked(text, from), plainly(text, from));
+            }
+        }
+    }
+}

@@ -224,6 +224,30 @@ TEST(Nayttoteksti, DisplayTexts)
     }
 }
 
+// A crowded day's lines are written as its entries are found, into room made for lines about as
+// long as their entries: entries of a start and a text, whose lines are twice as long, and
+// entries of every field: the text is their lines, one for each entry, as made one at a time.
+TEST(Nayttoteksti, ACrowdedDayShowsTheLineOfEachOfItsEntries)
+{
+    TestClock clock(at(2024, 3, 5, 12, 0));
+    const QString kinds[] = {u"%1†A"_s, u"%1†A†0†0†0†PT1H†"_s + id + u"|&hFF8000†Kuvaus"_s, u"%1†A†0†0†0†PT1H"_s};
+    for (const QString &kind : kinds) {
+        SCOPED_TRACE(kind.toStdString());
+        QStringList entries;
+        for (int i = 0; i < 24 * 60; ++i) {
+            entries << kind.arg(u"%1:%2"_s.arg(i / 60, 2, 10, QChar(u'0')).arg(i % 60, 2, 10, QChar(u'0')));
+        }
+        App app;
+        ASSERT_TRUE(app.tapahtumavarasto.sijoitaTapahtumatekstiVarastoon(u"20240306¶¶"_s + entries.join(u'‡')));
+        app.naytaSelitysTapahtumakentalla = true;
+        for (const Flags flags : {Flags {}, Flags {.colours = true, .descriptions = true}}) {
+            const store::PaivanRivit rivit = store::paivanRivit(app, tomorrow, flags.colours, flags.past, flags.descriptions, flags.spacer);
+            EXPECT_EQ(rivit.rivit.size(), entries.size());
+            EXPECT_EQ(show(app, tomorrow, flags), rivit.rivit.join(u'\n'));
+        }
+    }
+}
+
 TEST(Nayttoteksti, OwnTaskSymbol)
 {
     TestClock clock(at(2024, 3, 5, 12, 0));
