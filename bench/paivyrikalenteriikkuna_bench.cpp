@@ -12,6 +12,7 @@
 
 #include <map>
 #include <memory>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -19,12 +20,12 @@ namespace
 {
 
 // An App with the almanac's tables made and the planner showing the day's events, whose store
-// holds one day, today, crowded with the given number of events at 10:MM, as a hostile user
-// might make it.
-App &ruuhkainenPaiva(int tapahtumia)
+// holds one day, today, with `tapahtumia` events, the i:th written by `tapahtuma`. Made once a kind
+// and count.
+App &paivaTapahtumin(int tapahtumia, QString (*tapahtuma)(int i, int tapahtumia))
 {
-    static std::map<int, std::unique_ptr<App>> sovellukset;
-    std::unique_ptr<App> &app = sovellukset[tapahtumia];
+    static std::map<std::pair<QString (*)(int, int), int>, std::unique_ptr<App>> sovellukset;
+    std::unique_ptr<App> &app = sovellukset[{tapahtuma, tapahtumia}];
     if (app) {
         return *app;
     }
@@ -34,7 +35,7 @@ App &ruuhkainenPaiva(int tapahtumia)
     QStringList merkinnat;
     merkinnat.reserve(tapahtumia);
     for (int i = 0; i < tapahtumia; ++i) {
-        merkinnat << u"10:%1†Tungos %2†0†0†0†PT0H30†t%2†"_s.arg(i % 60, 2, 10, QChar(u'0')).arg(i);
+        merkinnat << tapahtuma(i, tapahtumia);
     }
     const platform::Date tanaan = platform::Date::now();
     const QString avain = u"%1%2%3"_s.arg(tanaan.year(), 4, 10, QChar(u'0')).arg(tanaan.month(), 2, 10, QChar(u'0')).arg(tanaan.day(), 2, 10, QChar(u'0'));
@@ -42,30 +43,24 @@ App &ruuhkainenPaiva(int tapahtumia)
     return *app;
 }
 
-// A day as a busy user's planner might hold it, today: the given number of meetings at times
-// spread over the whole day, each with a description.
+// A day crowded with events at 10:MM, as a hostile user might make it.
+App &ruuhkainenPaiva(int tapahtumia)
+{
+    return paivaTapahtumin(tapahtumia, [](int i, int) {
+        return u"10:%1†Tungos %2†0†0†0†PT0H30†t%2†"_s.arg(i % 60, 2, 10, QChar(u'0')).arg(i);
+    });
+}
+
+// A day as a busy user's planner might hold it: meetings at times spread over the whole day, each
+// with a description.
 App &palaveripaiva(int tapahtumia)
 {
-    static std::map<int, std::unique_ptr<App>> sovellukset;
-    std::unique_ptr<App> &app = sovellukset[tapahtumia];
-    if (app) {
-        return *app;
-    }
-    teeAlmanakka();
-    app = std::make_unique<App>();
-    app->paivittaisetPaivyriin = true;
-    QStringList merkinnat;
-    merkinnat.reserve(tapahtumia);
-    for (int i = 0; i < tapahtumia; ++i) {
-        const int minuutti = int(qint64(i) * 24 * 60 / tapahtumia);
-        merkinnat << u"%1:%2†Tapahtuma %3 palaveri†0†0†0†PT0H30†p%3†Kuvaus palaverista %3"_s.arg(minuutti / 60, 2, 10, QChar(u'0'))
-                         .arg(minuutti % 60, 2, 10, QChar(u'0'))
-                         .arg(i);
-    }
-    const platform::Date tanaan = platform::Date::now();
-    const QString avain = u"%1%2%3"_s.arg(tanaan.year(), 4, 10, QChar(u'0')).arg(tanaan.month(), 2, 10, QChar(u'0')).arg(tanaan.day(), 2, 10, QChar(u'0'));
-    app->tapahtumavarasto.sijoitaTapahtumatekstiVarastoon(avain + u"¶¶"_s + merkinnat.join(u'‡'));
-    return *app;
+    return paivaTapahtumin(tapahtumia, [](int i, int kaikkiaan) {
+        const int minuutti = int(qint64(i) * 24 * 60 / kaikkiaan);
+        return u"%1:%2†Tapahtuma %3 palaveri†0†0†0†PT0H30†p%3†Kuvaus palaverista %3"_s.arg(minuutti / 60, 2, 10, QChar(u'0'))
+            .arg(minuutti % 60, 2, 10, QChar(u'0'))
+            .arg(i);
+    });
 }
 
 // A planner made, shown, painted as the event loop paints it, grabbed and closed; gives the size
