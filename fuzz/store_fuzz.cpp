@@ -159,6 +159,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         });
         (void)store::palautaPaivaTapahtumat(state, date, true, true, true, false, false);
         (void)store::palautaPaivaTapahtumat(state, date, false, false, true, true, true);
+        // The text written as the record is walked, its lines and a kept text are the same text.
+        store::PidetytTekstit pidetyt;
+        for (int liput = 0; liput < 16; ++liput) {
+            const bool varit = liput & 1, menneet = liput & 2, selitykset = liput & 4, valiRivi = liput & 8;
+            const QString teksti = store::palautaPaivaTapahtumat(state, date, varit, menneet, selitykset, valiRivi, false);
+            checkEqual(store::paivanRivit(state, date, varit, menneet, selitykset, valiRivi).rivit.join(u'\n'), teksti, "the display text's lines");
+            checkEqual(pidetyt.palautaPaivaTapahtumat(state, date, varit, menneet, selitykset, valiRivi, false), teksti, "the kept display text");
+            checkEqual(pidetyt.palautaPaivaTapahtumat(state, date, varit, menneet, selitykset, valiRivi, true),
+                store::palautaPaivaTapahtumat(state, date, varit, menneet, selitykset, valiRivi, true),
+                "the kept count");
+        }
         (void)store::paivaTapahtumaIkkunanTaytto(state, date.shortDate());
         state.HalytysTapahtumat.TeeHalytysTapahtumat(varasto);
         state.HalytysTapahtumat.laskeHalytysHetki(varasto, {});
