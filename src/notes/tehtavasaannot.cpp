@@ -287,15 +287,17 @@ QString muotoiltuAika(int kentta, QStringView teksti)
     return kentta == 0 ? QString::number(kokonainen) : u"%1"_s.arg(kokonainen, 2, 10, QChar(u'0'));
 }
 
-std::optional<Kellonaika> kenttienAika(QStringView tunti, QStringView minuutti)
+int aikakentanLuku(QStringView teksti)
 {
     // The fields take two digits and come into range as they are typed (korjattuAika); the clamp
     // only keeps a pasted text's value within an int.
-    const auto luku = [](QStringView teksti) {
-        const double n = platform::numericValue(teksti);
-        return std::isfinite(n) ? static_cast<int>(std::trunc(std::clamp(n, -1e6, 1e6))) : 0;
-    };
-    const Kellonaika aika {luku(tunti), luku(minuutti)};
+    const double n = platform::numericValue(teksti);
+    return std::isfinite(n) ? static_cast<int>(std::trunc(std::clamp(n, -1e6, 1e6))) : 0;
+}
+
+std::optional<Kellonaika> kenttienAika(QStringView tunti, QStringView minuutti)
+{
+    const Kellonaika aika {aikakentanLuku(tunti), aikakentanLuku(minuutti)};
     if (aika.tunti <= 0 && aika.minuutti <= 0) {
         return std::nullopt;
     }

@@ -71,6 +71,10 @@ enum class Valinta { Asiakas, Kategoria };
 // digits ("5" is "05", "" is "00").
 [[nodiscard]] QString muotoiltuAika(int kentta, QStringView teksti);
 
+// The number a time field holds: its leading number cut to a whole one, 0 for an empty field or
+// one that holds no number.
+[[nodiscard]] int aikakentanLuku(QStringView teksti);
+
 // The time of day that the two time fields hold, read as the hour and the minute typed: the
 // hour field's number and the minute field's, an empty minute being minute 0 ("9" beside nothing
 // is 9:00, an empty hour beside "30" 0:30). None where neither field holds more than 0: both

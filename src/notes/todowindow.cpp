@@ -1574,11 +1574,13 @@ std::optional<bool> ToDoWindow::aikaTehtavaan(int kentta)
     if (!tehtavalista::asetettu(deadline)) {
         return false;
     }
-    // Both fields together are the time, as for a new deadline: "9" beside an emptied minute is
-    // 9:00, and tabbing through empty fields leaves the deadline's time as it is.
-    if (const auto kello = tehtavasaannot::kenttienAika(klokentta[0]->text(), klokentta[1]->text())) {
-        deadline->setHour(kello->tunti);
-        deadline->setMinute(kello->minuutti);
+    // The field left sets its own part of a deadline that stands, 0 included: "0" and "00" are
+    // midnight here. Only a new deadline reads empty fields as no time (kenttienDeadline).
+    const int luku = tehtavasaannot::aikakentanLuku(aika->text());
+    if (kentta == 0) {
+        deadline->setHour(luku);
+    } else {
+        deadline->setMinute(luku);
     }
     return true;
 }

@@ -2104,11 +2104,11 @@ TEST_F(Tehtavaikkuna, TypedDeadlinesAreReadAsTheUserMeantThem)
 }
 
 // A deadline's time is the hour and the minute typed in the two time fields: a typed hour or
-// minute makes the other one 0 when its field is empty ("9" alone is 9:00); with both empty the
-// deadline keeps the time it has, that of the moment for a newly typed date. A field without a
-// positive number counts as empty, so the "0" and "00" that leaving the empty fields writes keep
-// the time too. The seconds are the moment's. Adding a task, leaving the date field and leaving a
-// time field read them alike.
+// minute makes the other one 0 when its field is empty ("9" alone is 9:00). For a new deadline
+// (adding a task, leaving the date field) both empty keep the time it has, that of the moment, and
+// a field without a positive number counts as empty, so the "0" and "00" that leaving the empty
+// fields writes keep it too; the seconds are the moment's. Leaving a time field of a task that has
+// a deadline sets that hour or minute to the field's number, 0 included.
 TEST_F(Tehtavaikkuna, ADeadlinesTimeComesFromBothTimeFields)
 {
     kello.set(QDateTime(QDate(2027, 1, 14), QTime(9, 37, 15)));
@@ -2116,19 +2116,20 @@ TEST_F(Tehtavaikkuna, ADeadlinesTimeComesFromBothTimeFields)
         const char *nimi;
         QString tunti, minuutti;
         std::optional<QTime> aika; // none: the time the deadline has
+        QTime valitulle; // the time when the fields of a task with a deadline are left
         bool lapi = false; // the fields are tabbed through before the date is typed
     };
     const Tapaus tapaukset[] = {
-        {"the hour beside 00", u"9"_s, u"00"_s, QTime(9, 0)},
-        {"the hour alone", u"9"_s, QString(), QTime(9, 0)},
-        {"the hour beside a minute", u"14"_s, u"30"_s, QTime(14, 30)},
-        {"an hour with a leading zero", u"08"_s, u"5"_s, QTime(8, 5)},
-        {"the minute alone", QString(), u"30"_s, QTime(0, 30)},
-        {"0 beside the minute", u"0"_s, u"30"_s, QTime(0, 30)},
-        {"neither", QString(), QString(), std::nullopt},
-        {"0 and 00", u"0"_s, u"00"_s, std::nullopt},
-        {"the empty fields tabbed through", QString(), QString(), std::nullopt, true},
-        {"no number", u"x"_s, QString(), std::nullopt},
+        {"the hour beside 00", u"9"_s, u"00"_s, QTime(9, 0), QTime(9, 0)},
+        {"the hour alone", u"9"_s, QString(), QTime(9, 0), QTime(9, 0)},
+        {"the hour beside a minute", u"14"_s, u"30"_s, QTime(14, 30), QTime(14, 30)},
+        {"an hour with a leading zero", u"08"_s, u"5"_s, QTime(8, 5), QTime(8, 5)},
+        {"the minute alone", QString(), u"30"_s, QTime(0, 30), QTime(0, 30)},
+        {"0 beside the minute", u"0"_s, u"30"_s, QTime(0, 30), QTime(0, 30)},
+        {"neither", QString(), QString(), std::nullopt, QTime(0, 0)},
+        {"0 and 00", u"0"_s, u"00"_s, std::nullopt, QTime(0, 0)},
+        {"the empty fields tabbed through", QString(), QString(), std::nullopt, QTime(0, 0), true},
+        {"no number", u"x"_s, QString(), std::nullopt, QTime(0, 0)},
     };
     enum class Reitti { Lisays, Paivays, Aika };
     for (const Reitti reitti : {Reitti::Lisays, Reitti::Paivays, Reitti::Aika}) {
@@ -2166,14 +2167,35 @@ TEST_F(Tehtavaikkuna, ADeadlinesTimeComesFromBothTimeFields)
             }
             const Date perusta = reitti == Reitti::Aika ? seisova : Date(2027, 1, 16, 9, 37, 15);
             Date odotettu = perusta;
-            if (t.aika) {
-                odotettu.setHour(t.aika->hour());
-                odotettu.setMinute(t.aika->minute());
+            if (const std::optional<QTime> aika = reitti == Reitti::Aika ? std::optional(t.valitulle) : t.aika) {
+                odotettu.setHour(aika->hour());
+                odotettu.setMinute(aika->minute());
             }
             EXPECT_EQ(ikkuna->tehtavat().constLast().deadline, odotettu);
             delete ikkuna.data();
         }
     }
+}
+
+// A task's deadline set to 0 and 00 in the time fields is midnight in the file and in the
+// table's sort column, not the time it had.
+TEST_F(Tehtavaikkuna, ADeadlineSetToZeroHourAndMinuteIsMidnight)
+{
+    kirjoita({tehtava(u"Aamupalaveri"_s, 0, Date(2027, 1, 20, 12, 30, 0)), tehtava(u"Kahvi"_s, 1, Date(2027, 1, 20, 0, 15, 0))});
+    avaa();
+    valitse(u"Aamupalaveri"_s);
+    kirjoitaKenttaan(u"klokentta0"_s, u"0"_s);
+    kirjoitaKenttaan(u"klokentta1"_s, u"00"_s);
+    ohjain<QLineEdit>(u"tehtavakentta1"_s)->setFocus();
+    EXPECT_EQ(ohjain<QLineEdit>(u"klokentta0"_s)->text(), u"0"_s);
+    EXPECT_EQ(ohjain<QLineEdit>(u"klokentta1"_s)->text(), u"00"_s);
+    EXPECT_EQ(rivi(u"Aamupalaveri"_s)->text(5), u"2027-01-20 00:00:00"_s);
+    ASSERT_TRUE(ikkuna->tallennaTiedosto());
+    const tehtavalista::Luku luku = tehtavalista::lueTiedosto(tehtavalista::tallennusPolku());
+    ASSERT_TRUE(luku.onnistui());
+    ASSERT_EQ(luku.tehtavat.size(), 2);
+    EXPECT_EQ(luku.tehtavat.at(0).deadline, Date(2027, 1, 20, 0, 0, 0));
+    EXPECT_EQ(nimet(), (QStringList {u"Aamupalaveri"_s, u"Kahvi"_s})) << "sorted by the new deadline";
 }
 
 // A date or a time dropped from another program on the selected task's field while the focus is
