@@ -79,9 +79,10 @@ bool IsoKalenteriIkkuna::tallennaPysakoity(const QString &paivays, const QByteAr
 bool IsoKalenteriIkkuna::tallennaSuljettaessa()
 {
     bool tallessa = true;
-    // A shown note is kept: text as it stands, and an emptied note is deleted. One left as it was
-    // read loses nothing when it cannot be stored.
-    if (!ViikkoTekstiKentta->isHidden() && (!ViikkoTekstiKentta->toPlainText().isEmpty() || ViikkoTekstiKenttaaMuutettu)) {
+    // A shown note is kept as it stands. An emptied field stores nothing, so the week's stored note
+    // shows again the next time; only a week step deletes it. One left as it was read loses
+    // nothing when it cannot be stored.
+    if (!ViikkoTekstiKentta->isHidden() && !ViikkoTekstiKentta->toPlainText().isEmpty()) {
         tallessa = TallennaViikkoTeksti(platform::rtf::write(*ViikkoTekstiKentta->document()), viikkoAvain()) || !ViikkoTekstiKenttaaMuutettu;
     }
     for (auto kesken = tallentamattomat.begin(); kesken != tallentamattomat.end();) {
@@ -511,9 +512,8 @@ void IsoKalenteriIkkuna::NaytaViikkoTekstiKentta()
 
 void IsoKalenteriIkkuna::KatkeViikkoTekstiKentta(bool muista)
 {
-    // A shown note is kept as it stands; one that the user emptied is deleted, so it does not
-    // come back the next time the week is shown.
-    if (!ViikkoTekstiKentta->isHidden() && (!ViikkoTekstiKentta->toPlainText().isEmpty() || ViikkoTekstiKenttaaMuutettu)) {
+    // A shown note is kept as it stands; an emptied field stores nothing, as at a close.
+    if (!ViikkoTekstiKentta->isHidden() && !ViikkoTekstiKentta->toPlainText().isEmpty()) {
         const QByteArray rtf = platform::rtf::write(*ViikkoTekstiKentta->document());
         if (!TallennaViikkoTeksti(rtf, viikkoAvain()) && ViikkoTekstiKenttaaMuutettu) {
             // A hidden field is emptied at the next week step: the note waits with its week, as

@@ -1058,33 +1058,56 @@ TEST_F(IsoKalenteri, NotesTakeTheSmallFontOfTheOtherSmallControls)
     EXPECT_TRUE(tallennettu.contains("\\fs22 Sauna")) << tallennettu.toStdString();
 }
 
-TEST_F(IsoKalenteri, AnEmptiedNoteIsDeletedWhateverComesNext)
+// An emptied note is deleted by a week step only: a hide of the field, a close or a signal's end
+// store nothing, so the week's note shows again the next time the week is shown.
+TEST_F(IsoKalenteri, AnEmptiedNoteIsDeletedOnlyByAWeekStep)
 {
-    viikkotekstit::tallenna(app, "{\\rtf1\\ansi Vanha\\par}", u"2024-06-03"_s, false);
-    viikkotekstit::tallenna(app, "{\\rtf1\\ansi Vanha\\par}", u"2024-06-10"_s, false);
-    app.ViikkokalenterinViikkoTekstiKenttaNakyy = true;
-    IsoKalenteriIkkuna *w = avaa();
-    ASSERT_EQ(muistiinpanot(w)->toPlainText(), u"Vanha"_s);
-
-    // Emptied, then the field is hidden: the note is gone.
-    muistiinpanot(w)->clear();
-    komento(w, u"ShowWeekCalendarTextField"_s);
-    EXPECT_TRUE(muistiinpanot(w)->isHidden());
-    EXPECT_FALSE(app.ViikkokalenterinViikkoTekstiKenttaNakyy);
-    EXPECT_TRUE(viikkotekstit::hae(app, u"2024-06-03"_s) == QByteArray());
-    komento(w, u"ShowWeekCalendarTextField"_s);
-    EXPECT_TRUE(muistiinpanot(w)->toPlainText().isEmpty());
-
-    // Emptied, then the window closes: gone too.
-    w->SiirrySeuraavaanViikkoon();
-    ASSERT_EQ(muistiinpanot(w)->toPlainText(), u"Vanha"_s);
-    muistiinpanot(w)->clear();
-    w->close();
-    EXPECT_TRUE(viikkotekstit::hae(app, u"2024-06-10"_s) == QByteArray());
-    // An empty note never makes a row.
-    const auto rivit = tarvolaKyselyt::tarv_kysyPaivaTapahtumaKuvaTietokannasta(app, u"SELECT ID FROM tekstit"_s, {});
-    ASSERT_TRUE(rivit.has_value());
-    EXPECT_TRUE(rivit->rivit.isEmpty());
+    const QString viikko = u"2024-06-03"_s;
+    enum class Sitten { Piilotus, Sulkeminen, Signaali, Viikko };
+    const struct {
+        const char *nimi;
+        Sitten sitten;
+    } tapaukset[] = {
+        {"the field hidden", Sitten::Piilotus},
+        {"the window closed", Sitten::Sulkeminen},
+        {"a signal's end", Sitten::Signaali},
+        {"a week step", Sitten::Viikko},
+    };
+    for (const auto &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        ASSERT_TRUE(viikkotekstit::tallenna(app, "{\\rtf1\\ansi Vanha\\par}", viikko, false));
+        app.ViikkokalenterinViikkoTekstiKenttaNakyy = true;
+        IsoKalenteriIkkuna *w = avaa();
+        ASSERT_EQ(muistiinpanot(w)->toPlainText(), u"Vanha"_s);
+        muistiinpanot(w)->clear();
+        switch (t.sitten) {
+        case Sitten::Piilotus:
+            komento(w, u"ShowWeekCalendarTextField"_s);
+            EXPECT_TRUE(muistiinpanot(w)->isHidden());
+            EXPECT_FALSE(app.ViikkokalenterinViikkoTekstiKenttaNakyy);
+            komento(w, u"ShowWeekCalendarTextField"_s);
+            EXPECT_EQ(muistiinpanot(w)->toPlainText(), u"Vanha"_s) << "shown again";
+            w->close();
+            break;
+        case Sitten::Sulkeminen:
+            w->close();
+            break;
+        case Sitten::Signaali:
+            w->storeUnanswered();
+            w->close();
+            break;
+        case Sitten::Viikko:
+            w->SiirrySeuraavaanViikkoon();
+            w->close();
+            break;
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(viikkotekstit::tekstina(viikkotekstit::hae(app, viikko).value_or("x")), t.sitten == Sitten::Viikko ? QString() : u"Vanha"_s);
+        const auto rivit = tarvolaKyselyt::tarv_kysyPaivaTapahtumaKuvaTietokannasta(app, u"SELECT ID FROM tekstit"_s, {});
+        ASSERT_TRUE(rivit.has_value());
+        EXPECT_EQ(rivit->rivit.size(), t.sitten == Sitten::Viikko ? 0 : 1) << "an empty note makes no row";
+        ASSERT_TRUE(tarvolaKyselyt::tarv_lisaaPaivaTapahtumaKuvaTietokantaan(app, u"DELETE FROM tekstit"_s, {}));
+    }
 }
 
 // Another program (a sync of the database, a script) changes a week's note while the window shows
