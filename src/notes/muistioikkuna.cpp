@@ -104,6 +104,31 @@ QString ohjaimenNimi(QStringView perus, int indeksi)
     return perus + u'_' + QString::number(indeksi);
 }
 
+// The record fields a save writes, by their field numbers (1 is the date, the store's own).
+constexpr std::array<std::size_t, 3> kirjoitettavatKentat = {0, 2, 3};
+constexpr std::array<QStringView, 4> kenttienOtsakkeet
+    = {u"muistioikkuna.kmemoOtsakeAihe", QStringView(), u"muistioikkuna.kmemoOtsakeKategoria", u"muistioikkuna.kmemoOtsakePrioriteetti"};
+
+std::optional<QString> &kentanMuutos(MuistioMuutokset &muutokset, std::size_t kentta)
+{
+    return kentta == 0 ? muutokset.otsikko : kentta == 2 ? muutokset.kategoria : muutokset.prioriteetti;
+}
+
+QByteArray &kentanMerkki(LuetutKentat &kentat, std::size_t kentta)
+{
+    return kentta == 0 ? kentat.otsikko : kentta == 2 ? kentat.kategoria : kentat.prioriteetti;
+}
+
+const QByteArray &kentanMerkki(const LuetutKentat &kentat, std::size_t kentta)
+{
+    return kentanMerkki(const_cast<LuetutKentat &>(kentat), kentta);
+}
+
+const QString &kentanArvo(const MuistioTietue &tietue, std::size_t kentta)
+{
+    return kentta == 0 ? tietue.otsikko : kentta == 2 ? tietue.kategoria : tietue.prioriteetti;
+}
+
 // A row of the list (or of a search's hits) shows its record as the list reads it.
 void naytaRivi(QTreeWidgetItem *item, const MuistioListarivi &rivi)
 {
@@ -1136,14 +1161,10 @@ void muistioikkuna::tallennaTietue()
         return;
     }
     MuistioMuutokset muutokset;
-    if (kenttaaMuutettu[0]) {
-        muutokset.otsikko = kentta[0]->text();
-    }
-    if (kenttaaMuutettu[2]) {
-        muutokset.kategoria = kentta[2]->text();
-    }
-    if (kenttaaMuutettu[3]) {
-        muutokset.prioriteetti = kentta[3]->text();
+    for (const std::size_t i : kirjoitettavatKentat) {
+        if (kenttaaMuutettu[i]) {
+            kentanMuutos(muutokset, i) = kentta[i]->text();
+        }
     }
     if (tekstikenttaaMuutettu) {
         const QTextDocument &dokumentti = *tekstikentta->document();
@@ -1152,20 +1173,21 @@ void muistioikkuna::tallennaTietue()
     if (!muutokset.otsikko && !muutokset.kategoria && !muutokset.prioriteetti && !muutokset.teksti) {
         return;
     }
-    Kirjoitus kirjoitus = m_kanta.paivita(*m_nykyinen, m_nykyinenKirjattu, m_luettuTeksti, muutokset, aika);
-    // Another window or program stored the text since it was read: nobody's words are written
-    // over, also where it changes again meanwhile.
-    bool yhdistetty = false;
+    Kirjoitus kirjoitus = m_kanta.paivita(*m_nykyinen, m_nykyinenKirjattu, m_luettuTeksti, m_luetutKentat, muutokset, aika);
+    // Another window or program stored a field or the text since it was read: nobody's words are
+    // written over, also where it changes again meanwhile.
+    Yhdistetty yhdistetty;
     for (int kerta = 1; kirjoitus == Kirjoitus::Muuttunut && kerta <= platform::textfile::replaceTries; ++kerta) {
-        const std::optional<bool> omia = otaToisenTeksti(muutokset);
-        yhdistetty = yhdistetty || omia.value_or(false);
-        kirjoitus = omia ? m_kanta.paivita(*m_nykyinen, m_nykyinenKirjattu, m_luettuTeksti, muutokset, aika) : Kirjoitus::Poissa;
+        kirjoitus = otaToisen(muutokset, yhdistetty) ? m_kanta.paivita(*m_nykyinen, m_nykyinenKirjattu, m_luettuTeksti, m_luetutKentat, muutokset, aika)
+                                                     : Kirjoitus::Poissa;
+    }
+    if (kirjoitus == Kirjoitus::Poissa) {
+        tallennaUutena(aika);
+        return;
     }
     if (kirjoitus != Kirjoitus::Tehty) {
         m_tallennusEpaonnistui = true;
-        if (kirjoitus == Kirjoitus::Poissa) {
-            kerroMuistioPoissa();
-        } else if (kirjoitus == Kirjoitus::Muuttunut) {
+        if (kirjoitus == Kirjoitus::Muuttunut) {
             // Another program kept changing it: the editor keeps the text, still to be stored.
             platform::dialogs::tell({.title = u"tarvolaKyselyt.kMuutostaEiTallennettu", .icon = platform::dialogs::Icon::Caution}, this);
         }
@@ -1176,10 +1198,25 @@ void muistioikkuna::tallennaTietue()
     if (muutokset.teksti) {
         m_pohjaTeksti = tekstikentta->toPlainText();
     }
+    for (const std::size_t i : kirjoitettavatKentat) {
+        if (const std::optional<QString> &arvo = kentanMuutos(muutokset, i)) {
+            m_pohjaKentat[i] = *arvo;
+        }
+    }
     nollaaMuutostiedot();
-    // The row shows what was stored; the editor keeps its caret and text.
-    const QString id = QString::number(*m_nykyinen);
-    const MuistioListarivi rivi = m_kanta.listarivit({id}).value(0);
+    // The row and the fields show what is stored, another's value in a field the user left too;
+    // the editor keeps its caret and text.
+    const std::optional<MuistioTietue> kentat = m_kanta.kentat(*m_nykyinen, m_nykyinenKirjattu);
+    if (kentat) {
+        naytaKentat(*kentat);
+    }
+    const MuistioListarivi rivi = kentat ? MuistioListarivi {.id = QString::number(*m_nykyinen),
+                                      .otsikko = kentat->otsikko,
+                                      .paiva = muistiosaannot::naytettavaPaiva(kentat->muutospv, kentat->kirjauspv),
+                                      .kategoria = kentat->kategoria,
+                                      .prioriteetti = kentat->prioriteetti,
+                                      .kirjattu = kentat->kirjattu}
+                                         : MuistioListarivi {};
     for (int i = 0; i < Listbox1->topLevelItemCount(); ++i) {
         QTreeWidgetItem *item = Listbox1->topLevelItem(i);
         if (onNykyinenRivi(item)) {
@@ -1199,46 +1236,87 @@ void muistioikkuna::tallennaTietue()
         }
     }
     // Told once all is stored: the message's own event loop may take the focus, which stores.
-    if (yhdistetty) {
-        kerroMuistioMuutettu();
+    if (yhdistetty.teksti || !yhdistetty.kentat.isEmpty()) {
+        kerroMuistioMuutettu(yhdistetty);
     }
 }
 
-std::optional<bool> muistioikkuna::otaToisenTeksti(MuistioMuutokset &muutokset)
+bool muistioikkuna::otaToisen(MuistioMuutokset &muutokset, Yhdistetty &yhdistetty)
 {
     const std::optional<MuistioTietue> nyt = m_kanta.tietue(*m_nykyinen, m_nykyinenKirjattu);
     if (!nyt) {
-        return std::nullopt;
-    }
-    if (tekstikentta->toPlainText() == m_pohjaTeksti) {
-        // No words of the user's: the editor shows the other's, and has none to write.
-        tekstikenttaaMuutettu = false;
-        muutokset.teksti.reset();
-        naytaTallennettu(*nyt);
         return false;
     }
-    QTextDocument tallennettu;
-    muistiomuodot::taytaMuuttuneesta(nyt->tekstisisalto, nyt->pelkkateksti, nyt->luettuTeksti.tekstisisalto == m_luettuTeksti.tekstisisalto, tallennettu);
-    {
-        const QScopedValueRollback esto(m_taytetaan, true);
-        store::lisaaToisenRivit(*tekstikentta->document(), m_pohjaTeksti, tallennettu.toPlainText());
+    for (const std::size_t i : kirjoitettavatKentat) {
+        std::optional<QString> &muutos = kentanMuutos(muutokset, i);
+        if (!muutos || kentanMerkki(m_luetutKentat, i) == kentanMerkki(nyt->luetutKentat, i)) {
+            continue;
+        }
+        const QString &toisen = kentanArvo(*nyt, i);
+        const QString oma = kentta[i]->text();
+        if (store::kentatYhdistetaan(m_pohjaKentat[i], oma, toisen)) {
+            yhdistetty.kentat << int(i);
+        }
+        const QString arvo = store::yhdistaKentta(m_pohjaKentat[i], oma, toisen);
+        if (arvo != oma) {
+            const QScopedValueRollback esto(m_taytetaan, true);
+            kentta[i]->setText(arvo);
+        }
+        m_pohjaKentat[i] = toisen;
+        kentanMerkki(m_luetutKentat, i) = kentanMerkki(nyt->luetutKentat, i);
+        if (arvo == toisen) {
+            // Nothing of the user's left in it: the field shows the other's, and has none to write.
+            kenttaaMuutettu[i] = false;
+            muutos.reset();
+        } else {
+            muutos = arvo;
+        }
     }
-    m_pohjaTeksti = tallennettu.toPlainText();
-    m_luettuTeksti = nyt->luettuTeksti;
-    muutokset.teksti = std::pair {muistiomuodot::tallennettavaTeksti(*tekstikentta->document()), muistiomuodot::tallennettavaPelkkaTeksti(*tekstikentta->document())};
+    if (muutokset.teksti && !(nyt->luettuTeksti == m_luettuTeksti)) {
+        if (tekstikentta->toPlainText() == m_pohjaTeksti) {
+            // No words of the user's: the editor shows the other's, and has none to write.
+            tekstikenttaaMuutettu = false;
+            muutokset.teksti.reset();
+        } else {
+            QTextDocument tallennettu;
+            muistiomuodot::taytaMuuttuneesta(
+                nyt->tekstisisalto, nyt->pelkkateksti, nyt->luettuTeksti.tekstisisalto == m_luettuTeksti.tekstisisalto, tallennettu);
+            {
+                const QScopedValueRollback esto(m_taytetaan, true);
+                store::lisaaToisenRivit(*tekstikentta->document(), m_pohjaTeksti, tallennettu.toPlainText());
+            }
+            m_pohjaTeksti = tallennettu.toPlainText();
+            m_luettuTeksti = nyt->luettuTeksti;
+            muutokset.teksti = std::pair {
+                muistiomuodot::tallennettavaTeksti(*tekstikentta->document()), muistiomuodot::tallennettavaPelkkaTeksti(*tekstikentta->document())};
+            yhdistetty.teksti = true;
+        }
+    }
     naytaTallennettu(*nyt);
     return true;
 }
 
-void muistioikkuna::naytaTallennettu(const MuistioTietue &tietue)
+void muistioikkuna::naytaKentat(const MuistioTietue &tietue)
 {
     const QScopedValueRollback esto(m_taytetaan, true);
-    const std::array<std::pair<int, const QString *>, 3> kentat = {{{0, &tietue.otsikko}, {2, &tietue.kategoria}, {3, &tietue.prioriteetti}}};
-    for (const auto &[i, arvo] : kentat) {
-        if (!kenttaaMuutettu[std::size_t(i)] && kentta[std::size_t(i)]->text() != *arvo) {
-            kentta[std::size_t(i)]->setText(*arvo);
+    // A field the user changed keeps the mark it was read with: its write finds what was stored
+    // since, and keeps both.
+    for (const std::size_t i : kirjoitettavatKentat) {
+        if (kenttaaMuutettu[i]) {
+            continue;
         }
+        if (kentta[i]->text() != kentanArvo(tietue, i)) {
+            kentta[i]->setText(kentanArvo(tietue, i));
+        }
+        m_pohjaKentat[i] = kentanArvo(tietue, i);
+        kentanMerkki(m_luetutKentat, i) = kentanMerkki(tietue.luetutKentat, i);
     }
+}
+
+void muistioikkuna::naytaTallennettu(const MuistioTietue &tietue)
+{
+    naytaKentat(tietue);
+    const QScopedValueRollback esto(m_taytetaan, true);
     naytaPaiva(muistiosaannot::naytettavaPaiva(tietue.muutospv, tietue.kirjauspv));
     if (tekstikenttaaMuutettu || tietue.luettuTeksti == m_luettuTeksti) {
         return;
@@ -1276,13 +1354,13 @@ void muistioikkuna::muistioTallennettu(const QString &tiedosto, qint64 id, const
     }
 }
 
-bool muistioikkuna::lisaaUusi(const platform::Date &aika)
+std::optional<qint64> muistioikkuna::lisaaEditorista(const platform::Date &aika)
 {
     const QTextDocument &dokumentti = *tekstikentta->document();
     const QString pelkka = dokumentti.toPlainText();
     if (kentta[0]->text().isEmpty()) {
         if (pelkka.isEmpty()) {
-            return false;
+            return std::nullopt;
         }
         const QSignalBlocker esto(kentta[0]);
         kentta[0]->setText(muistiomuodot::luoKoneellisestiOtsikko(QString(pelkka).replace(u'\n', u'\r')));
@@ -1295,7 +1373,7 @@ bool muistioikkuna::lisaaUusi(const platform::Date &aika)
     const std::optional<qint64> id = m_kanta.lisaa(uusi, aika);
     if (!id) {
         m_tallennusEpaonnistui = true;
-        return false;
+        return std::nullopt;
     }
     m_pysyyAuki.over();
     m_poissa.over();
@@ -1303,6 +1381,17 @@ bool muistioikkuna::lisaaUusi(const platform::Date &aika)
     m_nykyinenKirjattu = aika.sqlDateTime();
     m_luettuTeksti = LuettuTeksti::kirjoitettu(uusi.tekstisisalto, uusi.pelkkateksti);
     m_pohjaTeksti = pelkka;
+    m_luetutKentat = Muistiotietokanta::kirjoitetutKentat(uusi);
+    m_pohjaKentat = {uusi.otsikko, QString(), uusi.kategoria, uusi.prioriteetti};
+    return id;
+}
+
+bool muistioikkuna::lisaaUusi(const platform::Date &aika)
+{
+    const std::optional<qint64> id = lisaaEditorista(aika);
+    if (!id) {
+        return false;
+    }
     if (!jarjestysLuettu) {
         // The list could not be read when the window opened (a lock since gone): the fill gives
         // the stored order the new memo, and the list shows them all.
@@ -1323,6 +1412,57 @@ bool muistioikkuna::lisaaUusi(const platform::Date &aika)
     nollaaMuutostiedot();
     paivitaLukema();
     return true;
+}
+
+void muistioikkuna::tallennaUutena(const platform::Date &aika)
+{
+    QList<QTreeWidgetItem *> rivit;
+    for (int i = 0; i < Listbox1->topLevelItemCount(); ++i) {
+        if (QTreeWidgetItem *item = Listbox1->topLevelItem(i); onNykyinenRivi(item)) {
+            rivit << item;
+        }
+    }
+    if (kentta[0]->text().isEmpty() && tekstikentta->document()->isEmpty()) {
+        // Nothing of the memo is left to keep.
+        nollaaMuutostiedot();
+        return;
+    }
+    const std::optional<qint64> id = lisaaEditorista(aika);
+    if (!id) {
+        return;
+    }
+    const MuistioListarivi rivi = m_kanta.listarivit({QString::number(*id)}).value(0);
+    // A memo whose row went with it gets one again, the new memo's.
+    if (rivit.isEmpty() && (m_hakutulokset || jarjestysLuettu)) {
+        if (m_hakutulokset) {
+            const qsizetype tiedosto = haku_dbTiedostot.indexOf(m_kanta.tiedosto());
+            auto *item = new QTreeWidgetItem(
+                {rivi.id, QString(), QString(), QString(), QString(), QFileInfo(m_kanta.tiedosto()).fileName(), QString::number(tiedosto)});
+            item->setData(0, tiedostoRooli, int(tiedosto));
+            const QScopedValueRollback esto(m_taytetaan, true);
+            Listbox1->addTopLevelItem(item);
+            rivit << item;
+        } else {
+            rivit << lisaaRivi(rivi);
+        }
+        const QSignalBlocker esto(Listbox1);
+        Listbox1->clearSelection();
+        Listbox1->setCurrentItem(rivit.first());
+    }
+    {
+        const QScopedValueRollback esto(m_taytetaan, true);
+        for (QTreeWidgetItem *item : std::as_const(rivit)) {
+            item->setText(0, rivi.id);
+            item->setData(0, idRooli, rivi.id);
+            item->setData(0, kirjattuRooli, rivi.kirjattu);
+            naytaRivi(item, rivi);
+        }
+    }
+    tallennaJarjestys();
+    naytaPaiva(rivi.paiva);
+    nollaaMuutostiedot();
+    paivitaLukema();
+    kerro(m_poissa, u"muistioikkuna.kMuistioTallennettuUutena", u"muistioikkuna.kMuistioTallennettuUutenaSelitys");
 }
 
 namespace
@@ -1484,6 +1624,8 @@ void muistioikkuna::taytaKentat(qint64 id, const QVariant &kirjattu)
     muistiomuodot::taytaDokumentti(tietue ? tietue->tekstisisalto : QString(), tietue ? tietue->pelkkateksti : QString(), *tekstikentta->document());
     m_luettuTeksti = tietue ? tietue->luettuTeksti : LuettuTeksti {};
     m_pohjaTeksti = tekstikentta->toPlainText();
+    m_luetutKentat = tietue ? tietue->luetutKentat : LuetutKentat {};
+    m_pohjaKentat = {kentta[0]->text(), QString(), kentta[2]->text(), kentta[3]->text()};
     m_taytetaan = false;
     m_poissa.over();
     m_muutettu.over();
@@ -1509,6 +1651,8 @@ void muistioikkuna::tyhjennaKentat()
     Tekstikomennot::tyhjennaTeksti(*tekstikentta);
     m_luettuTeksti = {};
     m_pohjaTeksti.clear();
+    m_luetutKentat = {};
+    m_pohjaKentat = {};
     m_taytetaan = false;
     m_poissa.over();
     m_muutettu.over();
@@ -1539,14 +1683,20 @@ void muistioikkuna::kerro(platform::dialogs::TellOnce &kerran, QStringView otsik
         this);
 }
 
-void muistioikkuna::kerroMuistioPoissa()
+void muistioikkuna::kerroMuistioMuutettu(const Yhdistetty &yhdistetty)
 {
-    kerro(m_poissa, u"muistioikkuna.kMuistioPoissa", u"muistioikkuna.kMuistioPoissaSelitys");
-}
-
-void muistioikkuna::kerroMuistioMuutettu()
-{
-    kerro(m_muutettu, u"muistioikkuna.kMuistioMuutettu", u"muistioikkuna.kMuistioMuutettuSelitys");
+    QStringList nimet;
+    for (const int i : yhdistetty.kentat) {
+        nimet << text::t(kenttienOtsakkeet[std::size_t(i)]);
+    }
+    const QStringView selitys = nimet.isEmpty() ? u"muistioikkuna.kMuistioMuutettuSelitys"
+        : yhdistetty.teksti                     ? u"muistioikkuna.kMuistioMuutettuTekstiJaKentat"
+                                                : u"muistioikkuna.kMuistioMuutettuKentat";
+    m_muutettu.tell({.title = u"muistioikkuna.kMuistioMuutettu",
+                        .text = selitys,
+                        .arguments = {QDir::toNativeSeparators(m_kanta.asetettuTiedosto()), nimet.join(u", "_s)},
+                        .icon = platform::dialogs::Icon::Caution},
+        this);
 }
 
 void muistioikkuna::muistioPoistettu(const QString &tiedosto, qint64 id, const QVariant &kirjattu)

@@ -230,9 +230,11 @@ private:
     void tyhjennaKentat();
     // The editor takes typing while it stands for a record to store it in.
     void asetaMuokattavuus();
-    // The record the editor was loaded from is gone from its file: told once until a memo is
-    // stored or another loaded.
-    void kerroMuistioPoissa();
+    // The record the editor was loaded from is gone from its file, its edits not stored: the memo
+    // as the editor holds it is stored in that file as a new memo, and its rows stand for that
+    // one, so that its words are never nowhere, at any ending. Told once until a memo is stored
+    // or another loaded.
+    void tallennaUutena(const platform::Date &aika);
     // What became of the memo's store, told once until it is over, naming the file.
     void kerro(platform::dialogs::TellOnce &kerran, QStringView otsikko, QStringView selitys);
     // Another window deleted a record of the file: its rows go; the editor, when it shows the
@@ -241,15 +243,23 @@ private:
     // Another window stored a record of a file: its rows show what is stored, and so does the
     // editor where it shows the record (naytaTallennettu).
     void muistioTallennettu(const QString &tiedosto, qint64 id, const QVariant &kirjattu);
-    // The record as stored in the fields the user has not changed, and in the text when it holds
-    // no edits, its caret kept.
+    // The record as stored in the fields the user has not changed, their marks taken with them.
+    void naytaKentat(const MuistioTietue &tietue);
+    // The same, and the text when it holds no edits, its caret kept.
     void naytaTallennettu(const MuistioTietue &tietue);
-    // The record's text was stored by another window or program since it was read, and the write
-    // of the editor's text refused: the editor takes in the other's lines where it holds words of
-    // its own (store::lisaaToisenRivit; true), and else shows the stored text, with nothing of the
-    // text left to write in `muutokset` (false). None when the record is gone.
-    std::optional<bool> otaToisenTeksti(MuistioMuutokset &muutokset);
-    void kerroMuistioMuutettu();
+    // What a store took in of another's since the record was read: the other's lines after the
+    // text's own, and the fields (by number) that hold both values.
+    struct Yhdistetty {
+        bool teksti = false;
+        QList<int> kentat;
+    };
+    // A field or the text was stored by another window or program since it was read, and the
+    // write refused: each changed field stored since takes the other's value beside the user's
+    // (store::yhdistaKentta), the text with words of its own takes in the other's lines
+    // (store::lisaaToisenRivit), and what the user left shows what is stored, with nothing of it
+    // left to write in `muutokset`. False when the record is gone.
+    bool otaToisen(MuistioMuutokset &muutokset, Yhdistetty &yhdistetty);
+    void kerroMuistioMuutettu(const Yhdistetty &yhdistetty);
     // The date field shows a record's stored date.
     void naytaPaiva(const QString &paiva);
     void nollaaMuutostiedot();
@@ -272,6 +282,10 @@ private:
     [[nodiscard]] QStringList listanIdt() const;
     QTreeWidgetItem *lisaaRivi(const MuistioListarivi &rivi);
     void korjaaPystysarkaimet();
+    // Stores the editor's memo as a new record of the file (a subject made from the text where it
+    // has none), which the editor then stands for; none when there is nothing to store or the
+    // store failed.
+    std::optional<qint64> lisaaEditorista(const platform::Date &aika);
     bool lisaaUusi(const platform::Date &aika);
     bool _FindFindAgain_Action();
     bool _FindReplaceAndFind_Action();
@@ -319,6 +333,10 @@ private:
     // editor showed it then: what the user's edits and another's are told apart by.
     LuettuTeksti m_luettuTeksti;
     QString m_pohjaTeksti;
+    // The same for the subject, category and priority (fields 0, 2 and 3; 1 is the date, never
+    // written).
+    LuetutKentat m_luetutKentat;
+    std::array<QString, 4> m_pohjaKentat;
     // The record the editor stands for could not be read: nothing of it is shown, and what was
     // typed would be stored over it.
     bool m_lukematta = false;

@@ -187,35 +187,59 @@ std::optional<qint64> Muistiotietokanta::lisaa(const MuistioTietue &tietue, cons
     return id;
 }
 
-Kirjoitus Muistiotietokanta::paivita(qint64 id, const QVariant &kirjattu, LuettuTeksti &luettu, const MuistioMuutokset &muutokset, const platform::Date &aika) const
+LuetutKentat Muistiotietokanta::kirjoitetutKentat(const MuistioTietue &tietue)
+{
+    return {.otsikko = tarvolaKyselyt::tiiviste(kenttaTallennettavaksi(tietue.otsikko)),
+        .kategoria = tarvolaKyselyt::tiiviste(kenttaTallennettavaksi(tietue.kategoria)),
+        .prioriteetti = tarvolaKyselyt::tiiviste(kenttaTallennettavaksi(tietue.prioriteetti))};
+}
+
+Kirjoitus Muistiotietokanta::paivita(
+    qint64 id, const QVariant &kirjattu, LuettuTeksti &luettu, LuetutKentat &kentat, const MuistioMuutokset &muutokset, const platform::Date &aika) const
 {
     QStringList sijoitukset;
     QVariantList arvot;
-    const auto lisaaKentta = [&](const std::optional<QString> &arvo, const QString &sarake) {
-        if (arvo) {
-            sijoitukset << sarake + u"=?"_s;
-            arvot << kenttaTallennettavaksi(*arvo);
-        }
+    QString ehto = u" WHERE ID=? AND kirjauspv IS ?"_s;
+    QVariantList ehdonArvot {id, kirjattu};
+    struct Kentta {
+        const std::optional<QString> &arvo;
+        QStringView sarake;
+        QByteArray &luettu;
     };
-    lisaaKentta(muutokset.otsikko, u"otsikko"_s);
-    lisaaKentta(muutokset.kategoria, u"kategoria"_s);
-    lisaaKentta(muutokset.prioriteetti, u"prioriteetti"_s);
+    const std::array<Kentta, 3> kentta = {{
+        {muutokset.otsikko, u"otsikko", kentat.otsikko},
+        {muutokset.kategoria, u"kategoria", kentat.kategoria},
+        {muutokset.prioriteetti, u"prioriteetti", kentat.prioriteetti},
+    }};
+    for (const Kentta &k : kentta) {
+        if (k.arvo) {
+            sijoitukset << k.sarake + u"=?"_s;
+            arvot << kenttaTallennettavaksi(*k.arvo);
+            ehto += u" AND tiiviste("_s + k.sarake + u")=?"_s;
+            ehdonArvot << k.luettu;
+        }
+    }
     if (muutokset.teksti) {
         sijoitukset << u"tekstisisalto=?"_s << u"pelkkateksti=?"_s;
         arvot << muutokset.teksti->first << muutokset.teksti->second;
+        ehto += u" AND "_s + LuettuTeksti::ehto();
+        ehdonArvot << luettu.arvot();
     }
     if (sijoitukset.isEmpty()) {
         return Kirjoitus::Tehty;
     }
     sijoitukset << u"muutospv=?"_s;
-    arvot << aika.sqlDateTime() << id << kirjattu;
-    QString ehto = u" WHERE ID=? AND kirjauspv IS ?"_s;
-    if (muutokset.teksti) {
-        ehto += u" AND "_s + LuettuTeksti::ehto();
-        arvot << luettu.arvot();
-    }
+    arvot << aika.sqlDateTime() << ehdonArvot;
     const Kirjoitus kirjoitus = muutaLuettua(u"UPDATE memo SET "_s + sijoitukset.join(u',') + ehto, arvot, olemassa(), {id, kirjattu});
-    if (kirjoitus == Kirjoitus::Tehty && muutokset.teksti) {
+    if (kirjoitus != Kirjoitus::Tehty) {
+        return kirjoitus;
+    }
+    for (const Kentta &k : kentta) {
+        if (k.arvo) {
+            k.luettu = tarvolaKyselyt::tiiviste(kenttaTallennettavaksi(*k.arvo));
+        }
+    }
+    if (muutokset.teksti) {
         luettu = LuettuTeksti::kirjoitettu(muutokset.teksti->first, muutokset.teksti->second);
     }
     return kirjoitus;
@@ -229,7 +253,7 @@ bool Muistiotietokanta::poista(qint64 id, const QVariant &kirjattu) const
 std::optional<MuistioTietue> Muistiotietokanta::tietue(qint64 id, const std::optional<QVariant> &kirjattu) const
 {
     QString lause = u"Select otsikko,kategoria,prioriteetti,tekstisisalto,pelkkateksti,kirjauspv,muutospv,lisatietoja,"_s + LuettuTeksti::sarakkeet()
-        + u",tiiviste(lisatietoja) FROM memo WHERE ID=?"_s;
+        + u",tiiviste(lisatietoja),tiiviste(otsikko),tiiviste(kategoria),tiiviste(prioriteetti) FROM memo WHERE ID=?"_s;
     QVariantList arvot {id};
     if (kirjattu) {
         lause += u" AND kirjauspv IS ?"_s;
@@ -252,7 +276,27 @@ std::optional<MuistioTietue> Muistiotietokanta::tietue(qint64 id, const std::opt
         .muutospv = teksti(rivi, 6),
         .kirjattu = rivi.value(5),
         .luettuTeksti = {.tekstisisalto = rivi.value(8).toByteArray(), .pelkkateksti = rivi.value(9).toByteArray()},
-        .luettuMerkinta = rivi.value(10).toByteArray()};
+        .luettuMerkinta = rivi.value(10).toByteArray(),
+        .luetutKentat = {.otsikko = rivi.value(11).toByteArray(), .kategoria = rivi.value(12).toByteArray(), .prioriteetti = rivi.value(13).toByteArray()}};
+}
+
+std::optional<MuistioTietue> Muistiotietokanta::kentat(qint64 id, const QVariant &kirjattu) const
+{
+    const auto joukko = kysy(
+        u"Select otsikko,kategoria,prioriteetti,kirjauspv,muutospv,tiiviste(otsikko),tiiviste(kategoria),tiiviste(prioriteetti) FROM memo WHERE ID=? AND kirjauspv IS ?"_s,
+        {id, kirjattu});
+    if (!joukko || joukko->rivit.isEmpty()) {
+        return std::nullopt;
+    }
+    const QVariantList &rivi = joukko->rivit.first();
+    return MuistioTietue {.id = id,
+        .otsikko = palautaASCIIheittomerkki(teksti(rivi, 0)),
+        .kategoria = palautaASCIIheittomerkki(teksti(rivi, 1)),
+        .prioriteetti = palautaASCIIheittomerkki(teksti(rivi, 2)),
+        .kirjauspv = teksti(rivi, 3),
+        .muutospv = teksti(rivi, 4),
+        .kirjattu = rivi.value(3),
+        .luetutKentat = {.otsikko = rivi.value(5).toByteArray(), .kategoria = rivi.value(6).toByteArray(), .prioriteetti = rivi.value(7).toByteArray()}};
 }
 
 Kirjoitus Muistiotietokanta::asetaLisatietoja(qint64 id, const QVariant &kirjattu, QByteArray &luettu, const QString &lisatietoja) const

@@ -15,6 +15,17 @@ namespace platform
 class Date;
 }
 
+// The record fields (subject, category, priority) as read, each as its digest
+// (tarvolaKyselyt::tiiviste of the stored value): the mark by which a write of a field finds it
+// still holding what was read, so that it writes over no value stored since.
+struct LuetutKentat {
+    QByteArray otsikko;
+    QByteArray kategoria;
+    QByteArray prioriteetti;
+
+    friend bool operator==(const LuetutKentat &, const LuetutKentat &) = default;
+};
+
 // One memo record as stored, its texts already turned back (apostrophes in place). The styled
 // text keeps its stored form (see muistiomuodot.h).
 struct MuistioTietue {
@@ -34,6 +45,8 @@ struct MuistioTietue {
     LuettuTeksti luettuTeksti;
     // The calendar note as read (its digest), by which a write of the note finds it still stored.
     QByteArray luettuMerkinta;
+    // The fields as read, by which a write of a field finds it still stored.
+    LuetutKentat luetutKentat;
 };
 
 // A row of the memo list: the ID as the stored order names it, and the shown cells.
@@ -107,12 +120,16 @@ public:
 
     // The ID the database gave the new record, or none when the insert failed.
     [[nodiscard]] std::optional<qint64> lisaa(const MuistioTietue &tietue, const platform::Date &aika) const;
+    // The marks of the record's fields as lisaa writes them.
+    [[nodiscard]] static LuetutKentat kirjoitetutKentat(const MuistioTietue &tietue);
     // A record read earlier is written and deleted by its ID and mark (MuistioTietue::kirjattu):
     // once it is gone, its ID may be another record's.
-    // Writes the changed fields and the change time; nothing to write is done. The text is written
-    // only while the record holds the text read (`luettu`): one stored since (by another window
-    // or program) is Muuttunut. Done, `luettu` is the text as written.
-    Kirjoitus paivita(qint64 id, const QVariant &kirjattu, LuettuTeksti &luettu, const MuistioMuutokset &muutokset, const platform::Date &aika) const;
+    // Writes the changed fields and the change time; nothing to write is done. Each changed field
+    // is written only while the record holds it as read (`kentat`), and the text only while it
+    // holds the text read (`luettu`): one stored since (by another window or program) in any of
+    // them is Muuttunut, and nothing is written. Done, the marks are those of what was written.
+    Kirjoitus paivita(
+        qint64 id, const QVariant &kirjattu, LuettuTeksti &luettu, LuetutKentat &kentat, const MuistioMuutokset &muutokset, const platform::Date &aika) const;
     // False when the record could not be deleted; deleting a record that is not there succeeds,
     // and leaves any other record of its ID.
     bool poista(qint64 id, const QVariant &kirjattu) const;
@@ -129,6 +146,8 @@ public:
     std::optional<qint64> kopioi(const QString &lahde, qint64 id, const platform::Date &aika) const;
     // The record of the ID; with a mark, only the record read with it.
     [[nodiscard]] std::optional<MuistioTietue> tietue(qint64 id, const std::optional<QVariant> &kirjattu = std::nullopt) const;
+    // The same record's fields, dates and their marks alone: its texts and note are left empty.
+    [[nodiscard]] std::optional<MuistioTietue> kentat(qint64 id, const QVariant &kirjattu) const;
     // Writes the calendar note only while the record holds the note read (`luettu`,
     // MuistioTietue::luettuMerkinta): one stored since is Muuttunut. Done, `luettu` is the note
     // as written.

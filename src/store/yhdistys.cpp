@@ -6,6 +6,22 @@
 namespace store
 {
 
+bool kentatYhdistetaan(const QString &pohja, const QString &oma, const QString &nyt)
+{
+    return molemmatMuuttivat(pohja, oma, nyt) && !oma.isEmpty() && !nyt.isEmpty();
+}
+
+QString yhdistaKentta(const QString &pohja, const QString &oma, const QString &nyt)
+{
+    if (!molemmatMuuttivat(pohja, oma, nyt)) {
+        return yhdistaArvo(pohja, oma, nyt);
+    }
+    if (oma.isEmpty() || nyt.isEmpty()) {
+        return oma.isEmpty() ? nyt : oma;
+    }
+    return oma + kenttienErotin + nyt;
+}
+
 QString yhdistaTeksti(const QString &pohja, const QString &oma, const QString &nyt)
 {
     if (oma == pohja) {

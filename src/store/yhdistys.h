@@ -26,6 +26,24 @@ template<typename T>
     return oma == pohja ? nyt : oma;
 }
 
+// Whether the user and the other both changed a value since it was read, each to a value of its
+// own: where a merge cannot take one side's change alone.
+template<typename T>
+[[nodiscard]] bool molemmatMuuttivat(const T &pohja, const T &oma, const T &nyt)
+{
+    return !(oma == pohja) && !(nyt == pohja) && !(nyt == oma);
+}
+
+// What stands between the user's value and the other's in a one-line text that both changed.
+inline constexpr QStringView kenttienErotin = u" / ";
+
+// A one-line text, such as a subject or a name: as yhdistaArvo takes it, and where both changed it
+// (molemmatMuuttivat) neither is written over: the user's value, kenttienErotin and the other's.
+// An emptied value is no value to keep beside the other's, which stands alone.
+[[nodiscard]] QString yhdistaKentta(const QString &pohja, const QString &oma, const QString &nyt);
+// Whether yhdistaKentta keeps both values.
+[[nodiscard]] bool kentatYhdistetaan(const QString &pohja, const QString &oma, const QString &nyt);
+
 // A text of lines (joined by LF), such as a day's message: the user's when only the user changed
 // it, the store's when only the store did. When both did, line by line as yhdistaMuutokset merges
 // items, a line known by its text: the lines the user wrote or kept, the lines the store added,

@@ -240,6 +240,23 @@ struct Muistio : ::testing::Test {
         lista(haku)->setCurrentItem(lista(haku)->topLevelItem(0));
         return haku;
     }
+    // The ways a window's edits are stored: the focus leaving for another control, the window
+    // closed, or where nobody answers (a signal, the display gone).
+    enum class Loppu { Fokus, Sulku, Vastaamatta };
+    static void lopeta(muistioikkuna *w, Loppu loppu)
+    {
+        if (loppu == Loppu::Fokus) {
+            kentta(w, 1)->setFocus(Qt::TabFocusReason);
+        } else if (loppu == Loppu::Sulku) {
+            EXPECT_TRUE(w->close());
+        } else {
+            const testing_support::DisplayWatch naytto;
+            platform::dialogs::setUnanswered();
+            w->storeUnanswered();
+            platform::dialogs::setUnanswered(false);
+            EXPECT_EQ(naytto.seen, QStringList());
+        }
+    }
     // Typing at the end of the window's text, the window active as the user's typing makes it.
     static void kirjoitaLoppuun(muistioikkuna *w, const QString &sanat)
     {
@@ -1159,9 +1176,11 @@ TEST_F(Muistio, PrintsEachMemoFromANewPageInsideTheMargins)
         QTextDocument teksti;
         teksti.setPlainText(pitka);
         LuettuTeksti luettu = Muistiotietokanta(tiedosto).tietue(1)->luettuTeksti;
+        LuetutKentat kentat = Muistiotietokanta(tiedosto).tietue(1)->luetutKentat;
         ASSERT_EQ(Muistiotietokanta(tiedosto).paivita(1,
                       kirjattu(1),
                       luettu,
+                      kentat,
                       {.teksti = std::pair {muistiomuodot::tallennettavaTeksti(teksti), muistiomuodot::tallennettavaPelkkaTeksti(teksti)}},
                       platform::Date(2024, 3, 5)),
             Kirjoitus::Tehty);
@@ -2618,6 +2637,170 @@ TEST_F(Muistio, OneMemoInTwoWindowsKeepsTheWordsOfBoth)
     }
 }
 
+// Each field of a memo is written only over what the window read. The table: a field, who changed
+// it since the window read the memo (this window, another window of the program, another program,
+// or this window and another), and which field or text this window writes; each stored as this
+// window's text or field loses the focus, as it closes, or where nobody answers (a signal, the
+// display gone). A field the user did not change stays as the other stored it; one both changed
+// keeps both values, the user's first, told once. This window is "Hakutulokset" with the memo
+// chosen, its own words in its focused subject or text; the other window the memo window, which
+// takes a plain text dropped on its subject from another program without the focus and stores it
+// at once.
+TEST_F(Muistio, EachFieldIsWrittenOnlyOverWhatTheWindowRead)
+{
+    enum class Kuka { Tama, ToinenIkkuna, ToinenOhjelma, TamaJaToinenIkkuna, TamaJaToinenOhjelma };
+    enum class Tulos { Oma, Toisen, Molemmat };
+    using enum Kuka;
+    using enum Tulos;
+    struct Tapaus {
+        const char *nimi;
+        int kentta; // 0 subject, 2 category, 3 priority
+        Kuka kuka;
+        bool aiheeseen; // this window types into its subject, else into its text
+        Tulos tulos;
+    };
+    const Tapaus tapaukset[] = {
+        {"the subject, this window", 0, Tama, true, Oma},
+        {"the subject, another window", 0, ToinenIkkuna, false, Toisen},
+        {"the subject, another program", 0, ToinenOhjelma, false, Toisen},
+        {"the subject, this window and another", 0, TamaJaToinenIkkuna, true, Molemmat},
+        {"the subject, this window and another program", 0, TamaJaToinenOhjelma, true, Molemmat},
+        {"the category, another program, this window's text", 2, ToinenOhjelma, false, Toisen},
+        {"the category, another program, this window's subject", 2, ToinenOhjelma, true, Toisen},
+        {"the priority, another program, this window's text", 3, ToinenOhjelma, false, Toisen},
+        {"the priority, another program, this window's subject", 3, ToinenOhjelma, true, Toisen},
+    };
+    const std::array<const char *, 4> sarakkeet = {"otsikko", "", "kategoria", "prioriteetti"};
+    for (const Tapaus &t : tapaukset) {
+        for (const Loppu loppu : {Loppu::Fokus, Loppu::Sulku, Loppu::Vastaamatta}) {
+            SCOPED_TRACE(std::string(t.nimi) + (loppu == Loppu::Fokus ? ", the focus leaves" : loppu == Loppu::Sulku ? ", closed" : ", nobody answers"));
+            ilmoitukset.viestit.clear();
+            ilmoitukset.selitykset.clear();
+            tyhjenna();
+            QTextDocument alku;
+            alku.setPlainText(u"alkuteksti"_s);
+            ASSERT_TRUE(Muistiotietokanta(tiedosto).lisaa({.otsikko = u"Testi"_s,
+                                                              .kategoria = u"Työ"_s,
+                                                              .prioriteetti = u"1"_s,
+                                                              .tekstisisalto = muistiomuodot::tallennettavaTeksti(alku),
+                                                              .pelkkateksti = muistiomuodot::tallennettavaPelkkaTeksti(alku)},
+                platform::Date(2024, 3, 5)));
+            ASSERT_TRUE(Muistiotietokanta(tiedosto).sovitaJarjestys());
+            muistioikkuna *toinen = avaaMuistio1(Ikkunalaji::Muistio);
+            muistioikkuna *tama = avaaMuistio1(Ikkunalaji::Hakutulokset);
+            std::array<QString, 4> arvot = {u"Testi"_s, QString(), u"Työ"_s, u"1"_s};
+            std::array<QString, 4> odotetut = arvot;
+            QString odotettuTeksti = u"alkuteksti"_s;
+
+            tama->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(tama));
+            const bool tamaMuuttaa = t.kuka == Tama || t.kuka == TamaJaToinenIkkuna || t.kuka == TamaJaToinenOhjelma;
+            if (t.aiheeseen) {
+                kirjoita(kentta(tama, 0), u" OMAAIHE"_s);
+                odotetut[0] = u"Testi OMAAIHE"_s;
+            } else {
+                kirjoitaLoppuun(tama, u" omateksti"_s);
+                odotettuTeksti += u" omateksti"_s;
+            }
+            const auto ti = std::size_t(t.kentta);
+            QString toisen;
+            if (t.kuka == ToinenIkkuna || t.kuka == TamaJaToinenIkkuna) {
+                ASSERT_TRUE(testing_support::dropText(kentta(toinen, 0), u" PUDOTUSAIHE"_s).dropped);
+                toisen = kentta(toinen, 0)->text();
+                ASSERT_TRUE(toisen.contains(u"PUDOTUSAIHE"_s));
+                ASSERT_TRUE(testing_support::waitFor([&] {
+                    return sql("select otsikko from memo") == toisen.toStdString() + ";";
+                }));
+                EXPECT_TRUE(QApplication::focusWidget() == kentta(tama, 0) || QApplication::focusWidget() == teksti(tama));
+            } else if (t.kuka == ToinenOhjelma || t.kuka == TamaJaToinenOhjelma) {
+                toisen = u"TOINENOHJELMA "_s + arvot[ti];
+                suorita((std::string("update memo set ") + sarakkeet[ti] + "='" + toisen.toStdString() + "'").c_str());
+            }
+            if (t.tulos == Toisen) {
+                odotetut[ti] = toisen;
+            } else if (t.tulos == Molemmat) {
+                odotetut[ti] = odotetut[ti] + u" / "_s + toisen;
+            }
+            ASSERT_EQ(tamaMuuttaa, t.aiheeseen && t.kentta == 0);
+
+            lopeta(tama, loppu);
+            const std::string rivi = QString(odotetut[0] + u'|' + odotetut[2] + u'|' + odotetut[3] + u'|' + odotettuTeksti + u';').toStdString();
+            EXPECT_EQ(sql("select otsikko,kategoria,prioriteetti,pelkkateksti from memo"), rivi);
+            if (t.tulos == Molemmat) {
+                EXPECT_EQ(ilmoitukset.viestit,
+                    QStringList {
+                        u"Muistiota on muutettu tiedostossa %1 sen jälkeen, kun se luettiin tähän ikkunaan."_s.arg(QDir::toNativeSeparators(tiedosto))});
+                EXPECT_TRUE(ilmoitukset.selitykset.value(0).endsWith(u"kenttiin, joita sekä sinä että toinen ikkuna tai ohjelma muutitte: Aihe. "
+                                                                     u"Muistio tallennettiin niin, ettei kummankaan arvoa kirjoitettu toisen päälle."_s))
+                    << ilmoitukset.selitykset.value(0).toStdString();
+            } else {
+                EXPECT_EQ(ilmoitukset.viestit, QStringList());
+            }
+            if (loppu == Loppu::Fokus) {
+                for (const std::size_t i : {std::size_t(0), std::size_t(2), std::size_t(3)}) {
+                    EXPECT_EQ(kentta(tama, int(i))->text(), odotetut[i]) << i;
+                }
+                EXPECT_TRUE(tama->close());
+            }
+            // The other window shows what is stored, where anyone is there to see it; closing it
+            // writes nothing more.
+            if (loppu != Loppu::Vastaamatta) {
+                EXPECT_EQ(kentta(toinen, 0)->text(), odotetut[0]);
+            }
+            EXPECT_TRUE(toinen->close());
+            EXPECT_EQ(sql("select otsikko,kategoria,prioriteetti,pelkkateksti from memo"), rivi);
+            EXPECT_EQ(ilmoitukset.viestit.size(), t.tulos == Molemmat ? 1 : 0);
+            delete tama;
+            delete toinen;
+        }
+    }
+}
+
+// Another program deleted the memo while the window held words of its own in it: at every ending
+// (the focus leaving the text, the window closed, nobody there to answer: a signal or the display
+// gone) the memo as the window holds it is stored in its file as a new memo, told once, never
+// nowhere; the memo window lists it where the memo stood, and its stored order holds it. Words
+// typed after go to it.
+TEST_F(Muistio, ARemovedMemosWordsAreStoredAsANewMemoAtEveryEnding)
+{
+    for (const Ikkunalaji laji : {Ikkunalaji::Muistio, Ikkunalaji::Hakutulokset}) {
+        for (const Loppu loppu : {Loppu::Fokus, Loppu::Sulku, Loppu::Vastaamatta}) {
+            SCOPED_TRACE(std::string(laji == Ikkunalaji::Muistio ? "the memo window" : "the search results")
+                + (loppu == Loppu::Fokus        ? ", the focus leaves"
+                        : loppu == Loppu::Sulku ? ", closed"
+                                                : ", nobody answers"));
+            ilmoitukset.viestit.clear();
+            tyhjenna();
+            lisaa(u"Testi"_s, u"alkuteksti"_s);
+            lisaa(u"Toinen"_s, u"toisen teksti"_s);
+            muistioikkuna *w = avaaMuistio1(laji);
+            kirjoitaLoppuun(w, u" POISTETUNSANA"_s);
+            suorita("delete from memo where ID=1");
+            lopeta(w, loppu);
+            EXPECT_EQ(sql("select ID,otsikko,pelkkateksti from memo order by ID"), "2|Toinen|toisen teksti;3|Testi|alkuteksti POISTETUNSANA;");
+            EXPECT_EQ(ilmoitukset.viestit,
+                QStringList {
+                    u"Muistio oli poistettu tiedostosta %1, joten se tallennettiin siihen uutena muistiona."_s.arg(QDir::toNativeSeparators(tiedosto))});
+            // The memo window's row stands for the new memo, in the place the memo had.
+            if (laji == Ikkunalaji::Muistio) {
+                EXPECT_EQ(sql("select jarjestyssarja from preferenssit"), "3\t2;");
+            }
+            if (loppu == Loppu::Fokus) {
+                EXPECT_EQ(lista(w)->currentItem()->text(0), u"3"_s);
+                kirjoitaLoppuun(w, u" sitten"_s);
+                EXPECT_TRUE(w->close());
+                EXPECT_EQ(sql("select ID,pelkkateksti from memo where ID=3"), "3|alkuteksti POISTETUNSANA sitten;");
+                EXPECT_EQ(ilmoitukset.viestit.size(), 1);
+            }
+            delete w;
+            auto *muistio = avaa();
+            EXPECT_EQ(lista(muistio)->topLevelItemCount(), 2);
+            EXPECT_EQ(lista(muistio)->topLevelItem(laji == Ikkunalaji::Muistio ? 0 : 1)->text(1), u"Testi"_s);
+            delete muistio;
+        }
+    }
+}
+
 // A search results window has no file of its own to take a new memo: until a hit is chosen its
 // subject, date and text take no typing, nor a dropped text, and say why; closing then asks
 // nothing. A chosen hit takes typing, and its edits go to its own record.
@@ -2710,7 +2893,8 @@ TEST_F(Muistio, AMemoThatCouldNotBeReadTakesNoTyping)
 // SQLite gives a deleted memo's ID to the next memo written. A memo deleted in a memo window
 // leaves the search results that list it, and the other windows of its file; with edits not yet
 // stored, or deleted by another program, the edits of the memo read stay in the window: storing
-// them reaches no other memo given its ID, is told once, and the window asks before they go.
+// them reaches no other memo given its ID, but stores the memo as the window holds it as a new
+// memo of its file, told once, and the window's row stands for that one.
 TEST_F(Muistio, EditsOfADeletedMemoReachNoMemoGivenItsIdSince)
 {
     struct Tapaus {
@@ -2760,14 +2944,22 @@ TEST_F(Muistio, EditsOfADeletedMemoReachNoMemoGivenItsIdSince)
             EXPECT_TRUE(ilmoitukset.viestit.isEmpty());
         } else {
             EXPECT_EQ(teksti(haku)->toPlainText(), u"kaksi zetasana"_s);
-            EXPECT_FALSE(haku->close());
+            lista(haku)->setFocus(Qt::TabFocusReason);
             EXPECT_EQ(ilmoitukset.viestit,
-                (QStringList {u"Muistiota ei voitu tallentaa tiedostoon %1, sillä muistio on poistettu siitä."_s.arg(QDir::toNativeSeparators(tiedosto)),
-                    u"Tekstiä ei voitu tallentaa tiedostoon %1."_s.arg(QDir::toNativeSeparators(tiedosto))}));
+                QStringList {
+                    u"Muistio oli poistettu tiedostosta %1, joten se tallennettiin siihen uutena muistiona."_s.arg(QDir::toNativeSeparators(tiedosto))});
+            ASSERT_EQ(lista(haku)->topLevelItemCount(), 2);
+            EXPECT_EQ(lista(haku)->topLevelItem(1)->text(0), u"3"_s);
+            EXPECT_EQ(lista(haku)->topLevelItem(1)->text(1), u"Toinen"_s);
+            EXPECT_EQ(lista(haku)->currentItem(), lista(haku)->topLevelItem(1));
             EXPECT_EQ(teksti(haku)->toPlainText(), u"kaksi zetasana"_s);
+            kirjoita(teksti(haku), u" ja lisää"_s);
+            EXPECT_TRUE(haku->close());
+            EXPECT_EQ(ilmoitukset.viestit.size(), 1);
             delete haku;
         }
-        EXPECT_EQ(sql("select ID,otsikko,pelkkateksti,muutospv from memo order by ID"), "1|Kauppa|maitoa|NULL;2|Uusi|uuden oma|NULL;");
+        EXPECT_EQ(sql("select ID,otsikko,pelkkateksti,muutospv from memo where ID<3 order by ID"), "1|Kauppa|maitoa|NULL;2|Uusi|uuden oma|NULL;");
+        EXPECT_EQ(sql("select ID,otsikko,pelkkateksti from memo where ID>2"), t.muokattu ? "3|Toinen|kaksi zetasana ja lisää;" : "");
         delete muistio;
     }
 }

@@ -179,7 +179,8 @@ TEST_F(UusiTiedosto, UpdateWritesOnlyTheChangedFieldsAndTheChangeTime)
     for (const Tapaus &t : tapaukset) {
         SCOPED_TRACE(t.nimi);
         LuettuTeksti luettu = kanta.tietue(*id)->luettuTeksti;
-        EXPECT_EQ(kanta.paivita(*id, kanta.tietue(*id)->kirjattu, luettu, t.muutokset, aika), Kirjoitus::Tehty);
+        LuetutKentat kentat = kanta.tietue(*id)->luetutKentat;
+        EXPECT_EQ(kanta.paivita(*id, kanta.tietue(*id)->kirjattu, luettu, kentat, t.muutokset, aika), Kirjoitus::Tehty);
         EXPECT_EQ(sql(tiedosto, "select otsikko,kategoria,tekstisisalto,pelkkateksti,muutospv from memo"), t.rivi);
     }
 }
@@ -193,6 +194,7 @@ TEST_F(UusiTiedosto, AWriteReachesOnlyTheRecordItWasReadFrom)
     ASSERT_EQ(kanta.lisaa(tietue(u"vanha"_s), aika), 1);
     const QVariant vanha = kanta.tietue(1)->kirjattu;
     LuettuTeksti luettuTeksti = kanta.tietue(1)->luettuTeksti;
+    LuetutKentat luetutKentat = kanta.tietue(1)->luetutKentat;
     QByteArray luettuMerkinta = kanta.tietue(1)->luettuMerkinta;
     ASSERT_TRUE(kanta.poista(1, vanha));
     ASSERT_EQ(kanta.lisaa(tietue(u"uusi"_s), platform::Date(2024, 3, 6)), 1);
@@ -201,7 +203,8 @@ TEST_F(UusiTiedosto, AWriteReachesOnlyTheRecordItWasReadFrom)
         return sql(tiedosto, "select ID,otsikko,pelkkateksti,lisatietoja,kirjauspv,muutospv from memo");
     };
 
-    EXPECT_EQ(kanta.paivita(1, vanha, luettuTeksti, {.otsikko = u"zetasana"_s, .teksti = std::pair {u"RUY="_s, u"zetasana"_s}}, aika), Kirjoitus::Poissa);
+    EXPECT_EQ(kanta.paivita(1, vanha, luettuTeksti, luetutKentat, {.otsikko = u"zetasana"_s, .teksti = std::pair {u"RUY="_s, u"zetasana"_s}}, aika),
+        Kirjoitus::Poissa);
     EXPECT_EQ(kanta.asetaLisatietoja(1, vanha, luettuMerkinta, u"5.3.2024\tmerkintä"_s), Kirjoitus::Poissa);
     EXPECT_FALSE(kanta.tietue(1, vanha));
     EXPECT_EQ(kanta.tietue(1)->otsikko, u"uusi"_s);
@@ -230,15 +233,17 @@ TEST_F(UusiTiedosto, AWriteReachesOnlyTheRecordItWasReadFrom)
         ASSERT_TRUE(luettu);
         EXPECT_EQ(kanta.tietue(2, luettu->kirjattu)->otsikko, u"toisen"_s);
         LuettuTeksti teksti = luettu->luettuTeksti;
-        EXPECT_EQ(kanta.paivita(2, luettu->kirjattu, teksti, {.teksti = std::pair {QString(), u"B"_s}}, aika), Kirjoitus::Tehty);
+        LuetutKentat kentat = luettu->luetutKentat;
+        EXPECT_EQ(kanta.paivita(2, luettu->kirjattu, teksti, kentat, {.teksti = std::pair {QString(), u"B"_s}}, aika), Kirjoitus::Tehty);
         EXPECT_EQ(sql(tiedosto, "select ID,otsikko,pelkkateksti,lisatietoja,kirjauspv,muutospv from memo where ID=2"), t.jalkeen);
     }
 }
 
-// Another connection changes the record between its read and the write: a text, or a calendar
-// note, stored since it was read (whatever its length) is not written over, and the write says so
-// apart from a record gone; a write of the other fields alone writes over no text. Written, the
-// mark is what was stored, and the next write of the text goes in.
+// Another connection changes the record between its read and the write: a text, a field, or a
+// calendar note, stored since it was read (whatever its length) is not written over, and the write
+// says so apart from a record gone, and writes nothing (the text neither); a write of other fields
+// or of the text alone writes over none of them. Written, the marks are what was stored, and the
+// next write goes in.
 TEST_F(UusiTiedosto, ATextOrNoteStoredSinceItWasReadIsNotWrittenOver)
 {
     struct Tapaus {
@@ -250,12 +255,45 @@ TEST_F(UusiTiedosto, ATextOrNoteStoredSinceItWasReadIsNotWrittenOver)
     };
     const std::pair<QString, QString> uusi {u"RUY="_s, u"uusi"_s};
     const Tapaus tapaukset[] = {
-        {"the text as read", "", {.teksti = uusi}, Kirjoitus::Tehty, "otsikko|RUY=|uusi|NULL;"},
-        {"another's text as long", "update memo set pelkkateksti='TEKSTI'", {.teksti = uusi}, Kirjoitus::Muuttunut, "otsikko|QUJD|TEKSTI|NULL;"},
-        {"another's styled text", "update memo set tekstisisalto='RUZ='", {.teksti = uusi}, Kirjoitus::Muuttunut, "otsikko|RUZ=|teksti|NULL;"},
-        {"another's subject", "update memo set otsikko='toisen'", {.teksti = uusi}, Kirjoitus::Tehty, "toisen|RUY=|uusi|NULL;"},
-        {"another's text, the subject written", "update memo set pelkkateksti='TEKSTI'", {.otsikko = u"oma"_s}, Kirjoitus::Tehty, "oma|QUJD|TEKSTI|NULL;"},
-        {"another's calendar note", "update memo set lisatietoja='1.1.2025	x'", {.teksti = uusi}, Kirjoitus::Tehty, "otsikko|RUY=|uusi|1.1.2025	x;"},
+        {"the text as read", "", {.teksti = uusi}, Kirjoitus::Tehty, "otsikko|k|p|RUY=|uusi|NULL;"},
+        {"another's text as long", "update memo set pelkkateksti='TEKSTI'", {.teksti = uusi}, Kirjoitus::Muuttunut, "otsikko|k|p|QUJD|TEKSTI|NULL;"},
+        {"another's styled text", "update memo set tekstisisalto='RUZ='", {.teksti = uusi}, Kirjoitus::Muuttunut, "otsikko|k|p|RUZ=|teksti|NULL;"},
+        {"another's subject", "update memo set otsikko='toisen'", {.teksti = uusi}, Kirjoitus::Tehty, "toisen|k|p|RUY=|uusi|NULL;"},
+        {"another's text, the subject written", "update memo set pelkkateksti='TEKSTI'", {.otsikko = u"oma"_s}, Kirjoitus::Tehty, "oma|k|p|QUJD|TEKSTI|NULL;"},
+        {"another's calendar note",
+            "update memo set lisatietoja='1.1.2025	x'",
+            {.teksti = uusi},
+            Kirjoitus::Tehty,
+            "otsikko|k|p|RUY=|uusi|1.1.2025	x;"},
+        {"the subject as read", "", {.otsikko = u"oma"_s}, Kirjoitus::Tehty, "oma|k|p|QUJD|teksti|NULL;"},
+        {"another's subject, the subject written",
+            "update memo set otsikko='toisen'",
+            {.otsikko = u"oma"_s},
+            Kirjoitus::Muuttunut,
+            "toisen|k|p|QUJD|teksti|NULL;"},
+        {"another's subject, the subject and the text written",
+            "update memo set otsikko='toisen'",
+            {.otsikko = u"oma"_s, .teksti = uusi},
+            Kirjoitus::Muuttunut,
+            "toisen|k|p|QUJD|teksti|NULL;"},
+        {"another's category, the category written",
+            "update memo set kategoria='toisen'",
+            {.kategoria = u"oma"_s},
+            Kirjoitus::Muuttunut,
+            "otsikko|toisen|p|QUJD|teksti|NULL;"},
+        {"another's priority as a number, the priority written",
+            "update memo set prioriteetti=3",
+            {.prioriteetti = u"oma"_s},
+            Kirjoitus::Muuttunut,
+            "otsikko|k|3|QUJD|teksti|NULL;"},
+        {"another's category, the subject written",
+            "update memo set kategoria='toisen'",
+            {.otsikko = u"oma"_s},
+            Kirjoitus::Tehty,
+            "oma|toisen|p|QUJD|teksti|NULL;"},
+        {"the same subject stored again", "update memo set otsikko='otsikko'", {.otsikko = u"oma"_s}, Kirjoitus::Tehty, "oma|k|p|QUJD|teksti|NULL;"},
+        {"another's subject with an apostrophe", "update memo set otsikko='it''s'", {.otsikko = u"oma"_s}, Kirjoitus::Muuttunut, "it's|k|p|QUJD|teksti|NULL;"},
+        {"the subject emptied to null", "update memo set otsikko=NULL", {.otsikko = u"oma"_s}, Kirjoitus::Muuttunut, "NULL|k|p|QUJD|teksti|NULL;"},
         {"the record removed", "delete from memo", {.teksti = uusi}, Kirjoitus::Poissa, ""},
     };
     for (const Tapaus &t : tapaukset) {
@@ -264,19 +302,29 @@ TEST_F(UusiTiedosto, ATextOrNoteStoredSinceItWasReadIsNotWrittenOver)
             SQLite::Database toinen(tiedosto.toStdString(), SQLite::OPEN_READWRITE);
             toinen.exec("delete from memo");
         }
-        const auto id = kanta.lisaa(tietue(u"otsikko"_s), aika);
+        MuistioTietue alku = tietue(u"otsikko"_s);
+        alku.kategoria = u"k"_s;
+        alku.prioriteetti = u"p"_s;
+        const auto id = kanta.lisaa(alku, aika);
         ASSERT_TRUE(id);
         std::optional<MuistioTietue> luettu = kanta.tietue(*id);
         ASSERT_TRUE(luettu);
+        EXPECT_EQ(luettu->luetutKentat, Muistiotietokanta::kirjoitetutKentat(alku));
         if (*t.muutos) {
             SQLite::Database toinen(tiedosto.toStdString(), SQLite::OPEN_READWRITE);
             toinen.exec(t.muutos);
         }
-        EXPECT_EQ(kanta.paivita(*id, luettu->kirjattu, luettu->luettuTeksti, t.muutokset, aika), t.kirjoitus);
-        EXPECT_EQ(sql(tiedosto, "select otsikko,tekstisisalto,pelkkateksti,lisatietoja from memo"), t.jalkeen);
-        if (t.kirjoitus == Kirjoitus::Tehty && t.muutokset.teksti) {
-            EXPECT_EQ(kanta.paivita(*id, luettu->kirjattu, luettu->luettuTeksti, {.teksti = std::pair {u"RUY="_s, u"sitten"_s}}, aika), Kirjoitus::Tehty);
+        const MuistioTietue ennen = *luettu;
+        EXPECT_EQ(kanta.paivita(*id, luettu->kirjattu, luettu->luettuTeksti, luettu->luetutKentat, t.muutokset, aika), t.kirjoitus);
+        EXPECT_EQ(sql(tiedosto, "select otsikko,kategoria,prioriteetti,tekstisisalto,pelkkateksti,lisatietoja from memo"), t.jalkeen);
+        if (t.kirjoitus != Kirjoitus::Tehty) {
+            EXPECT_EQ(luettu->luettuTeksti, ennen.luettuTeksti);
+            EXPECT_EQ(luettu->luetutKentat, ennen.luetutKentat);
+            continue;
         }
+        const MuistioMuutokset sitten {.otsikko = t.muutokset.otsikko ? std::optional(u"sitten"_s) : std::nullopt,
+            .teksti = t.muutokset.teksti ? std::optional(std::pair {u"RUY="_s, u"sitten"_s}) : std::nullopt};
+        EXPECT_EQ(kanta.paivita(*id, luettu->kirjattu, luettu->luettuTeksti, luettu->luetutKentat, sitten, aika), Kirjoitus::Tehty);
     }
 
     // The calendar note in the same way.
@@ -334,7 +382,8 @@ TEST_F(UusiTiedosto, ListRowsFollowTheGivenOrder)
     ASSERT_TRUE(kanta.lisaa(tietue(u"it's"_s), aika));
     ASSERT_TRUE(kanta.lisaa({.otsikko = u"b"_s, .kategoria = u"k"_s, .prioriteetti = u"p"_s}, platform::Date(2023, 1, 2)));
     LuettuTeksti luettu;
-    ASSERT_EQ(kanta.paivita(2, u"2023-01-02 00:00:00"_s, luettu, {.otsikko = u"B"_s}, platform::Date(2024, 12, 24)), Kirjoitus::Tehty);
+    LuetutKentat kentat = kanta.tietue(2)->luetutKentat;
+    ASSERT_EQ(kanta.paivita(2, u"2023-01-02 00:00:00"_s, luettu, kentat, {.otsikko = u"B"_s}, platform::Date(2024, 12, 24)), Kirjoitus::Tehty);
     const QList<MuistioListarivi> odotetut {
         {u"2"_s, u"B"_s, u"24.12.2024"_s, u"k"_s, u"p"_s, u"2023-01-02 00:00:00"_s},
         {.id = u"9"_s},
@@ -386,7 +435,8 @@ TEST(MuistioTiedostoton, WithoutAFileNothingIsShownNorChanged)
     EXPECT_FALSE(kanta.lisaa({.otsikko = u"a"_s}, platform::Date(2024, 1, 1)));
     EXPECT_FALSE(kanta.poista(1, QVariant()));
     LuettuTeksti luettu;
-    EXPECT_EQ(kanta.paivita(1, QVariant(), luettu, {.otsikko = u"b"_s}, platform::Date(2024, 1, 1)), Kirjoitus::EiTehty);
+    LuetutKentat kentat;
+    EXPECT_EQ(kanta.paivita(1, QVariant(), luettu, kentat, {.otsikko = u"b"_s}, platform::Date(2024, 1, 1)), Kirjoitus::EiTehty);
     EXPECT_FALSE(kanta.kysy(u"select 1"_s));
     EXPECT_FALSE(kanta.jarjestys());
     EXPECT_TRUE(ilmoitukset.viestit.isEmpty());

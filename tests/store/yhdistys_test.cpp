@@ -79,6 +79,31 @@ TEST(Yhdistys, ASingleValueIsTheUsersOnlyWhenTheUserChangedIt)
     }
 }
 
+// A one-line text both changed keeps both values, the user's first; where one side alone changed
+// it, or both to the same, or one emptied it, one value stands as yhdistaArvo takes it.
+TEST(Yhdistys, AOneLineTextBothChangedKeepsBothValues)
+{
+    const struct {
+        Case c;
+        bool molemmat;
+    } cases[] = {
+        {{"unchanged", u"Testi"_s, u"Testi"_s, u"Testi"_s, u"Testi"_s}, false},
+        {{"only the other changed it", u"Testi"_s, u"Testi"_s, u"Toisen"_s, u"Toisen"_s}, false},
+        {{"only the user changed it", u"Testi"_s, u"Testi OMA"_s, u"Testi"_s, u"Testi OMA"_s}, false},
+        {{"both to the same", u"Testi"_s, u"Sama"_s, u"Sama"_s, u"Sama"_s}, false},
+        {{"both added words", u"Testi"_s, u"Testi TULOS"_s, u"Testi PUDOTUS"_s, u"Testi TULOS / Testi PUDOTUS"_s}, true},
+        {{"into an empty field", QString(), u"oma"_s, u"toisen"_s, u"oma / toisen"_s}, true},
+        {{"the user emptied it, the other changed it", u"Testi"_s, QString(), u"Toisen"_s, u"Toisen"_s}, false},
+        {{"the other emptied it, the user changed it", u"Testi"_s, u"Oma"_s, QString(), u"Oma"_s}, false},
+        {{"the user emptied it alone", u"Testi"_s, QString(), u"Testi"_s, QString()}, false},
+    };
+    for (const auto &[c, molemmat] : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(store::yhdistaKentta(c.pohja, c.oma, c.nyt), c.odotettu);
+        EXPECT_EQ(store::kentatYhdistetaan(c.pohja, c.oma, c.nyt), molemmat);
+    }
+}
+
 TEST(Yhdistys, ATextChangedOnBothSidesKeepsTheLinesOfBoth)
 {
     const Case cases[] = {
