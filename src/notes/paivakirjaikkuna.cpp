@@ -508,13 +508,22 @@ bool PaivakirjaIkkuna::tallennaTietue()
     QString pelkka = tallennettavaPelkka();
     Kirjoitus kirjoitus = m_kanta.tallenna(*m_id, m_sqlpaiva, m_luettu, teksti, pelkka);
     // Another program stored the day's text since it was read: nobody's words are written over,
-    // also where it changes again meanwhile.
+    // also where it changes again meanwhile. Where it removed the day's row, the entry goes into
+    // the day's row as the file has it now, made anew where it has none, so that its words are
+    // never nowhere.
     bool yhdistetty = false;
-    for (int kerta = 1; kirjoitus == Kirjoitus::Muuttunut && kerta <= platform::textfile::replaceTries; ++kerta) {
-        const std::optional<PaivakirjaTietue> nyt = m_kanta.tietue(*m_id, m_sqlpaiva);
+    bool uudelleRiville = false;
+    for (int kerta = 1; (kirjoitus == Kirjoitus::Muuttunut || kirjoitus == Kirjoitus::Poissa) && kerta <= platform::textfile::replaceTries; ++kerta) {
+        std::optional<PaivakirjaTietue> nyt = kirjoitus == Kirjoitus::Muuttunut ? m_kanta.tietue(*m_id, m_sqlpaiva) : std::nullopt;
         if (!nyt) {
-            kirjoitus = Kirjoitus::Poissa;
-            break;
+            const std::optional<platform::Date> paiva = paivakirjasaannot::sqlPaivasta(m_sqlpaiva);
+            nyt = paiva ? m_kanta.paivanTietue(*paiva, platform::Date(platform::clock::now())) : std::nullopt;
+            if (!nyt) {
+                kirjoitus = Kirjoitus::Poissa;
+                break;
+            }
+            m_id = nyt->id;
+            uudelleRiville = true;
         }
         if (!otaToisenTeksti(*nyt)) {
             // No words of the user's: the entry shows the other's, which is stored already.
@@ -547,7 +556,13 @@ bool PaivakirjaIkkuna::tallennaTietue()
     m_pohjaTeksti = tekstikentta->toPlainText();
     m_tallennettu = teksti + QChar(u'\0') + pelkka;
     // Told once all is stored: the message's own event loop may take the focus, which stores.
-    if (yhdistetty) {
+    if (uudelleRiville) {
+        m_muutettu.tell({.title = u"PaivakirjaIkkuna.kPaivaTallennettuUudelleen",
+                            .text = u"PaivakirjaIkkuna.kPaivaTallennettuUudelleenSelitys",
+                            .arguments = {QDir::toNativeSeparators(m_kanta.asetettuTiedosto())},
+                            .icon = platform::dialogs::Icon::Caution},
+            this);
+    } else if (yhdistetty) {
         m_muutettu.tell({.title = u"PaivakirjaIkkuna.kPaivaMuutettu",
                             .text = u"PaivakirjaIkkuna.kPaivaMuutettuSelitys",
                             .arguments = {QDir::toNativeSeparators(m_kanta.asetettuTiedosto())},

@@ -1154,6 +1154,83 @@ TEST(Sovellus, TheDiarysWordsAreStoredWheneverAroundItsStoreTheDisplayGoes)
     }
 }
 
+// Another program deleted the record a window shows while words typed into it are not stored
+// yet: the memo's row ("delete from memo"), the open diary day's row. At every ending (SIGTERM,
+// SIGHUP, the Quit command, the display gone) the words are stored: the memo as a new memo of its
+// file, the diary's entry in a new row of its day.
+TEST(Sovellus, ARemovedRecordsWordsAreStoredAtEveryEnding)
+{
+    struct Tietue {
+        const char *name;
+        QByteArray komento;
+        QString tiedosto;
+        QString poisto;
+        std::function<QStringList(const QString &)> tallessa;
+    };
+    const Tietue tietueet[] = {
+        {"a memo", "komento IkkunatOVmemo", Muistiotietokanta::oletusTiedosto(), u"delete from memo where ID=1"_s, tallessaMuistioissa},
+        {"the diary", "komento SiirryPaivakirja", Paivakirjatietokanta::oletusTiedosto(), u"delete from paivakirja"_s, tallessaPaivakirjassa},
+    };
+    struct Loppu {
+        const char *name;
+        std::function<void(Kaynnistys &, Naytto &)> lopeta;
+    };
+    const Loppu loput[] = {
+        {"SIGTERM",
+            [](Kaynnistys &ohjelma, Naytto &) {
+                ohjelma.signaali(SIGTERM);
+            }},
+        {"SIGHUP",
+            [](Kaynnistys &ohjelma, Naytto &) {
+                ohjelma.signaali(SIGHUP);
+            }},
+        {"the Quit command",
+            [](Kaynnistys &ohjelma, Naytto &) {
+                ohjelma.kirjoita("lopeta");
+            }},
+        {"the display gone",
+            [](Kaynnistys &, Naytto &naytto) {
+                naytto.lopeta();
+            }},
+    };
+    if (QStandardPaths::findExecutable(u"Xvfb"_s).isEmpty()) {
+        GTEST_SKIP() << "no Xvfb for an X server of the test's own";
+    }
+    Vayla vayla;
+    VAATII_VAYLAN(vayla);
+    for (const Tietue &t : tietueet) {
+        for (const Loppu &l : loput) {
+            SCOPED_TRACE(std::string(t.name) + ", " + l.name);
+            ASSERT_NO_FATAL_FAILURE(tyhjennaKansiot());
+            const QString muistiot = Muistiotietokanta::oletusTiedosto();
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(muistiot).path()));
+            ASSERT_EQ(Muistiotietokanta::luo(muistiot), Muistiotietokanta::Luonti::Luotu);
+            ASSERT_TRUE(Muistiotietokanta(muistiot).lisaa({.otsikko = u"Testi"_s, .pelkkateksti = u"alkuteksti"_s}, platform::Date(2024, 3, 5)));
+            Naytto naytto;
+            ASSERT_FALSE(naytto.nimi.isEmpty()) << "Xvfb did not start";
+            Kaynnistys ohjelma(vayla, "vastaa", {}, {}, naytto.nimi);
+            ASSERT_TRUE(vayla.ohjelmaVastaa());
+            ohjelma.kirjoita(t.komento);
+            ohjelma.kirjoita("odota kentta_0");
+            ASSERT_TRUE(ohjelma.odotaTulostetta("näkyy kentta_0"));
+            ohjelma.kirjoita("nappaile tekstikentta  POISTETUNSANA");
+            ASSERT_TRUE(ohjelma.odotaTulostetta("näppäilty tekstikentta"));
+            {
+                const testing_support::Messages ohi;
+                ASSERT_TRUE(waitFor([&] {
+                    return Tietokantatiedosto(t.tiedosto).suorita(t.poisto, {});
+                }));
+            }
+            l.lopeta(ohjelma, naytto);
+            ASSERT_TRUE(ohjelma.odotaLoppua());
+            const testing_support::Messages ohi;
+            const QStringList tallessa = t.tallessa(u"POISTETUNSANA"_s);
+            ASSERT_EQ(tallessa.size(), 1) << ohjelma.tuloste().toStdString();
+            EXPECT_TRUE(tallessa.first().contains(u"POISTETUNSANA"_s));
+        }
+    }
+}
+
 // SIGTERM while a window holds what its close would ask about: nobody can answer, and no word
 // typed is lost. A to-do task typed and not added is added to the list; the day entry stores its
 // day with its message and the event typed into its fields and not moved to the list.

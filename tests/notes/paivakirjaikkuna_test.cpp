@@ -514,20 +514,28 @@ TEST_F(PaivakirjaIkkunaTesti, BeforeTheStartUpOpeningTheEntryTakesNoTyping)
 }
 
 // Another program removed the open day's row, or put another day's row under its ID (a copy of
-// the file put back from elsewhere): the entry is written into no row, which is told once, the
-// text stays and the day stays open, and closing asks first.
-TEST_F(PaivakirjaIkkunaTesti, AnEntryWhoseRowIsGoneIsWrittenIntoNoOtherDay)
+// the file put back from elsewhere): the entry is written into no other day's row but into a new
+// row of its own day, as the window holds it, told once; the window then stands for that row, its
+// next words go there, and closing asks nothing. Where the day has a row again (another program's),
+// its lines follow the entry's.
+TEST_F(PaivakirjaIkkunaTesti, AnEntryWhoseRowIsGoneIsStoredInARowOfItsOwnDay)
 {
     struct Tapaus {
         const char *nimi;
         const char *muutos;
         std::string jalkeen;
+        std::string sitten;
     };
     const Tapaus tapaukset[] = {
-        {"the row removed", "delete from paivakirja", ""},
+        {"the row removed", "delete from paivakirja", "1|2024-03-05|oma ja lisää;", "1|2024-03-05|oma ja lisää vielä;"},
         {"another day under its ID",
             "update paivakirja set sqlpaiva='2024-03-09', pkpaiva='2024-03-09 09:00:00', pelkkateksti='toinen'",
-            "1|2024-03-09|toinen;"},
+            "1|2024-03-09|toinen;2|2024-03-05|oma ja lisää;",
+            "1|2024-03-09|toinen;2|2024-03-05|oma ja lisää vielä;"},
+        {"the row removed and another row of the day put in",
+            "delete from paivakirja; insert into paivakirja(ID,sqlpaiva,pkpaiva,pelkkateksti) values (7,'2024-03-05','2024-03-05 09:00:00','toisen rivi')",
+            "7|2024-03-05|oma ja lisää\rtoisen rivi;",
+            "7|2024-03-05|oma ja lisää\rtoisen rivi vielä;"},
     };
     TestClock kello(QDateTime(QDate(2024, 3, 5), QTime(9, 0)));
     for (const Tapaus &t : tapaukset) {
@@ -537,21 +545,18 @@ TEST_F(PaivakirjaIkkunaTesti, AnEntryWhoseRowIsGoneIsWrittenIntoNoOtherDay)
         ASSERT_NO_FATAL_FAILURE(omaJaToisenMuutos(w, t.muutos));
         kirjoita(w, u" ja lisää"_s);
         pois(w);
-        tikitys(w);
-        paina(w, u"PushButtonSeuraavaanPaivaan"_s);
         EXPECT_EQ(viestit,
-            QStringList {u"Merkintää ei voitu tallentaa tiedostoon "_s + QDir::toNativeSeparators(tiedosto) + u", sillä päivän riviä ei enää ole siinä."_s});
-        EXPECT_EQ(sql("select ID, sqlpaiva, pelkkateksti from paivakirja"), t.jalkeen);
+            QStringList {u"Päivän rivi oli poistettu tiedostosta "_s + QDir::toNativeSeparators(tiedosto)
+                + u", joten merkintä tallennettiin päivälle uudelle riville."_s});
+        EXPECT_EQ(sql("select ID, sqlpaiva, pelkkateksti from paivakirja order by ID"), t.jalkeen);
         EXPECT_EQ(w->avattuPaiva(), QString());
         EXPECT_EQ(osa<QLineEdit>(w, u"kentta_0"_s)->text(), u"Tiistai 5. Maaliskuuta 2024"_s);
-        EXPECT_EQ(teksti(w)->toPlainText(), u"oma ja lisää"_s);
 
-        vastaus = platform::dialogs::Button::Action;
-        EXPECT_FALSE(w->close());
-        EXPECT_EQ(viestit.last(), u"Tekstiä ei voitu tallentaa tiedostoon "_s + QDir::toNativeSeparators(tiedosto) + u"."_s);
-        vastaus = platform::dialogs::Button::Alternate;
+        teksti(w)->moveCursor(QTextCursor::End);
+        kirjoita(w, u" vielä"_s);
         EXPECT_TRUE(w->close());
-        EXPECT_EQ(sql("select ID, sqlpaiva, pelkkateksti from paivakirja"), t.jalkeen);
+        EXPECT_EQ(viestit.size(), 1);
+        EXPECT_EQ(sql("select ID, sqlpaiva, pelkkateksti from paivakirja order by ID"), t.sitten);
     }
 }
 
@@ -1756,9 +1761,9 @@ TEST_F(PaivakirjaIkkunaTesti, TheStatusLineIsInTheSmallSystemFont)
 // A no-break space joins the two words of the entry it stands between.
 TEST_F(PaivakirjaIkkunaTesti, ANoBreakSpaceSeparatesNoWords)
 {
+
     PaivakirjaIkkuna *w = avaa();
     teksti(w)->setPlainText(u"a\u00a0b c"_s);
     teksti(w)->moveCursor(QTextCursor::End);
     EXPECT_EQ(osa<QLabel>(w, u"lukema_1"_s)->text(), u"Merkki: 5 / 5   |   Rivi: 1 / 1   |   Valittuna: 0   |   Sanoja: 2"_s);
 }
-
