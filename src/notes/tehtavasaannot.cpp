@@ -2,6 +2,7 @@
 
 #include "almanac/viikkokalenteri.h"
 #include "platform/numbertext.h"
+#include "text/catalog.h"
 
 #include <QDate>
 #include <QSet>
@@ -379,6 +380,49 @@ std::optional<QString> taydennettyOsoite(const QString &osoite)
         return siistitty;
     }
     return std::nullopt;
+}
+
+Ristiriita naytettavaRistiriita(const tehtavalista::Ristiriita &ristiriita, const QList<ToDoItem> &oma, const QList<ToDoItem> &nyt)
+{
+    using enum tehtavalista::TehtavanKentta;
+    const qsizetype o = tehtavalista::mikaTehtava(oma, ristiriita.idnumero);
+    const qsizetype n = tehtavalista::mikaTehtava(nyt, ristiriita.idnumero);
+    if (o < 0 || n < 0) {
+        return {};
+    }
+    const auto paiva = [](const std::optional<platform::Date> &p, bool aika) {
+        if (!tehtavalista::asetettu(p)) {
+            return QString();
+        }
+        return aika ? p->shortDate() + u' ' + p->shortTime().left(5) : p->shortDate();
+    };
+    const auto kylla = [](bool arvo) {
+        return text::t(arvo ? u"ristiriidat.kKylla" : u"ristiriidat.kEi");
+    };
+    const auto arvo = [&](const ToDoItem &t) -> std::pair<QStringView, QString> {
+        switch (ristiriita.kentta) {
+        case Nimi:
+            return {u"globaalitTermit.Tehtava", t.Nimi};
+        case Sisalto:
+            return {u"globaalitTermit.Kuvaus", t.Sisalto};
+        case Valmis:
+            return {u"globaalitTermit.Valmis", kylla(t.Valmis)};
+        case Deadline:
+            return {u"ToDoWindow.kKenttaMaaraaika", paiva(t.deadline, true)};
+        case Kategoria:
+            return {u"globaalitTermit.Kategoria", t.kategoria};
+        case Asiakas:
+            return {u"globaalitTermit.Asiakas", t.asiakas};
+        case Paivittaistapahtumiin:
+            return {u"ToDoWindow.kKenttaPaivittaistapahtumiin", paiva(t.paivittaistapahtumiin, false)};
+        case Ilmoitusviesti:
+            return {u"globaalitTermit.Ilmoitusviesti", kylla(t.ilmoitusviesti != 0)};
+        }
+        return {};
+    };
+    const auto [otsikko, omaArvo] = arvo(oma.at(o));
+    return Ristiriita {
+        .tietue = text::t(u"ToDoWindow.kRistiriidanTehtava", {oma.at(o).Nimi}), .kentta = text::t(otsikko), .oma = omaArvo, .toisen = arvo(nyt.at(n)).second};
 }
 
 } // namespace tehtavasaannot

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "state/tehtavalista.h"
+#include "ui/ristiriidat.h"
 
 #include <QList>
 #include <QString>
@@ -106,5 +107,10 @@ struct Tekstivalinta {
 // "ftp://" before "ftp.", the text itself with the scheme http, https, ftp or mailto, or file
 // with a local path ("file:///"); none for anything else. Schemes and prefixes ignore case.
 [[nodiscard]] std::optional<QString> taydennettyOsoite(const QString &osoite);
+
+// A field of a task that the user and another window or program both changed, as the window asks
+// about it or tells of it: the task by its name in the window, the field by its heading, the
+// values as the fields and the table show them.
+[[nodiscard]] Ristiriita naytettavaRistiriita(const tehtavalista::Ristiriita &ristiriita, const QList<ToDoItem> &oma, const QList<ToDoItem> &nyt);
 
 } // namespace tehtavasaannot

@@ -24,6 +24,7 @@
 #include "ui/keskitaikkuna.h"
 #include "ui/menubar12.h"
 #include "ui/pictures.h"
+#include "ui/ristiriidat.h"
 #include "ui/smartsplitter.h"
 #include "ui/tallentamatonteksti.h"
 
@@ -945,21 +946,46 @@ void ToDoWindow::palaaTallennettuun()
 
 tehtavalista::Tallennus ToDoWindow::kirjoitaYhdistaen()
 {
-    // What another program wrote into the file since the window read or wrote it is merged in.
+    // What another window or program wrote into the file since the window read or wrote it is
+    // merged in. Where both changed one field of a task, one that cannot hold both values is asked
+    // about first; the others keep both, which is told once the list is written.
+    const tehtavalista::Luku tiedostossa = QFileInfo::exists(mToDoFile) ? tehtavalista::lueTiedosto(mToDoFile) : tehtavalista::Luku {};
+    QList<Ristiriita> kysyttavat;
+    QList<Ristiriita> yhdistettavat;
+    QList<tehtavalista::Ristiriita> toisenOtettavat;
+    if (tiedostossa.onnistui()) {
+        for (const tehtavalista::Ristiriita &r : tehtavalista::ristiriidat(m_pohja, mItems, tiedostossa.tehtavat)) {
+            const Ristiriita naytettava = tehtavasaannot::naytettavaRistiriita(r, mItems, tiedostossa.tehtavat);
+            if (tehtavalista::yhdistyy(r.kentta)) {
+                yhdistettavat << naytettava;
+            } else {
+                kysyttavat << naytettava;
+                toisenOtettavat << r;
+            }
+        }
+    }
+    const bool toisenArvot = !ristiriidat::tallennetaankoOmat(kysyttavat, mToDoFile, this);
+    if (toisenArvot) {
+        for (const tehtavalista::Ristiriita &r : std::as_const(toisenOtettavat)) {
+            tehtavalista::otaToisen(mItems, tiedostossa.tehtavat, r);
+        }
+    }
     QList<ToDoItem> yhdistetty = mItems;
     const tehtavalista::Tallennus tallennus = tehtavalista::kirjoitaYhdistaen(mToDoFile, yhdistetty, m_pohja);
-    if (yhdistetty == mItems) {
-        return tallennus;
-    }
-    const QTreeWidgetItem *valittu = valittuRivi();
-    const QString valitunId = valittu ? valittu->text(0) : QString();
-    mItems = std::move(yhdistetty);
-    tyhjennaJaTayta();
-    if (!valitunId.isEmpty()) {
-        const QList<QTreeWidgetItem *> osumat = TehtavaLista->findItems(valitunId, Qt::MatchExactly, 0);
-        if (!osumat.isEmpty()) {
-            TehtavaLista->setCurrentItem(osumat.first());
+    if (yhdistetty != mItems || toisenArvot) {
+        const QTreeWidgetItem *valittu = valittuRivi();
+        const QString valitunId = valittu ? valittu->text(0) : QString();
+        mItems = std::move(yhdistetty);
+        tyhjennaJaTayta();
+        if (!valitunId.isEmpty()) {
+            const QList<QTreeWidgetItem *> osumat = TehtavaLista->findItems(valitunId, Qt::MatchExactly, 0);
+            if (!osumat.isEmpty()) {
+                TehtavaLista->setCurrentItem(osumat.first());
+            }
         }
+    }
+    if (tallennus.onnistui) {
+        ristiriidat::kerroYhdistetyt(yhdistettavat, mToDoFile, this);
     }
     return tallennus;
 }

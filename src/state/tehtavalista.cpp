@@ -467,19 +467,19 @@ const ToDoItem *tunnuksella(const QList<ToDoItem> &tehtavat, qint64 id)
 }
 
 // A task that the user and another window both changed: each field as store::yhdistaArvo takes
-// it, the description line by line, so that the user's task does not put back what the other
-// changed in the fields the user left.
+// it, the one-line texts by store::yhdistaKentta and the description line by line, so that the
+// user's task does not put back what the other changed in the fields the user left.
 ToDoItem yhdistaTehtava(const ToDoItem &p, const ToDoItem &o, const ToDoItem &n)
 {
     ToDoItem t = o;
     t.Valmis = store::yhdistaArvo(p.Valmis, o.Valmis, n.Valmis);
-    t.Nimi = store::yhdistaArvo(p.Nimi, o.Nimi, n.Nimi);
+    t.Nimi = store::yhdistaKentta(p.Nimi, o.Nimi, n.Nimi);
     t.Sisalto = store::yhdistaTeksti(p.Sisalto, o.Sisalto, n.Sisalto);
     t.deadline = store::yhdistaArvo(p.deadline, o.deadline, n.deadline);
-    t.kategoria = store::yhdistaArvo(p.kategoria, o.kategoria, n.kategoria);
+    t.kategoria = store::yhdistaKentta(p.kategoria, o.kategoria, n.kategoria);
     t.luontiaika = store::yhdistaArvo(p.luontiaika, o.luontiaika, n.luontiaika);
     t.valmistumisaika = store::yhdistaArvo(p.valmistumisaika, o.valmistumisaika, n.valmistumisaika);
-    t.asiakas = store::yhdistaArvo(p.asiakas, o.asiakas, n.asiakas);
+    t.asiakas = store::yhdistaKentta(p.asiakas, o.asiakas, n.asiakas);
     t.paivittaistapahtumiin = store::yhdistaArvo(p.paivittaistapahtumiin, o.paivittaistapahtumiin, n.paivittaistapahtumiin);
     t.ilmoitusviesti = store::yhdistaArvo(p.ilmoitusviesti, o.ilmoitusviesti, n.ilmoitusviesti);
     return t;
@@ -503,6 +503,75 @@ QList<ToDoItem> yhdistaMuutokset(const QList<ToDoItem> &pohja, const QList<ToDoI
     }
     annaToistuvilleUudetTunnukset(tulos);
     return tulos;
+}
+
+QList<Ristiriita> ristiriidat(const QList<ToDoItem> &pohja, const QList<ToDoItem> &oma, const QList<ToDoItem> &nyt)
+{
+    QList<Ristiriita> tulos;
+    for (const ToDoItem &o : oma) {
+        const ToDoItem *p = tunnuksella(pohja, o.idnumero);
+        const ToDoItem *n = tunnuksella(nyt, o.idnumero);
+        if (!p || !n || tunnuksella(oma, o.idnumero) != &o) {
+            continue;
+        }
+        const auto lisaa = [&](TehtavanKentta kentta, bool molemmat) {
+            if (molemmat) {
+                tulos.append({o.idnumero, kentta});
+            }
+        };
+        using store::molemmatMuuttivat;
+        lisaa(TehtavanKentta::Nimi, molemmatMuuttivat(p->Nimi, o.Nimi, n->Nimi));
+        lisaa(TehtavanKentta::Sisalto, molemmatMuuttivat(p->Sisalto, o.Sisalto, n->Sisalto));
+        lisaa(TehtavanKentta::Valmis, molemmatMuuttivat(p->Valmis, o.Valmis, n->Valmis));
+        lisaa(TehtavanKentta::Deadline, molemmatMuuttivat(p->deadline, o.deadline, n->deadline));
+        lisaa(TehtavanKentta::Kategoria, molemmatMuuttivat(p->kategoria, o.kategoria, n->kategoria));
+        lisaa(TehtavanKentta::Asiakas, molemmatMuuttivat(p->asiakas, o.asiakas, n->asiakas));
+        lisaa(TehtavanKentta::Paivittaistapahtumiin, molemmatMuuttivat(p->paivittaistapahtumiin, o.paivittaistapahtumiin, n->paivittaistapahtumiin));
+        lisaa(TehtavanKentta::Ilmoitusviesti, molemmatMuuttivat(p->ilmoitusviesti, o.ilmoitusviesti, n->ilmoitusviesti));
+    }
+    return tulos;
+}
+
+bool yhdistyy(TehtavanKentta kentta)
+{
+    return kentta == TehtavanKentta::Nimi || kentta == TehtavanKentta::Sisalto || kentta == TehtavanKentta::Kategoria || kentta == TehtavanKentta::Asiakas;
+}
+
+void otaToisen(QList<ToDoItem> &oma, const QList<ToDoItem> &nyt, const Ristiriita &ristiriita)
+{
+    const ToDoItem *n = tunnuksella(nyt, ristiriita.idnumero);
+    const qsizetype i = mikaTehtava(oma, ristiriita.idnumero);
+    if (!n || i < 0) {
+        return;
+    }
+    ToDoItem &o = oma[i];
+    switch (ristiriita.kentta) {
+    case TehtavanKentta::Nimi:
+        o.Nimi = n->Nimi;
+        break;
+    case TehtavanKentta::Sisalto:
+        o.Sisalto = n->Sisalto;
+        break;
+    case TehtavanKentta::Valmis:
+        o.Valmis = n->Valmis;
+        o.valmistumisaika = n->valmistumisaika;
+        break;
+    case TehtavanKentta::Deadline:
+        o.deadline = n->deadline;
+        break;
+    case TehtavanKentta::Kategoria:
+        o.kategoria = n->kategoria;
+        break;
+    case TehtavanKentta::Asiakas:
+        o.asiakas = n->asiakas;
+        break;
+    case TehtavanKentta::Paivittaistapahtumiin:
+        o.paivittaistapahtumiin = n->paivittaistapahtumiin;
+        break;
+    case TehtavanKentta::Ilmoitusviesti:
+        o.ilmoitusviesti = n->ilmoitusviesti;
+        break;
+    }
 }
 
 bool asetettu(const std::optional<platform::Date> &paiva)

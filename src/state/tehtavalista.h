@@ -120,9 +120,31 @@ void annaToistuvilleUudetTunnukset(QList<ToDoItem> &tehtavat);
 // The tasks a window writes: its own `oma`, with the file's tasks as they are now (`nyt`) wherever
 // the user left a task as the window read or last wrote it (`pohja`), tasks matched by id
 // (store::yhdistaMuutokset). A task that both changed takes the other's change in every field the
-// user left, and the lines of both in its description. A task another window added under an id
-// the user also gave a new task keeps it, and the user's task gets the next free id.
+// user left, both values of a one-line text both changed (store::yhdistaKentta), and the lines of
+// both in its description; of any other field both changed, the user's (ristiriidat names them).
+// A task another window added under an id the user also gave a new task keeps it, and the user's
+// task gets the next free id.
 [[nodiscard]] QList<ToDoItem> yhdistaMuutokset(const QList<ToDoItem> &pohja, const QList<ToDoItem> &oma, const QList<ToDoItem> &nyt);
+
+// The fields of a task that a user changes.
+enum class TehtavanKentta { Nimi, Sisalto, Valmis, Deadline, Kategoria, Asiakas, Paivittaistapahtumiin, Ilmoitusviesti };
+// A field of a task, known by its id, that the user and another window or program both changed
+// since the window read the list, each to a value of its own (store::molemmatMuuttivat).
+struct Ristiriita {
+    qint64 idnumero = 0;
+    TehtavanKentta kentta = TehtavanKentta::Nimi;
+
+    friend bool operator==(const Ristiriita &, const Ristiriita &) = default;
+};
+// The fields that both changed in the tasks the three lists hold under one id each, in the user's
+// task order and each task's fields in the order above.
+[[nodiscard]] QList<Ristiriita> ristiriidat(const QList<ToDoItem> &pohja, const QList<ToDoItem> &oma, const QList<ToDoItem> &nyt);
+// Whether yhdistaMuutokset keeps both values of the field (its one-line texts and the
+// description); of any other, it keeps the user's.
+[[nodiscard]] bool yhdistyy(TehtavanKentta kentta);
+// The user's task of the conflict takes the other's value of the field (a task done, its time of
+// completion with it): the user's answer to keep the other's.
+void otaToisen(QList<ToDoItem> &oma, const QList<ToDoItem> &nyt, const Ristiriita &ristiriita);
 
 // Whether a date counts as set where the program tests one: a date count of 0 (what a file's
 // unreadable date text gives) is written back as it was but counts as none.

@@ -526,8 +526,8 @@ TEST_F(Tehtavaikkuna, ASaveKeepsWhatAnotherWindowSavedMeanwhile)
 
 // Two to-do windows on one file change one task, each in its own fields (or in one text), the
 // second saving first. The first window's save keeps the second's change in every field the first
-// left as it read it, and both windows' lines of the description; the calendars show the task as
-// saved.
+// left as it read it, and both windows' lines of the description, told once; the calendars show
+// the task as saved.
 TEST_F(Tehtavaikkuna, OneTaskChangedInTwoWindowsKeepsTheChangesOfBoth)
 {
     enum class Kentta { Ei, Nimi, Asiakas, Kuvaus, Valmis };
@@ -635,7 +635,9 @@ TEST_F(Tehtavaikkuna, OneTaskChangedInTwoWindowsKeepsTheChangesOfBoth)
         EXPECT_EQ(tallessa.Sisalto, c.tallessa.Sisalto);
         EXPECT_EQ(tallessa.Valmis, c.tallessa.Valmis);
         EXPECT_EQ(luku.tehtavat.at(1).Nimi, u"B"_s);
-        EXPECT_TRUE(viestit.isEmpty()) << viestit.join(u'\n').toStdString();
+        // Lines both added to one description are told of, as the memo tells of them.
+        const bool samaKentta = c.toisen.kentta == c.ensimmaisen.kentta && c.toisen.kentta != Kentta::Ei;
+        EXPECT_EQ(viestit.size(), samaKentta ? 1 : 0) << viestit.join(u'\n').toStdString();
         viestit.clear();
     }
 }
@@ -2949,5 +2951,141 @@ TEST_F(Tehtavaikkuna, WhereNobodyAnswersWhatTheCloseWouldStoreIsStoredWithoutTou
         EXPECT_EQ(tallessa(), c.tallessa);
         EXPECT_EQ(viestit, QStringList());
         delete ikkuna.data();
+    }
+}
+
+// Each field of a task is written only over what the window read. The table: a field, who changed
+// it since the window read the list (this window, another to-do window, another program writing
+// the file, or this window and another), and how this window stores (its save, its close, where
+// nobody answers). A field this window left stays as the other stored it (this window then
+// changes the category, so that it writes); a one-line text both changed keeps both values, told
+// once; a deadline both changed is asked about, and the answer stands: the user's, or the other's,
+// which the window then shows. Where nobody answers, nothing is asked and the user's stands.
+TEST_F(Tehtavaikkuna, EachFieldOfATaskIsWrittenOnlyOverWhatTheWindowRead)
+{
+    enum class Kentta { Nimi, Asiakas, Deadline };
+    enum class Kuka { Tama, ToinenIkkuna, ToinenOhjelma, TamaJaToinenIkkuna, TamaJaToinenOhjelma };
+    enum class Loppu { Tallennus, Sulku, Vastaamatta };
+    using enum Kuka;
+    struct Case {
+        const char *name;
+        Kentta kentta;
+        Kuka kuka;
+        platform::dialogs::Button vastaus; // to the question, where one is asked
+        QString tallessa; // the field as the file holds it then
+        int viesteja; // told or asked, where anyone answers
+    };
+    using platform::dialogs::Button;
+    const Case cases[] = {
+        {"the name, this window", Kentta::Nimi, Tama, Button::Action, u"A oma"_s, 0},
+        {"the name, another window", Kentta::Nimi, ToinenIkkuna, Button::Action, u"A toisen"_s, 0},
+        {"the name, another program", Kentta::Nimi, ToinenOhjelma, Button::Action, u"A toisen"_s, 0},
+        {"the name, this window and another", Kentta::Nimi, TamaJaToinenIkkuna, Button::Action, u"A oma / A toisen"_s, 1},
+        {"the name, this window and another program", Kentta::Nimi, TamaJaToinenOhjelma, Button::Action, u"A oma / A toisen"_s, 1},
+        {"the customer, another program", Kentta::Asiakas, ToinenOhjelma, Button::Action, u"Toisen Oy"_s, 0},
+        {"the customer, this window and another program", Kentta::Asiakas, TamaJaToinenOhjelma, Button::Action, u"Oma Oy / Toisen Oy"_s, 1},
+        {"the deadline, this window", Kentta::Deadline, Tama, Button::Action, u"21.1.2027"_s, 0},
+        {"the deadline, another program", Kentta::Deadline, ToinenOhjelma, Button::Action, u"22.1.2027"_s, 0},
+        {"the deadline, this window and another, the user's kept", Kentta::Deadline, TamaJaToinenIkkuna, Button::Action, u"21.1.2027"_s, 1},
+        {"the deadline, this window and another program, the other's kept", Kentta::Deadline, TamaJaToinenOhjelma, Button::Cancel, u"22.1.2027"_s, 1},
+    };
+    const auto tallessa = [](Kentta k) {
+        const tehtavalista::Luku luku = tehtavalista::lueTiedosto(tehtavalista::tallennusPolku());
+        const ToDoItem t = luku.tehtavat.value(0);
+        return k == Kentta::Nimi   ? t.Nimi
+            : k == Kentta::Asiakas ? t.asiakas
+            : t.deadline           ? t.deadline->shortDate() + u' ' + t.deadline->shortTime()
+                                   : QString();
+    };
+    const auto muuta = [this](Kentta k, bool oma) {
+        ikkuna->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(ikkuna));
+        valitse(u"A"_s);
+        switch (k) {
+        case Kentta::Nimi:
+            kirjoitaKenttaan(u"tehtavakentta1"_s, oma ? u"A oma"_s : u"A toisen"_s);
+            break;
+        case Kentta::Asiakas:
+            kirjoitaKenttaan(u"tehtavakentta2"_s, oma ? u"Oma Oy"_s : u"Toisen Oy"_s);
+            break;
+        case Kentta::Deadline:
+            kirjoitaKenttaan(u"tehtavakentta5"_s, oma ? u"21.1.2027"_s : u"22.1.2027"_s);
+            ohjain<QLineEdit>(u"tehtavakentta3"_s)->setFocus();
+            break;
+        }
+        QCoreApplication::processEvents();
+    };
+    for (const Case &c : cases) {
+        for (const Loppu loppu : {Loppu::Tallennus, Loppu::Sulku, Loppu::Vastaamatta}) {
+            SCOPED_TRACE(std::string(c.name) + (loppu == Loppu::Tallennus ? ", saved" : loppu == Loppu::Sulku ? ", closed" : ", nobody answers"));
+            ToDoItem a = tehtava(u"A"_s, 0, Date(2027, 1, 20, 12, 30));
+            a.asiakas = u"Asiakas"_s;
+            kirjoita({a, tehtava(u"B"_s, 1)});
+            viestit.clear();
+            ToDoWindow *tama = avaa();
+            if (c.kuka == ToinenIkkuna || c.kuka == TamaJaToinenIkkuna) {
+                ToDoWindow *toinen = avaa();
+                muuta(c.kentta, false);
+                ASSERT_TRUE(toinen->tallennaTiedosto());
+                delete toinen;
+            } else if (c.kuka == ToinenOhjelma || c.kuka == TamaJaToinenOhjelma) {
+                ToDoItem toisen = a;
+                toisen.Nimi = u"A toisen"_s;
+                toisen.asiakas = u"Toisen Oy"_s;
+                toisen.deadline = Date(2027, 1, 22, 12, 30);
+                ToDoItem vain = a;
+                if (c.kentta == Kentta::Nimi) {
+                    vain.Nimi = toisen.Nimi;
+                } else if (c.kentta == Kentta::Asiakas) {
+                    vain.asiakas = toisen.asiakas;
+                } else {
+                    vain.deadline = toisen.deadline;
+                }
+                kirjoita({vain, tehtava(u"B"_s, 1)});
+            }
+            ikkuna = tama;
+            const bool tamaMuuttaa = c.kuka == Tama || c.kuka == TamaJaToinenIkkuna || c.kuka == TamaJaToinenOhjelma;
+            if (tamaMuuttaa) {
+                muuta(c.kentta, true);
+            } else {
+                valitse(u"A"_s);
+                kirjoitaKenttaan(u"tehtavakentta3"_s, u"Oma kategoria"_s);
+            }
+            viestit.clear();
+            vastaus = c.vastaus;
+            switch (loppu) {
+            case Loppu::Tallennus:
+                EXPECT_TRUE(tama->tallennaTiedosto());
+                break;
+            case Loppu::Sulku:
+                EXPECT_TRUE(tama->close());
+                break;
+            case Loppu::Vastaamatta:
+                platform::dialogs::setUnanswered();
+                tama->storeUnanswered();
+                platform::dialogs::setUnanswered(false);
+                break;
+            }
+            vastaus = Button::Action;
+            const bool vastattu = loppu != Loppu::Vastaamatta;
+            QString odotettu = vastattu || c.vastaus == Button::Action || !tamaMuuttaa ? c.tallessa : u"21.1.2027"_s;
+            if (c.kentta == Kentta::Deadline) {
+                odotettu += u" 12:30:00"_s;
+            }
+            EXPECT_EQ(tallessa(c.kentta), odotettu);
+            EXPECT_EQ(viestit.size(), vastattu ? c.viesteja : 0) << viestit.join(u'\n').toStdString();
+            if (!tamaMuuttaa) {
+                EXPECT_EQ(tehtavalista::lueTiedosto(tehtavalista::tallennusPolku()).tehtavat.value(0).kategoria, u"Oma kategoria"_s);
+            }
+            if (loppu == Loppu::Tallennus) {
+                // The window shows what the file holds, and writes nothing more as it closes.
+                EXPECT_EQ(ohjain<QLineEdit>(u"tehtavakentta1"_s)->text(), tehtavalista::lueTiedosto(tehtavalista::tallennusPolku()).tehtavat.value(0).Nimi);
+                viestit.clear();
+                EXPECT_TRUE(tama->close());
+                EXPECT_EQ(tallessa(c.kentta), odotettu);
+                EXPECT_TRUE(viestit.isEmpty()) << viestit.join(u'\n').toStdString();
+            }
+            delete tama;
+        }
     }
 }

@@ -14,6 +14,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
 using platform::Date;
 
@@ -594,9 +596,104 @@ TEST(ToDoList, AWindowsChangesMergeWithTheFileAsItIsNow)
         {"a task deleted elsewhere stays deleted unless the window changed it", u"A:0 B:1"_s, u"A:0 B2:1"_s, QString(), u"B2:1"_s},
         {"two new tasks of one id: the file's keeps it", u"A:0"_s, u"A:0 Oma:1"_s, u"A:0 Muualta:1"_s, u"A:0 Muualta:1 Oma:2"_s},
         {"the window's order", u"A:0 B:1 C:2"_s, u"C:2 A:0 B:1"_s, u"A:0 B:1 C:2"_s, u"C:2 A:0 B:1"_s},
+        {"a task renamed in both keeps both names, the window's first", u"A:0 B:1"_s, u"A:0 Oma:1"_s, u"A:0 Muualta:1"_s, u"A:0 Oma / Muualta:1"_s},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(kuvaus(tehtavalista::yhdistaMuutokset(tehtavat(c.pohja), tehtavat(c.oma), tehtavat(c.nyt))), c.odotettu);
+    }
+}
+
+// The fields of one task that the window and another window or program both changed, each to its
+// own value: named in the order of the fields; the one-line texts and the description keep both
+// (yhdistyy), the others are asked about, and the answer to keep the other's takes its value.
+TEST(ToDoList, TheFieldsBothChangedAreNamedAndTheOthersValueTakenOnRequest)
+{
+    using tehtavalista::TehtavanKentta;
+    using enum TehtavanKentta;
+    ToDoItem pohja = nimetty(u"A"_s, 0);
+    pohja.Sisalto = u"kuvaus"_s;
+    pohja.deadline = Date(2027, 1, 20, 12, 30, 0);
+    pohja.paivittaistapahtumiin = Date(2027, 1, 20, 0, 0, 0);
+    struct Case {
+        const char *name;
+        std::function<void(ToDoItem &)> oma, toisen;
+        QList<TehtavanKentta> kentat;
+    };
+    const Case cases[] = {
+        {"nothing", [](ToDoItem &) {}, [](ToDoItem &) {}, {}},
+        {"each a field of its own",
+            [](ToDoItem &t) {
+                t.Nimi = u"A oma"_s;
+            },
+            [](ToDoItem &t) {
+                t.deadline = Date(2027, 1, 21, 9, 0, 0);
+            },
+            {}},
+        {"both to one value",
+            [](ToDoItem &t) {
+                t.Nimi = u"Sama"_s;
+            },
+            [](ToDoItem &t) {
+                t.Nimi = u"Sama"_s;
+            },
+            {}},
+        {"the name and the deadline in both",
+            [](ToDoItem &t) {
+                t.Nimi = u"A oma"_s;
+                t.deadline = Date(2027, 1, 20, 0, 0, 0);
+            },
+            [](ToDoItem &t) {
+                t.Nimi = u"A toisen"_s;
+                t.deadline = Date(2027, 1, 21, 9, 0, 0);
+            },
+            {Nimi, Deadline}},
+        {"the description, the customer and the daily-events day in both",
+            [](ToDoItem &t) {
+                t.Sisalto = u"kuvaus\noma"_s;
+                t.asiakas = u"Oma Oy"_s;
+                t.paivittaistapahtumiin = Date(2027, 1, 22, 0, 0, 0);
+            },
+            [](ToDoItem &t) {
+                t.Sisalto = u"kuvaus\ntoisen"_s;
+                t.asiakas = u"Toisen Oy"_s;
+                t.paivittaistapahtumiin.reset();
+            },
+            {Sisalto, Asiakas, Paivittaistapahtumiin}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ToDoItem oma = pohja, toisen = pohja;
+        c.oma(oma);
+        c.toisen(toisen);
+        const QList<ToDoItem> omat {nimetty(u"B"_s, 1), oma};
+        const QList<ToDoItem> nyt {toisen, nimetty(u"B"_s, 1)};
+        const QList<tehtavalista::Ristiriita> ristiriidat = tehtavalista::ristiriidat({pohja, nimetty(u"B"_s, 1)}, omat, nyt);
+        QList<TehtavanKentta> kentat;
+        for (const tehtavalista::Ristiriita &r : ristiriidat) {
+            EXPECT_EQ(r.idnumero, 0);
+            kentat << r.kentta;
+        }
+        EXPECT_EQ(kentat, c.kentat);
+        // The user's answer to keep the other's values: nothing of the task's left to ask about.
+        QList<ToDoItem> vastattu = omat;
+        for (const tehtavalista::Ristiriita &r : ristiriidat) {
+            if (!tehtavalista::yhdistyy(r.kentta)) {
+                tehtavalista::otaToisen(vastattu, nyt, r);
+            }
+        }
+        for (const tehtavalista::Ristiriita &r : tehtavalista::ristiriidat({pohja, nimetty(u"B"_s, 1)}, vastattu, nyt)) {
+            EXPECT_TRUE(tehtavalista::yhdistyy(r.kentta)) << int(r.kentta);
+        }
+        const ToDoItem yhdistetty = tehtavalista::yhdistaMuutokset({pohja, nimetty(u"B"_s, 1)}, vastattu, nyt).at(1);
+        EXPECT_EQ(yhdistetty.deadline, c.kentat.contains(Deadline) || oma.deadline == pohja.deadline ? toisen.deadline : oma.deadline);
+        if (c.kentat.contains(Nimi)) {
+            EXPECT_EQ(yhdistetty.Nimi, u"A oma / A toisen"_s);
+        }
+        if (c.kentat.contains(Sisalto)) {
+            EXPECT_EQ(yhdistetty.Sisalto, u"kuvaus\ntoisen\noma"_s);
+            EXPECT_EQ(yhdistetty.asiakas, u"Oma Oy / Toisen Oy"_s);
+            EXPECT_EQ(yhdistetty.paivittaistapahtumiin, std::nullopt);
+        }
     }
 }
