@@ -77,6 +77,41 @@ bool lisaaToisenRivit(QTextDocument &oma, const QString &pohja, const QString &n
     return !rivit.isEmpty();
 }
 
+namespace
+{
+
+// The entry of `merkinnat` that bears the key, where exactly one does.
+template<typename Avain>
+const TapahtumaMerkinta *avaimella(const QList<TapahtumaMerkinta> &merkinnat, const QString &avain, const Avain &avainOf)
+{
+    const TapahtumaMerkinta *loydetty = nullptr;
+    for (const TapahtumaMerkinta &m : merkinnat) {
+        if (avainOf(m) == avain) {
+            if (loydetty) {
+                return nullptr;
+            }
+            loydetty = &m;
+        }
+    }
+    return loydetty;
+}
+
+} // namespace
+
+TapahtumaMerkinta yhdistaMerkinta(const TapahtumaMerkinta &pohja, const TapahtumaMerkinta &oma, const TapahtumaMerkinta &nyt)
+{
+    return TapahtumaMerkinta {
+        .alkuaika = yhdistaArvo(pohja.alkuaika, oma.alkuaika, nyt.alkuaika),
+        .teksti = yhdistaKentta(pohja.teksti, oma.teksti, nyt.teksti),
+        .muistutus = yhdistaArvo(pohja.muistutus, oma.muistutus, nyt.muistutus),
+        .aani = yhdistaArvo(pohja.aani, oma.aani, nyt.aani),
+        .etukateen = yhdistaArvo(pohja.etukateen, oma.etukateen, nyt.etukateen),
+        .kesto = yhdistaArvo(pohja.kesto, oma.kesto, nyt.kesto),
+        .tunniste = yhdistaArvo(pohja.tunniste, oma.tunniste, nyt.tunniste),
+        .kuvaus = yhdistaTeksti(pohja.kuvaus, oma.kuvaus, nyt.kuvaus),
+    };
+}
+
 PaivaTietue yhdistaTietue(const PaivaTietue &pohja, const PaivaTietue &oma, const PaivaTietue &nyt)
 {
     const auto avain = [](const TapahtumaMerkinta &m) -> QString {
@@ -87,10 +122,25 @@ PaivaTietue yhdistaTietue(const PaivaTietue &pohja, const PaivaTietue &oma, cons
         }
         return u'm' + m.koodattu();
     };
+    QList<TapahtumaMerkinta> tapahtumat = yhdistaMuutokset(pohja.tapahtumat, oma.tapahtumat, nyt.tapahtumat, avain);
+    // yhdistaMuutokset keeps the user's whole entry where both changed it: each field is the one
+    // that changed it, so that the user's entry puts back nothing the other changed.
+    for (TapahtumaMerkinta &m : tapahtumat) {
+        const QString k = avain(m);
+        if (!k.startsWith(u'i')) {
+            continue;
+        }
+        const TapahtumaMerkinta *p = avaimella(pohja.tapahtumat, k, avain);
+        const TapahtumaMerkinta *o = avaimella(oma.tapahtumat, k, avain);
+        const TapahtumaMerkinta *n = avaimella(nyt.tapahtumat, k, avain);
+        if (p && o && n && m == *o && !(*o == *p) && !(*n == *p)) {
+            m = yhdistaMerkinta(*p, *o, *n);
+        }
+    }
     return PaivaTietue {
         oma.avain.isEmpty() ? nyt.avain : oma.avain,
         yhdistaTeksti(pohja.viesti, oma.viesti, nyt.viesti),
-        yhdistaMuutokset(pohja.tapahtumat, oma.tapahtumat, nyt.tapahtumat, avain),
+        std::move(tapahtumat),
     };
 }
 

@@ -61,10 +61,15 @@ inline constexpr QStringView kenttienErotin = u" / ";
 // of the document writes over neither's words. False when the other added none.
 bool lisaaToisenRivit(QTextDocument &oma, const QString &pohja, const QString &nyt);
 
+// An event entry that the user and another changed: field by field, each as yhdistaArvo takes
+// it, its text by yhdistaKentta and its description by yhdistaTeksti.
+[[nodiscard]] TapahtumaMerkinta yhdistaMerkinta(const TapahtumaMerkinta &pohja, const TapahtumaMerkinta &oma, const TapahtumaMerkinta &nyt);
+
 // A day record of the daily event store: the message by yhdistaTeksti, the event entries by
 // yhdistaMuutokset, an entry known by its identifier (the part of field 7 before "|", letter case
-// aside; a colour alone is none) and an entry without one by all its fields. The key is the
-// window's, or the store's when the window's is empty.
+// aside; a colour alone is none) and an entry without one by all its fields; an entry of an
+// identifier that both changed by yhdistaMerkinta. The key is the window's, or the store's when
+// the window's is empty.
 [[nodiscard]] PaivaTietue yhdistaTietue(const PaivaTietue &pohja, const PaivaTietue &oma, const PaivaTietue &nyt);
 
 namespace detail

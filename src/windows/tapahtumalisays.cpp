@@ -1056,9 +1056,31 @@ bool tapahtumalisays::tallennaPaiva(bool paivitaNakymat)
         return true;
     }
     store::Tapahtumavarasto &varasto = m_app.tapahtumavarasto;
+    const bool sisakkainen = m_omaKirjoitus > 0;
     const QScopedValueRollback omaKirjoitus(m_omaKirjoitus, m_omaKirjoitus + 1);
-    const Paiva oma {viestikentta->toPlainText(), rivit()};
+    Paiva oma {viestikentta->toPlainText(), rivit()};
     const Paiva nyt = lueTietue(varasto.tietue(*numero));
+    // Where the user and another window or program both changed one field since the window read
+    // the day, a field that cannot hold both values is asked about first (not again in a store
+    // that the question's own event loop sets off); the others keep both, told once it is stored.
+    const QString tiedosto = platform::folders::preferencesFile(store::Tapahtumavarasto::tiedostonNimi());
+    QList<::Ristiriita> kysyttavat;
+    QList<::Ristiriita> yhdistettavat;
+    QList<tapahtumarivit::RistiriitaSolu> toisenOtettavat;
+    for (const tapahtumarivit::RistiriitaSolu &r : tapahtumarivit::ristiriidat(m_pohja, oma, nyt)) {
+        if (tapahtumarivit::yhdistyy(r.sarake)) {
+            yhdistettavat << tapahtumarivit::naytettavaRistiriita(r, oma, nyt);
+        } else {
+            kysyttavat << tapahtumarivit::naytettavaRistiriita(r, oma, nyt);
+            toisenOtettavat << r;
+        }
+    }
+    const bool toisenArvot = !sisakkainen && !ristiriidat::tallennetaankoOmat(kysyttavat, tiedosto, this);
+    if (toisenArvot) {
+        for (const tapahtumarivit::RistiriitaSolu &r : std::as_const(toisenOtettavat)) {
+            tapahtumarivit::otaToisen(oma, nyt, r);
+        }
+    }
     const Paiva yhdistetty = yhdistaPaiva(m_pohja, oma, nyt);
     // A day that reads as the store has it is not written, so that its record keeps its bytes,
     // those of an entry in a shorter form the store reads among them.
@@ -1090,14 +1112,23 @@ bool tapahtumalisays::tallennaPaiva(bool paivitaNakymat)
         PushButton5->setText(text::t(u"globaalitTermit.Paivita"));
     }
     // The window shows what the store holds: the user's edits with what others wrote meanwhile.
-    if (tallessa.rivit != oma.rivit) {
+    if (tallessa.rivit != rivit()) {
+        const int valittu = valittuRivi();
+        const Rivi ennen = valittu >= 0 ? rivi(valittu) : Rivi {};
         naytaRivit(tallessa.rivit);
+        // The chosen event's fields show it as stored, the other's values taken among them.
+        if (valittuRivi() >= 0 && rivi(valittuRivi()) != ennen && !platform::dialogs::unanswered()) {
+            LBtapahtumat_Change();
+        }
     }
-    if (tallessa.viesti != oma.viesti) {
+    if (tallessa.viesti != viestikentta->toPlainText()) {
         asetaViesti(tallessa.viesti);
     }
     if (paivitaNakymat) {
         paivitaPikkukalenteri();
+    }
+    if (kirjoitettu && !sisakkainen) {
+        ristiriidat::kerroYhdistetyt(yhdistettavat, tiedosto, this);
     }
     return kirjoitettu;
 }

@@ -4,6 +4,7 @@
 #include "platform/numbertext.h"
 #include "store/tunniste.h"
 #include "store/yhdistys.h"
+#include "text/catalog.h"
 
 #include <algorithm>
 #include <cmath>
@@ -42,33 +43,25 @@ bool onHeksa(QChar c)
     return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
 }
 
-// The row of `rivit` that bears the identifier, where exactly one does.
-const Rivi *tunnisteella(const QList<Rivi> &rivit, const QString &tunniste)
+// The index of the row of `rivit` that bears the identifier, where exactly one does; else -1.
+qsizetype tunnisteenRivi(const QList<Rivi> &rivit, const QString &tunniste)
 {
-    const Rivi *loydetty = nullptr;
-    for (const Rivi &r : rivit) {
-        if (store::samaTunniste(r[TunnisteSarake], tunniste)) {
-            if (loydetty) {
-                return nullptr;
+    qsizetype loydetty = -1;
+    for (qsizetype i = 0; i < rivit.size(); ++i) {
+        if (store::samaTunniste(rivit.at(i)[TunnisteSarake], tunniste)) {
+            if (loydetty >= 0) {
+                return -1;
             }
-            loydetty = &r;
+            loydetty = i;
         }
     }
     return loydetty;
 }
 
-// An event that the user and another part both changed (the hour grid moved it, the user retyped
-// its text): each cell as store::yhdistaArvo takes it, the description line by line, so that the
-// user's row does not put back what the other changed in the cells the user left.
-Rivi yhdistaRivi(const Rivi &pohja, const Rivi &oma, const Rivi &nyt)
+const Rivi *tunnisteella(const QList<Rivi> &rivit, const QString &tunniste)
 {
-    Rivi tulos;
-    for (std::size_t i = 0; i < tulos.size(); ++i) {
-        tulos[i] = store::yhdistaArvo(pohja[i], oma[i], nyt[i]);
-    }
-    tulos[KuvausSarake] = returnitErikoismerkeiksi(store::yhdistaTeksti(
-        erikoismerkitReturneiksi(pohja[KuvausSarake]), erikoismerkitReturneiksi(oma[KuvausSarake]), erikoismerkitReturneiksi(nyt[KuvausSarake])));
-    return tulos;
+    const qsizetype i = tunnisteenRivi(rivit, tunniste);
+    return i < 0 ? nullptr : &rivit.at(i);
 }
 
 } // namespace
@@ -176,17 +169,7 @@ Paiva yhdistaPaiva(const Paiva &pohja, const Paiva &oma, const Paiva &nyt)
     Paiva tulos {yhdistetty.viesti, {}};
     tulos.rivit.reserve(yhdistetty.tapahtumat.size());
     for (const store::TapahtumaMerkinta &m : yhdistetty.tapahtumat) {
-        Rivi rivi = riviMerkinnasta(m);
-        // The store's rules keep the user's whole entry where both changed it.
-        if (!rivi[TunnisteSarake].isEmpty()) {
-            const Rivi *p = tunnisteella(pohja.rivit, rivi[TunnisteSarake]);
-            const Rivi *o = tunnisteella(oma.rivit, rivi[TunnisteSarake]);
-            const Rivi *n = tunnisteella(nyt.rivit, rivi[TunnisteSarake]);
-            if (p && o && n && rivi == *o && *o != *p && *n != *p) {
-                rivi = yhdistaRivi(*p, *o, *n);
-            }
-        }
-        tulos.rivit.append(std::move(rivi));
+        tulos.rivit.append(riviMerkinnasta(m));
     }
     lajittele(tulos.rivit);
     return tulos;
@@ -199,6 +182,92 @@ QString paivaAvainKentasta(QStringView pvkentta)
         return {};
     }
     return osat.at(2).toString() + kaksiNumeroa(kokonaisluku(osat.at(1))) + kaksiNumeroa(kokonaisluku(osat.at(0)));
+}
+
+QList<RistiriitaSolu> ristiriidat(const Paiva &pohja, const Paiva &oma, const Paiva &nyt)
+{
+    QList<RistiriitaSolu> tulos;
+    if (store::molemmatMuuttivat(pohja.viesti, oma.viesti, nyt.viesti)) {
+        tulos.append(RistiriitaSolu {});
+    }
+    for (const Rivi &o : oma.rivit) {
+        const QString &tunniste = o[TunnisteSarake];
+        if (tunniste.isEmpty()) {
+            continue;
+        }
+        const Rivi *p = tunnisteella(pohja.rivit, tunniste);
+        const Rivi *n = tunnisteella(nyt.rivit, tunniste);
+        if (!p || !n || tunnisteella(oma.rivit, tunniste) != &o) {
+            continue;
+        }
+        for (int sarake = 0; sarake < Sarakkeita; ++sarake) {
+            const auto i = std::size_t(sarake);
+            if (sarake != TunnisteSarake && store::molemmatMuuttivat((*p)[i], o[i], (*n)[i])) {
+                tulos.append({tunniste, sarake});
+            }
+        }
+    }
+    return tulos;
+}
+
+bool yhdistyy(int sarake)
+{
+    return sarake == TekstiSarake || sarake == KuvausSarake || sarake == Sarakkeita;
+}
+
+void otaToisen(Paiva &oma, const Paiva &nyt, const RistiriitaSolu &ristiriita)
+{
+    if (ristiriita.tunniste.isEmpty()) {
+        oma.viesti = nyt.viesti;
+        return;
+    }
+    const Rivi *n = tunnisteella(nyt.rivit, ristiriita.tunniste);
+    const qsizetype o = tunnisteenRivi(oma.rivit, ristiriita.tunniste);
+    if (n && o >= 0 && ristiriita.sarake >= 0 && ristiriita.sarake < Sarakkeita) {
+        oma.rivit[o][std::size_t(ristiriita.sarake)] = (*n)[std::size_t(ristiriita.sarake)];
+    }
+}
+
+::Ristiriita naytettavaRistiriita(const RistiriitaSolu &ristiriita, const Paiva &oma, const Paiva &nyt)
+{
+    if (ristiriita.tunniste.isEmpty()) {
+        return {
+            .tietue = text::t(u"tapahtumalisays.kRistiriidanPaiva"), .kentta = text::t(u"tapahtumalisays.kViesti"), .oma = oma.viesti, .toisen = nyt.viesti};
+    }
+    const Rivi *o = tunnisteella(oma.rivit, ristiriita.tunniste);
+    const Rivi *n = tunnisteella(nyt.rivit, ristiriita.tunniste);
+    if (!o || !n || ristiriita.sarake < 0 || ristiriita.sarake >= Sarakkeita) {
+        return {};
+    }
+    const auto arvo = [&ristiriita](const Rivi &r) {
+        const QString &solu = r[std::size_t(ristiriita.sarake)];
+        switch (ristiriita.sarake) {
+        case MuistutusSarake:
+        case AaniSarake:
+            return text::t(arvoTotuusarvoksi(solu) ? u"ristiriidat.kKylla" : u"ristiriidat.kEi");
+        case KestoSarake: {
+            const Kentat kesto = kestoKentiksi(solu);
+            return solu.isEmpty() ? QString() : text::t(u"tapahtumalisays.kKestoArvo", {kokonaislukuna(kesto.tunnit), minuutitNormaaliksi(kesto.minuutit)});
+        }
+        case KuvausSarake:
+            return erikoismerkitReturneiksi(solu);
+        default:
+            return solu;
+        }
+    };
+    static constexpr std::array<QStringView, Sarakkeita> otsakkeet = {u"globaalitTermit.Aika",
+        u"globaalitTermit.Tapahtuma",
+        u"globaalitTermit.Muistutus",
+        u"globaalitTermit.Myos_aanella",
+        u"tapahtumalisays.kEtukateen",
+        u"globaalitTermit.Kestoaika",
+        QStringView(),
+        u"globaalitTermit.Kuvaus",
+        u"globaalitTermit.Vari"};
+    return {.tietue = text::t(u"tapahtumalisays.kRistiriidanTapahtuma", {(*o)[AikaSarake] + u' ' + (*o)[TekstiSarake]}),
+        .kentta = text::t(otsakkeet[std::size_t(ristiriita.sarake)]),
+        .oma = arvo(*o),
+        .toisen = arvo(*n)};
 }
 
 bool samaPaiva(const Paiva &a, const Paiva &b)

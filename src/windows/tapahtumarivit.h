@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/paivatietue.h"
+#include "ui/ristiriidat.h"
 
 #include <QList>
 #include <QString>
@@ -78,6 +79,27 @@ void lajittele(QList<Rivi> &rivit);
 // rules (store::yhdistaTietue: an entry known by its identifier). The rows come sorted by start
 // time.
 [[nodiscard]] Paiva yhdistaPaiva(const Paiva &pohja, const Paiva &oma, const Paiva &nyt);
+// A cell of an event, known by its identifier, or the day's message (no identifier, Sarakkeita
+// for the cell), that the user and another window or program both changed since the window read
+// the day, each to a value of its own (store::molemmatMuuttivat).
+struct RistiriitaSolu {
+    QString tunniste;
+    int sarake = Sarakkeita;
+
+    friend bool operator==(const RistiriitaSolu &, const RistiriitaSolu &) = default;
+};
+// The message, then the cells of the user's rows that the three days hold under one identifier
+// each, in the user's row order and each row's cells in column order.
+[[nodiscard]] QList<RistiriitaSolu> ristiriidat(const Paiva &pohja, const Paiva &oma, const Paiva &nyt);
+// Whether yhdistaPaiva keeps both values of the cell (the event's text, its description, the
+// message); of any other cell it keeps the user's.
+[[nodiscard]] bool yhdistyy(int sarake);
+// The user's day takes the other's value of the cell: the user's answer to keep the other's.
+void otaToisen(Paiva &oma, const Paiva &nyt, const RistiriitaSolu &ristiriita);
+// The cell as the day entry asks about it or tells of it: the event by its time and text in the
+// window, the cell by the heading of its field, the values as the fields show them.
+[[nodiscard]] ::Ristiriita naytettavaRistiriita(const RistiriitaSolu &ristiriita, const Paiva &oma, const Paiva &nyt);
+
 // Whether two days hold the same message and the same rows, in whatever order.
 [[nodiscard]] bool samaPaiva(const Paiva &a, const Paiva &b);
 // The date key of the window's date field DD.MM.YYYY: the year as written, then month and day in

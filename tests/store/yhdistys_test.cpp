@@ -7,6 +7,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
 
 namespace
@@ -168,6 +170,86 @@ TEST(Yhdistys, TheUsersDocumentTakesInTheLinesTheOtherAdded)
     }
 }
 
+// An event entry both changed, as another program and the program change one file: each field as
+// the side that changed it left it; where both changed its text, both texts, the user's first; its
+// description by lines; any other field both changed, the user's.
+TEST(Yhdistys, AnEntryBothChangedKeepsEachSidesFields)
+{
+    const store::TapahtumaMerkinta pohja {
+        .alkuaika = u"10:00"_s, .teksti = u"Palaveri"_s, .muistutus = u"0"_s, .kesto = u"PT1H"_s, .tunniste = u"id-palaveri"_s, .kuvaus = u"asialista"_s};
+    struct Case {
+        const char *name;
+        std::function<void(store::TapahtumaMerkinta &)> oma, toisen, odotettu;
+    };
+    const Case cases[] = {
+        {"the time in one, the text in the other",
+            [](auto &m) {
+                m.alkuaika = u"11:00"_s;
+            },
+            [](auto &m) {
+                m.teksti = u"Palaveri B"_s;
+            },
+            [](auto &m) {
+                m.alkuaika = u"11:00"_s;
+                m.teksti = u"Palaveri B"_s;
+            }},
+        {"the text in both",
+            [](auto &m) {
+                m.teksti = u"Palaveri OMA"_s;
+            },
+            [](auto &m) {
+                m.teksti = u"Palaveri TOINEN"_s;
+            },
+            [](auto &m) {
+                m.teksti = u"Palaveri OMA / Palaveri TOINEN"_s;
+            }},
+        {"a line of the description in each",
+            [](auto &m) {
+                m.kuvaus = u"asialista\noma"_s;
+            },
+            [](auto &m) {
+                m.kuvaus = u"asialista\ntoinen"_s;
+            },
+            [](auto &m) {
+                m.kuvaus = u"asialista\ntoinen\noma"_s;
+            }},
+        {"the time in both",
+            [](auto &m) {
+                m.alkuaika = u"11:00"_s;
+            },
+            [](auto &m) {
+                m.alkuaika = u"12:00"_s;
+            },
+            [](auto &m) {
+                m.alkuaika = u"11:00"_s;
+            }},
+        {"the reminder in one, the duration in the other",
+            [](auto &m) {
+                m.muistutus = u"1"_s;
+            },
+            [](auto &m) {
+                m.kesto = u"PT2H"_s;
+            },
+            [](auto &m) {
+                m.muistutus = u"1"_s;
+                m.kesto = u"PT2H"_s;
+            }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        store::TapahtumaMerkinta oma = pohja, nyt = pohja, odotettu = pohja;
+        c.oma(oma);
+        c.toisen(nyt);
+        c.odotettu(odotettu);
+        EXPECT_EQ(store::yhdistaMerkinta(pohja, oma, nyt), odotettu);
+        const auto paiva = [](const store::TapahtumaMerkinta &m) {
+            return store::PaivaTietue {
+                u"20261221"_s, QString(), {m, store::TapahtumaMerkinta {.alkuaika = u"14:00"_s, .teksti = u"Kahvi"_s, .tunniste = u"id-kahvi"_s}}};
+        };
+        EXPECT_EQ(store::yhdistaTietue(paiva(pohja), paiva(oma), paiva(nyt)), paiva(odotettu));
+    }
+}
+
 TEST(Yhdistys, DayRecordsMatchEntriesByIdentifier)
 {
     const auto merkinta = [](const QString &aika, const QString &teksti, const QString &tunniste) {
@@ -184,11 +266,12 @@ TEST(Yhdistys, DayRecordsMatchEntriesByIdentifier)
         QList<store::TapahtumaMerkinta> odotettu;
     };
     const Case cases[] = {
+        // One entry, which both changed: the user's colour, the other's time.
         {"a colour is no part of the identifier",
             {merkinta(u"10:00"_s, u"A"_s, u"id1|&hFF0000"_s)},
             {merkinta(u"10:00"_s, u"A"_s, u"id1|&h00FF00"_s)},
             {merkinta(u"11:00"_s, u"A"_s, u"id1|&hFF0000"_s)},
-            {merkinta(u"10:00"_s, u"A"_s, u"id1|&h00FF00"_s)}},
+            {merkinta(u"11:00"_s, u"A"_s, u"id1|&h00FF00"_s)}},
         {"letter case is no part of it",
             {merkinta(u"10:00"_s, u"A"_s, u"abc-DEF"_s)},
             {merkinta(u"10:00"_s, u"A"_s, u"abc-DEF"_s)},

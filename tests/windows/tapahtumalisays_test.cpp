@@ -1942,3 +1942,130 @@ TEST_F(Tapahtumalisays, ADayStepRunsOnTheReleaseEvenOutsideItsButton)
     EXPECT_EQ(w->PainikekangasMouseDown, -1);
     EXPECT_FALSE(framedGreen());
 }
+
+// Each field of an event, and the day's message, is written only over what the window read. The
+// table: a field (the event's text, its start time, the message), who changed it since the window
+// read the day (this window, another part of the program storing the day as the hour grid does,
+// another program writing the store's file, or this window and another), and how the window stores
+// (its own store: an event moved from the fields into the list, the message at the close; or where
+// nobody answers). The window's change is typed first, the other's stored while the window holds
+// it unstored. A field the window left stays as the other stored it (the window then changes the
+// other event); an event's text or the message both changed keeps both, told once; a start time
+// both changed is asked about, and the answer stands. Where nobody answers, nothing is asked and
+// the user's time stands.
+TEST_F(Tapahtumalisays, EachFieldOfAnEventIsWrittenOnlyOverWhatTheWindowRead)
+{
+    enum class Kentta { Teksti, Aika, Viesti };
+    enum class Kuka { Tama, ToinenOsa, ToinenOhjelma, TamaJaToinenOsa, TamaJaToinenOhjelma };
+    using enum Kuka;
+    using platform::dialogs::Button;
+    struct Case {
+        const char *name;
+        Kentta kentta;
+        Kuka kuka;
+        Button vastaus;
+        QString tallessa; // the field as stored then
+        int viesteja;
+    };
+    const Case cases[] = {
+        {"the text, this window", Kentta::Teksti, Tama, Button::Action, u"Palaveri OMA"_s, 0},
+        {"the text, another part", Kentta::Teksti, ToinenOsa, Button::Action, u"Palaveri TOINEN"_s, 0},
+        {"the text, another program", Kentta::Teksti, ToinenOhjelma, Button::Action, u"Palaveri TOINEN"_s, 0},
+        {"the text, this window and another part", Kentta::Teksti, TamaJaToinenOsa, Button::Action, u"Palaveri OMA / Palaveri TOINEN"_s, 1},
+        {"the text, this window and another program", Kentta::Teksti, TamaJaToinenOhjelma, Button::Action, u"Palaveri OMA / Palaveri TOINEN"_s, 1},
+        {"the time, another part", Kentta::Aika, ToinenOsa, Button::Action, u"12:00"_s, 0},
+        {"the time, this window and another part, the user's kept", Kentta::Aika, TamaJaToinenOsa, Button::Action, u"11:00"_s, 1},
+        {"the time, this window and another program, the other's kept", Kentta::Aika, TamaJaToinenOhjelma, Button::Cancel, u"12:00"_s, 1},
+        {"the message, another program", Kentta::Viesti, ToinenOhjelma, Button::Action, u"Talvi\ntoisen"_s, 0},
+        {"the message, this window and another program", Kentta::Viesti, TamaJaToinenOhjelma, Button::Action, u"Talvi\ntoisen\noma"_s, 1},
+    };
+    const QString luettu = u"20261221"_s + P + u"Talvi"_s + P
+        + entry({u"10:00"_s, u"Palaveri"_s, u"0"_s, u"0"_s, u"0"_s, u"PT1H"_s, u"id-palaveri-1"_s, QString()}) + M
+        + entry({u"14:00"_s, u"Kahvi"_s, u"0"_s, u"0"_s, u"0"_s, u"PT1H"_s, u"id-kahvi-0001"_s, QString()});
+    const platform::Date paiva(2026, 12, 21);
+    for (const Case &c : cases) {
+        for (const bool vastaamatta : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (vastaamatta ? ", nobody answers" : ", stored"));
+            ASSERT_TRUE(app.tapahtumavarasto.korvaaKaikki(luettu));
+            ASSERT_TRUE(app.tapahtumavarasto.odotaTallennus());
+            tapahtumalisays *w = open(u"21.12.2026"_s, 0);
+            ASSERT_NE(w, nullptr);
+            messages.clear();
+            const bool tamaMuuttaa = c.kuka == Tama || c.kuka == TamaJaToinenOsa || c.kuka == TamaJaToinenOhjelma;
+            // The window's own change, held unstored: typed into the message, or into the fields of
+            // an event chosen in the list.
+            if (c.kentta == Kentta::Viesti && tamaMuuttaa) {
+                textEdit(w, u"viestikentta")->setFocus(Qt::MouseFocusReason);
+                textEdit(w, u"viestikentta")->moveCursor(QTextCursor::End);
+                QTest::keyClick(textEdit(w, u"viestikentta"), Qt::Key_Return);
+                QTest::keyClicks(textEdit(w, u"viestikentta"), u"oma"_s);
+            } else {
+                pressToolbar(w, 1);
+                clickRow(w->LBtapahtumat, tamaMuuttaa ? 0 : 1);
+                ASSERT_EQ(label(w, u"UIDnumero")->text(), tamaMuuttaa ? u"id-palaveri-1"_s : u"id-kahvi-0001"_s);
+                if (!tamaMuuttaa) {
+                    typeInto(lineEdit(w, u"tapahtumakentta"), u"Kahvi ja pulla"_s);
+                } else if (c.kentta == Kentta::Teksti) {
+                    typeInto(lineEdit(w, u"tapahtumakentta"), u"Palaveri OMA"_s);
+                } else {
+                    typeInto(w->klotunnitkentta[0], u"11"_s);
+                }
+            }
+            // The other's change of the day as stored now.
+            if (c.kuka != Tama) {
+                tapahtumarivit::Paiva toisen = tapahtumarivit::lueTietue(app.tapahtumavarasto.paivanTietue(paiva));
+                for (Rivi &r : toisen.rivit) {
+                    if (r[TunnisteSarake] == u"id-palaveri-1"_s && c.kentta == Kentta::Teksti) {
+                        r[TekstiSarake] = u"Palaveri TOINEN"_s;
+                    } else if (r[TunnisteSarake] == u"id-palaveri-1"_s && c.kentta == Kentta::Aika) {
+                        r[AikaSarake] = u"12:00"_s;
+                    }
+                }
+                if (c.kentta == Kentta::Viesti) {
+                    toisen.viesti += u"\ntoisen"_s;
+                }
+                const store::PaivaTietue tietue = tapahtumarivit::kokoaTietue(u"20261221"_s, toisen.viesti, toisen.rivit);
+                if (c.kuka == ToinenOhjelma || c.kuka == TamaJaToinenOhjelma) {
+                    ASSERT_TRUE(platform::textfile::write(platform::folders::preferencesFile(store::Tapahtumavarasto::tiedostonNimi()), tietue.koodattu()));
+                    app.tapahtumavarasto.otaTiedostonMuutokset();
+                } else {
+                    ASSERT_TRUE(app.tapahtumavarasto.paivitaTapahtumaRivi(tietue));
+                }
+            }
+            answer = c.vastaus;
+            if (vastaamatta) {
+                platform::dialogs::setUnanswered();
+                {
+                    const testing_support::DisplayWatch naytto;
+                    w->storeUnanswered();
+                    EXPECT_EQ(naytto.seen, QStringList());
+                }
+                EXPECT_TRUE(w->close());
+                platform::dialogs::setUnanswered(false);
+            } else {
+                if (c.kentta != Kentta::Viesti || !tamaMuuttaa) {
+                    QTest::mouseClick(pushButton(w, u"PushButton1"), Qt::LeftButton);
+                }
+                EXPECT_TRUE(w->close());
+            }
+            answer = Button::Action;
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            ASSERT_EQ(window(), nullptr);
+            ASSERT_TRUE(app.tapahtumavarasto.odotaTallennus());
+            const tapahtumarivit::Paiva tallessa = tapahtumarivit::lueTietue(app.tapahtumavarasto.paivanTietue(paiva));
+            QString arvo = tallessa.viesti;
+            for (const Rivi &r : tallessa.rivit) {
+                if (r[TunnisteSarake] == u"id-palaveri-1"_s && c.kentta != Kentta::Viesti) {
+                    arvo = c.kentta == Kentta::Teksti ? r[TekstiSarake] : r[AikaSarake];
+                }
+            }
+            const QString odotettu = vastaamatta && c.kentta == Kentta::Aika && tamaMuuttaa ? u"11:00"_s : c.tallessa;
+            EXPECT_EQ(arvo, odotettu);
+            // Where nobody answers, nothing is asked; what kept both still goes to the log.
+            EXPECT_EQ(messages.size(), vastaamatta && c.kentta == Kentta::Aika ? 0 : c.viesteja) << messages.join(u'\n').toStdString();
+            if (!tamaMuuttaa && c.kentta != Kentta::Viesti) {
+                EXPECT_TRUE(storeFile().contains(u"Kahvi ja pulla"_s)) << storeFile().toStdString();
+            }
+        }
+    }
+}
