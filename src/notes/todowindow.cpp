@@ -847,12 +847,16 @@ void ToDoWindow::storeUnanswered()
         mToDoFile = tehtavalista::tallennusPolku();
     }
     // Written as the close writes it, leaving the table, the title and the calendars as they stand.
+    // Nobody answers: the user's values stand, and the other's go to the log with the question.
+    const Ristiriidat r = ristiriidatTiedostossa();
+    (void)ristiriidat::tallennetaankoOmat(r.kysyttavat, mToDoFile, this);
     QList<ToDoItem> yhdistetty = mItems;
     const tehtavalista::Tallennus tallennus = tehtavalista::kirjoitaYhdistaen(mToDoFile, yhdistetty, m_pohja);
     if (!tallennus.onnistui) {
         platform::dialogs::tell({.title = u"ToDoWindow.kEiTallennettu", .arguments = {mToDoFile}, .icon = platform::dialogs::Icon::Stop}, this);
         return;
     }
+    ristiriidat::kerroYhdistetyt(r.yhdistettavat, mToDoFile, this);
     mItems = std::move(yhdistetty);
     m_pohja = mItems;
     kerroVahingoittunutKopio(tallennus.vahingoittunutKopio);
@@ -944,30 +948,36 @@ void ToDoWindow::palaaTallennettuun()
     setWindowModified(false);
 }
 
+ToDoWindow::Ristiriidat ToDoWindow::ristiriidatTiedostossa() const
+{
+    Ristiriidat tulos;
+    const tehtavalista::Luku tiedostossa = QFileInfo::exists(mToDoFile) ? tehtavalista::lueTiedosto(mToDoFile) : tehtavalista::Luku {};
+    if (!tiedostossa.onnistui()) {
+        return tulos;
+    }
+    for (const tehtavalista::Ristiriita &r : tehtavalista::ristiriidat(m_pohja, mItems, tiedostossa.tehtavat)) {
+        const Ristiriita naytettava = tehtavasaannot::naytettavaRistiriita(r, mItems, tiedostossa.tehtavat);
+        if (tehtavalista::yhdistyy(r.kentta)) {
+            tulos.yhdistettavat << naytettava;
+        } else {
+            tulos.kysyttavat << naytettava;
+            tulos.toisenOtettavat << r;
+        }
+    }
+    tulos.tiedostossa = tiedostossa.tehtavat;
+    return tulos;
+}
+
 tehtavalista::Tallennus ToDoWindow::kirjoitaYhdistaen()
 {
     // What another window or program wrote into the file since the window read or wrote it is
     // merged in. Where both changed one field of a task, one that cannot hold both values is asked
     // about first; the others keep both, which is told once the list is written.
-    const tehtavalista::Luku tiedostossa = QFileInfo::exists(mToDoFile) ? tehtavalista::lueTiedosto(mToDoFile) : tehtavalista::Luku {};
-    QList<Ristiriita> kysyttavat;
-    QList<Ristiriita> yhdistettavat;
-    QList<tehtavalista::Ristiriita> toisenOtettavat;
-    if (tiedostossa.onnistui()) {
-        for (const tehtavalista::Ristiriita &r : tehtavalista::ristiriidat(m_pohja, mItems, tiedostossa.tehtavat)) {
-            const Ristiriita naytettava = tehtavasaannot::naytettavaRistiriita(r, mItems, tiedostossa.tehtavat);
-            if (tehtavalista::yhdistyy(r.kentta)) {
-                yhdistettavat << naytettava;
-            } else {
-                kysyttavat << naytettava;
-                toisenOtettavat << r;
-            }
-        }
-    }
-    const bool toisenArvot = !ristiriidat::tallennetaankoOmat(kysyttavat, mToDoFile, this);
+    const Ristiriidat r = ristiriidatTiedostossa();
+    const bool toisenArvot = !ristiriidat::tallennetaankoOmat(r.kysyttavat, mToDoFile, this);
     if (toisenArvot) {
-        for (const tehtavalista::Ristiriita &r : std::as_const(toisenOtettavat)) {
-            tehtavalista::otaToisen(mItems, tiedostossa.tehtavat, r);
+        for (const tehtavalista::Ristiriita &toisen : r.toisenOtettavat) {
+            tehtavalista::otaToisen(mItems, r.tiedostossa, toisen);
         }
     }
     QList<ToDoItem> yhdistetty = mItems;
@@ -985,7 +995,7 @@ tehtavalista::Tallennus ToDoWindow::kirjoitaYhdistaen()
         }
     }
     if (tallennus.onnistui) {
-        ristiriidat::kerroYhdistetyt(yhdistettavat, mToDoFile, this);
+        ristiriidat::kerroYhdistetyt(r.yhdistettavat, mToDoFile, this);
     }
     return tallennus;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/window.h"
 #include "state/tehtavalista.h"
+#include "ui/ristiriidat.h"
 
 #include <QList>
 #include <QString>
@@ -146,6 +147,15 @@ private:
     void tyhjennaJaTayta();
     // Writes the file, taking into mItems what was written into it since the list read it.
     tehtavalista::Tallennus kirjoitaYhdistaen();
+    // The fields that the window and the file as it is now both changed since the list read it:
+    // those to ask about (with the file's side of each) and those that keep both values.
+    struct Ristiriidat {
+        QList<Ristiriita> kysyttavat;
+        QList<tehtavalista::Ristiriita> toisenOtettavat;
+        QList<Ristiriita> yhdistettavat;
+        QList<ToDoItem> tiedostossa;
+    };
+    [[nodiscard]] Ristiriidat ristiriidatTiedostossa() const;
     void lajitteleTallennettuun();
     void rakennaPopUpit();
     void teekiirelista();

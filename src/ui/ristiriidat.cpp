@@ -11,7 +11,7 @@ namespace ristiriidat
 
 bool tallennetaankoOmat(const QList<Ristiriita> &kysyttavat, const QString &tiedosto, QWidget *ikkuna)
 {
-    if (kysyttavat.isEmpty() || platform::dialogs::unanswered()) {
+    if (kysyttavat.isEmpty()) {
         return true;
     }
     QStringList rivit;
@@ -25,7 +25,9 @@ bool tallennetaankoOmat(const QList<Ristiriita> &kysyttavat, const QString &tied
                                                                           .action = u"ristiriidat.kTallennaOmat",
                                                                           .cancel = u"ristiriidat.kPidaToisen"},
         ikkuna);
-    return vastaus == platform::dialogs::Button::Action;
+    // Where nobody can answer, the user's values are stored; the other's stand in the log line
+    // that the unanswered question leaves.
+    return platform::dialogs::unanswered() || vastaus == platform::dialogs::Button::Action;
 }
 
 void kerroYhdistetyt(const QList<Ristiriita> &yhdistetyt, const QString &tiedosto, QWidget *ikkuna)

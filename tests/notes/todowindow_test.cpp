@@ -2960,7 +2960,8 @@ TEST_F(Tehtavaikkuna, WhereNobodyAnswersWhatTheCloseWouldStoreIsStoredWithoutTou
 // nobody answers). A field this window left stays as the other stored it (this window then
 // changes the category, so that it writes); a one-line text both changed keeps both values, told
 // once; a deadline both changed is asked about, and the answer stands: the user's, or the other's,
-// which the window then shows. Where nobody answers, nothing is asked and the user's stands.
+// which the window then shows. Where nobody answers, the question goes to the log with both values
+// and the user's stands.
 TEST_F(Tehtavaikkuna, EachFieldOfATaskIsWrittenOnlyOverWhatTheWindowRead)
 {
     enum class Kentta { Nimi, Asiakas, Deadline };
@@ -2973,7 +2974,7 @@ TEST_F(Tehtavaikkuna, EachFieldOfATaskIsWrittenOnlyOverWhatTheWindowRead)
         Kuka kuka;
         platform::dialogs::Button vastaus; // to the question, where one is asked
         QString tallessa; // the field as the file holds it then
-        int viesteja; // told or asked, where anyone answers
+        int viesteja; // told or asked (where nobody answers, logged)
     };
     using platform::dialogs::Button;
     const Case cases[] = {
@@ -3073,7 +3074,8 @@ TEST_F(Tehtavaikkuna, EachFieldOfATaskIsWrittenOnlyOverWhatTheWindowRead)
                 odotettu += u" 12:30:00"_s;
             }
             EXPECT_EQ(tallessa(c.kentta), odotettu);
-            EXPECT_EQ(viestit.size(), vastattu ? c.viesteja : 0) << viestit.join(u'\n').toStdString();
+            // Where nobody answers, the question and what kept both only go to the log.
+            EXPECT_EQ(viestit.size(), c.viesteja) << viestit.join(u'\n').toStdString();
             if (!tamaMuuttaa) {
                 EXPECT_EQ(tehtavalista::lueTiedosto(tehtavalista::tallennusPolku()).tehtavat.value(0).kategoria, u"Oma kategoria"_s);
             }

@@ -1951,8 +1951,8 @@ TEST_F(Tapahtumalisays, ADayStepRunsOnTheReleaseEvenOutsideItsButton)
 // nobody answers). The window's change is typed first, the other's stored while the window holds
 // it unstored. A field the window left stays as the other stored it (the window then changes the
 // other event); an event's text or the message both changed keeps both, told once; a start time
-// both changed is asked about, and the answer stands. Where nobody answers, nothing is asked and
-// the user's time stands.
+// both changed is asked about, and the answer stands. Where nobody answers, the question only goes
+// to the log, with both times, and the user's time stands.
 TEST_F(Tapahtumalisays, EachFieldOfAnEventIsWrittenOnlyOverWhatTheWindowRead)
 {
     enum class Kentta { Teksti, Aika, Viesti };
@@ -2061,8 +2061,8 @@ TEST_F(Tapahtumalisays, EachFieldOfAnEventIsWrittenOnlyOverWhatTheWindowRead)
             }
             const QString odotettu = vastaamatta && c.kentta == Kentta::Aika && tamaMuuttaa ? u"11:00"_s : c.tallessa;
             EXPECT_EQ(arvo, odotettu);
-            // Where nobody answers, nothing is asked; what kept both still goes to the log.
-            EXPECT_EQ(messages.size(), vastaamatta && c.kentta == Kentta::Aika ? 0 : c.viesteja) << messages.join(u'\n').toStdString();
+            // Where nobody answers, the question and what kept both only go to the log.
+            EXPECT_EQ(messages.size(), c.viesteja) << messages.join(u'\n').toStdString();
             if (!tamaMuuttaa && c.kentta != Kentta::Viesti) {
                 EXPECT_TRUE(storeFile().contains(u"Kahvi ja pulla"_s)) << storeFile().toStdString();
             }
