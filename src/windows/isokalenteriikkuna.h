@@ -4,6 +4,7 @@
 #include "canvases/infotekstinisanta.h"
 #include "canvases/paivatapahtumaisanta.h"
 #include "platform/date.h"
+#include "platform/dialogs.h"
 #include "platform/window.h"
 #include "state/nayttoasetukset.h"
 #include "windows/viikkoikkuna.h"
@@ -130,6 +131,7 @@ public:
     // The notes take typing while the field shows its week's note as read or typed.
     void asetaMuistiinpanojenKirjoitettavuus();
     bool TallennaViikkoTeksti(const QByteArray &rtf, const QString &paivays);
+    void kerroYhdistetystaMuistiinpanosta();
     // A note left in tallentamattomat, stored for its week as the shown one is.
     bool tallennaPysakoity(const QString &paivays, const QByteArray &rtf);
     // The shown note and every note left unstored, stored as the window closes; false when one
@@ -262,6 +264,8 @@ public:
     // Each week's note as the window last read or stored it, by week key: a note that another
     // program changed since is not written over.
     QHash<QString, QByteArray> muistiinpanojenPohjat;
+    // That a store took in the lines another window or program added is told once for a week's note.
+    platform::dialogs::TellOnce muistiinpanoYhdistetty;
     // The week whose note the field shows, as read or typed; empty while it shows none.
     QString kentanViikko;
     QString sivuasetukset; // this window's page setup (platform::printing's text form)

@@ -19,6 +19,7 @@
 #include "ui/smartsplitter.h"
 #include "viikkotekstit.h"
 
+#include <QDir>
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QTextCharFormat>
@@ -61,10 +62,11 @@ bool IsoKalenteriIkkuna::tallennaPysakoity(const QString &paivays, const QByteAr
     QByteArray tallennettava = rtf;
     const auto luettu = muistiinpanojenPohjat.constFind(paivays);
     std::optional<QByteArray> pohja = luettu != muistiinpanojenPohjat.cend() ? std::optional(*luettu) : std::nullopt;
+    bool yhdistetty = false;
     const bool tallennettu = viikkotekstit::tallennaYhdistaen(m_app, paivays, [&](const QByteArray &nyt) {
         // As for the shown note: the lines another program added since the week was read are kept.
         if (pohja && nyt != *pohja) {
-            store::lisaaToisenRivit(teksti, viikkotekstit::tekstina(*pohja), viikkotekstit::tekstina(nyt));
+            yhdistetty = store::lisaaToisenRivit(teksti, viikkotekstit::tekstina(*pohja), viikkotekstit::tekstina(nyt)) || yhdistetty;
             tallennettava = platform::rtf::write(teksti);
             pohja = nyt;
         }
@@ -72,6 +74,9 @@ bool IsoKalenteriIkkuna::tallennaPysakoity(const QString &paivays, const QByteAr
     });
     if (tallennettu) {
         muistiinpanojenPohjat.insert(paivays, teksti.toPlainText().isEmpty() ? QByteArray() : tallennettava);
+        if (yhdistetty) {
+            kerroYhdistetystaMuistiinpanosta();
+        }
     }
     return tallennettu;
 }
@@ -414,6 +419,7 @@ void IsoKalenteriIkkuna::HaeViikkoTeksti(const QString &paivays, bool tyhjennaEn
     if (tyhjennaEnsin || ViikkoTekstiKentta->isHidden()) {
         tyhjennaMuistiinpanot();
         kentanViikko.clear();
+        muistiinpanoYhdistetty.over();
     }
     // A hidden field is filled when it is shown; until then the database is left alone.
     if (ViikkoTekstiKentta->isHidden()) {
@@ -471,6 +477,7 @@ bool IsoKalenteriIkkuna::TallennaViikkoTeksti(const QByteArray &rtf, const QStri
     const auto luettu = muistiinpanojenPohjat.constFind(paivays);
     std::optional<QByteArray> pohja = luettu != muistiinpanojenPohjat.cend() ? std::optional(*luettu) : std::nullopt;
     bool jatettiin = false;
+    bool yhdistetty = false;
     const auto yhdista = [&](const QByteArray &nyt) -> std::optional<viikkotekstit::Tallennettava> {
         if (pohja && nyt != *pohja) {
             if (!ViikkoTekstiKenttaaMuutettu) {
@@ -481,6 +488,7 @@ bool IsoKalenteriIkkuna::TallennaViikkoTeksti(const QByteArray &rtf, const QStri
             if (paivays == viikkoAvain()
                 && store::lisaaToisenRivit(*ViikkoTekstiKentta->document(), viikkotekstit::tekstina(*pohja), viikkotekstit::tekstina(nyt))) {
                 tallennettava = platform::rtf::write(*ViikkoTekstiKentta->document());
+                yhdistetty = true;
             }
             pohja = nyt;
         }
@@ -497,7 +505,19 @@ bool IsoKalenteriIkkuna::TallennaViikkoTeksti(const QByteArray &rtf, const QStri
     }
     muistiinpanojenPohjat.insert(paivays, ViikkoTekstiKentta->toPlainText().isEmpty() ? QByteArray() : tallennettava);
     ViikkoTekstiKenttaaMuutettu = false;
+    if (yhdistetty) {
+        kerroYhdistetystaMuistiinpanosta();
+    }
     return true;
+}
+
+void IsoKalenteriIkkuna::kerroYhdistetystaMuistiinpanosta()
+{
+    muistiinpanoYhdistetty.tell({.title = u"IsoKalenteriIkkuna.kMuistiinpanoMuutettu",
+                                    .text = u"IsoKalenteriIkkuna.kMuistiinpanoMuutettuSelitys",
+                                    .arguments = {QDir::toNativeSeparators(viikkotekstit::tiedosto(m_app))},
+                                    .icon = platform::dialogs::Icon::Caution},
+        this);
 }
 
 void IsoKalenteriIkkuna::NaytaViikkoTekstiKentta()

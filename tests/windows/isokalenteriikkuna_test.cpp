@@ -1125,6 +1125,7 @@ TEST_F(IsoKalenteri, ANoteAnotherProgramChangedIsNotWrittenOver)
     viikkotekstit::tallenna(app, toisen, viikko, false);
     w->KatkeViikkoTekstiKentta(true);
     EXPECT_EQ(viikkotekstit::hae(app, viikko), toisen) << "the shown note left as it was read";
+    EXPECT_TRUE(viestit.isEmpty()) << viestit.join(u'\n').toStdString();
 
     komento(w, u"ShowWeekCalendarTextField"_s);
     ASSERT_EQ(muistiinpanot(w)->toPlainText(), u"Vanha\nToisen rivi"_s);
@@ -1132,12 +1133,16 @@ TEST_F(IsoKalenteri, ANoteAnotherProgramChangedIsNotWrittenOver)
     viikkotekstit::tallenna(app, "{\\rtf1\\ansi Vanha\\par Toisen rivi\\par Kolmas\\par}", viikko, false);
     w->KatkeViikkoTekstiKentta(true);
     EXPECT_EQ(viikkotekstit::tekstina(viikkotekstit::hae(app, viikko).value_or(QByteArray())), u"Vanha\nOma rivi\nKolmas"_s);
+    // Told once that both were kept.
+    EXPECT_EQ(viestit, QStringList {u"Viikon muistiinpanoa on muutettu tiedostossa %1 sen jälkeen, kun se luettiin tähän ikkunaan."_s.arg(QDir::toNativeSeparators(viikkotekstit::tiedosto(app)))});
+    viestit.clear();
 
     // The window's own store is no other's change.
     komento(w, u"ShowWeekCalendarTextField"_s);
     muistiinpanot(w)->setPlainText(u"Vain oma"_s);
     w->KatkeViikkoTekstiKentta(true);
     EXPECT_EQ(viikkotekstit::tekstina(viikkotekstit::hae(app, viikko).value_or(QByteArray())), u"Vain oma"_s);
+    EXPECT_TRUE(viestit.isEmpty()) << viestit.join(u'\n').toStdString();
 }
 
 // What the week's notes take besides typing is stored as typing is: a text dropped from another
@@ -1241,7 +1246,9 @@ TEST_F(IsoKalenteri, TwoWindowsOfOneWeekKeepEachOthersWords)
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(tallessa(), c.tallessa);
-        EXPECT_TRUE(viestit.isEmpty()) << viestit.join(u'\n').toStdString();
+        // The window that took in the other's lines tells it once; one without words of its own
+        // has nothing to tell.
+        EXPECT_EQ(viestit.size(), c.toisenSanat.isEmpty() ? 0 : 1) << viestit.join(u'\n').toStdString();
         viestit.clear();
     }
 }
