@@ -1134,7 +1134,9 @@ TEST_F(IsoKalenteri, ANoteAnotherProgramChangedIsNotWrittenOver)
     w->KatkeViikkoTekstiKentta(true);
     EXPECT_EQ(viikkotekstit::tekstina(viikkotekstit::hae(app, viikko).value_or(QByteArray())), u"Vanha\nOma rivi\nKolmas"_s);
     // Told once that both were kept.
-    EXPECT_EQ(viestit, QStringList {u"Viikon muistiinpanoa on muutettu tiedostossa %1 sen jälkeen, kun se luettiin tähän ikkunaan."_s.arg(QDir::toNativeSeparators(viikkotekstit::tiedosto(app)))});
+    EXPECT_EQ(viestit,
+        QStringList {u"Viikon muistiinpanoa on muutettu tiedostossa %1 sen jälkeen, kun se luettiin tähän ikkunaan."_s.arg(
+            QDir::toNativeSeparators(viikkotekstit::tiedosto(app)))});
     viestit.clear();
 
     // The window's own store is no other's change.
