@@ -854,12 +854,19 @@ ReadResult read(QByteArrayView rtf, QTextDocument &document)
 {
     const bool undo = document.isUndoRedoEnabled();
     document.setUndoRedoEnabled(false);
+    // Emptied and filled as one change, as setPlainText() does: a document that a text area shows
+    // would otherwise lay out each piece as the reader puts it in and tell its area of each, which
+    // grows with the square of the text; as one change it is laid out once, and only as far as it
+    // is shown before the event loop is back.
+    QTextCursor whole(&document);
+    whole.beginEditBlock();
     document.clear();
     ReadResult result;
     const QByteArrayView body = withoutLeadingSpace(rtf);
     if (body.startsWith("{\\rtf")) {
         result = Reader(document).read(body);
     }
+    whole.endEditBlock();
     document.setUndoRedoEnabled(undo);
     return result;
 }

@@ -68,12 +68,15 @@ bool lisaaToisenRivit(QTextDocument &oma, const QString &pohja, const QString &n
     const QStringList rivit = toisenLisaamat(pohja, oma.toPlainText(), nyt);
     QTextCursor loppuun(&oma);
     loppuun.movePosition(QTextCursor::End);
+    // One change for all the lines, as a text area that shows the text lays out and tells each.
+    loppuun.beginEditBlock();
     for (const QString &rivi : rivit) {
         if (!oma.isEmpty()) {
             loppuun.insertBlock();
         }
         loppuun.insertText(rivi);
     }
+    loppuun.endEditBlock();
     return !rivit.isEmpty();
 }
 

@@ -57,8 +57,8 @@ inline constexpr QStringView kenttienErotin = u" / ";
 
 // The user's edited text (a note, a memo, a diary day) takes in what another window or program
 // stored since it was read (`pohja`), stored now as `nyt` (plain texts, lines joined by LF): the
-// lines the other added (toisenLisaamat) follow the user's text as plain lines, so that a write
-// of the document writes over neither's words. False when the other added none.
+// lines the other added (toisenLisaamat) follow the user's text as plain lines, in one change, so
+// that a write of the document writes over neither's words. False when the other added none.
 bool lisaaToisenRivit(QTextDocument &oma, const QString &pohja, const QString &nyt);
 
 // An event entry that the user and another changed: field by field, each as yhdistaArvo takes

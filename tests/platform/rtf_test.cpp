@@ -671,3 +671,30 @@ TEST(Rtf, StoredFormFallsBackToThePlainText)
         EXPECT_FALSE(document.isUndoAvailable());
     }
 }
+
+// Reading fills the document as one change: a text area that shows it lays it out and follows its
+// caret once, not once a paragraph and run, which grew with the square of a long text.
+TEST(Rtf, ReadingFillsTheDocumentAsOneChange)
+{
+    QTextDocument kirjoitettu;
+    QTextCursor kursori(&kirjoitettu);
+    QTextCharFormat lihava;
+    lihava.setFontWeight(QFont::Bold);
+    for (int kappale = 0; kappale < 500; ++kappale) {
+        if (kappale > 0) {
+            kursori.insertBlock();
+        }
+        kursori.insertText(u"Kappale %1 "_s.arg(kappale), lihava);
+        kursori.insertText(u"tavallista tekstiä"_s, QTextCharFormat());
+    }
+    QTextDocument luettu;
+    luettu.setPlainText(u"vanha teksti"_s);
+    int muutoksia = 0;
+    QObject::connect(&luettu, &QTextDocument::contentsChange, [&muutoksia] {
+        ++muutoksia;
+    });
+    const rtf::ReadResult tulos = rtf::read(rtf::write(kirjoitettu), luettu);
+    EXPECT_TRUE(tulos.isRtf);
+    EXPECT_EQ(describe(luettu), describe(kirjoitettu));
+    EXPECT_LE(muutoksia, 2) << "the old text going and the new one coming";
+}

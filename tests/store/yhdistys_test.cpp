@@ -160,7 +160,13 @@ TEST(Yhdistys, TheUsersDocumentTakesInTheLinesTheOtherAdded)
         QTextCharFormat lihava;
         lihava.setFontWeight(QFont::Bold);
         kursori.insertText(c.oma, lihava);
+        // The lines come as one change, which a text area that shows the text lays out once.
+        int muutoksia = 0;
+        QObject::connect(&oma, &QTextDocument::contentsChange, [&muutoksia] {
+            ++muutoksia;
+        });
         EXPECT_EQ(store::lisaaToisenRivit(oma, c.pohja, c.nyt), c.odotettu != c.oma);
+        EXPECT_LE(muutoksia, 1);
         EXPECT_EQ(oma.toPlainText(), c.odotettu);
         if (!c.oma.isEmpty()) {
             QTextCursor alku(&oma);
