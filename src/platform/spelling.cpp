@@ -1,18 +1,24 @@
 #include "spelling.h"
 
+#include "platform/menus.h"
+#include "platform/module.h"
+#include "platform/spelling_p.h"
+
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QLoggingCategory>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QScrollBar>
 #include <QSignalBlocker>
+#include <QTextBlock>
 #include <QTextEdit>
 #include <QTextLayout>
-
-#include "platform/menus.h"
-#include "platform/module.h"
-#include "platform/spelling_p.h"
+#include <QTimer>
 
 #include <string>
 
@@ -240,27 +246,311 @@ void holdMarking(bool held)
     }
 }
 
+namespace
+{
+// What a turn of the event loop checks at once: a typed word's paragraph, a pasted line or a page,
+// some milliseconds of the checker's.
+constexpr qsizetype checkedAtOnce = 20000;
+// How long an idle slice checks before the event loop takes what came meanwhile.
+constexpr qint64 sliceMilliseconds = 8;
+
+// A paragraph checked apart from its change: waiting for an idle slice, then holding the misspelt
+// words it found until a text area shows the paragraph, which puts the marks on. Marks put on a
+// paragraph lay it out again, and Qt lays out every paragraph after it again too: put on each
+// paragraph of a large change one by one, they would take the square of its length.
+class Aside : public QTextBlockUserData
+{
+public:
+    std::optional<QList<Range>> found;
+};
+
+Aside *asideOf(const QTextBlock &block)
+{
+    return dynamic_cast<Aside *>(block.userData());
+}
+
+QList<Range> misspeltWhileMarking(const QString &text)
+{
+    return whileTyping && !markingHeld ? misspelt(text) : QList<Range>();
+}
+
+QTextCharFormat markFormat()
+{
+    QTextCharFormat mark;
+    mark.setUnderlineStyle(QTextCharFormat::SpellCheckUnderline);
+    mark.setUnderlineColor(Qt::red);
+    return mark;
+}
+
+// The first and last paragraph a QTextEdit shows: from the one at its middle, found by the
+// layout's hit test, as far up and down as the layout places them in the shown part. A hit test
+// between paragraphs or above the first, as at the area's top edge, goes through every paragraph
+// after it.
+std::pair<QTextBlock, QTextBlock> shownBlocks(const QTextEdit *area)
+{
+    const QAbstractTextDocumentLayout *layout = area->document()->documentLayout();
+    const qreal top = area->verticalScrollBar()->value();
+    const qreal bottom = top + area->viewport()->height();
+    const QTextBlock middle = area->cursorForPosition(area->viewport()->rect().center()).block();
+    QTextBlock first = middle;
+    while (first.previous().isValid() && layout->blockBoundingRect(first.previous()).bottom() > top) {
+        first = first.previous();
+    }
+    QTextBlock last = middle;
+    while (last.next().isValid() && layout->blockBoundingRect(last.next()).top() < bottom) {
+        last = last.next();
+    }
+    return {first, last};
+}
+
+// A QPlainTextEdit finds its lines from its first shown one.
+std::pair<QTextBlock, QTextBlock> shownBlocks(const QPlainTextEdit *area)
+{
+    const QRect page = area->viewport()->rect();
+    return {area->cursorForPosition(page.topLeft()).block(), area->cursorForPosition(page.bottomRight()).block()};
+}
+
+template<class Act>
+void onArea(QWidget *area, Act act)
+{
+    if (const auto *rich = qobject_cast<const QTextEdit *>(area)) {
+        act(rich);
+    } else if (const auto *plain = qobject_cast<const QPlainTextEdit *>(area)) {
+        act(plain);
+    }
+}
+
+// Characters checked at once in this turn of the event loop, which ends with the idle slice; a
+// turn that goes on for long without the event loop, as a command over many texts, gets a share
+// anew now and then.
+qsizetype checkedThisTurn = 0;
+QElapsedTimer turnStarted;
+constexpr qint64 turnMilliseconds = 100;
+bool turnEnding = false;
+
+// The marks found aside put on the paragraphs shown, as the highlighter puts them on (touching
+// words one range, as its formats join them), laid out again together once.
+class ShownMarks
+{
+public:
+    explicit ShownMarks(QTextDocument &document)
+        : m_document(document)
+    {
+    }
+    ShownMarks(const ShownMarks &) = delete;
+    ShownMarks &operator=(const ShownMarks &) = delete;
+    ~ShownMarks()
+    {
+        if (m_from >= 0) {
+            m_document.markContentsDirty(m_from, m_to - m_from);
+        }
+    }
+
+    void putOn(QTextBlock block)
+    {
+        const Aside *aside = asideOf(block);
+        if (!aside) {
+            return;
+        }
+        const QList<Range> ranges = aside->found ? *aside->found : misspeltWhileMarking(block.text());
+        block.setUserData(nullptr);
+        QTextLayout *layout = block.layout();
+        // A paragraph with marks keeps its shaped text (highlightBlock).
+        layout->setCacheEnabled(!ranges.isEmpty());
+        if (ranges.isEmpty() && layout->formats().isEmpty()) {
+            return;
+        }
+        // What an input method is composing keeps its own formats, as the highlighter keeps them.
+        QList<QTextLayout::FormatRange> formats = layout->formats();
+        const int composing = layout->preeditAreaPosition();
+        const int composed = composing + int(layout->preeditAreaText().size());
+        formats.removeIf([&](const QTextLayout::FormatRange &f) {
+            return composed == composing || f.start < composing || f.start + f.length > composed;
+        });
+        const QTextCharFormat mark = markFormat();
+        for (const Range &r : ranges) {
+            if (!formats.isEmpty() && formats.last().format == mark && formats.last().start + formats.last().length == r.start) {
+                formats.last().length += r.length;
+            } else {
+                formats.append({r.start, r.length, mark});
+            }
+        }
+        layout->setFormats(formats);
+        m_from = m_from < 0 ? block.position() : std::min(m_from, block.position());
+        m_to = std::max(m_to, block.position() + block.length());
+    }
+
+private:
+    QTextDocument &m_document;
+    int m_from = -1;
+    int m_to = -1;
+};
+
+// A text area's paint puts the marks found aside on what it shows.
+class ShownFilter : public QObject
+{
+public:
+    ShownFilter(Highlighter *highlighter, QObject *parent)
+        : QObject(parent)
+        , m_highlighter(highlighter)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && m_highlighter) {
+            m_highlighter->putOnShown();
+        }
+        return false;
+    }
+
+private:
+    QPointer<Highlighter> m_highlighter;
+};
+} // namespace
+
+void Highlighter::endTurn()
+{
+    turnEnding = false;
+    checkedThisTurn = 0;
+    turnStarted.invalidate();
+    QElapsedTimer clock;
+    clock.start();
+    highlighters().removeAll(nullptr);
+    const QList<QPointer<Highlighter>> all = highlighters();
+    bool waiting = false;
+    for (const QPointer<Highlighter> &h : all) {
+        if (h && h->pending()) {
+            h->checkOnward(clock, sliceMilliseconds);
+            waiting = waiting || (h && h->pending());
+        }
+    }
+    if (waiting) {
+        scheduleEndOfTurn();
+    }
+}
+
+void Highlighter::scheduleEndOfTurn()
+{
+    if (!turnEnding && QCoreApplication::instance()) {
+        turnEnding = true;
+        QTimer::singleShot(0, QCoreApplication::instance(), &Highlighter::endTurn);
+    }
+}
+
 Highlighter::Highlighter(QTextDocument *document)
     : QSyntaxHighlighter(document)
+    , m_from(document)
 {
     highlighters().removeAll(nullptr);
     highlighters() << this;
 }
 
+void Highlighter::showIn(QWidget *textArea)
+{
+    m_areas.removeAll(nullptr);
+    if (!textArea || m_areas.contains(textArea)) {
+        return;
+    }
+    m_areas << textArea;
+    onArea(textArea, [this](const auto *edit) {
+        edit->viewport()->installEventFilter(new ShownFilter(this, edit->viewport()));
+    });
+}
+
+bool Highlighter::pending() const
+{
+    return m_pending;
+}
+
+bool Highlighter::holdsCaret(const QTextBlock &block) const
+{
+    bool caret = false;
+    for (const QPointer<QWidget> &area : m_areas) {
+        onArea(area, [&](const auto *edit) {
+            caret = caret || edit->textCursor().block() == block;
+        });
+    }
+    return caret;
+}
+
 void Highlighter::highlightBlock(const QString &text)
 {
-    const QList<Range> ranges = whileTyping && !markingHeld ? misspelt(text) : QList<Range>();
+    const bool marking = whileTyping && !markingHeld && available() && !text.isEmpty();
+    QList<Range> ranges;
+    if (!turnStarted.isValid() || turnStarted.hasExpired(turnMilliseconds)) {
+        turnStarted.start();
+        checkedThisTurn = 0;
+    }
+    if (marking && checkedThisTurn + text.size() > checkedAtOnce && !holdsCaret(currentBlock())) {
+        // Checked anew: what was found for its earlier text goes.
+        setCurrentBlockUserData(new Aside);
+        if (m_from.document() != document()) {
+            m_from = QTextCursor(document());
+        }
+        if (!m_pending || currentBlock().position() < m_from.position()) {
+            m_from.setPosition(currentBlock().position());
+        }
+        m_pending = true;
+        m_aside = true;
+        scheduleEndOfTurn();
+    } else {
+        if (asideOf(currentBlock())) {
+            setCurrentBlockUserData(nullptr);
+        }
+        if (marking) {
+            ranges = misspelt(text);
+            checkedThisTurn += text.size();
+            scheduleEndOfTurn();
+        }
+    }
     // A text area drops a paragraph's shaped text once it is laid out and builds it anew for every
     // paint, a cursor's blink too; with marks Qt's build takes the marks times the paragraph's
     // format runs, 0.2 s in a paragraph of a million characters. A paragraph with marks keeps it.
     if (QTextLayout *layout = currentBlock().layout()) {
         layout->setCacheEnabled(!ranges.isEmpty());
     }
-    QTextCharFormat mark;
-    mark.setUnderlineStyle(QTextCharFormat::SpellCheckUnderline);
-    mark.setUnderlineColor(Qt::red);
+    const QTextCharFormat mark = markFormat();
     for (const Range &r : ranges) {
         setFormat(r.start, r.length, mark);
+    }
+}
+
+void Highlighter::putOnShown()
+{
+    if (!m_aside) {
+        return;
+    }
+    ShownMarks marks(*document());
+    for (const QPointer<QWidget> &area : std::as_const(m_areas)) {
+        onArea(area, [&marks](const auto *edit) {
+            if (!edit->isVisible()) {
+                return;
+            }
+            const auto [first, last] = shownBlocks(edit);
+            for (QTextBlock block = first; block.isValid() && block.position() <= last.position(); block = block.next()) {
+                marks.putOn(block);
+            }
+        });
+    }
+}
+
+void Highlighter::checkOnward(const QElapsedTimer &clock, qint64 milliseconds)
+{
+    // What is shown first, checked and marked at once.
+    putOnShown();
+    QTextBlock block = document()->findBlock(m_from.position());
+    while (block.isValid() && !clock.hasExpired(milliseconds)) {
+        if (Aside *aside = asideOf(block); aside && !aside->found) {
+            aside->found = misspeltWhileMarking(block.text());
+        }
+        block = block.next();
+    }
+    if (block.isValid()) {
+        m_from.setPosition(block.position());
+    } else {
+        m_pending = false;
     }
 }
 
@@ -282,6 +572,7 @@ void enable(QWidget *textArea)
         return;
     }
     auto *highlighter = new Highlighter(document);
+    highlighter->showIn(textArea);
     textArea->setProperty(highlighterProperty, QVariant::fromValue(static_cast<QObject *>(highlighter)));
     viewport->installEventFilter(new MenuFilter(viewport));
 }

@@ -1,13 +1,17 @@
 #pragma once
 
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
 #include <QSyntaxHighlighter>
+#include <QTextCursor>
 
 #include <optional>
 
+class QElapsedTimer;
+class QTextBlock;
 class QWidget;
 
 // Finnish spell checking with Voikko (libvoikko and its Finnish dictionary) for the program's
@@ -43,15 +47,44 @@ void setCheckWhileTyping(bool on);
 // checked text. Checking a word on request is never held.
 void holdMarking(bool held);
 
-// Marks the misspelt words of its document while checking is on and marking is not held.
+// Marks the misspelt words of its document while checking is on and marking is not held. A
+// change is checked at once up to a share of characters each turn of the event loop, and the
+// paragraph with a text area's caret always. The rest of a large change (a text dropped or pasted,
+// marking anew) is checked in short slices while the event loop is idle, shared by all
+// highlighters, so that keys typed meanwhile are taken at once; its marks are put on as a text
+// area shows the paragraphs, those shown first. Once the slices are done every paragraph shows the
+// marks it would have had at once.
 class Highlighter : public QSyntaxHighlighter
 {
     Q_OBJECT
 public:
     explicit Highlighter(QTextDocument *document);
 
+    // The text area that shows the document: its caret's paragraph is checked at once, and the
+    // marks found aside are put on as it shows them.
+    void showIn(QWidget *textArea);
+    // Paragraphs wait for an idle slice.
+    [[nodiscard]] bool pending() const;
+    // The marks found for the paragraphs the text areas show are put on.
+    void putOnShown();
+
 protected:
     void highlightBlock(const QString &text) override;
+
+private:
+    // The end of a turn of the event loop: the share checked at once starts anew, and the
+    // waiting paragraphs get a slice.
+    static void endTurn();
+    static void scheduleEndOfTurn();
+    [[nodiscard]] bool holdsCaret(const QTextBlock &block) const;
+    void checkOnward(const QElapsedTimer &clock, qint64 milliseconds);
+
+    QList<QPointer<QWidget>> m_areas;
+    // Where the slices go on: no paragraph before it waits.
+    QTextCursor m_from;
+    bool m_pending = false;
+    // Some paragraph was checked apart from its change.
+    bool m_aside = false;
 };
 
 // Turns checking on for a text area (a QTextEdit or QPlainTextEdit): a highlighter on its document

@@ -10,6 +10,8 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -281,5 +283,99 @@ TEST(Spelling, TheNextTypoIsSoughtFromAPlaceOnAndThenFromTheStart)
     for (const Tapaus &t : tapaukset) {
         SCOPED_TRACE(t.nimi);
         EXPECT_EQ(nextMisspelt(t.teksti, t.alku), t.seuraava);
+    }
+}
+
+namespace
+{
+// The marks a paragraph shows.
+QList<Range> merkityt(const QTextBlock &kappale)
+{
+    QList<Range> alueet;
+    const auto muodot = kappale.layout()->formats();
+    for (const QTextLayout::FormatRange &muoto : muodot) {
+        if (muoto.format.underlineStyle() == QTextCharFormat::SpellCheckUnderline) {
+            alueet << Range {muoto.start, muoto.length};
+        }
+    }
+    return alueet;
+}
+
+template<class Act>
+void onEdit(QAbstractScrollArea *alue, Act act)
+{
+    if (auto *rikas = qobject_cast<QTextEdit *>(alue)) {
+        act(rikas);
+    } else if (auto *pelkka = qobject_cast<QPlainTextEdit *>(alue)) {
+        act(pelkka);
+    }
+}
+
+// Paints every page of the area from the top down, as a user scrolling through it sees it.
+template<class Alue>
+void selaaLapi(Alue &alue)
+{
+    QScrollBar *vieritys = alue.verticalScrollBar();
+    for (int kohta = 0;; kohta += std::max(1, vieritys->pageStep())) {
+        vieritys->setValue(std::min(kohta, vieritys->maximum()));
+        alue.viewport()->repaint();
+        if (kohta >= vieritys->maximum()) {
+            break;
+        }
+    }
+}
+} // namespace
+
+// A change too large to check at once, as a text dropped or pasted, waits for idle slices that let
+// the event loop go on; once they are done every paragraph shows the marks it would have had at
+// once, also paragraphs changed while they waited, in both kinds of text area.
+TEST(Spelling, ALargeChangeIsCheckedInIdleSlicesAndMarkedAsAtOnce)
+{
+    ASSERT_TRUE(available());
+    QStringList rivit;
+    for (int i = 0; i < 3000; ++i) {
+        rivit << (i % 7 == 0 ? u"%1 kisssa istuu ikkunalla"_s : u"%1 kissa istuu ikkunalla"_s).arg(i);
+    }
+    const QString teksti = rivit.join(u'\n');
+    const auto tarkista = [](QTextDocument *dokumentti) {
+        int vaarin = 0;
+        for (QTextBlock kappale = dokumentti->begin(); kappale.isValid(); kappale = kappale.next()) {
+            if (merkityt(kappale) != misspelt(kappale.text()) && ++vaarin <= 3) {
+                ADD_FAILURE() << "paragraph " << kappale.blockNumber() << ": " << kappale.text().toStdString();
+            }
+        }
+        return vaarin;
+    };
+    const auto muuta = [](QTextDocument *dokumentti, int kappale, const QString &mista, const QString &mihin) {
+        QTextCursor sana = dokumentti->find(mista, dokumentti->findBlockByNumber(kappale).position());
+        ASSERT_FALSE(sana.isNull());
+        sana.insertText(mihin);
+    };
+    QTextEdit rikas;
+    QPlainTextEdit pelkka;
+    for (QAbstractScrollArea *alue : {static_cast<QAbstractScrollArea *>(&rikas), static_cast<QAbstractScrollArea *>(&pelkka)}) {
+        SCOPED_TRACE(alue->metaObject()->className());
+        alue->resize(400, 300);
+        alue->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(alue));
+        enable(alue);
+        Highlighter *korostus = highlighterOf(alue);
+        QTextDocument *dokumentti = korostus->document();
+        QTextCursor(dokumentti).insertText(teksti);
+        ASSERT_TRUE(korostus->pending());
+        // Changed while they wait: a typo made and one mended far down the text.
+        muuta(dokumentti, 2500, u"kissa"_s, u"kooira"_s);
+        muuta(dokumentti, 2800, u"kisssa"_s, u"kissa"_s);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [korostus] {
+                return !korostus->pending();
+            },
+            10000));
+        onEdit(alue, [](auto *edit) {
+            selaaLapi(*edit);
+        });
+        EXPECT_EQ(tarkista(dokumentti), 0);
+        EXPECT_EQ(merkityt(dokumentti->findBlockByNumber(2500)), (QList<Range> {{5, 6}}));
+        EXPECT_EQ(merkityt(dokumentti->findBlockByNumber(2800)), QList<Range>());
     }
 }
