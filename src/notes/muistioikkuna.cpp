@@ -5,6 +5,7 @@
 #include "notes/muistiosaannot.h"
 #include "notes/tekstikomennot.h"
 #include "notes/tekstimuunnokset.h"
+#include "notes/tilarivi.h"
 #include "platform/columnshares.h"
 #include "platform/date.h"
 #include "platform/dialogs.h"
@@ -283,6 +284,7 @@ void muistioikkuna::rakennaOhjaimet()
     }
     place(lukema[0], QRect(20, 436, 200, 18), platform::Anchors(platform::Anchor::Left) | platform::Anchor::Bottom);
     place(lukema[1], QRect(229, 436, 449, 18), platform::Anchors(platform::Anchor::Left) | platform::Anchor::Right | platform::Anchor::Bottom);
+    m_tilarivi = new Tilarivi(tekstikentta, lukema[1]);
 
     Timer_tekstitutka = new QTimer(this);
     Timer_tekstitutka->setObjectName(u"Timer_tekstitutka"_s);
@@ -596,8 +598,6 @@ void muistioikkuna::rakennaTeksti()
         muutettu();
         tallennaIlmanFokusta(tekstikentallaFocus);
     });
-    connect(tekstikentta, &QTextEdit::cursorPositionChanged, this, &muistioikkuna::paivitaTilarivi);
-    connect(tekstikentta, &QTextEdit::selectionChanged, this, &muistioikkuna::paivitaTilarivi);
 }
 
 bool muistioikkuna::_EditClear_Action()
@@ -1801,7 +1801,7 @@ QString muistioikkuna::tilarivi(const QTextEdit &alue)
 
 void muistioikkuna::paivitaTilarivi()
 {
-    lukema[1]->setText(tilarivi(*tekstikentta));
+    m_tilarivi->paivita();
 }
 
 void muistioikkuna::paivitaLukema()

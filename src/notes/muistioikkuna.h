@@ -26,6 +26,7 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class SmartSplitter;
 class Tekstikomennot;
+class Tilarivi;
 
 namespace platform
 {
@@ -354,6 +355,7 @@ private:
     std::array<QLineEdit *, 4> kentta {};
     QTextEdit *tekstikentta = nullptr;
     std::array<QLabel *, 2> lukema {};
+    Tilarivi *m_tilarivi = nullptr;
     // The headings of the subject, the date, the text and the list.
     std::array<QLabel *, 4> Otsikko {};
     // The heading strips: above the subject and date, and above the list and the text.

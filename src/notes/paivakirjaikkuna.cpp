@@ -7,6 +7,7 @@
 #include "notes/paivakirjasaannot.h"
 #include "notes/paivanhakukalenteri.h"
 #include "notes/tekstikomennot.h"
+#include "notes/tilarivi.h"
 #include "platform/clearbutton.h"
 #include "platform/clock.h"
 #include "platform/columnshares.h"
@@ -206,6 +207,7 @@ void PaivakirjaIkkuna::rakennaOhjaimet()
     lukema->setObjectName(u"lukema_1"_s);
     lukema->setFont(platform::painting::smallSystemFont());
     place(lukema, QRect(229, 580, 449, 18), platform::Anchors(platform::Anchor::Left) | platform::Anchor::Right | platform::Anchor::Bottom);
+    m_tilarivi = new Tilarivi(tekstikentta, lukema);
 
     Timer_tekstitutka = new QTimer(this);
     Timer_tekstitutka->setObjectName(u"Timer_tekstitutka"_s);
@@ -247,8 +249,6 @@ void PaivakirjaIkkuna::rakennaTeksti()
             }
         }
     });
-    connect(tekstikentta, &QTextEdit::cursorPositionChanged, this, &PaivakirjaIkkuna::paivitaTilarivi);
-    connect(tekstikentta, &QTextEdit::selectionChanged, this, &PaivakirjaIkkuna::paivitaTilarivi);
 }
 
 void PaivakirjaIkkuna::rakennaPaivanapit()
@@ -962,7 +962,7 @@ void PaivakirjaIkkuna::TimerAvaus_Action()
 
 void PaivakirjaIkkuna::paivitaTilarivi()
 {
-    lukema->setText(muistioikkuna::tilarivi(*tekstikentta));
+    m_tilarivi->paivita();
 }
 
 bool PaivakirjaIkkuna::pudotaTiedostot(const QMimeData &data)

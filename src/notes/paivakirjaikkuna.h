@@ -21,6 +21,7 @@ class QStackedWidget;
 class QTextDocument;
 class QTextEdit;
 class Tekstikomennot;
+class Tilarivi;
 class QTimer;
 class QTreeWidget;
 
@@ -206,6 +207,7 @@ private:
     // The text commands shared with the memo window.
     Tekstikomennot *m_tekstikomennot = nullptr;
     QLabel *lukema = nullptr; // lukema(1)
+    Tilarivi *m_tilarivi = nullptr;
     QPushButton *PushButtonEdelliseenPaivaan = nullptr;
     QPushButton *PushButtonNykyiseenPaivaan = nullptr;
     QPushButton *PushButtonSeuraavaanPaivaan = nullptr;

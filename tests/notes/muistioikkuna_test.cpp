@@ -66,6 +66,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 using namespace Qt::StringLiterals;
 
@@ -1050,7 +1051,88 @@ TEST_F(Muistio, StatusLineCountsCharactersLinesSelectionAndWords)
     kursori.setPosition(5);
     kursori.setPosition(10, QTextCursor::KeepAnchor);
     teksti(w)->setTextCursor(kursori);
+    // Counted once the event loop is back.
+    QCoreApplication::processEvents();
     EXPECT_EQ(w->findChild<QLabel *>(u"lukema_1"_s)->text(), u"Merkki: 5 / 16   |   Rivi: 2 / 2   |   Valittuna: 5   |   Sanoja: 3"_s);
+}
+
+// The status line shows the text as it stands after every kind of change, counted once the event
+// loop is back: what the old count over the whole text gives, for a change at the caret, one after
+// it that moves no caret, and a text that arrives in many pieces.
+TEST_F(Muistio, TheStatusLineFollowsEveryKindOfChange)
+{
+    lisaa(u"eka"_s, u"yksi kaksi\nkolme"_s);
+    lisaa(u"toka"_s, u"neljä viisi kuusi seitsemän"_s);
+    // Each opens on the first memo.
+    muistioikkuna *w = avaa();
+    muistioikkuna *toinen = avaa();
+    QLabel *tilarivi = w->findChild<QLabel *>(u"lukema_1"_s);
+    struct Muutos {
+        const char *nimi;
+        std::function<void()> tee;
+    };
+    const Muutos muutokset[] = {
+        {"typed",
+            [&] {
+                kirjoitaLoppuun(w, u" kuusi"_s);
+            }},
+        {"put in after the caret, which stays",
+            [&] {
+                teksti(w)->moveCursor(QTextCursor::Start);
+                QCoreApplication::processEvents();
+                QTextCursor loppuun(teksti(w)->document());
+                loppuun.movePosition(QTextCursor::End);
+                loppuun.insertText(u" seitsemän kahdeksan"_s);
+            }},
+        {"a plain text dropped from another program",
+            [&] {
+                kentta(w, 0)->setFocus(Qt::MouseFocusReason);
+                EXPECT_TRUE(testing_support::dropText(teksti(w)->viewport(), u"pudotettu teksti\ntoinen rivi "_s).dropped);
+            }},
+        {"undone",
+            [&] {
+                teksti(w)->undo();
+            }},
+        {"replaced all",
+            [&] {
+                EXPECT_TRUE(w->Find_korvaaKaikki(u"kaksi"_s, u"kaksi kertaa"_s, false, true));
+            }},
+        {"selected",
+            [&] {
+                QTextCursor valinta(teksti(w)->document());
+                valinta.setPosition(2);
+                valinta.setPosition(9, QTextCursor::KeepAnchor);
+                teksti(w)->setTextCursor(valinta);
+            }},
+        {"another window's store read back",
+            [&] {
+                kentta(w, 1)->setFocus(Qt::TabFocusReason);
+                kirjoitaLoppuun(toinen, u" toisesta\nikkunasta"_s);
+                kentta(toinen, 1)->setFocus(Qt::TabFocusReason);
+                w->activateWindow();
+                EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+            }},
+        {"emptied",
+            [&] {
+                teksti(w)->clear();
+            }},
+        {"another memo loaded",
+            [&] {
+                lista(w)->clearSelection();
+                lista(w)->topLevelItem(1)->setSelected(true);
+            }},
+    };
+    for (const Muutos &m : muutokset) {
+        SCOPED_TRACE(m.nimi);
+        const QString ennen = teksti(w)->toPlainText();
+        m.tee();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(tilarivi->text(), muistioikkuna::tilarivi(*teksti(w)));
+        if (std::string_view(m.nimi) != "selected") {
+            EXPECT_NE(teksti(w)->toPlainText(), ennen) << "the change changed the text";
+        }
+    }
+    EXPECT_EQ(tilarivi->text(), u"Merkki: 27 / 27   |   Rivi: 1 / 1   |   Valittuna: 0   |   Sanoja: 4"_s);
 }
 
 // A letter beyond U+FFFF is one character in the caret's place, the length and the selection.

@@ -1765,5 +1765,7 @@ TEST_F(PaivakirjaIkkunaTesti, ANoBreakSpaceSeparatesNoWords)
     PaivakirjaIkkuna *w = avaa();
     teksti(w)->setPlainText(u"a\u00a0b c"_s);
     teksti(w)->moveCursor(QTextCursor::End);
+    // Counted once the event loop is back.
+    QCoreApplication::processEvents();
     EXPECT_EQ(osa<QLabel>(w, u"lukema_1"_s)->text(), u"Merkki: 5 / 5   |   Rivi: 1 / 1   |   Valittuna: 0   |   Sanoja: 2"_s);
 }
