@@ -36,6 +36,7 @@
 
 #include <algorithm>
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QDir>
 #include <QDrag>
@@ -589,11 +590,16 @@ void muistioikkuna::rakennaTeksti()
     platform::spelling::enable(tekstikentta);
     platform::textpanels::useFindBar(tekstikentta);
     platform::textpanels::setRulerShown(tekstikentta, m_app.NaytaTekstikentallaRuleri);
+    // What a change put in, for the code 11 it may bring: the text before it was looked through.
+    connect(tekstikentta->document(), &QTextDocument::contentsChange, this, [this](int kohta, int, int lisatty) {
+        m_lisattyAlue = {std::min(m_lisattyAlue.first, kohta), std::max(m_lisattyAlue.second, kohta + lisatty)};
+    });
     connect(tekstikentta->document(), &QTextDocument::contentsChanged, this, [this] {
+        const auto [alku, loppu] = std::exchange(m_lisattyAlue, eiLisattya);
         if (m_taytetaan) {
             return;
         }
-        korjaaPystysarkaimet();
+        korjaaPystysarkaimet(alku, loppu);
         tekstikenttaaMuutettu = true;
         muutettu();
         tallennaIlmanFokusta(tekstikentallaFocus);
@@ -738,17 +744,19 @@ bool muistioikkuna::_FileSulje_Action()
 }
 
 // A code 11 typed or pasted into the text would read back as an apostrophe: it becomes a line break.
-void muistioikkuna::korjaaPystysarkaimet()
+void muistioikkuna::korjaaPystysarkaimet(int alku, int loppu)
 {
     QTextDocument *dokumentti = tekstikentta->document();
-    QTextCursor loyto = dokumentti->find(QString(QChar(u'\x0b')));
-    if (loyto.isNull()) {
-        return;
-    }
+    QTextCursor alue(dokumentti);
+    alue.setPosition(std::clamp(alku, 0, dokumentti->characterCount() - 1));
+    alue.setPosition(std::clamp(loppu, alue.position(), dokumentti->characterCount() - 1), QTextCursor::KeepAnchor);
+    const QString lisatty = alue.selectedText();
     const QSignalBlocker esto(dokumentti);
-    while (!loyto.isNull()) {
-        loyto.insertBlock();
-        loyto = dokumentti->find(QString(QChar(u'\x0b')), loyto);
+    for (qsizetype i = lisatty.indexOf(QChar(u'\x0b')); i >= 0; i = lisatty.indexOf(QChar(u'\x0b'), i + 1)) {
+        QTextCursor merkki(dokumentti);
+        merkki.setPosition(alue.selectionStart() + int(i));
+        merkki.setPosition(alue.selectionStart() + int(i) + 1, QTextCursor::KeepAnchor);
+        merkki.insertBlock();
     }
 }
 
@@ -1321,15 +1329,26 @@ void muistioikkuna::naytaTallennettu(const MuistioTietue &tietue)
     if (tekstikenttaaMuutettu || tietue.luettuTeksti == m_luettuTeksti) {
         return;
     }
+    QTextDocument *dokumentti = tekstikentta->document();
     const int kohta = tekstikentta->textCursor().position();
     const int vieritys = tekstikentta->verticalScrollBar()->value();
-    muistiomuodot::taytaMuuttuneesta(
-        tietue.tekstisisalto, tietue.pelkkateksti, tietue.luettuTeksti.tekstisisalto == m_luettuTeksti.tekstisisalto, *tekstikentta->document());
+    const int naytetty = tekstikentta->cursorForPosition(tekstikentta->viewport()->rect().bottomRight()).position();
+    {
+        // The caret goes back before the new text is whole: Qt lays out a text filled at once only
+        // as far as it is shown, and the caret put back later would have it laid out up to it.
+        QTextCursor kokonaan(dokumentti);
+        kokonaan.beginEditBlock();
+        muistiomuodot::taytaMuuttuneesta(
+            tietue.tekstisisalto, tietue.pelkkateksti, tietue.luettuTeksti.tekstisisalto == m_luettuTeksti.tekstisisalto, *dokumentti);
+        QTextCursor kursori(dokumentti);
+        kursori.setPosition(std::min(kohta, dokumentti->characterCount() - 1));
+        tekstikentta->setTextCursor(kursori);
+        kokonaan.endEditBlock();
+    }
     m_luettuTeksti = tietue.luettuTeksti;
     m_pohjaTeksti = tekstikentta->toPlainText();
-    QTextCursor kursori(tekstikentta->document());
-    kursori.setPosition(std::min(kohta, tekstikentta->document()->characterCount() - 1));
-    tekstikentta->setTextCursor(kursori);
+    // What was shown is laid out before the text is scrolled back to it.
+    (void)dokumentti->documentLayout()->blockBoundingRect(dokumentti->findBlock(std::min(naytetty, dokumentti->characterCount() - 1)));
     tekstikentta->verticalScrollBar()->setValue(vieritys);
 }
 

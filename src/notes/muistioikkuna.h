@@ -11,7 +11,9 @@
 #include <QVariant>
 
 #include <array>
+#include <limits>
 #include <optional>
+#include <utility>
 
 class App;
 class QLabel;
@@ -282,7 +284,8 @@ private:
     void tallennaJarjestys();
     [[nodiscard]] QStringList listanIdt() const;
     QTreeWidgetItem *lisaaRivi(const MuistioListarivi &rivi);
-    void korjaaPystysarkaimet();
+    // In the characters [alku, loppu) of the text.
+    void korjaaPystysarkaimet(int alku, int loppu);
     // Stores the editor's memo as a new record of the file (a subject made from the text where it
     // has none), which the editor then stands for; none when there is nothing to store or the
     // store failed.
@@ -349,6 +352,9 @@ private:
     platform::dialogs::TellOnce m_muutettu;
     // Code fills the controls: their change signals mark nothing.
     bool m_taytetaan = false;
+    // What the changes told since the text was last looked through put in, as [first, second).
+    static constexpr std::pair<int, int> eiLisattya {std::numeric_limits<int>::max(), 0};
+    std::pair<int, int> m_lisattyAlue = eiLisattya;
 
     QTreeWidget *Listbox1 = nullptr;
     platform::ColumnShares *m_sarakkeet = nullptr;

@@ -128,7 +128,7 @@ QString tallennettavaPelkkaTeksti(const QTextDocument &dokumentti)
 
 Lahde taytaDokumentti(QStringView tekstisisalto, const QString &pelkkateksti, QTextDocument &dokumentti)
 {
-    dokumentti.clear();
+    // Both ways empty the document first, each as part of one change with its new text.
     const QString pelkka = rivinvaihdotLf(ASCIIheittomerkinMuunnos::palautaASCIIheittomerkki(pelkkateksti));
     const QByteArray rtf = palautaTavut(puraBase64(tekstisisalto));
     if (rtf.isEmpty()) {

@@ -22,6 +22,7 @@
 #include "platform/invisiblecharacters.h"
 #include "platform/printing.h"
 #include "platform/sound.h"
+#include "platform/spelling.h"
 #include "platform/textcommands.h"
 #include "platform/textpanels.h"
 #include "platform/toolbar.h"
@@ -195,6 +196,16 @@ struct Muistio : ::testing::Test {
                                                           .pelkkateksti = muistiomuodot::tallennettavaPelkkaTeksti(dokumentti)},
             platform::Date(2024, 3, 5)));
         ASSERT_TRUE(Muistiotietokanta(tiedosto).sovitaJarjestys());
+    }
+
+    // The lines of a long memo: the pattern with each line's number, from 1, as %1.
+    static QStringList numeroidut(int maara, const QString &malli)
+    {
+        QStringList rivit;
+        for (int i = 1; i <= maara; ++i) {
+            rivit << malli.arg(i);
+        }
+        return rivit;
     }
 
     // The record's mark as stored (MuistioTietue::kirjattu).
@@ -1042,6 +1053,50 @@ TEST_F(Muistio, ACode11InTheTextBecomesALineBreak)
     EXPECT_EQ(sql("select otsikko,pelkkateksti from memo"), "a b|a\rb;");
 }
 
+// A code 11 that comes far into a long text, pasted or dropped, becomes a line break where it came.
+TEST_F(Muistio, ACode11ThatComesIntoALongTextBecomesALineBreakWhereItCame)
+{
+    const QStringList rivit = numeroidut(2000, u"rivi %1"_s);
+    const QString pitka = rivit.join(u'\n');
+    struct Tapa {
+        const char *nimi;
+        std::function<void(muistioikkuna *)> tuo;
+        QString odotettu;
+    };
+    const Tapa tavat[] = {
+        {"pasted after line 1500",
+            [](muistioikkuna *w) {
+                teksti(w)->setFocus(Qt::MouseFocusReason);
+                teksti(w)->setTextCursor(teksti(w)->document()->find(u"rivi 1501"_s));
+                QGuiApplication::clipboard()->setText(u"x\x0by"_s);
+                teksti(w)->paste();
+            },
+            rivit.mid(0, 1500).join(u'\n') + u"\nx\ny\n"_s + rivit.mid(1501).join(u'\n')},
+        {"dropped from another program",
+            [](muistioikkuna *w) {
+                kentta(w, 0)->setFocus(Qt::MouseFocusReason);
+                EXPECT_TRUE(testing_support::dropText(teksti(w)->viewport(), u"x\x0by"_s).dropped);
+            },
+            QString()},
+    };
+    for (const Tapa &t : tavat) {
+        SCOPED_TRACE(t.nimi);
+        tyhjenna();
+        lisaa(u"Pitka"_s, pitka);
+        muistioikkuna *w = avaa();
+        t.tuo(w);
+        kentta(w, 1)->setFocus(Qt::TabFocusReason);
+        const QString naytetty = teksti(w)->toPlainText();
+        EXPECT_FALSE(naytetty.contains(QChar(u'\x0b')));
+        EXPECT_TRUE(naytetty.contains(u"x\ny"_s));
+        if (!t.odotettu.isEmpty()) {
+            EXPECT_EQ(naytetty, t.odotettu);
+        }
+        EXPECT_EQ(QString::fromStdString(sql("select pelkkateksti from memo")).chopped(1), QString(naytetty).replace(u'\n', u'\r'));
+        sulje(w);
+    }
+}
+
 TEST_F(Muistio, StatusLineCountsCharactersLinesSelectionAndWords)
 {
     EXPECT_EQ(muistioikkuna::tilarivi(11, 1, 1, 0, u"yksi kaksii"_s), u"Merkki: 11 / 11   |   Rivi: 1 / 1   |   Valittuna: 0   |   Sanoja: 2"_s);
@@ -1135,6 +1190,50 @@ TEST_F(Muistio, TheStatusLineFollowsEveryKindOfChange)
     EXPECT_EQ(tilarivi->text(), u"Merkki: 27 / 27   |   Rivi: 1 / 1   |   Valittuna: 0   |   Sanoja: 4"_s);
 }
 
+// Keys typed while a large dropped text is still checked for typos, in idle slices, are taken in
+// their order, and the memo stores the dropped text whole with them.
+TEST_F(Muistio, KeysTypedWhileALargeDropIsCheckedAreTakenInOrderAndStored)
+{
+    lisaa(u"Testi"_s, u"alkuteksti"_s);
+    muistioikkuna *w = avaa();
+    QString pudotettava;
+    for (int i = 1; i <= 20000; ++i) {
+        pudotettava += (i % 10 == 0 ? u"%1 tänään kisssa istuu\n"_s : u"%1 tänään kissa istuu\n"_s).arg(i);
+    }
+    kentta(w, 0)->setFocus(Qt::MouseFocusReason);
+    kentta(w, 0)->end(false);
+    ASSERT_TRUE(testing_support::dropText(teksti(w)->viewport(), pudotettava).dropped);
+    platform::spelling::Highlighter *korostus = platform::spelling::highlighterOf(teksti(w));
+    ASSERT_TRUE(korostus->pending());
+    // Typed ahead, as keys come from the keyboard while the window is busy.
+    const auto kirjoitaJonoon = [](QWidget *kohde, const QString &sanat) {
+        for (const QChar merkki : sanat) {
+            QCoreApplication::postEvent(kohde, new QKeyEvent(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(merkki)));
+        }
+    };
+    kirjoitaJonoon(kentta(w, 0), u" aiheeseen"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return kentta(w, 0)->text() == u"Testi aiheeseen"_s;
+    }));
+    EXPECT_TRUE(korostus->pending()) << "the keys came between the slices";
+    teksti(w)->setFocus(Qt::MouseFocusReason);
+    teksti(w)->moveCursor(QTextCursor::End);
+    kirjoitaJonoon(teksti(w), u"loppuun kirjoitetut"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return teksti(w)->toPlainText().endsWith(u"loppuun kirjoitetut"_s);
+    }));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [korostus] {
+            return !korostus->pending();
+        },
+        20000));
+    kentta(w, 1)->setFocus(Qt::TabFocusReason);
+    const QString tallennettu = QString::fromStdString(sql("select otsikko,pelkkateksti from memo"));
+    EXPECT_TRUE(tallennettu.startsWith(u"Testi aiheeseen|"_s));
+    EXPECT_TRUE(tallennettu.contains(QString(pudotettava).replace(u'\n', u'\r')));
+    EXPECT_TRUE(tallennettu.endsWith(u"loppuun kirjoitetut;"_s));
+}
+
 // A letter beyond U+FFFF is one character in the caret's place, the length and the selection.
 TEST_F(Muistio, StatusLineCountsALetterBeyondUFFFFOnce)
 {
@@ -1205,10 +1304,7 @@ TEST_F(Muistio, FindStepsThroughTheRecordsThatHoldTheText)
 // A hit found, and the place of a replacement, becomes the text's top line.
 TEST_F(Muistio, AHitsLineBecomesTheTopLine)
 {
-    QStringList rivit;
-    for (int i = 1; i <= 200; ++i) {
-        rivit << u"rivi %1"_s.arg(i);
-    }
+    const QStringList rivit = numeroidut(200, u"rivi %1"_s);
     lisaa(u"pitkä"_s, rivit.join(u'\n'));
     muistioikkuna *w = avaa();
     w->resize(w->width(), 500);
@@ -3043,5 +3139,35 @@ TEST_F(Muistio, EditsOfADeletedMemoReachNoMemoGivenItsIdSince)
         EXPECT_EQ(sql("select ID,otsikko,pelkkateksti,muutospv from memo where ID<3 order by ID"), "1|Kauppa|maitoa|NULL;2|Uusi|uuden oma|NULL;");
         EXPECT_EQ(sql("select ID,otsikko,pelkkateksti from memo where ID>2"), t.muokattu ? "3|Toinen|kaksi zetasana ja lisää;" : "");
         delete muistio;
+    }
+}
+
+// Another window's store shows in the window that holds no words of its own as the text stored,
+// with its caret where it stood and its text scrolled as far as it was, also far down a long memo.
+TEST_F(Muistio, AnotherWindowsStoreKeepsTheCaretAndTheScroll)
+{
+    lisaa(u"Pitka"_s, numeroidut(400, u"Rivi %1 tänään kaupassa."_s).join(u'\n'));
+    // Each opens on the memo.
+    muistioikkuna *toinen = avaa();
+    muistioikkuna *w = avaa();
+    for (const bool alas : {false, true}) {
+        SCOPED_TRACE(alas ? "scrolled down" : "at the top");
+        const QTextCursor rivi = teksti(toinen)->document()->find(alas ? u"Rivi 300 "_s : u"Rivi 3 "_s);
+        ASSERT_FALSE(rivi.isNull());
+        teksti(toinen)->setTextCursor(rivi);
+        QScrollBar *vieritys = teksti(toinen)->verticalScrollBar();
+        if (alas) {
+            vieritys->setValue(vieritys->maximum() * 2 / 3);
+        }
+        QCoreApplication::processEvents();
+        const int kohta = teksti(toinen)->textCursor().position();
+        const int arvo = vieritys->value();
+        ASSERT_EQ(alas, arvo > 0);
+        kirjoitaLoppuun(w, alas ? u" alempana"_s : u" ylempana"_s);
+        kentta(w, 1)->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(teksti(toinen)->toPlainText(), teksti(w)->toPlainText());
+        EXPECT_EQ(teksti(toinen)->textCursor().position(), kohta);
+        EXPECT_EQ(vieritys->value(), arvo);
     }
 }
