@@ -1,3 +1,4 @@
+#include "common/filedrop.h"
 #include "kirjaintaitto.h"
 #include "notes/kenttahaku.h"
 #include "notes/muistioikkuna.h"
@@ -13,13 +14,19 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 
+#include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -387,4 +394,230 @@ static void BM_ReplaceAllInALongMemo(benchmark::State &state)
 BENCHMARK(BM_ReplaceAllInALongMemo)
     ->ArgNames({"characters", "oneParagraph", "cats"})
     ->ArgsProduct({{35000, 100000, 350000, 1000000}, {0, 1}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+
+namespace
+{
+// A plain text as another program drags it: short lines of Finnish, numbered from `ensimmainen`,
+// a misspelt word in every tenth, about 52 bytes a line (96 000 lines make 5 MB).
+QString lyhyetRivit(int riveja, int ensimmainen)
+{
+    QString teksti;
+    teksti.reserve(qsizetype(riveja) * 48);
+    for (int i = 0; i < riveja; ++i) {
+        teksti += QString::number(ensimmainen + i)
+            + (i % 10 == 0 ? u" tänään käydään kaupassa, kisssa istuu.\n"_s : u" tänään käydään kaupassa, kissa istuu.\n"_s);
+    }
+    return teksti;
+}
+
+// A key typed into the field after the drop, as the user goes on typing, until the field shows it.
+void kirjoitaKentaan(QLineEdit *kentta)
+{
+    const QString ennen = kentta->text();
+    QCoreApplication::postEvent(kentta, new QKeyEvent(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, u"x"_s));
+    for (int kerta = 0; kerta < 100000 && kentta->text() == ennen; ++kerta) {
+        QApplication::processEvents();
+    }
+}
+
+void aktivoi(QWidget *ikkuna, QWidget *fokus)
+{
+    ikkuna->activateWindow();
+    for (int kerta = 0; kerta < 100 && !ikkuna->isActiveWindow(); ++kerta) {
+        QApplication::processEvents();
+    }
+    fokus->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+}
+
+// A memo file of one memo "Testi" holding `teksti`, stored as the window stores it.
+void kirjoitaYksiMuistio(const QString &polku, const QString &teksti)
+{
+    QFile::remove(polku);
+    (void)Muistiotietokanta::luo(polku);
+    QTextDocument dokumentti;
+    dokumentti.setPlainText(teksti);
+    SQLite::Database tietokanta(polku.toStdString(), SQLite::OPEN_READWRITE);
+    SQLite::Statement lisays(tietokanta, "insert into memo(otsikko,tekstisisalto,pelkkateksti,kirjauspv) values ('Testi',?,?,'2026-12-01 10:00:00')");
+    lisays.bind(1, muistiomuodot::tallennettavaTeksti(dokumentti).toStdString());
+    lisays.bind(2, muistiomuodot::tallennettavaPelkkaTeksti(dokumentti).toStdString());
+    lisays.exec();
+    SQLite::Statement jarjestys(tietokanta, "update preferenssit set jarjestyssarja='1' where ID=1");
+    jarjestys.exec();
+}
+
+// The memo's plain text as stored, its line breaks as LF.
+QString tallennettuTeksti(const QString &polku)
+{
+    SQLite::Database tietokanta(polku.toStdString(), SQLite::OPEN_READONLY);
+    SQLite::Statement kysely(tietokanta, "select pelkkateksti from memo where ID=1");
+    return kysely.executeStep() ? QString::fromUtf8(kysely.getColumn(0).getText()).replace(u'\r', u'\n') : QString();
+}
+
+// A window of the memo window's size: a line field holding the focus above a plain QTextEdit
+// that holds `alku`.
+struct Lattiaikkuna {
+    std::unique_ptr<QMainWindow> ikkuna = std::make_unique<QMainWindow>();
+    QLineEdit *kentta = new QLineEdit;
+    QTextEdit *teksti = new QTextEdit;
+
+    Lattiaikkuna(QSize koko, const QString &alku)
+    {
+        auto *sivu = new QWidget;
+        auto *asettelu = new QVBoxLayout(sivu);
+        asettelu->addWidget(kentta);
+        asettelu->addWidget(teksti);
+        ikkuna->setCentralWidget(sivu);
+        ikkuna->resize(koko);
+        teksti->setPlainText(alku);
+        ikkuna->show();
+        aktivoi(ikkuna.get(), kentta);
+        benchmark::DoNotOptimize(ikkuna->grab());
+    }
+};
+
+// The floor of a drop: the window takes the same drop, writes its text into one SQLite row, takes
+// the key and is painted. With `toinen` a second such window shows the text read back from the
+// row, as the memo's second window shows what the first stored.
+struct Pudotuslattia {
+    QString tiedosto;
+    Lattiaikkuna ikkuna;
+    std::optional<Lattiaikkuna> toinen;
+
+    Pudotuslattia(QSize koko, const QString &alku, const QString &polku, bool toisessa)
+        : tiedosto(polku)
+        , ikkuna(koko, alku)
+    {
+        QFile::remove(tiedosto);
+        SQLite::Database tietokanta(tiedosto.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        tietokanta.exec("create table memo(ID integer primary key, pelkkateksti text)");
+        tietokanta.exec("insert into memo(pelkkateksti) values ('')");
+        if (toisessa) {
+            toinen.emplace(koko, alku);
+            aktivoi(ikkuna.ikkuna.get(), ikkuna.kentta);
+        }
+    }
+
+    int pudota(const QString &pudotettava)
+    {
+        (void)testing_support::dropText(ikkuna.teksti->viewport(), pudotettava);
+        SQLite::Database tietokanta(tiedosto.toStdString(), SQLite::OPEN_READWRITE);
+        SQLite::Statement paivitys(tietokanta, "update memo set pelkkateksti=? where ID=1");
+        paivitys.bind(1, ikkuna.teksti->toPlainText().toStdString());
+        paivitys.exec();
+        if (toinen) {
+            SQLite::Statement kysely(tietokanta, "select pelkkateksti from memo where ID=1");
+            if (kysely.executeStep()) {
+                toinen->teksti->setPlainText(QString::fromUtf8(kysely.getColumn(0).getText()));
+            }
+        }
+        kirjoitaKentaan(ikkuna.kentta);
+        benchmark::DoNotOptimize(ikkuna.ikkuna->grab());
+        if (toinen) {
+            benchmark::DoNotOptimize(toinen->ikkuna->grab());
+        }
+        return ikkuna.teksti->document()->characterCount();
+    }
+};
+
+// What a turn leaves, checked once its clock has stopped.
+struct Lopuksi {
+    explicit Lopuksi(std::function<void()> tehtava)
+        : tehtava(std::move(tehtava))
+    {
+    }
+    Lopuksi(const Lopuksi &) = delete;
+    Lopuksi &operator=(const Lopuksi &) = delete;
+    ~Lopuksi()
+    {
+        if (tehtava) {
+            tehtava();
+        }
+    }
+    std::function<void()> tehtava;
+};
+
+// A plain text of `riveja` short lines dropped near the top of a memo's text, the focus in Aihe,
+// by turns with the floor, 11 rounds: from the drop until the window answers again (the drop
+// taken and stored, the posted events run, a key typed into Aihe shown, the window painted). With
+// `toisessa` the memo holds as much already and is open in a second window as well, which shows
+// what the first stored, and is painted too; `lattiaToisessa` gives the floor its second window
+// likewise. Every byte of the drop is looked for in the memo file after each turn.
+void pudotusLattiaaVasten(benchmark::State &state, int riveja, bool toisessa, bool lattiaToisessa)
+{
+    const QString kansio = QFileInfo(Muistiotietokanta::oletusTiedosto()).path();
+    const QString polku = kansio + u"/Pudotus.ovld"_s;
+    const QString lattianPolku = kansio + u"/Lattia.sqlite"_s;
+    const QString alku = toisessa ? lyhyetRivit(riveja, 100000) : u"alkuteksti"_s;
+    const QString pudotettava = lyhyetRivit(riveja, 500000);
+    kirjoitaYksiMuistio(polku, alku);
+    const QSize koko = avaaMuistioikkuna(polku)->size();
+    QApplication::processEvents();
+
+    std::vector<Avattu<muistioikkuna>> ikkunat;
+    std::unique_ptr<Pudotuslattia> lattia;
+    bool kokonaan = true;
+    const auto valmistele = [&](Vuoro vuoro) {
+        ikkunat.clear();
+        lattia.reset();
+        QApplication::processEvents();
+        if (vuoro == Vuoro::Lattia) {
+            lattia = std::make_unique<Pudotuslattia>(koko, alku, lattianPolku, lattiaToisessa);
+            return;
+        }
+        kirjoitaYksiMuistio(polku, alku);
+        for (int i = 0; i < (toisessa ? 2 : 1); ++i) {
+            ikkunat.push_back(avaaMuistioikkuna(polku));
+        }
+        muistioikkuna *kohde = ikkunat.back().get();
+        aktivoi(kohde, kohde->findChild<QLineEdit *>(u"kentta_0"_s));
+    };
+    const auto ohjelma = [&] {
+        muistioikkuna *kohde = ikkunat.back().get();
+        (void)testing_support::dropText(kohde->findChild<QTextEdit *>(u"tekstikentta"_s)->viewport(), pudotettava);
+        kirjoitaKentaan(kohde->findChild<QLineEdit *>(u"kentta_0"_s));
+        for (const Avattu<muistioikkuna> &ikkuna : ikkunat) {
+            benchmark::DoNotOptimize(ikkuna->grab());
+        }
+        return Lopuksi([&] {
+            kokonaan = kokonaan && tallennettuTeksti(polku).contains(pudotettava);
+        });
+    };
+    const auto pohja = [&] {
+        return lattia->pudota(pudotettava);
+    };
+    vuorotellenValmistellen(state, valmistele, ohjelma, pohja, Suoritinaika::Prosessi);
+    ikkunat.clear();
+    lattia.reset();
+    QApplication::processEvents();
+    if (!kokonaan) {
+        state.SkipWithError("the dropped text is not in the memo file whole");
+    }
+    state.counters["MB"] = double(pudotettava.toUtf8().size()) / 1e6;
+    state.counters["lines"] = riveja;
+}
+} // namespace
+
+// 5 MB (96 000 short lines) dropped on a memo's text, the focus in Aihe. The goal: at most 1.5
+// times the floor ("ratio", "cpu_ratio").
+static void BM_LargeTextDroppedOnAMemoAgainstTextEdit(benchmark::State &state)
+{
+    pudotusLattiaaVasten(state, 96000, false, false);
+}
+BENCHMARK(BM_LargeTextDroppedOnAMemoAgainstTextEdit)->Iterations(11)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// 0.2 MB (4 000 lines) dropped on a memo that holds as much, the memo open in a second window,
+// against the floor of one window and against the floor whose second window shows the text too.
+// The goal: at most 1.5 times the floor ("ratio", "cpu_ratio").
+static void BM_TextDroppedOnAMemoOpenInTwoWindowsAgainstTextEdit(benchmark::State &state)
+{
+    pudotusLattiaaVasten(state, 4000, true, state.range(0) != 0);
+}
+BENCHMARK(BM_TextDroppedOnAMemoOpenInTwoWindowsAgainstTextEdit)
+    ->ArgName("floorShowsSecondWindow")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(11)
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

@@ -12,13 +12,17 @@
 // by side), so that their time is counted too.
 enum class Suoritinaika { Saie, Prosessi };
 
+enum class Vuoro { Ohjelma, Lattia };
+
 // Runs the program's work (`ohjelma`) and its floor (`lattia`) by turns, the floor first, one of
 // each a round, and tells the median round of each and their ratio, by the clock ("ratio") and
 // by processor time ("cpu_ratio", which a busy machine does not stretch). The benchmark's time
 // is the program's. What a turn gives is let go once its clock has stopped, so that a turn that
-// opens a window gives it and its closing is timed in neither.
-template<class Ohjelma, class Lattia>
-void vuorotellen(benchmark::State &state, Ohjelma ohjelma, Lattia lattia, Suoritinaika laji = Suoritinaika::Saie)
+// opens a window gives it and its closing is timed in neither. Before each turn
+// `valmistele(Vuoro)` sets up, outside the clocks, what that side's turn acts on (a window opened
+// on its text), so that each turn finds the same.
+template<class Valmistelu, class Ohjelma, class Lattia>
+void vuorotellenValmistellen(benchmark::State &state, Valmistelu valmistele, Ohjelma ohjelma, Lattia lattia, Suoritinaika laji = Suoritinaika::Saie)
 {
     const auto suoritinaika = [laji] {
         timespec t {};
@@ -32,7 +36,8 @@ void vuorotellen(benchmark::State &state, Ohjelma ohjelma, Lattia lattia, Suorit
     std::vector<double> lattianAjat;
     std::vector<double> ohjelmanSuoritin;
     std::vector<double> lattianSuoritin;
-    const auto vuoro = [&](auto &tyo, std::vector<double> &ajat, std::vector<double> &suoritin) {
+    const auto vuoro = [&](Vuoro kenen, auto &tyo, std::vector<double> &ajat, std::vector<double> &suoritin) {
+        valmistele(kenen);
         const double k0 = kello();
         const double s0 = suoritinaika();
         auto tulos = tyo();
@@ -41,8 +46,8 @@ void vuorotellen(benchmark::State &state, Ohjelma ohjelma, Lattia lattia, Suorit
         suoritin.push_back(suoritinaika() - s0);
     };
     for (auto _ : state) {
-        vuoro(lattia, lattianAjat, lattianSuoritin);
-        vuoro(ohjelma, ohjelmanAjat, ohjelmanSuoritin);
+        vuoro(Vuoro::Lattia, lattia, lattianAjat, lattianSuoritin);
+        vuoro(Vuoro::Ohjelma, ohjelma, ohjelmanAjat, ohjelmanSuoritin);
         state.SetIterationTime(ohjelmanAjat.back());
     }
     const auto mediaani = [](std::vector<double> ajat) {
@@ -57,4 +62,11 @@ void vuorotellen(benchmark::State &state, Ohjelma ohjelma, Lattia lattia, Suorit
     state.counters["floor_ms"] = lattiaMs;
     state.counters["ratio"] = lattiaMs > 0 ? mediaani(ohjelmanAjat) * 1000 / lattiaMs : 0;
     state.counters["cpu_ratio"] = lattiaSuoritinMs > 0 ? mediaani(ohjelmanSuoritin) * 1000 / lattiaSuoritinMs : 0;
+}
+
+template<class Ohjelma, class Lattia>
+void vuorotellen(benchmark::State &state, Ohjelma ohjelma, Lattia lattia, Suoritinaika laji = Suoritinaika::Saie)
+{
+    vuorotellenValmistellen(
+        state, [](Vuoro) {}, ohjelma, lattia, laji);
 }
