@@ -237,12 +237,9 @@ QList<CodePoint> codePoints(QStringView text)
 QList<QTextLayout::FormatRange> emojiFormats(QStringView text, const QFont &font)
 {
     QList<QTextLayout::FormatRange> formats;
-    const QString family = emojiFamily();
-    if (family.isEmpty()) {
-        return formats;
-    }
+    // The font is looked for only for a text that has emoji: most have none.
     const QList<std::pair<qsizetype, qsizetype>> sequences = emojiSequences(text);
-    if (sequences.isEmpty()) {
+    if (sequences.isEmpty() || emojiFamily().isEmpty()) {
         return formats;
     }
     const QStringList families = emojiFont(font).families();
@@ -631,8 +628,10 @@ QList<std::pair<qsizetype, qsizetype>> emojiSequences(QStringView text)
 QString emojiFamily()
 {
     static const QString family = [] {
-        // As in standInFamily: hasFamily() answers yes for a name fontconfig gives another family for.
-        return QFontDatabase::families().contains(colourEmojiFamily, Qt::CaseInsensitive) ? colourEmojiFamily : QString();
+        // The family's own faces, without listing every family (which the first start, with no
+        // font cache yet, pays for dearly); not hasFamily(), which answers yes for a name that
+        // fontconfig gives another family for, as standInFamily says.
+        return QFontDatabase::styles(colourEmojiFamily).isEmpty() ? QString() : colourEmojiFamily;
     }();
     return family;
 }

@@ -559,6 +559,15 @@ TEST(Painting, AnEmojiSequenceIsDrawnAsOnePicture)
     }
 }
 
+// The colour emoji face is found by its own name as the font list holds it, and a name the list
+// lacks, which fontconfig would answer with another family, finds no face.
+TEST(Painting, TheEmojiFaceIsTheOneTheFontListHolds)
+{
+    const bool listed = QFontDatabase::families().contains(platform::painting::colourEmojiFamily, Qt::CaseInsensitive);
+    EXPECT_EQ(platform::painting::emojiFamily(), listed ? platform::painting::colourEmojiFamily : QString());
+    EXPECT_TRUE(QFontDatabase::styles(u"Orvelia No Such Emoji"_s).isEmpty());
+}
+
 // A picker of pictures alone takes the emoji font first: each of its sequences is one picture.
 TEST(Painting, AnEmojiFontShapesASequenceAsOnePicture)
 {
