@@ -151,22 +151,41 @@ void askeleetLattiaaVasten(benchmark::State &state, App &app)
     state.counters["height"] = koko.height();
 }
 
-// A crowded hour, as a hostile user might make one: the given number of events at 10:MM of
-// today, nothing else in the store, the week window's daily events shown.
-App &tungos(int tapahtumia)
+// An App whose store holds one day, today, with `tapahtumia` events, the i:th written by
+// `tapahtuma`, nothing else, the week window's daily events shown. Made once a kind and count.
+App &tunninTapahtumat(int tapahtumia, QString (*tapahtuma)(int i))
 {
-    static std::map<int, App *> sovellukset;
-    App *&app = sovellukset[tapahtumia];
+    static std::map<std::pair<QString (*)(int), int>, App *> sovellukset;
+    App *&app = sovellukset[{tapahtuma, tapahtumia}];
     if (!app) {
         app = uusiSovellus();
         QStringList merkinnat;
         merkinnat.reserve(tapahtumia);
         for (int i = 0; i < tapahtumia; ++i) {
-            merkinnat << u"10:%1†Tungos %2†0†0†0†PT0H30†t%2†"_s.arg(i % 60, 2, 10, QChar(u'0')).arg(i);
+            merkinnat << tapahtuma(i);
         }
         app->tapahtumavarasto.sijoitaTapahtumatekstiVarastoon(avain(platform::Date::now()) + u"¶¶"_s + merkinnat.join(u'‡'));
     }
     return *app;
+}
+
+// A crowded hour, as a hostile user might make one: half-hour events at 10:MM.
+App &tungos(int tapahtumia)
+{
+    return tunninTapahtumat(tapahtumia, [](int i) {
+        return u"10:%1†Tungos %2†0†0†0†PT0H30†t%2†"_s.arg(i % 60, 2, 10, QChar(u'0')).arg(i);
+    });
+}
+
+// An hour as an import of a busy shared calendar leaves it: events of an hour each at four start
+// minutes of 10, each with its identifier and a description.
+App &jaettuTunti(int tapahtumia)
+{
+    return tunninTapahtumat(tapahtumia, [](int i) {
+        return u"10:%1†Yhteinen varaus %2†0†0†0†PT1H†%2-varaus@kalenteri.example†Varauksen %2 kuvaus tuodusta kalenterista"_s
+            .arg(i % 4 * 15, 2, 10, QChar(u'0'))
+            .arg(i);
+    });
 }
 
 } // namespace
@@ -186,7 +205,7 @@ BENCHMARK(BM_OpenWeekWindow)->Unit(benchmark::kMillisecond);
 
 // The opening side by side with the floor, over an empty store, over 20 000 records around today
 // and over 20 000 records none of which the window shows ("shown" 0). The goal: the week window
-// within 1.5 times with 20 000 records around today, and the records nobody sees costing nothing:
+// within 1.3 times with 20 000 records around today, and the records nobody sees costing nothing:
 // what the records cost follows the week and the months shown, not the store.
 static void BM_OpenWeekWindowAgainstCalendarWidget(benchmark::State &state)
 {
@@ -201,7 +220,7 @@ BENCHMARK(BM_OpenWeekWindowAgainstCalendarWidget)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime();
 
-// Twenty weeks stepped with 20 000 records around today. The goal: within 1.5 times.
+// Twenty weeks stepped with 20 000 records around today. The goal: within 1.3 times.
 static void BM_StepTwentyWeeksAgainstCalendarWidget(benchmark::State &state)
 {
     askeleetLattiaaVasten(state, sovellus());
@@ -225,6 +244,24 @@ static void BM_StepCrowdedWeeksAgainstCalendarWidget(benchmark::State &state)
     state.counters["events"] = double(state.range(0));
 }
 BENCHMARK(BM_StepCrowdedWeeksAgainstCalendarWidget)->ArgName("events")->Arg(5000)->Arg(100000)->Iterations(11)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// The opening with today's 10 o'clock holding 100 000 imported events of an hour each, with their
+// identifiers and descriptions. The goal: within 5 times the floor.
+static void BM_OpenImportedHourAgainstCalendarWidget(benchmark::State &state)
+{
+    avausLattiaaVasten(state, jaettuTunti(int(state.range(0))));
+    state.counters["events"] = double(state.range(0));
+}
+BENCHMARK(BM_OpenImportedHourAgainstCalendarWidget)->ArgName("events")->Arg(100000)->Iterations(11)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// Ten weeks forward and ten back from the week of that hour, each step painted, the last reading
+// it again. The goal: within 3 times the floor.
+static void BM_StepImportedHourWeeksAgainstCalendarWidget(benchmark::State &state)
+{
+    askeleetLattiaaVasten(state, jaettuTunti(int(state.range(0))));
+    state.counters["events"] = double(state.range(0));
+}
+BENCHMARK(BM_StepImportedHourWeeksAgainstCalendarWidget)->ArgName("events")->Arg(100000)->Iterations(11)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // A step to the next week: seven columns reloaded from the store and repainted.
 static void BM_NextWeek(benchmark::State &state)
