@@ -164,7 +164,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         for (int liput = 0; liput < 16; ++liput) {
             const bool varit = liput & 1, menneet = liput & 2, selitykset = liput & 4, valiRivi = liput & 8;
             const QString teksti = store::palautaPaivaTapahtumat(state, date, varit, menneet, selitykset, valiRivi, false);
-            checkEqual(store::paivanRivit(state, date, varit, menneet, selitykset, valiRivi).rivit.join(u'\n'), teksti, "the display text's lines");
+            checkEqual(store::paivanRivit(state, date, varit, menneet, selitykset, valiRivi).kokoTeksti(), teksti, "the display text's lines");
             checkEqual(pidetyt.palautaPaivaTapahtumat(state, date, varit, menneet, selitykset, valiRivi, false), teksti, "the kept display text");
             checkEqual(pidetyt.palautaPaivaTapahtumat(state, date, varit, menneet, selitykset, valiRivi, true),
                 store::palautaPaivaTapahtumat(state, date, varit, menneet, selitykset, valiRivi, true),

@@ -458,7 +458,7 @@ QString PaivaTapahtumaCanvas::luettavaNimi() const
 
 QString PaivaTapahtumaCanvas::luettavaKuvaus() const
 {
-    return onKellonAikaLista ? QString() : luettava::rivit(paivittaistapahtumat.join(u'\n')).join(u'\n');
+    return onKellonAikaLista ? QString() : luettava::rivit(paivittaistapahtumat().join(u'\n')).join(u'\n');
 }
 
 void PaivaTapahtumaCanvas::paintEvent(QPaintEvent *event)
@@ -594,7 +594,7 @@ void PaivaTapahtumaCanvas::Event_MouseUp(int x, int y)
     if (onKellonAikaLista) {
         return;
     }
-    if (paivittaistapahtumat.isEmpty()) {
+    if (nayttorivienMaara() == 0) {
         // On a day without events a click only moves a day-events window that is open.
         if (paivaTapahtumaIkkunaOnAuki()) {
             Q_EMIT paivaTapahtumaIkkunaPyydetty(paivaTeksti);
@@ -772,7 +772,7 @@ tuntiruudukonKomennot::Osoitettu PaivaTapahtumaCanvas::osoitettu(qint64 tunti) c
 {
     tuntiruudukonKomennot::Osoitettu tulos;
     for (const qsizetype i : rivitHetkella(tunti)) {
-        tulos.rivit.append(paivittaistapahtumat.at(i));
+        tulos.rivit.append(nayttorivi(i));
         tulos.merkinnat.append(tapahtumaMerkinta(i));
     }
     return tulos;

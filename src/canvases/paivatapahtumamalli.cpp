@@ -24,6 +24,9 @@ namespace
 
 const QColor valkoinen {255, 255, 255};
 
+// What an empty line between blocks shows as.
+const QString valilyonti = u" "_s;
+
 // The word that stands for a line break inside the layout; it never reaches the screen.
 const QString rivinvaihtoSana = u"<\\r>"_s;
 
@@ -91,6 +94,33 @@ struct Aikavali {
     double alku = 0;
     double kesto = 0;
 };
+// The same of the head's start and end, the pieces before and after its en dash (the end up to a
+// second one).
+Aikavali aikavali(QStringView alkuaika, QStringView loppuaika)
+{
+    // A time as the store writes it, HH:MM, read at its places: a day of many lines has many
+    // heads. It reads as aikaTunteina reads it.
+    const auto kello = [](QStringView aika) -> std::optional<double> {
+        const auto numero = [&aika](qsizetype i) {
+            return aika[i] >= u'0' && aika[i] <= u'9';
+        };
+        if (aika.size() != 5 || aika[2] != u':' || !numero(0) || !numero(1) || !numero(3) || !numero(4)) {
+            return std::nullopt;
+        }
+        const auto kaksi = [&aika](qsizetype i) {
+            return double((aika[i].unicode() - u'0') * 10 + (aika[i + 1].unicode() - u'0'));
+        };
+        return kaksi(0) + kaksi(3) / 60;
+    };
+    const bool keskiyo = loppuaika == u"00:00";
+    const std::optional<double> a = kello(alkuaika);
+    const std::optional<double> l = keskiyo ? std::optional<double>() : kello(loppuaika);
+    const double alku = a ? *a : aikaTunteina(alkuaika);
+    const double loppu = l ? *l : aikaTunteina(keskiyo ? QStringView(u"23:59") : loppuaika);
+    // The day column shows what of an event past midnight falls on its day: up to the day's end.
+    return {alku, (loppu < alku ? 24 : loppu) - alku};
+}
+
 Aikavali aikavali(QStringView paa)
 {
     qsizetype viivaKohdassa = 0;
@@ -98,10 +128,23 @@ Aikavali aikavali(QStringView paa)
     if (!loppuOsa) {
         return {};
     }
-    const double alku = aikaTunteina(paa.first(viivaKohdassa));
-    const double loppu = aikaTunteina(*loppuOsa == u"00:00" ? QStringView(u"23:59") : *loppuOsa);
-    // The day column shows what of an event past midnight falls on its day: up to the day's end.
-    return {alku, (loppu < alku ? 24 : loppu) - alku};
+    return aikavali(paa.first(viivaKohdassa), *loppuOsa);
+}
+
+// The hours and minutes of a time, as the look-ups read them: the numbers before its first ":"
+// and after it, up to a second one; none without ":".
+struct Kello {
+    double tunnit;
+    double minuutit;
+};
+std::optional<Kello> kello(QStringView aika)
+{
+    qsizetype kaksoispiste = 0;
+    const std::optional<QStringView> minuutit = toinenOsa(aika, u':', &kaksoispiste);
+    if (!minuutit) {
+        return std::nullopt;
+    }
+    return Kello {luku(aika.first(kaksoispiste)), luku(*minuutit)};
 }
 
 // The bullet between a timed line's time head and its text, as a word of the layout.
@@ -163,14 +206,13 @@ void PaivaTapahtumaMalli::Aseta_alkuJaLoppuaika(qint64 alku, qint64 loppu)
 
 void PaivaTapahtumaMalli::NollaaPaivittaisTapahtumat()
 {
-    paivittaistapahtumat.clear();
-    tapahtumaVarit.clear();
-    m_merkinnat.clear();
-    m_tietueet.clear();
-    aikaanSidottujenVarit.clear();
+    m_rivit.clear();
+    m_ajalliset.clear();
+    m_kokoPaiva.clear();
+    m_tekstit.clear();
+    m_paivat.clear();
     KuvaTieto.clear();
     merkitytTapahtumatTunneittain.fill(0);
-    m_jaetut.reset();
 }
 
 void PaivaTapahtumaMalli::merkitseTapahtumat(const App &app)
@@ -184,77 +226,182 @@ void PaivaTapahtumaMalli::merkitseTapahtumat(const App &app)
 
 void PaivaTapahtumaMalli::lueNayttorivit(const QString &teksti)
 {
-    store::PaivanRivit paivan;
-    paivan.rivit = jaa(teksti, u'\n');
-    lueRivit(paivan);
+    lueRivit(store::PaivanRivit::tekstista(teksti));
+}
+
+qsizetype PaivaTapahtumaMalli::nayttorivienMaara() const
+{
+    return m_rivit.size();
+}
+
+QString PaivaTapahtumaMalli::nayttorivi(qsizetype rivi) const
+{
+    const Nayttorivi &r = m_rivit.at(rivi);
+    if (!r.osina) {
+        return r.teksti.toString();
+    }
+    // The event's line as the store writes it, up to the TAB of its colour.
+    QString teksti = m_paivat.at(std::size_t(r.paiva)).tapahtumanRivi(*tapahtumaRivilla(r));
+    if (const qsizetype sarkain = teksti.indexOf(u'\t'); sarkain >= 0) {
+        teksti.truncate(sarkain);
+    }
+    return teksti;
+}
+
+QColor PaivaTapahtumaMalli::tapahtumaVari(qsizetype rivi) const
+{
+    return m_rivit.at(rivi).vari;
+}
+
+QStringList PaivaTapahtumaMalli::paivittaistapahtumat() const
+{
+    QStringList rivit;
+    rivit.reserve(m_rivit.size());
+    for (qsizetype i = 0; i < m_rivit.size(); ++i) {
+        rivit.append(nayttorivi(i));
+    }
+    return rivit;
+}
+
+QList<QColor> PaivaTapahtumaMalli::tapahtumaVarit() const
+{
+    QList<QColor> varit;
+    varit.reserve(m_rivit.size());
+    for (const Nayttorivi &rivi : m_rivit) {
+        varit.append(rivi.vari);
+    }
+    return varit;
 }
 
 QString PaivaTapahtumaMalli::tapahtumaMerkinta(qsizetype rivi) const
 {
-    return m_merkinnat.value(rivi).toString();
+    const store::PaivanRivit::Tapahtuma *tapahtuma = rivi < 0 || rivi >= m_rivit.size() ? nullptr : tapahtumaRivilla(m_rivit.at(rivi));
+    return tapahtuma ? tapahtuma->merkinta.toString() : QString();
 }
 
 QStringList PaivaTapahtumaMalli::tapahtumaMerkinnat() const
 {
     QStringList merkinnat;
-    merkinnat.reserve(m_merkinnat.size());
-    for (const QStringView merkinta : m_merkinnat) {
-        merkinnat.append(merkinta.toString());
+    merkinnat.reserve(m_rivit.size());
+    for (qsizetype i = 0; i < m_rivit.size(); ++i) {
+        merkinnat.append(tapahtumaMerkinta(i));
     }
     return merkinnat;
 }
 
-void PaivaTapahtumaMalli::lueRivit(const store::PaivanRivit &paivan)
+QList<QColor> PaivaTapahtumaMalli::aikaanSidottujenVarit() const
 {
-    const QStringList &rivit = paivan.rivit;
-    if (!paivan.tietue.isEmpty()) {
-        m_tietueet.append(paivan.tietue);
+    QList<QColor> varit;
+    varit.reserve(m_ajalliset.size());
+    for (const Ajallinen &a : m_ajalliset) {
+        varit.append(m_rivit.at(a.rivi).vari);
     }
-    paivittaistapahtumat.reserve(paivittaistapahtumat.size() + rivit.size());
-    tapahtumaVarit.reserve(tapahtumaVarit.size() + rivit.size());
-    m_merkinnat.reserve(m_merkinnat.size() + rivit.size());
-    for (qsizetype i = 0; i < rivit.size(); ++i) {
-        const QString &rivi = rivit.at(i);
+    return varit;
+}
+
+namespace
+{
+
+// Whether an event's line reads as its pieces: its head is its start and end, found at the first
+// " • " and split at its one en dash, and the line's first TAB is its colour's. Anything else
+// (a bullet, dash or TAB in its start or end, a TAB in its text or description) has its line
+// written and read as a line given as text is. A record holds no line end, nor does a line.
+bool osinaLuettava(const store::PaivanRivit::Tapahtuma &tapahtuma, QStringView loppu)
+{
+    const auto paassa = [](QStringView aika) {
+        return std::ranges::none_of(aika, [](QChar c) {
+            return c == u'\t' || c == aikaErotin.at(1) || c == viiva;
+        });
+    };
+    return paassa(tapahtuma.alku) && paassa(loppu) && platform::textfile::indexOf(tapahtuma.teksti, u'\t') < 0
+        && platform::textfile::indexOf(tapahtuma.selitys, u'\t') < 0;
+}
+
+} // namespace
+
+void PaivaTapahtumaMalli::lueRivit(store::PaivanRivit paivan)
+{
+    // The lines are views into the day as the store gave it, kept whole, and an event's line as
+    // its pieces, written only when it is asked for.
+    const store::PaivanRivit &paiva = m_paivat.emplace_back(std::move(paivan));
+    const auto paivanNumero = qsizetype(m_paivat.size() - 1);
+    const QStringView teksti = paiva.teksti;
+    const qsizetype n = paiva.rivit.size();
+    m_rivit.reserve(m_rivit.size() + n);
+    m_ajalliset.reserve(m_ajalliset.size() + n);
+    // A crowded day repeats its colours: the last one read is not read again.
+    QStringView edellinenVari;
+    QColor edellinen = valkoinen;
+    const auto variTekstista = [&](QStringView vari) {
+        if (vari != edellinenVari) {
+            edellinenVari = vari;
+            edellinen = platform::colorFromText(vari).value_or(valkoinen);
+        }
+        return edellinen;
+    };
+    for (qsizetype i = 0; i < n; ++i) {
+        const store::PaivanRivit::Rivi &paikka = paiva.rivit.at(i);
+        const store::PaivanRivit::Tapahtuma *tapahtuma = paikka.tapahtuma < 0 ? nullptr : &paiva.tapahtumat.at(std::size_t(paikka.tapahtuma));
+        // The event a line shows, by its place: the model can be copied.
+        const qsizetype tapahtumanNumero = paikka.selitys ? -1 : paikka.tapahtuma;
+        QStringView rivi;
+        if (!tapahtuma) {
+            rivi = teksti.sliced(paikka.alku, paikka.pituus);
+        } else if (paikka.selitys) {
+            rivi = tapahtuma->selitys;
+        } else if (const QStringView loppu = paiva.loppu(*tapahtuma); osinaLuettava(*tapahtuma, loppu)) {
+            // The colour text is the piece after the TAB, up to a further one.
+            const qsizetype sarkain = platform::textfile::indexOf(tapahtuma->vari, u'\t');
+            const QColor vari = tapahtuma->vari.isEmpty() ? valkoinen : variTekstista(sarkain < 0 ? tapahtuma->vari : tapahtuma->vari.first(sarkain));
+            m_rivit.append({.osina = true, .paiva = paivanNumero, .tapahtuma = tapahtumanNumero, .vari = vari});
+            const Aikavali a = aikavali(tapahtuma->alku, loppu);
+            lisaaAjallinen(m_rivit.size() - 1, a.alku, a.kesto);
+            continue;
+        } else {
+            m_tekstit.append(paiva.tapahtumanRivi(*tapahtuma));
+            rivi = m_tekstit.last();
+        }
         if (rivi.isEmpty()) {
             // An empty line between blocks keeps its place as a spacer; the last one adds nothing.
-            if (i < rivit.size() - 1) {
-                paivittaistapahtumat.append(u" "_s);
-                tapahtumaVarit.append(valkoinen);
-                m_merkinnat.append(QStringView());
+            if (i < n - 1) {
+                lisaaRivi(valilyonti, {-1, -1}, valkoinen);
             }
             continue;
         }
         // The line up to its first TAB; the colour text between it and the next TAB.
         qsizetype sarkain = -1;
         const std::optional<QStringView> vari = toinenOsa(rivi, u'\t', &sarkain);
-        paivittaistapahtumat.append(vari ? rivi.first(sarkain) : rivi);
-        tapahtumaVarit.append(vari ? platform::colorFromText(*vari).value_or(valkoinen) : valkoinen);
-        m_merkinnat.append(paivan.merkinnat.value(i));
+        lisaaRivi(vari ? rivi.first(sarkain) : rivi, {paivanNumero, tapahtumanNumero}, vari ? variTekstista(*vari) : valkoinen);
     }
-    laskeTunnit();
 }
 
-void PaivaTapahtumaMalli::laskeTunnit()
+void PaivaTapahtumaMalli::lisaaRivi(QStringView rivi, std::pair<qsizetype, qsizetype> tapahtuma, const QColor &vari)
 {
-    // The split that the paint takes is made here too, as the lines are gone through once.
-    Rivit jaetut;
-    for (qsizetype i = 0; i < paivittaistapahtumat.size(); ++i) {
-        if (!jaaRivi(paivittaistapahtumat.at(i), jaetut)) {
-            continue;
-        }
-        aikaanSidottujenVarit.append(tapahtumaVarit.value(i, valkoinen));
-        const Ajallinen &a = jaetut.ajalliset.last();
-        // The last hour is the start hour plus the duration, not the end time's hour. Hours
-        // outside the day (a damaged head, an event ending days later) are not counted.
-        const double ensimmainen = std::trunc(a.alku);
-        const double viimeinen = std::trunc(a.kesto + ensimmainen);
-        const double alin = std::max(ensimmainen, 0.0);
-        const double ylin = std::min(viimeinen, 23.0);
-        for (double h = alin; h <= ylin; ++h) {
-            ++merkitytTapahtumatTunneittain[std::size_t(h)];
-        }
+    const qsizetype indeksi = m_rivit.size();
+    m_rivit.append({.teksti = rivi, .paiva = tapahtuma.first, .tapahtuma = tapahtuma.second, .vari = vari});
+    if (const qsizetype erotin = aikaErottimenKohta(rivi); erotin >= 0) {
+        const Aikavali a = aikavali(rivi.first(erotin));
+        lisaaAjallinen(indeksi, a.alku, a.kesto);
+        return;
     }
-    m_jaetut = Jaetut {paivittaistapahtumat, std::move(jaetut)};
+    // A leading spacer or a line beginning with a space is not shown.
+    if (!m_kokoPaiva.isEmpty() || (!rivi.isEmpty() && rivi.at(0).unicode() > 32)) {
+        m_kokoPaiva.append(indeksi);
+    }
+}
+
+void PaivaTapahtumaMalli::lisaaAjallinen(qsizetype rivi, double alku, double kesto)
+{
+    m_ajalliset.append({rivi, alku, kesto});
+    // The last hour is the start hour plus the duration, not the end time's hour. Hours outside
+    // the day (a damaged head, an event ending days later) are not counted.
+    const double ensimmainen = std::trunc(alku);
+    const double viimeinen = std::trunc(kesto + ensimmainen);
+    const double alin = std::max(ensimmainen, 0.0);
+    const double ylin = std::min(viimeinen, 23.0);
+    for (double h = alin; h <= ylin; ++h) {
+        ++merkitytTapahtumatTunneittain[std::size_t(h)];
+    }
 }
 
 double PaivaTapahtumaMalli::Anna_alkamisTaiKestoAikaJatkumosta(const QString &teksti, bool kesto)
@@ -344,52 +491,76 @@ qint64 PaivaTapahtumaMalli::sisennys(double alku) const
     return merkitytTapahtumatTunneittain[std::size_t(tunti)];
 }
 
+const store::PaivanRivit::Tapahtuma *PaivaTapahtumaMalli::tapahtumaRivilla(const Nayttorivi &rivi) const
+{
+    return rivi.tapahtuma < 0 ? nullptr : &m_paivat.at(std::size_t(rivi.paiva)).tapahtumat.at(std::size_t(rivi.tapahtuma));
+}
+
+std::optional<PaivaTapahtumaMalli::Paa> PaivaTapahtumaMalli::paaOsina(QStringView paa)
+{
+    qsizetype viivaKohdassa = 0;
+    const std::optional<QStringView> loppu = toinenOsa(paa, viiva, &viivaKohdassa);
+    if (!loppu || platform::textfile::indexOf(paa, viiva, viivaKohdassa + 1) >= 0) {
+        return std::nullopt;
+    }
+    return Paa {paa.first(viivaKohdassa), *loppu};
+}
+
+std::optional<PaivaTapahtumaMalli::Aikarivi> PaivaTapahtumaMalli::aikarivi(qsizetype i) const
+{
+    const Nayttorivi &rivi = m_rivit.at(i);
+    if (rivi.osina) {
+        const store::PaivanRivit::Tapahtuma &tapahtuma = *tapahtumaRivilla(rivi);
+        return Aikarivi {Paa {tapahtuma.alku, m_paivat.at(std::size_t(rivi.paiva)).loppu(tapahtuma)}};
+    }
+    const qsizetype erotin = aikaErottimenKohta(rivi.teksti);
+    if (erotin < 0) {
+        return std::nullopt;
+    }
+    return Aikarivi {paaOsina(rivi.teksti.first(erotin))};
+}
+
 QList<qsizetype> PaivaTapahtumaMalli::rivitHetkella(qint64 tunti) const
 {
     QList<qsizetype> tulos;
-    if (paivittaistapahtumat.isEmpty()) {
+    if (m_rivit.isEmpty()) {
         return tulos;
     }
     if (tunti == -1) {
         // The all-day text is the run of untimed lines at the head of the list.
-        for (qsizetype i = 0; i < paivittaistapahtumat.size() && !paivittaistapahtumat.at(i).contains(aikaErotin); ++i) {
+        for (qsizetype i = 0; i < m_rivit.size() && !aikarivi(i); ++i) {
             tulos.append(i);
         }
         if (!tulos.isEmpty()) {
             return tulos;
         }
     }
-    for (qsizetype i = 0; i < paivittaistapahtumat.size(); ++i) {
-        const QString &rivi = paivittaistapahtumat.at(i);
-        const QStringList osat = jaa(rivi, aikaErotin);
-        if (osat.size() < 2) {
+    for (qsizetype i = 0; i < m_rivit.size(); ++i) {
+        const std::optional<Aikarivi> ajallinen = aikarivi(i);
+        if (!ajallinen) {
             // After a leading timed line, the all-day row shows the first later item of some length.
-            if (tunti == -1 && osat.size() == 1 && rivi.size() > 2) {
+            if (tunti == -1 && m_rivit.at(i).teksti.size() > 2) {
                 return {i};
             }
             continue;
         }
-        if (tunti == -1) {
+        if (tunti == -1 || !ajallinen->paa) {
             continue;
         }
-        const QStringList aika = jaa(osat.first(), viiva);
-        if (aika.size() != 2) {
+        const Paa &paa = *ajallinen->paa;
+        const std::optional<Kello> alku = kello(paa.alku);
+        const std::optional<Kello> loppu = kello(paa.loppu == u"00:00" ? QStringView(u"23:59") : paa.loppu);
+        if (!alku || !loppu) {
             continue;
         }
-        const QString loppu = aika.at(1) == u"00:00"_s ? u"23:59"_s : aika.at(1);
-        const QStringList alkuOsat = jaa(aika.at(0), u':');
-        const QStringList loppuOsat = jaa(loppu, u':');
-        if (alkuOsat.size() < 2 || loppuOsat.size() < 2) {
-            continue;
-        }
-        const double s = luku(alkuOsat.at(0));
+        const double s = alku->tunnit;
         // An event past midnight is in the rows up to the day's end, where its box is drawn.
-        const bool yli = luku(loppuOsat.at(0)) * 60 + luku(loppuOsat.at(1)) < s * 60 + luku(alkuOsat.at(1));
-        const double e = yli ? 24 : luku(loppuOsat.at(0));
-        const double m = yli ? 0 : luku(loppuOsat.at(1));
+        const bool yli = loppu->tunnit * 60 + loppu->minuutit < s * 60 + alku->minuutit;
+        const double e = yli ? 24 : loppu->tunnit;
+        const double m = yli ? 0 : loppu->minuutit;
         const auto t = double(tunti);
         // An event without a duration is in its start hour's row, where its box is drawn.
-        const bool kestoton = s == e && luku(alkuOsat.at(1)) == m;
+        const bool kestoton = s == e && alku->minuutit == m;
         if ((s <= t && t < e) || (t == e && (m > 0 || kestoton))) {
             tulos.append(i);
         }
@@ -399,35 +570,37 @@ QList<qsizetype> PaivaTapahtumaMalli::rivitHetkella(qint64 tunti) const
 
 QString PaivaTapahtumaMalli::PalautaTapahtumaKysytyltaHetkelta(qint64 tunti) const
 {
-    QStringList tekstit;
+    QStringList osat;
     for (const qsizetype i : rivitHetkella(tunti)) {
-        tekstit.append(paivittaistapahtumat.at(i));
+        osat.append(nayttorivi(i));
     }
-    return tekstit.join(u'\n');
+    return osat.join(u'\n');
 }
 
 std::optional<QStringList> PaivaTapahtumaMalli::PalautaTapahtumanAlkuJaTietoHetkelta(qint64 tunti) const
 {
     QStringList tulos;
-    for (const QString &rivi : paivittaistapahtumat) {
-        const QStringList osat = jaa(rivi, aikaErotin);
-        if (osat.size() < 2) {
+    for (qsizetype i = 0; i < m_rivit.size(); ++i) {
+        const std::optional<Aikarivi> ajallinen = aikarivi(i);
+        if (!ajallinen || !ajallinen->paa) {
             continue;
         }
-        const QStringList aika = jaa(osat.first(), viiva);
-        if (aika.size() != 2) {
+        const QStringView alku = ajallinen->paa->alku;
+        const qsizetype kaksoispiste = platform::textfile::indexOf(alku, u':');
+        if (luku(kaksoispiste < 0 ? alku : alku.first(kaksoispiste)) != double(tunti)) {
             continue;
         }
-        if (luku(jaa(aika.at(0), u':').value(0)) != double(tunti)) {
-            continue;
+        // The text is the piece after the first " • ", up to a second one, without the description.
+        const QString rivi = nayttorivi(i);
+        QStringView teksti = QStringView(rivi).sliced(aikaErottimenKohta(rivi) + aikaErotin.size());
+        if (const qsizetype toinen = aikaErottimenKohta(teksti); toinen >= 0) {
+            teksti.truncate(toinen);
         }
-        QString teksti = osat.at(1);
-        const qsizetype selitys = teksti.indexOf(u"\\n"_s, 0, Qt::CaseInsensitive);
-        if (selitys >= 0) {
+        if (const qsizetype selitys = teksti.indexOf(u"\\n", 0, Qt::CaseInsensitive); selitys >= 0) {
             teksti.truncate(selitys);
         }
-        tulos.append(aika.at(0));
-        tulos.append(teksti);
+        tulos.append(alku.toString());
+        tulos.append(teksti.toString());
     }
     if (tulos.isEmpty()) {
         return std::nullopt;
@@ -471,10 +644,8 @@ void PaivaTapahtumaMalli::PiirraGridi(Piirtoalusta &g, const App &app)
         return;
     }
 
-    const Rivit rivit = jaaRivit();
-    const QList<Ajallinen> &ajalliset = rivit.ajalliset;
-    const Kolmiot kolmiot = naytettavatKolmiot(ajalliset);
-    piirraLaatikot(g, ajalliset, kolmiot);
+    const Kolmiot kolmiot = naytettavatKolmiot();
+    piirraLaatikot(g, kolmiot);
 
     // The all-day row covers whatever part of a box reaches into it.
     if (naytaTapahtumienPohjaVari) {
@@ -496,21 +667,21 @@ void PaivaTapahtumaMalli::PiirraGridi(Piirtoalusta &g, const App &app)
         }
     }
 
-    piirraKokoPaiva(g, rivit.kokoPaiva, ts);
+    piirraKokoPaiva(g, ts);
 }
 
 // As many all-day items as fit the row; nothing tells of the others.
-void PaivaTapahtumaMalli::piirraKokoPaiva(Piirtoalusta &g, const QStringList &kokoPaiva, double ts) const
+void PaivaTapahtumaMalli::piirraKokoPaiva(Piirtoalusta &g, double ts) const
 {
     const int w = koko().width();
     const double r = rivinKorkeus();
     g.asetaVari(linjavari);
-    for (qsizetype k = 0; k < kokoPaiva.size(); ++k) {
+    for (qsizetype k = 0; k < m_kokoPaiva.size(); ++k) {
         const double perusviiva = ts * double(k + 1);
         if (!(r > perusviiva)) {
             break;
         }
-        g.drawCondensedString(kokoPaiva.at(k), 10, perusviiva, w - 15);
+        g.drawCondensedString(nayttorivi(m_kokoPaiva.at(k)), 10, perusviiva, w - 15);
     }
 }
 
@@ -528,42 +699,7 @@ void PaivaTapahtumaMalli::piirraKellonajat(Piirtoalusta &g, const App &app, doub
     }
 }
 
-// The day's lines split into timed ones, with their start and duration in hours, and all-day ones.
-PaivaTapahtumaMalli::Rivit PaivaTapahtumaMalli::jaaRivit() const
-{
-    // A grid paints the same lines again as the hours scroll and the window is shown: they are
-    // split once for each loading (the kept copy shares the list, so the test costs nothing).
-    if (m_jaetut && m_jaetut->lahde == paivittaistapahtumat) {
-        return m_jaetut->rivit;
-    }
-    m_jaetut = {paivittaistapahtumat, jaaRivitUudelleen()};
-    return m_jaetut->rivit;
-}
-
-PaivaTapahtumaMalli::Rivit PaivaTapahtumaMalli::jaaRivitUudelleen() const
-{
-    Rivit tulos;
-    for (const QString &rivi : std::as_const(paivittaistapahtumat)) {
-        jaaRivi(rivi, tulos);
-    }
-    return tulos;
-}
-
-bool PaivaTapahtumaMalli::jaaRivi(const QString &rivi, Rivit &rivit)
-{
-    if (const qsizetype erotin = aikaErottimenKohta(rivi); erotin >= 0) {
-        const Aikavali a = aikavali(QStringView(rivi).first(erotin));
-        rivit.ajalliset.append({rivi, a.alku, a.kesto});
-        return true;
-    }
-    if (!rivit.kokoPaiva.isEmpty() || (!rivi.isEmpty() && rivi.at(0).unicode() > 32)) {
-        // A leading spacer or a line beginning with a space is not shown.
-        rivit.kokoPaiva.append(rivi);
-    }
-    return false;
-}
-
-void PaivaTapahtumaMalli::piirraLaatikot(Piirtoalusta &g, const QList<Ajallinen> &ajalliset, Kolmiot kolmiot)
+void PaivaTapahtumaMalli::piirraLaatikot(Piirtoalusta &g, Kolmiot kolmiot)
 {
     const double rivi = rivinKorkeus();
     const double s = koko().height() - 1;
@@ -581,8 +717,7 @@ void PaivaTapahtumaMalli::piirraLaatikot(Piirtoalusta &g, const QList<Ajallinen>
     };
     std::array<Tungos, 24> tungokset {};
     // Event boxes, a later one over an earlier one.
-    for (qsizetype k = 0; k < ajalliset.size(); ++k) {
-        const Ajallinen &a = ajalliset.at(k);
+    for (const Ajallinen &a : std::as_const(m_ajalliset)) {
         // An event without a duration fills its start hour's row, so that it can be seen; a short
         // one's box still holds a line of its text (its own height would leave a five-minute
         // event no box at all, and one under twenty minutes no text).
@@ -609,13 +744,11 @@ void PaivaTapahtumaMalli::piirraLaatikot(Piirtoalusta &g, const QList<Ajallinen>
         if (!(laatikko.laatikko.width() > 0) || !(laatikko.laatikko.height() > 0)) {
             continue;
         }
-        QColor tausta = aikaanSidottujenVarit.value(k, valkoinen);
-        if (!tausta.isValid()) {
-            tausta = valkoinen;
-        }
+        const QColor &vari = m_rivit.at(a.rivi).vari;
+        const QColor tausta = vari.isValid() ? vari : valkoinen;
         piirraKehys(g, laatikko.laatikko, tausta);
         const QRect &alue = laatikko.tekstiAlue;
-        KirjoitaTeksti(g, a.teksti, alue.x(), alue.y(), alue.width(), alue.height());
+        KirjoitaTeksti(g, nayttorivi(a.rivi), alue.x(), alue.y(), alue.width(), alue.height());
     }
     // Such an hour still shows that its events stand there: one box for them, over the time they
     // take, saying how many they are.
@@ -710,12 +843,12 @@ void PaivaTapahtumaMalli::piirraKehys(Piirtoalusta &g, const QRectF &l, const QC
     g.drawRoundRect(l.x(), l.y(), l.width(), l.height(), 10, 10);
 }
 
-PaivaTapahtumaMalli::Kolmiot PaivaTapahtumaMalli::naytettavatKolmiot(const QList<Ajallinen> &ajalliset) const
+PaivaTapahtumaMalli::Kolmiot PaivaTapahtumaMalli::naytettavatKolmiot() const
 {
-    if (ajalliset.isEmpty()) {
+    if (m_ajalliset.isEmpty()) {
         return {};
     }
-    return {double(alkuaika) > ajalliset.first().alku, ajalliset.last().alku >= double(loppuaika)};
+    return {double(alkuaika) > m_ajalliset.first().alku, m_ajalliset.last().alku >= double(loppuaika)};
 }
 
 void PaivaTapahtumaMalli::piirraSiirtokolmiot(Piirtoalusta &g, Kolmiot kolmiot)

@@ -2,6 +2,7 @@
 
 #include "canvases/paivatapahtumakuva.h"
 #include "platform/date.h"
+#include "state/nayttoteksti.h"
 
 #include <QColor>
 #include <QFont>
@@ -13,16 +14,14 @@
 #include <QStringList>
 
 #include <array>
+#include <deque>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class App;
 class Piirtoalusta;
-namespace store
-{
-struct PaivanRivit;
-}
 
 // What one hour grid of the week calendar shows, without widgets: the day's display lines and
 // their colours, the hour counts, the pictures, the row geometry, the look-ups of a row, the
@@ -62,15 +61,22 @@ public:
     QSize kangas {100, 301};
     [[nodiscard]] virtual QSize koko() const;
 
-    // What the last loading gave (MerkitseKaikki). Same index in the first three lists.
-    QStringList paivittaistapahtumat; // display lines, each cut before its first TAB
-    QList<QColor> tapahtumaVarit; // the colour of each line, white without one
+    // What the last loading gave (MerkitseKaikki): the day's display lines, each cut before its
+    // first TAB, and for each its colour (white without one) and the stored entry it shows. A day
+    // of many events keeps no string of each line: a line is written when it is asked for.
+    [[nodiscard]] qsizetype nayttorivienMaara() const;
+    [[nodiscard]] QString nayttorivi(qsizetype rivi) const;
+    [[nodiscard]] QColor tapahtumaVari(qsizetype rivi) const;
+    // The same lines and colours as lists.
+    [[nodiscard]] QStringList paivittaistapahtumat() const;
+    [[nodiscard]] QList<QColor> tapahtumaVarit() const;
     // The stored event entry (eight fields joined by "†") that line `rivi` shows; empty for lines
     // that show no entry (the message, tasks, memo notes). The commands find their event by it.
     [[nodiscard]] QString tapahtumaMerkinta(qsizetype rivi) const;
     // The same of every line, in their order.
     [[nodiscard]] QStringList tapahtumaMerkinnat() const;
-    QList<QColor> aikaanSidottujenVarit; // the colours of the timed lines, in their order
+    // The colours of the timed lines, in their order.
+    [[nodiscard]] QList<QColor> aikaanSidottujenVarit() const;
     // How many timed events touch each hour of the day (0 to 23).
     std::array<qint64, 24> merkitytTapahtumatTunneittain {};
     QList<PaivaTapahtumaKuva> KuvaTieto; // the day's pictures
@@ -101,8 +107,9 @@ public:
     // Takes display lines as the store gives them (joined by LF, colour after a TAB) and counts
     // the hours of the timed ones; the lines carry no entries.
     void lueNayttorivit(const QString &teksti);
-    // The same of the store's lines of the day, each with the stored entry it shows.
-    void lueRivit(const store::PaivanRivit &paivan);
+    // The same of the store's lines of the day, each with the stored entry it shows; the lines
+    // are added after those read before.
+    void lueRivit(store::PaivanRivit paivan);
 
     // The start of a time head HH:MM–HH:MM in hours (9.5 for 09:30), or its duration in hours
     // when `kesto`; an end of 00:00 is 23:59, and an end before the start (an event that runs
@@ -188,11 +195,48 @@ public:
     [[nodiscard]] qint64 MinkaKuvanAluellaOllaan(int x, int y) const;
 
 private:
-    void laskeTunnit();
-    // The entries of the lines (same index as paivittaistapahtumat): views into the day records
-    // they were read from, which are kept with them.
-    QList<QStringView> m_merkinnat;
-    QStringList m_tietueet;
+    // A display line: a view into a day's text or m_tekstit (the spacer into one of its own), or
+    // `osina` an event's line kept as its pieces; with the event it shows (its day and place
+    // there, −1 for none) and its colour.
+    struct Nayttorivi {
+        QStringView teksti;
+        bool osina = false;
+        qsizetype paiva = -1;
+        qsizetype tapahtuma = -1;
+        QColor vari;
+    };
+    QList<Nayttorivi> m_rivit;
+    // The days read, kept whole; the lines written of events that do not read as their pieces.
+    std::deque<store::PaivanRivit> m_paivat;
+    QStringList m_tekstit;
+    // A timed line of the day (index into m_rivit): start and duration in hours. The split the
+    // paint takes is made as the lines are read.
+    struct Ajallinen {
+        qsizetype rivi;
+        double alku;
+        double kesto;
+    };
+    QList<Ajallinen> m_ajalliset;
+    // The all-day items the all-day row shows, as indices into m_rivit.
+    QList<qsizetype> m_kokoPaiva;
+    [[nodiscard]] const store::PaivanRivit::Tapahtuma *tapahtumaRivilla(const Nayttorivi &rivi) const;
+    // Adds a line, the event it shows (day and place) and its colour, to the lines, the split and
+    // the hour counts.
+    void lisaaRivi(QStringView rivi, std::pair<qsizetype, qsizetype> tapahtuma, const QColor &vari);
+    // Adds line `rivi` to the timed lines with its start and duration, and counts its hours.
+    void lisaaAjallinen(qsizetype rivi, double alku, double kesto);
+    // A time head split at its one en dash, as the look-ups read it.
+    struct Paa {
+        QStringView alku;
+        QStringView loppu;
+    };
+    [[nodiscard]] static std::optional<Paa> paaOsina(QStringView paa);
+    // A timed line: its head split (none where it does not split in two).
+    struct Aikarivi {
+        std::optional<Paa> paa;
+    };
+    // Line i as a timed line; none for an untimed one.
+    [[nodiscard]] std::optional<Aikarivi> aikarivi(qsizetype i) const;
     // The last layouts of KirjoitaTeksti, oldest first.
     struct Asettelu {
         struct Avain {
@@ -207,35 +251,15 @@ private:
     };
     std::vector<Asettelu> m_asettelut;
 
-    // A timed line of the day: start and duration in hours.
-    struct Ajallinen {
-        QString teksti;
-        double alku;
-        double kesto;
-    };
-    struct Rivit {
-        QList<Ajallinen> ajalliset;
-        QStringList kokoPaiva;
-    };
     void piirraKellonajat(Piirtoalusta &g, const App &app, double ts) const;
     void jaaSanoiksi(const QString &teksti);
-    [[nodiscard]] Rivit jaaRivit() const;
-    [[nodiscard]] Rivit jaaRivitUudelleen() const;
-    // Adds a line to the split; whether it is timed.
-    static bool jaaRivi(const QString &rivi, Rivit &rivit);
-    // The last split, with the lines it was made of.
-    struct Jaetut {
-        QStringList lahde;
-        Rivit rivit;
-    };
-    mutable std::optional<Jaetut> m_jaetut;
-    void piirraLaatikot(Piirtoalusta &g, const QList<Ajallinen> &ajalliset, Kolmiot kolmiot);
+    void piirraLaatikot(Piirtoalusta &g, Kolmiot kolmiot);
     // A box filled and outlined; the drawing colour is then the contrasting one, for its text.
     static void piirraKehys(Piirtoalusta &g, const QRectF &laatikko, const QColor &tausta);
     // The triangles show when the first timed line starts above the shown hours, and when the last
     // one starts at or after their end.
-    [[nodiscard]] Kolmiot naytettavatKolmiot(const QList<Ajallinen> &ajalliset) const;
+    [[nodiscard]] Kolmiot naytettavatKolmiot() const;
     // Sets the scroll triangles' flags and draws those that show.
     void piirraSiirtokolmiot(Piirtoalusta &g, Kolmiot kolmiot);
-    void piirraKokoPaiva(Piirtoalusta &g, const QStringList &kokoPaiva, double ts) const;
+    void piirraKokoPaiva(Piirtoalusta &g, double ts) const;
 };

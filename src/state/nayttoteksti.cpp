@@ -138,14 +138,28 @@ struct LineParts {
     bool descriptions = false;
     bool colours = false;
 
-    LineParts(const Fields &fields, bool colours, bool descriptions, EndTimes &endTimes)
+    LineParts(const Fields &fields, bool colours, bool descriptions, QStringView end)
         : start(fields.value(0))
-        , end(endTimes.of(start, fields.value(5)))
+        , end(end)
         , text(fields.value(1))
         , description(descriptions ? fields.value(7) : QStringView())
         , colour(colours ? TapahtumaMerkinta::variTunnisteesta(fields.value(6)) : QStringView())
         , descriptions(descriptions)
         , colours(colours)
+    {
+    }
+    LineParts(const Fields &fields, bool colours, bool descriptions, EndTimes &endTimes)
+        : LineParts(fields, colours, descriptions, endTimes.of(fields.value(0), fields.value(5)))
+    {
+    }
+    LineParts(const PaivanRivit &lines, const PaivanRivit::Tapahtuma &event)
+        : start(event.alku)
+        , end(lines.loppu(event))
+        , text(event.teksti)
+        , description(event.selitys)
+        , colour(event.vari)
+        , descriptions(lines.selitykset)
+        , colours(lines.varit)
     {
     }
     [[nodiscard]] qsizetype size() const
@@ -174,10 +188,9 @@ void appendEventLine(Sink &&out, const LineParts &p)
     }
 }
 
-// The line alone, made in one piece: a day of many events makes many lines.
-QString eventLine(const Fields &fields, bool colours, bool descriptions, EndTimes &endTimes)
+// The line alone, made in one piece.
+QString eventLine(const LineParts &parts)
 {
-    const LineParts parts(fields, colours, descriptions, endTimes);
     QString line;
     line.reserve(parts.size());
     appendEventLine(ToString {line}, parts);
@@ -201,8 +214,49 @@ struct DayInputs {
     bool operator==(const DayInputs &) const = default;
 };
 
+// The places of the lines of a text (split at LF) that starts at `at` of the whole text.
+void addLines(QList<PaivanRivit::Rivi> &lines, QStringView text, qsizetype at)
+{
+    qsizetype from = 0;
+    for (qsizetype end = text.indexOf(u'\n'); end >= 0; end = text.indexOf(u'\n', from)) {
+        lines.append(PaivanRivit::Rivi {.alku = at + from, .pituus = end - from});
+        from = end + 1;
+    }
+    lines.append(PaivanRivit::Rivi {.alku = at + from, .pituus = text.size() - from});
+}
+
+// The end times of the events as the lines keep them, each written once after the other where
+// an entry's start and length are not those of the entry before, as on a crowded day they are.
+class KeptEndTimes
+{
+public:
+    explicit KeptEndTimes(QString &ends)
+        : m_ends(ends)
+    {
+    }
+    void of(QStringView start, QStringView duration, PaivanRivit::Tapahtuma &event)
+    {
+        if (!m_known || start != m_start || duration != m_duration) {
+            m_at = m_ends.size();
+            globaalitTermit::lisaaTapahtumanLoppuAika(m_ends, start, duration);
+            m_start = start;
+            m_duration = duration;
+            m_known = true;
+        }
+        event.loppu = m_at;
+        event.loppuPituus = m_ends.size() - m_at;
+    }
+
+private:
+    QString &m_ends;
+    bool m_known = false;
+    QStringView m_start;
+    QStringView m_duration;
+    qsizetype m_at = 0;
+};
+
 // The display text of a day's record with the rest of what it is made of. With `lines` the text
-// is given there as its lines instead, their entries as views into `record`.
+// is given there as its lines instead, their entries and pieces as views into `record`.
 QString dayText(QStringView record, const DayInputs &in, PaivanRivit *lines = nullptr)
 {
     qint64 count = 0;
@@ -222,6 +276,12 @@ QString dayText(QStringView record, const DayInputs &in, PaivanRivit *lines = nu
     qsizetype lineCount = 0;
     Fields fields;
     EndTimes endTimes;
+    std::optional<KeptEndTimes> keptEnds;
+    if (lines) {
+        lines->varit = in.varitMukaan;
+        lines->selitykset = in.descriptions;
+        keptEnds.emplace(lines->loput);
+    }
     // The last field a line is made of: the description's, the colour's or the length's.
     const std::size_t lastField = in.descriptions ? 7 : (in.varitMukaan ? 6 : 5);
 
@@ -297,7 +357,15 @@ QString dayText(QStringView record, const DayInputs &in, PaivanRivit *lines = nu
                             appendEventLine(out, parts);
                             written = out.at - events.constData();
                             ++lineCount;
-                        } else if (!in.vainLukumaara || entries.size() < 2) {
+                        } else if (lines) {
+                            PaivanRivit::Tapahtuma &event = lines->tapahtumat.emplace_back();
+                            event.merkinta = entry;
+                            event.alku = fields.views[0];
+                            event.teksti = fields.views[1];
+                            event.selitys = in.descriptions ? fields.views[7] : QStringView();
+                            event.vari = in.varitMukaan ? TapahtumaMerkinta::variTunnisteesta(fields.views[6]) : QStringView();
+                            keptEnds->of(fields.views[0], fields.views[5], event);
+                        } else if (entries.size() < 2) {
                             // A count of two or more needs no lines.
                             entries.append(entry);
                         }
@@ -347,17 +415,9 @@ QString dayText(QStringView record, const DayInputs &in, PaivanRivit *lines = nu
         const bool anything = !in.recurring.isEmpty() || !message.isEmpty() || anyEntry || !block.isEmpty();
         return anything && show ? QString::number(count) + u' ' + text::t(u"globaalitTermit.tapahtumaa") : QString();
     }
-    // With `lines` each event's line alone; else, for a count of one, the line of its entry.
-    QStringList eventLines;
-    if (lines) {
-        eventLines.reserve(entries.size());
-    }
+    // For a count of one, the line of its entry.
     for (qsizetype k = 0; k < entries.size(); ++k) {
         splitFields(entries.at(k), fields, lastField);
-        if (lines) {
-            eventLines.append(eventLine(fields, in.varitMukaan, in.descriptions, endTimes));
-            continue;
-        }
         if (lineCount > 0) {
             events.append(u'\n');
         }
@@ -379,7 +439,7 @@ QString dayText(QStringView record, const DayInputs &in, PaivanRivit *lines = nu
     if (in.valiRiviOtsikonJalkeen && !elements.isEmpty()) {
         elements.append(QStringLiteral("\n"));
     }
-    if (lineCount > 0 || (lines && !entries.isEmpty())) {
+    if (lineCount > 0 || (lines && !lines->tapahtumat.empty())) {
         eventsAt = elements.size();
         elements.append(events);
     }
@@ -403,29 +463,30 @@ QString dayText(QStringView record, const DayInputs &in, PaivanRivit *lines = nu
         }
         return elements.join(u'\n');
     }
-    // The lines of the joined text are those of its elements, one after another.
-    const auto addLines = [lines](const QString &element, QStringView entry) {
-        const QStringList parts = element.split(u'\n');
-        for (qsizetype i = 0; i < parts.size(); ++i) {
-            lines->rivit.append(parts.at(i));
-            lines->merkinnat.append(i == 0 ? entry : QStringView());
-        }
-    };
+    // The lines of the joined text are those of its elements, one after another: the events'
+    // lines as their pieces, the others in a text of their own.
+    QStringList others;
     for (qsizetype i = 0; i < elements.size(); ++i) {
         if (i != eventsAt) {
-            addLines(elements.at(i), QStringView());
+            others.append(elements.at(i));
+        }
+    }
+    lines->teksti = others.join(u'\n');
+    // Only a description on a line of its own breaks an event's line.
+    const bool broken = !in.varitMukaan && in.descriptions;
+    qsizetype at = 0;
+    for (qsizetype i = 0; i < elements.size(); ++i) {
+        if (i != eventsAt) {
+            addLines(lines->rivit, elements.at(i), at);
+            at += elements.at(i).size() + 1;
             continue;
         }
-        lines->rivit.reserve(lines->rivit.size() + eventLines.size());
-        lines->merkinnat.reserve(lines->merkinnat.size() + eventLines.size());
-        // Only a description on a line of its own breaks an event's line.
-        const bool broken = !in.varitMukaan && in.descriptions;
-        for (qsizetype k = 0; k < eventLines.size(); ++k) {
+        const auto n = qsizetype(lines->tapahtumat.size());
+        lines->rivit.reserve(lines->rivit.size() + (broken ? 2 * n : n));
+        for (qsizetype k = 0; k < n; ++k) {
+            lines->rivit.append(PaivanRivit::Rivi {.tapahtuma = k});
             if (broken) {
-                addLines(eventLines.at(k), entries.at(k));
-            } else {
-                lines->rivit.append(eventLines.at(k));
-                lines->merkinnat.append(entries.at(k));
+                lines->rivit.append(PaivanRivit::Rivi {.tapahtuma = k, .selitys = true});
             }
         }
     }
@@ -496,9 +557,15 @@ QString dayText(const App &app,
     // The record as it stands in the store, valid until its next change.
     const QStringView record = in.storeEmpty ? QStringView() : store.tietue(paiva);
     if (lines) {
-        // The views of the lines' entries point into a record of their own.
-        lines->tietue = record.toString();
-        return dayText(lines->tietue, in, lines);
+        // The views of the lines' pieces point into the store's text as it stands, kept, or where
+        // the record is not in it, into a copy of the record.
+        lines->tietueet = store.tietueidenTeksti();
+        const QChar *alku = lines->tietueet.constData();
+        if (record.isEmpty() || record.data() < alku || record.data() + record.size() > alku + lines->tietueet.size()) {
+            lines->tietueet = record.toString();
+            return dayText(lines->tietueet, in, lines);
+        }
+        return dayText(record, in, lines);
     }
     if (!kept || record.size() < crowdedRecord) {
         return dayText(record, in);
@@ -538,6 +605,62 @@ PaivanRivit paivanRivit(const App &app, const platform::Date &paiva, bool varitM
     PaivanRivit lines;
     (void)dayText(app, paiva, varitMukaan, menneetMukaan, selityksetMukaan, valiRiviOtsikonJalkeen, false, nullptr, nullptr, &lines);
     return lines;
+}
+
+PaivanRivit PaivanRivit::tekstista(QString teksti)
+{
+    PaivanRivit tulos;
+    if (!teksti.isEmpty()) {
+        addLines(tulos.rivit, teksti, 0);
+    }
+    tulos.teksti = std::move(teksti);
+    return tulos;
+}
+
+QStringView PaivanRivit::loppu(const Tapahtuma &tapahtuma) const
+{
+    return QStringView(loput).sliced(tapahtuma.loppu, tapahtuma.loppuPituus);
+}
+
+QString PaivanRivit::rivi(qsizetype i) const
+{
+    const Rivi &r = rivit.at(i);
+    if (r.tapahtuma < 0) {
+        return teksti.sliced(r.alku, r.pituus);
+    }
+    const Tapahtuma &tapahtuma = tapahtumat.at(std::size_t(r.tapahtuma));
+    return r.selitys ? tapahtuma.selitys.toString() : tapahtumanRivi(tapahtuma);
+}
+
+QString PaivanRivit::tapahtumanRivi(const Tapahtuma &tapahtuma) const
+{
+    LineParts osat(*this, tapahtuma);
+    // A description on a line of its own is not in the event's.
+    if (!varit) {
+        osat.descriptions = false;
+    }
+    return eventLine(osat);
+}
+
+QStringView PaivanRivit::merkinta(qsizetype i) const
+{
+    const Rivi &r = rivit.at(i);
+    return r.tapahtuma < 0 || r.selitys ? QStringView() : tapahtumat.at(std::size_t(r.tapahtuma)).merkinta;
+}
+
+QStringList PaivanRivit::riveina() const
+{
+    QStringList tulos;
+    tulos.reserve(rivit.size());
+    for (qsizetype i = 0; i < rivit.size(); ++i) {
+        tulos.append(rivi(i));
+    }
+    return tulos;
+}
+
+QString PaivanRivit::kokoTeksti() const
+{
+    return riveina().join(u'\n');
 }
 
 PidetytTekstit::PidetytTekstit() = default;

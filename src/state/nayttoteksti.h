@@ -62,13 +62,48 @@ private:
 // The display text of palautaPaivaTapahtumat (never a count) as its lines, each with the stored
 // event entry (eight fields joined by "†") it shows: the event lines their entries, every other
 // line (the message, a description on a line of its own, the spacers, tasks, memo notes) none.
+// A day of many events gives them without a string or a copy of each: an event's line is kept as
+// the pieces it is written from, views into the record, and written when it is asked for.
 struct PaivanRivit {
-    QStringList rivit; // the text split at LF
-    // The day's record as the store held it, and for each line (same index as rivit) the entry it
-    // shows as a view into that record, empty where a line shows none. A day of many events
-    // gives them without a copy of each.
-    QString tietue;
-    QList<QStringView> merkinnat;
+    // The pieces of an event's line in the order it is written: start, "–", end, " • ", text,
+    // then with descriptions the description after "\\n" (without colours on a line of its own),
+    // then with colours a TAB and the colour, where there is one.
+    struct Tapahtuma {
+        QStringView merkinta;
+        QStringView alku;
+        QStringView teksti;
+        QStringView selitys;
+        QStringView vari;
+        qsizetype loppu = 0; // where its end time stands in `loput`, and its length
+        qsizetype loppuPituus = 0;
+    };
+    struct Rivi {
+        qsizetype tapahtuma = -1; // the event whose line this is; −1 for a line of `teksti`
+        bool selitys = false; // the event's description on a line of its own
+        qsizetype alku = 0; // a line of `teksti`: where it starts, and its length
+        qsizetype pituus = 0;
+    };
+    QList<Rivi> rivit; // the lines in order; none for an empty text
+    std::vector<Tapahtuma> tapahtumat;
+    bool varit = false; // the flags the lines are written with
+    bool selitykset = false;
+    QString teksti; // the lines that are no events', joined by LF
+    QString loput; // the events' end times, one after another
+    // What the entries and pieces are views into: the store's text, kept as it stood (see
+    // Tapahtumavarasto::tietueidenTeksti), or the day's record alone.
+    QString tietueet;
+
+    // Display lines given as a text (lines joined by LF), none showing an entry.
+    [[nodiscard]] static PaivanRivit tekstista(QString teksti);
+    [[nodiscard]] QStringView loppu(const Tapahtuma &tapahtuma) const;
+    // The text of line i, and the entry it shows (empty for none).
+    [[nodiscard]] QString rivi(qsizetype i) const;
+    // An event's line as it is written (with a description on a line of its own, up to it).
+    [[nodiscard]] QString tapahtumanRivi(const Tapahtuma &tapahtuma) const;
+    [[nodiscard]] QStringView merkinta(qsizetype i) const;
+    // The lines as strings, and joined by LF: the display text.
+    [[nodiscard]] QStringList riveina() const;
+    [[nodiscard]] QString kokoTeksti() const;
 };
 [[nodiscard]] PaivanRivit paivanRivit(
     const App &app, const platform::Date &paiva, bool varitMukaan, bool menneetMukaan, bool selityksetMukaan, bool valiRiviOtsikonJalkeen);

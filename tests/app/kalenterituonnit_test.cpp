@@ -230,7 +230,7 @@ TEST_F(KalenterituonnitTest, RemindersAfterTheStartRingAndSeveralDayEventsShowOn
         PaivaTapahtumaMalli sarake;
         sarake.kalenterinPaivays = platform::Date(2024, 3, paiva);
         sarake.merkitseTapahtumat(app);
-        return sarake.paivittaistapahtumat.filter(u"Messut"_s).size();
+        return sarake.paivittaistapahtumat().filter(u"Messut"_s).size();
     };
     EXPECT_EQ(sarakkeessa(4), 1);
     EXPECT_EQ(sarakkeessa(5), 0);
@@ -239,7 +239,7 @@ TEST_F(KalenterituonnitTest, RemindersAfterTheStartRingAndSeveralDayEventsShowOn
         PaivaTapahtumaMalli sarake;
         sarake.kalenterinPaivays = platform::Date(2024, 3, 5);
         sarake.merkitseTapahtumat(app);
-        EXPECT_TRUE(sarake.paivittaistapahtumat.contains(u"Leiri"_s)) << sarake.paivittaistapahtumat.join(u'|').toStdString();
+        EXPECT_TRUE(sarake.paivittaistapahtumat().contains(u"Leiri"_s)) << sarake.paivittaistapahtumat().join(u'|').toStdString();
     }
 
     // So in the month calendars, the day block and the day-events window: on the first day

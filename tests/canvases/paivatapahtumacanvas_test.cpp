@@ -641,14 +641,14 @@ TEST_F(PaivaTapahtumaCanvasTest, LoadsTheDaysLinesWithTheirEntries)
     varasto({tietue5});
     auto k = sarake(perjantai);
     EXPECT_EQ(
-        k->paivittaistapahtumat, (QStringList {u"Viesti"_s, u"09:00–10:00 • Aamu\\n"_s, u"10:00–11:30 • Palaveri\\nHuone 3"_s, u"14:00–15:00 • Pala\\n"_s}));
+        k->paivittaistapahtumat(), (QStringList {u"Viesti"_s, u"09:00–10:00 • Aamu\\n"_s, u"10:00–11:30 • Palaveri\\nHuone 3"_s, u"14:00–15:00 • Pala\\n"_s}));
     EXPECT_EQ(k->tapahtumaMerkinnat(),
         (QStringList {QString(), u"09:00†Aamu†0†0†0†PT1H†a1†"_s, u"10:00†Palaveri†1†0†15†PT1H30†a2|&hFFFF00†Huone 3"_s, u"14:00†Pala†0†0†0†PT1H†a3†"_s}));
-    EXPECT_EQ(k->tapahtumaVarit.at(2), QColor(255, 255, 0));
+    EXPECT_EQ(k->tapahtumaVarit().at(2), QColor(255, 255, 0));
 
     app.paivittaisetViikkoKaleen = false;
     k->MerkitseKaikki();
-    EXPECT_TRUE(k->paivittaistapahtumat.isEmpty());
+    EXPECT_TRUE(k->paivittaistapahtumat().isEmpty());
     EXPECT_EQ(k->merkitytTapahtumatTunneittain[10], 0);
 }
 

@@ -2,12 +2,14 @@
 
 #include "common/printers.h"
 #include "state/app.h"
+#include "state/nayttoteksti.h"
 #include "tallentavaalusta.h"
 
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 
 #include <cmath>
 
@@ -124,9 +126,9 @@ TEST(PaivaTapahtumaMalli, OverlappingEventsCountTogether)
 TEST(PaivaTapahtumaMalli, ReadsLinesColoursAndSpacers)
 {
     const PaivaTapahtumaMalli m = malli(u"Viesti\n\n10:00–11:00 • A\t&hFF0000\n11:00–12:00 • B\n"_s);
-    EXPECT_EQ(m.paivittaistapahtumat, (QStringList {u"Viesti"_s, u" "_s, u"10:00–11:00 • A"_s, u"11:00–12:00 • B"_s}));
-    EXPECT_EQ(m.tapahtumaVarit, (QList<QColor> {valkoinen, valkoinen, QColor(255, 0, 0), valkoinen}));
-    EXPECT_EQ(m.aikaanSidottujenVarit, (QList<QColor> {QColor(255, 0, 0), valkoinen}));
+    EXPECT_EQ(m.paivittaistapahtumat(), (QStringList {u"Viesti"_s, u" "_s, u"10:00–11:00 • A"_s, u"11:00–12:00 • B"_s}));
+    EXPECT_EQ(m.tapahtumaVarit(), (QList<QColor> {valkoinen, valkoinen, QColor(255, 0, 0), valkoinen}));
+    EXPECT_EQ(m.aikaanSidottujenVarit(), (QList<QColor> {QColor(255, 0, 0), valkoinen}));
     EXPECT_EQ(m.tapahtumaMerkinnat(), QStringList(4));
 }
 
@@ -666,4 +668,87 @@ TEST(PaivaTapahtumaMalli, PicturesAtTheirHours)
     EXPECT_EQ(m.MinkaKuvanAluellaOllaan(10, 20), 1);
     EXPECT_EQ(m.MinkaKuvanAluellaOllaan(10, 108), 0); // bottom 75 + 33
     EXPECT_EQ(m.MinkaKuvanAluellaOllaan(10, 109), -1);
+}
+
+// A day read from the store keeps its events' lines as the pieces they are written from and
+// makes no string of each; it shows, counts, looks up and draws as the same day read from its
+// display text line by line: the same lines, colours, entries and hour counts, each row's text
+// and starts, and the same picture at several widths and hours, for an hour holding 1, 3, 12,
+// 200 and 100 000 imported events, with and without descriptions, beside lines of every kind
+// (a message, an all-day entry, a colour, a TAB in a text or a colour, a start with a bullet or a
+// dash, a line break mark, an event past midnight).
+TEST(PaivaTapahtumaMalli, ADayReadFromTheStoreIsTheDayReadFromItsText)
+{
+    const QStringList muut {
+        u"09:00†Värillinen†0†0†0†PT30M†v1|&hFF8000†Kuvaus"_s,
+        u"11:00†Sarkain\t&h00FF00†0†0†0†PT1H†s1†Kuvaus\tsarkaimin"_s,
+        u"11:30†Värin sarkain†0†0†0†PT1H†s2|&hFF0000\tx†"_s,
+        u"12 • 00†Luoti†0†0†0†PT1H†l1†"_s,
+        u"13–00†Viiva†0†0†0†PT1H†d1†"_s,
+        u"14:00†Kaksi\\nriviä†0†0†0†PT1H†k1|&h99CCFF†"_s,
+        u"23:30†Yö†0†0†0†PT2H†y1†"_s,
+        u"†Koko päivän juttu†0†0†0†P1D†a1†"_s,
+    };
+    const platform::Date paiva(2099, 3, 5);
+    const QString avain = u"20990305¶Päivän viesti¶"_s;
+    for (const int maara : {1, 3, 12, 200, 100000}) {
+        for (const bool kaikkiaLajeja : {false, true}) {
+            for (const bool selitykset : {false, true}) {
+                SCOPED_TRACE(testing::Message() << maara << " events, other lines " << kaikkiaLajeja << ", descriptions " << selitykset);
+                QStringList merkinnat;
+                for (int i = 0; i < maara; ++i) {
+                    merkinnat
+                        << u"10:%1†Yhteinen varaus %2†0†0†0†PT1H†%2-varaus@kalenteri.example†Varauksen %2 kuvaus"_s.arg(i % 4 * 15, 2, 10, QChar(u'0')).arg(i);
+                }
+                if (kaikkiaLajeja) {
+                    merkinnat = muut + merkinnat;
+                }
+                App app;
+                app.paivittaisetViikkoKaleen = true;
+                app.naytaSelitysTapahtumakentalla = selitykset;
+                ASSERT_TRUE(app.tapahtumavarasto.sijoitaTapahtumatekstiVarastoon(avain + merkinnat.join(u'‡')));
+                PaivaTapahtumaMalli osina;
+                osina.kalenterinPaivays = paiva;
+                osina.merkitseTapahtumat(app);
+                PaivaTapahtumaMalli tekstina;
+                tekstina.lueNayttorivit(store::palautaPaivaTapahtumat(app, paiva, true, app.naytaVanhatPaivatapahtumat, true, false, false));
+
+                ASSERT_EQ(osina.paivittaistapahtumat(), tekstina.paivittaistapahtumat());
+                EXPECT_EQ(osina.tapahtumaVarit(), tekstina.tapahtumaVarit());
+                EXPECT_EQ(osina.aikaanSidottujenVarit(), tekstina.aikaanSidottujenVarit());
+                EXPECT_EQ(laskuri(osina), laskuri(tekstina));
+                // Each event line shows its entry as the store holds it, in the record's order.
+                QStringList merkitty;
+                for (const QString &merkinta : osina.tapahtumaMerkinnat()) {
+                    if (!merkinta.isEmpty()) {
+                        merkitty << merkinta;
+                    }
+                }
+                const QString tietue = app.tapahtumavarasto.tietue(paiva).toString();
+                EXPECT_EQ(merkitty, tietue.section(u'¶', 2).split(u'‡').filter(QRegularExpression(u"^[^†]"_s)));
+                EXPECT_EQ(merkitty.size(), maara + (kaikkiaLajeja ? muut.size() - 1 : 0));
+                const QList<qint64> tunnit = maara > 200 ? QList<qint64> {-1, 9, 10, 11, 23} : QList<qint64> {-1, 0, 9, 10, 11, 12, 13, 14, 22, 23, 24};
+                for (const qint64 tunti : tunnit) {
+                    SCOPED_TRACE(tunti);
+                    EXPECT_EQ(osina.PalautaTapahtumaKysytyltaHetkelta(tunti), tekstina.PalautaTapahtumaKysytyltaHetkelta(tunti));
+                    EXPECT_EQ(osina.PalautaTapahtumanAlkuJaTietoHetkelta(tunti), tekstina.PalautaTapahtumanAlkuJaTietoHetkelta(tunti));
+                }
+                for (const int leveys : {90, 150, 620}) {
+                    for (const auto &[alku, loppu] : {std::pair {8, 16}, std::pair {0, 24}, std::pair {10, 12}}) {
+                        SCOPED_TRACE(testing::Message() << leveys << " wide, hours " << alku << " to " << loppu);
+                        for (PaivaTapahtumaMalli *m : {&osina, &tekstina}) {
+                            m->kangas = QSize(leveys, 301);
+                            m->naytaTapahtumienPohjaVari = true;
+                            m->Aseta_alkuJaLoppuaika(alku, loppu);
+                        }
+                        const Tallenne a(osina, app);
+                        const Tallenne b(tekstina, app);
+                        EXPECT_EQ(a.kuva, b.kuva);
+                        EXPECT_EQ(osina.siirtokolmioYlos, tekstina.siirtokolmioYlos);
+                        EXPECT_EQ(osina.siirtokolmioAlas, tekstina.siirtokolmioAlas);
+                    }
+                }
+            }
+        }
+    }
 }

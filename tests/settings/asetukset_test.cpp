@@ -1340,7 +1340,7 @@ TEST_F(AsetuksetJaKalenterit, DisplaySettingsReachTheOpenWindowsAtOnce)
         {"name-day separation", napsauta(u"RB_nimipaivaryhmienVali", 2), [](const Kalenterit &k) { return k.lohko(); }, paivyrinTeksti, {}},
         {"daily events in the planner", napsauta(u"CBox", 2), [](const Kalenterit &k) { return k.lohko(); }, paivyrinTeksti, kanssa(u"Kokous"_s)},
         {"daily events in the week calendar", napsauta(u"CBox", 4), lauantainRuudukko,
-            [&](const Kalenterit &k) { return lauantainRuudukko(k)->paivittaistapahtumat.join(u'|'); }, kanssa(u"Kokous"_s)},
+            [&](const Kalenterit &k) { return lauantainRuudukko(k)->paivittaistapahtumat().join(u'|'); }, kanssa(u"Kokous"_s)},
         {"short hour labels", napsauta(u"RadioButtonVKTNM", 0),
             [](const Kalenterit &k) { return k.viikko->findChild<PaivaTapahtumaCanvas *>(u"tapahtumaKangas0"_s); }, {}, {}},
         {"moon phases on the wall calendar", napsauta(u"CBkuunVaiheet", -1),

@@ -210,11 +210,11 @@ TEST(Nayttoteksti, DisplayTexts)
         }
         // The same text as its lines, each event line with the stored entry it shows.
         const store::PaivanRivit rivit = store::paivanRivit(app, c.date, c.flags.colours, c.flags.past, c.flags.descriptions, c.flags.spacer);
-        EXPECT_EQ(rivit.rivit.join(u'\n'), c.expected);
-        ASSERT_EQ(rivit.merkinnat.size(), rivit.rivit.size());
+        EXPECT_EQ(rivit.riveina().join(u'\n'), c.expected);
+        EXPECT_EQ(rivit.kokoTeksti(), c.expected);
         for (qsizetype i = 0; i < rivit.rivit.size(); ++i) {
-            const QString &rivi = rivit.rivit.at(i);
-            const QStringView merkinta = rivit.merkinnat.at(i);
+            const QString rivi = rivit.rivi(i);
+            const QStringView merkinta = rivit.merkinta(i);
             EXPECT_EQ(!merkinta.isEmpty(), rivi.contains(u" • "_s)) << rivi.toStdString();
             if (!merkinta.isEmpty()) {
                 EXPECT_TRUE(merkinta.startsWith(rivi.first(5))) << rivi.toStdString();
@@ -243,7 +243,7 @@ TEST(Nayttoteksti, ACrowdedDayShowsTheLineOfEachOfItsEntries)
         for (const Flags flags : {Flags {}, Flags {.colours = true, .descriptions = true}}) {
             const store::PaivanRivit rivit = store::paivanRivit(app, tomorrow, flags.colours, flags.past, flags.descriptions, flags.spacer);
             EXPECT_EQ(rivit.rivit.size(), entries.size());
-            EXPECT_EQ(show(app, tomorrow, flags), rivit.rivit.join(u'\n'));
+            EXPECT_EQ(show(app, tomorrow, flags), rivit.riveina().join(u'\n'));
         }
     }
 }

@@ -840,7 +840,7 @@ TEST_F(IsoKalenteri, HostileStoredHoursShowTheWholeDay)
 TEST_F(IsoKalenteri, ScrollingOnlyRepaints)
 {
     IsoKalenteriIkkuna *w = avaa();
-    const QStringList ennen = tuntiruudukot(w)[1]->paivittaistapahtumat;
+    const QStringList ennen = tuntiruudukot(w)[1]->paivittaistapahtumat();
     // A change of the store that the window did not hear of.
     {
         const QSignalBlocker hiljaa(&app.tapahtumavarasto);
@@ -848,10 +848,10 @@ TEST_F(IsoKalenteri, ScrollingOnlyRepaints)
     }
     vierityspalkki(w)->setValue(10);
     EXPECT_EQ(tuntiruudukot(w)[1]->alkuaika, 10);
-    EXPECT_EQ(tuntiruudukot(w)[1]->paivittaistapahtumat, ennen);
+    EXPECT_EQ(tuntiruudukot(w)[1]->paivittaistapahtumat(), ennen);
     // Applying the hours reloads.
     w->Aseta_tuntirajat();
-    EXPECT_TRUE(tuntiruudukot(w)[1]->paivittaistapahtumat.join(u'\n').contains(u"Uusi tapahtuma"_s));
+    EXPECT_TRUE(tuntiruudukot(w)[1]->paivittaistapahtumat().join(u'\n').contains(u"Uusi tapahtuma"_s));
 }
 
 TEST_F(IsoKalenteri, FlagsWaveInStepOnFlagDaysOnly)
@@ -2188,7 +2188,7 @@ QStringList nakyvat(IsoKalenteriIkkuna *w)
 {
     QStringList tulos;
     for (std::size_t i = 1; i <= 7; ++i) {
-        tulos << tuntiruudukot(w)[i]->paivittaistapahtumat.join(u'|') << otsakkeet(w)[i]->kokoaTeksti();
+        tulos << tuntiruudukot(w)[i]->paivittaistapahtumat().join(u'|') << otsakkeet(w)[i]->kokoaTeksti();
     }
     return tulos;
 }
@@ -2225,8 +2225,8 @@ TEST_F(IsoKalenteri, AStoreChangeReachesTheColumnsOfItsDays)
         uusi->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    EXPECT_TRUE(tuntiruudukot(w)[5]->paivittaistapahtumat.join(u'|').contains(u"Sauna"_s));
-    EXPECT_TRUE(tuntiruudukot(w)[2]->paivittaistapahtumat.join(u'|').contains(u"Sali"_s));
+    EXPECT_TRUE(tuntiruudukot(w)[5]->paivittaistapahtumat().join(u'|').contains(u"Sauna"_s));
+    EXPECT_TRUE(tuntiruudukot(w)[2]->paivittaistapahtumat().join(u'|').contains(u"Sali"_s));
 }
 
 namespace
