@@ -67,6 +67,9 @@ void PaivaKalenteriCanvas::paintEvent(QPaintEvent *event)
 
     QPainter p(this);
     p.setRenderHint(QPainter::TextAntialiasing, true);
+    // The window's own direction also where the block is grabbed (a painter of a grab has none
+    // of its own): the grab draws as the screen does and places the picture the screen's paint kept.
+    p.setLayoutDirection(layoutDirection());
     // A block that fills its area shows the same day at every paint as its window opens, scrolls
     // its hours or waves a flag over it: its picture is kept while what it draws stays the same.
     // A crowded day's block is far taller than its window: only the part painted is drawn and kept.

@@ -466,12 +466,21 @@ void PaivaTapahtumaCanvas::paintEvent(QPaintEvent *event)
     Q_UNUSED(event);
     ilmoitaMuutoksesta(this);
     QPainter painter(this);
+    // The window's own direction also where the grid is grabbed (a painter of a grab has none of
+    // its own): the grab draws as the screen does and places the picture the screen's paint kept.
+    painter.setLayoutDirection(layoutDirection());
     // A grid that covers its area shows the same day at every paint as its window opens and is
-    // shown again: its picture is kept while what it draws stays the same.
+    // shown again: its picture is kept while what it draws stays the same, and placed again
+    // without the day being gone through while nothing it is drawn from has changed.
+    Piirtoavain avain = piirtoavain(m_app);
+    if (m_piirretty == avain && m_pidettyKuva.maalaaEdellinen(painter, size())) {
+        return;
+    }
     m_pidettyKuva.maalaa(painter, size(), [this](Piirtoalusta &g) {
         PiirraGridi(g, m_app);
         PiirraKuva(g);
     });
+    m_piirretty = std::move(avain);
 }
 
 void PaivaTapahtumaCanvas::showEvent(QShowEvent *event)

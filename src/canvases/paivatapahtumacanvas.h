@@ -187,4 +187,6 @@ private:
     bool m_avattu = false;
     bool m_painettu = false;
     PidettyKuva m_pidettyKuva;
+    // What the last paint was drawn from.
+    std::optional<Piirtoavain> m_piirretty;
 };

@@ -206,6 +206,7 @@ void PaivaTapahtumaMalli::Aseta_alkuJaLoppuaika(qint64 alku, qint64 loppu)
 
 void PaivaTapahtumaMalli::NollaaPaivittaisTapahtumat()
 {
+    ++m_lataus;
     m_rivit.clear();
     m_ajalliset.clear();
     m_kokoPaiva.clear();
@@ -353,6 +354,7 @@ void PaivaTapahtumaMalli::lueRivit(store::PaivanRivit paivan)
             // The colour text is the piece after the TAB, up to a further one.
             const qsizetype sarkain = platform::textfile::indexOf(tapahtuma->vari, u'\t');
             const QColor vari = tapahtuma->vari.isEmpty() ? valkoinen : variTekstista(sarkain < 0 ? tapahtuma->vari : tapahtuma->vari.first(sarkain));
+            ++m_lataus;
             m_rivit.append({.osina = true, .paiva = paivanNumero, .tapahtuma = tapahtumanNumero, .vari = vari});
             const Aikavali a = aikavali(tapahtuma->alku, loppu);
             lisaaAjallinen(m_rivit.size() - 1, a.alku, a.kesto);
@@ -377,6 +379,7 @@ void PaivaTapahtumaMalli::lueRivit(store::PaivanRivit paivan)
 
 void PaivaTapahtumaMalli::lisaaRivi(QStringView rivi, std::pair<qsizetype, qsizetype> tapahtuma, const QColor &vari)
 {
+    ++m_lataus;
     const qsizetype indeksi = m_rivit.size();
     m_rivit.append({.teksti = rivi, .paiva = tapahtuma.first, .tapahtuma = tapahtuma.second, .vari = vari});
     if (const qsizetype erotin = aikaErottimenKohta(rivi); erotin >= 0) {
@@ -606,6 +609,34 @@ std::optional<QStringList> PaivaTapahtumaMalli::PalautaTapahtumanAlkuJaTietoHetk
         return std::nullopt;
     }
     return tulos;
+}
+
+PaivaTapahtumaMalli::Piirtoavain PaivaTapahtumaMalli::piirtoavain(const App &app) const
+{
+    Piirtoavain avain {
+        .koko = koko(),
+        .alkuaika = alkuaika,
+        .loppuaika = loppuaika,
+        .linjavari = linjavari,
+        .ohutLinjavari = ohutLinjavari,
+        .nuolivari = nuolivari,
+        .tekstiFontinKoko = tekstiFontinKoko,
+        .tekstinFontti = tekstinFontti,
+        .onKellonAikaLista = onKellonAikaLista,
+        .naytaTapahtumienPohjaVari = naytaTapahtumienPohjaVari,
+        .piirraOikeaReuna = piirraOikeaReuna,
+        .alustanVari = alustanVari,
+        .pohja = app.viikkokalenteri.gvari_tapahtumakentatPohja,
+        .lyhyt = app.ViikkokalenterinTuntinayttoLyhyt,
+        .lataus = m_lataus,
+        .tunnit = merkitytTapahtumatTunneittain,
+        .kuvat = {},
+    };
+    avain.kuvat.reserve(KuvaTieto.size());
+    for (const PaivaTapahtumaKuva &kuva : KuvaTieto) {
+        avain.kuvat.append({kuva.Kuva.cacheKey(), kuva.AloitusTunti});
+    }
+    return avain;
 }
 
 void PaivaTapahtumaMalli::PiirraGridi(Piirtoalusta &g, const App &app)

@@ -151,6 +151,30 @@ public:
     // description); none when no line starts there.
     [[nodiscard]] std::optional<QStringList> PalautaTapahtumanAlkuJaTietoHetkelta(qint64 tunti) const;
 
+    // Everything a paint of the grid (PiirraGridi and PiirraKuva) is drawn from, of the model and
+    // of `app`: two paints of equal keys draw the same steps, the same triangles shown.
+    struct Piirtoavain {
+        QSize koko;
+        qint64 alkuaika = 0;
+        qint64 loppuaika = 0;
+        QColor linjavari;
+        QColor ohutLinjavari;
+        QColor nuolivari;
+        double tekstiFontinKoko = 0;
+        QString tekstinFontti;
+        bool onKellonAikaLista = false;
+        bool naytaTapahtumienPohjaVari = false;
+        bool piirraOikeaReuna = false;
+        std::optional<QColor> alustanVari;
+        QColor pohja; // the event-field colour
+        bool lyhyt = false; // short hour labels
+        quint64 lataus = 0; // the loading of the lines
+        std::array<qint64, 24> tunnit {};
+        QList<std::pair<qint64, qint64>> kuvat; // each picture's cache key and hour
+        bool operator==(const Piirtoavain &) const = default;
+    };
+    [[nodiscard]] Piirtoavain piirtoavain(const App &app) const;
+
     // Draws the background, rows and either the hour labels or the events, the all-day row, the
     // scroll triangles (setting their flags) and the right edge. An event without a duration
     // fills its start hour's row, and no box is lower than a line of its text. Where the events of
@@ -209,6 +233,8 @@ private:
     // The days read, kept whole; the lines written of events that do not read as their pieces.
     std::deque<store::PaivanRivit> m_paivat;
     QStringList m_tekstit;
+    // Counts the changes of the lines, so that a paint knows whether they are those of the last.
+    quint64 m_lataus = 0;
     // A timed line of the day (index into m_rivit): start and duration in hours. The split the
     // paint takes is made as the lines are read.
     struct Ajallinen {

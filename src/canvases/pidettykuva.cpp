@@ -211,7 +211,67 @@ std::optional<QImage::Format> kohteenMuoto(const QPainter &painter)
     return std::nullopt;
 }
 
+// A digest of the steps, by which a kept picture of the same steps is found.
+std::size_t tiivisteAskelista(const std::vector<PidettyKuva::Askel> &askeleet)
+{
+    std::size_t h = qHash(askeleet.size());
+    for (const PidettyKuva::Askel &a : askeleet) {
+        h = qHashMulti(h, a.laji, a.vari, a.teksti, a.fontti, a.koko, a.kynanKoko, a.lihavoitu, a.kursiivi, a.kuva.cacheKey(), a.monikulmio.size());
+        for (const double luku : a.luvut) {
+            h = qHash(luku, h);
+        }
+    }
+    return h;
+}
+
 } // namespace
+
+// The pictures made last, the one used last first, within a count and a number of pixels: a few
+// weeks of a week window's columns and day headers.
+struct PidettyKuva::Varasto {
+    struct Kuva {
+        Avain avain;
+        std::size_t tiiviste = 0;
+        std::vector<Askel> askeleet;
+        QImage kuva;
+    };
+    std::vector<Kuva> kuvat;
+    qint64 pikseleita = 0;
+    static constexpr std::size_t enintaanKuvia = 400;
+    static constexpr qint64 enintaanPikseleita = 4 * 1024 * 1024;
+
+    const Kuva *hae(const Avain &avain, std::size_t tiiviste, const std::vector<Askel> &askeleet)
+    {
+        const auto loydetty = std::ranges::find_if(kuvat, [&](const Kuva &k) {
+            return k.tiiviste == tiiviste && k.avain == avain && k.askeleet == askeleet;
+        });
+        if (loydetty == kuvat.end()) {
+            return nullptr;
+        }
+        std::rotate(kuvat.begin(), loydetty, loydetty + 1);
+        return &kuvat.front();
+    }
+    void lisaa(const Avain &avain, std::size_t tiiviste, const std::vector<Askel> &askeleet, const QImage &kuva)
+    {
+        const qint64 koko = qint64(kuva.width()) * kuva.height();
+        if (koko > enintaanPikseleita) {
+            return;
+        }
+        while (!kuvat.empty() && (kuvat.size() >= enintaanKuvia || pikseleita + koko > enintaanPikseleita)) {
+            pikseleita -= qint64(kuvat.back().kuva.width()) * kuvat.back().kuva.height();
+            kuvat.pop_back();
+        }
+        kuvat.insert(kuvat.begin(), {avain, tiiviste, askeleet, kuva});
+        pikseleita += koko;
+    }
+};
+
+PidettyKuva::Varasto &PidettyKuva::varasto()
+{
+    // Never destroyed: the fonts of its steps outlive no application.
+    static auto *const varasto = new Varasto;
+    return *varasto;
+}
 
 bool PidettyKuva::Askel::operator==(const Askel &t) const
 {
@@ -223,14 +283,46 @@ PidettyKuva::PidettyKuva() = default;
 
 PidettyKuva::~PidettyKuva() = default;
 
-void PidettyKuva::maalaa(QPainter &painter, QSize koko, const std::function<void(Piirtoalusta &)> &piirra, const QRect &alue)
+std::optional<PidettyKuva::Avain> PidettyKuva::avainPiirrolle(const QPainter &painter, QSize koko, const QRect &alue)
 {
-    m_pidetty = false;
     const std::optional<QImage::Format> muoto = kohteenMuoto(painter);
     const QPaintDevice *laite = painter.device();
     const QRect kangas(QPoint(0, 0), koko);
     const QRect osa = alue.isNull() ? kangas : alue & kangas;
     if (!muoto || !laite || laite->devicePixelRatio() != 1 || !platform::painting::copiesWholePixels(painter) || osa.isEmpty()) {
+        return std::nullopt;
+    }
+    return Avain {koko,
+        osa,
+        int(*muoto),
+        laite->logicalDpiX(),
+        laite->logicalDpiY(),
+        platform::painting::fontChanges(),
+        int(painter.renderHints()),
+        int(painter.layoutDirection())};
+}
+
+bool PidettyKuva::maalaaEdellinen(QPainter &painter, QSize koko, const QRect &alue)
+{
+    m_pidetty = false;
+    if (m_tila != Tila::Tehty && m_tila != Tila::Kaytetty) {
+        return false;
+    }
+    const std::optional<Avain> avain = avainPiirrolle(painter, koko, alue);
+    if (!avain || *avain != m_avain) {
+        return false;
+    }
+    painter.drawImage(avain->osa.topLeft(), m_kuva);
+    m_tila = Tila::Kaytetty;
+    m_pidetty = true;
+    return true;
+}
+
+void PidettyKuva::maalaa(QPainter &painter, QSize koko, const std::function<void(Piirtoalusta &)> &piirra, const QRect &alue)
+{
+    m_pidetty = false;
+    const std::optional<Avain> avain = avainPiirrolle(painter, koko, alue);
+    if (!avain) {
         m_askeleet.clear();
         m_kuva = QImage();
         m_tila = Tila::Ei;
@@ -238,12 +330,27 @@ void PidettyKuva::maalaa(QPainter &painter, QSize koko, const std::function<void
         piirra(g);
         return;
     }
+    const QRect osa = avain->osa;
+    const QImage::Format muoto = QImage::Format(avain->muoto);
+    const QPaintDevice *laite = painter.device();
     Tallentaja tallentaja(painter);
     tallentaja.askeleet.reserve(m_askeleet.size());
     piirra(tallentaja);
-    const Avain avain {koko, osa, int(*muoto), laite->logicalDpiX(), laite->logicalDpiY(), platform::painting::fontChanges()};
-    const bool samat = avain == m_avain && tallentaja.askeleet == m_askeleet;
+    const bool samat = *avain == m_avain && tallentaja.askeleet == m_askeleet;
     if (samat && (m_tila == Tila::Tehty || m_tila == Tila::Kaytetty)) {
+        painter.drawImage(osa.topLeft(), m_kuva);
+        m_tila = Tila::Kaytetty;
+        m_pidetty = true;
+        return;
+    }
+    if (!samat) {
+        m_askeleet = std::move(tallentaja.askeleet);
+        m_tiiviste = tiivisteAskelista(m_askeleet);
+    }
+    // The same steps drawn before, by this canvas or another: their picture as it was made.
+    if (const Varasto::Kuva *aiempi = varasto().hae(*avain, m_tiiviste, m_askeleet)) {
+        m_avain = *avain;
+        m_kuva = aiempi->kuva;
         painter.drawImage(osa.topLeft(), m_kuva);
         m_tila = Tila::Kaytetty;
         m_pidetty = true;
@@ -252,19 +359,16 @@ void PidettyKuva::maalaa(QPainter &painter, QSize koko, const std::function<void
     // A canvas whose last picture was never placed again draws differently at every paint (a day
     // column as the weeks step): it draws straight onto the device until it draws the same again.
     const bool tehdaan = samat || m_tila == Tila::Ei || m_tila == Tila::Kaytetty;
-    if (!samat) {
-        m_askeleet = std::move(tallentaja.askeleet);
-        m_avain = avain;
-    }
+    m_avain = *avain;
     if (!tehdaan || !peittaa(m_askeleet, osa)) {
         m_tila = Tila::Suora;
         Piirtoalusta g(painter);
         toista(g, m_askeleet);
         return;
     }
-    // The last picture's memory is drawn over whole.
-    if (m_kuva.size() != osa.size() || m_kuva.format() != *muoto) {
-        m_kuva = QImage(osa.size(), *muoto);
+    // The last picture's memory is drawn over whole, unless another canvas may still place it.
+    if (m_kuva.size() != osa.size() || m_kuva.format() != muoto || !m_kuva.isDetached()) {
+        m_kuva = QImage(osa.size(), muoto);
     }
     m_kuva.setDotsPerMeterX(qRound(laite->logicalDpiX() / 0.0254));
     m_kuva.setDotsPerMeterY(qRound(laite->logicalDpiY() / 0.0254));
@@ -280,4 +384,5 @@ void PidettyKuva::maalaa(QPainter &painter, QSize koko, const std::function<void
     }
     painter.drawImage(osa.topLeft(), m_kuva);
     m_tila = Tila::Tehty;
+    varasto().lisaa(m_avain, m_tiiviste, m_askeleet, m_kuva);
 }

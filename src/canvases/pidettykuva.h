@@ -27,7 +27,10 @@ class QPainter;
 //
 // A picture is kept only where the painter's pixels are the device's own (a raster picture,
 // unscaled, unturned, one device pixel a point); a print draws the steps itself. One picture a
-// canvas, of the part of it painted.
+// canvas, of the part of it painted; the pictures made last are also kept for every canvas, a
+// few weeks' worth of day columns, so that a canvas that draws steps drawn before (a week stepped
+// back to, a window opened again) places the picture made of them instead of drawing them.
+// Main thread only.
 class PidettyKuva
 {
 public:
@@ -42,6 +45,12 @@ public:
     // than what shows of it keeps no picture of the rest; `piirra` then needs to draw only what
     // meets the part.
     void maalaa(QPainter &painter, QSize koko, const std::function<void(Piirtoalusta &)> &piirra, const QRect &alue = QRect());
+
+    // Places the picture of the last paint again without its steps being drawn or written down,
+    // for a canvas that knows it would draw the very steps of that paint: true when a picture of
+    // them is kept for a canvas and device of this size and kind (and part), false (nothing
+    // painted) when it is not, and the canvas paints with maalaa.
+    bool maalaaEdellinen(QPainter &painter, QSize koko, const QRect &alue = QRect());
 
     // Whether the last paint placed the kept picture.
     [[nodiscard]] bool viimeksiPidetty() const
@@ -67,6 +76,9 @@ public:
     };
 
 private:
+    struct Avain;
+    // The picture's key for a paint on the painter, none where no picture is kept for it.
+    [[nodiscard]] static std::optional<Avain> avainPiirrolle(const QPainter &painter, QSize koko, const QRect &alue);
     struct Avain {
         QSize koko;
         QRect osa; // the part painted
@@ -74,12 +86,18 @@ private:
         int dpiX = 0;
         int dpiY = 0;
         quint64 fontit = 0;
+        int vihjeet = 0; // the painter's render hints
+        int suunta = 0; // and its layout direction
         bool operator==(const Avain &) const = default;
     };
+    // The pictures kept for every canvas.
+    struct Varasto;
+    [[nodiscard]] static Varasto &varasto();
     // Ei: nothing kept yet; Tehty: the picture of the steps made, not placed again yet;
     // Kaytetty: placed again at least once; Suora: the steps were drawn straight onto the device.
     enum class Tila { Ei, Tehty, Kaytetty, Suora };
     std::vector<Askel> m_askeleet;
+    std::size_t m_tiiviste = 0; // of m_askeleet
     Avain m_avain;
     QImage m_kuva;
     Tila m_tila = Tila::Ei;

@@ -357,6 +357,9 @@ void SkaalautuvaKalenteriCanvas::paintEvent(QPaintEvent *event)
     Q_UNUSED(event);
     ilmoitaMuutoksesta(this);
     QPainter painter(this);
+    // The window's own direction also where the calendar is grabbed (a painter of a grab has none
+    // of its own): the grab draws as the screen does and places the picture the screen's paint kept.
+    painter.setLayoutDirection(layoutDirection());
     // A calendar that covers its area shows the same month at every paint of a week window's
     // week steps: its picture is kept while its drawing stays the same.
     m_pidettyKuva.maalaa(painter, size(), [this](Piirtoalusta &g) {

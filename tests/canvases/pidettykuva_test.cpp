@@ -64,6 +64,13 @@ QImage suoraan(const std::function<void(Piirtoalusta &)> &piirra, QImage::Format
     return kuva;
 }
 
+// A text no drawing of the run has held, so that no picture of its drawing is kept yet.
+QString uusi(const QString &teksti)
+{
+    static int kerta = 0;
+    return teksti + u' ' + QString::number(++kerta);
+}
+
 QImage pidetysta(PidettyKuva &pidetty, const std::function<void(Piirtoalusta &)> &piirra, QImage::Format muoto)
 {
     QImage kuva = alusta(muoto);
@@ -82,8 +89,9 @@ TEST(PidettyKuva, TheSameDrawingIsPlacedAgainAndLooksAsOneDrawnStraight)
     for (const QImage::Format muoto : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
         SCOPED_TRACE(int(muoto));
         PidettyKuva pidetty;
-        const auto a = piirros(QColor(230, 230, 230), u"Viikkopalaveri"_s);
-        const auto b = piirros(QColor(230, 230, 230), u"Viikkopalaverit"_s);
+        const auto a = piirros(QColor(230, 230, 230), uusi(u"Viikkopalaveri"_s));
+        const auto b = piirros(QColor(230, 230, 230), uusi(u"Viikkopalaverit"_s));
+        const auto c = piirros(QColor(230, 230, 230), uusi(u"Sauna"_s));
         EXPECT_EQ(pidetysta(pidetty, a, muoto), suoraan(a, muoto));
         EXPECT_FALSE(pidetty.viimeksiPidetty());
         EXPECT_EQ(pidetysta(pidetty, a, muoto), suoraan(a, muoto));
@@ -91,12 +99,38 @@ TEST(PidettyKuva, TheSameDrawingIsPlacedAgainAndLooksAsOneDrawnStraight)
         EXPECT_EQ(pidetysta(pidetty, b, muoto), suoraan(b, muoto));
         EXPECT_FALSE(pidetty.viimeksiPidetty());
         // Drawn differently at every paint, the canvas draws straight until it draws the same twice.
-        EXPECT_EQ(pidetysta(pidetty, a, muoto), suoraan(a, muoto));
-        EXPECT_EQ(pidetysta(pidetty, a, muoto), suoraan(a, muoto));
+        EXPECT_EQ(pidetysta(pidetty, c, muoto), suoraan(c, muoto));
+        EXPECT_EQ(pidetysta(pidetty, c, muoto), suoraan(c, muoto));
         EXPECT_FALSE(pidetty.viimeksiPidetty());
+        EXPECT_EQ(pidetysta(pidetty, c, muoto), suoraan(c, muoto));
+        EXPECT_TRUE(pidetty.viimeksiPidetty());
+        // A drawing whose picture was made before is placed as it was made.
         EXPECT_EQ(pidetysta(pidetty, a, muoto), suoraan(a, muoto));
         EXPECT_TRUE(pidetty.viimeksiPidetty());
     }
+}
+
+// The picture one canvas made is placed by another that draws the same steps, and stays as it was
+// made when the first draws something else into the memory it held; a step of another colour or
+// place is drawn anew.
+TEST(PidettyKuva, APictureMadeByOneCanvasIsPlacedByAnother)
+{
+    const auto a = piirros(QColor(230, 230, 230), uusi(u"Palaveri"_s));
+    const auto b = piirros(QColor(230, 230, 230), uusi(u"Lounas"_s));
+    const auto toinenVari = piirros(QColor(231, 230, 230), uusi(u"Palaveri"_s));
+    PidettyKuva ensimmainen;
+    (void)pidetysta(ensimmainen, a, QImage::Format_RGB32);
+    (void)pidetysta(ensimmainen, a, QImage::Format_RGB32);
+    ASSERT_TRUE(ensimmainen.viimeksiPidetty());
+    PidettyKuva toinen;
+    EXPECT_EQ(pidetysta(toinen, a, QImage::Format_RGB32), suoraan(a, QImage::Format_RGB32));
+    EXPECT_TRUE(toinen.viimeksiPidetty());
+    EXPECT_EQ(pidetysta(ensimmainen, b, QImage::Format_RGB32), suoraan(b, QImage::Format_RGB32));
+    EXPECT_EQ(pidetysta(toinen, a, QImage::Format_RGB32), suoraan(a, QImage::Format_RGB32));
+    EXPECT_TRUE(toinen.viimeksiPidetty());
+    PidettyKuva kolmas;
+    EXPECT_EQ(pidetysta(kolmas, toinenVari, QImage::Format_RGB32), suoraan(toinenVari, QImage::Format_RGB32));
+    EXPECT_FALSE(kolmas.viimeksiPidetty());
 }
 
 // What lies under a canvas that leaves some of its area unfilled shows through: it is never kept,
@@ -117,7 +151,7 @@ TEST(PidettyKuva, ACanvasThatLetsWhatIsUnderItShowIsDrawnStraight)
 TEST(PidettyKuva, FontsOnOfferOrAnotherSizeDrawAnew)
 {
     PidettyKuva pidetty;
-    const auto a = piirros(QColor(230, 230, 230), u"Sali"_s);
+    const auto a = piirros(QColor(230, 230, 230), uusi(u"Sali"_s));
     (void)pidetysta(pidetty, a, QImage::Format_RGB32);
     (void)pidetysta(pidetty, a, QImage::Format_RGB32);
     ASSERT_TRUE(pidetty.viimeksiPidetty());

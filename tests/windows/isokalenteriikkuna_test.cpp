@@ -5,6 +5,7 @@
 #include "almanac/nimipaivatiedot.h"
 #include "canvases/paivakalentericanvas.h"
 #include "canvases/paivatapahtumacanvas.h"
+#include "canvases/piirtoalusta.h"
 #include "canvases/skaalautuvakalentericanvas.h"
 #include "canvases/tekstikangas.h"
 #include "common/activation.h"
@@ -31,6 +32,7 @@
 #include "state/erityispaivat.h"
 #include "state/filetypes.h"
 #include "state/tarvolakyselyt.h"
+#include "store/paivatietue.h"
 #include "ui/menubar12.h"
 #include "ui/smartsplitter.h"
 #include "ui/taustavaricanvas.h"
@@ -51,6 +53,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QPdfDocument>
 #include <QPlainTextEdit>
 #include <QPrinter>
@@ -835,6 +838,76 @@ TEST_F(IsoKalenteri, HostileStoredHoursShowTheWholeDay)
         EXPECT_EQ(g->alkuaika, 0);
         EXPECT_EQ(g->loppuaika, 24);
     }
+}
+
+// A column's picture, kept between paints and placed again while what it is drawn from stays the
+// same, is drawn anew after every change that alters it: an event added, moved, renamed and deleted, the
+// window made wider, a setting of the week view, the hours scrolled, a week step and the step
+// back; each time it is the day drawn straight, without a kept picture.
+TEST_F(IsoKalenteri, AColumnsKeptPictureIsDrawnAnewAfterEveryChangeOfIt)
+{
+    const QString avain = u"20240605¶Muista lähettää raportti¶"_s;
+    const QString hammas = u"10:00†Hammaslääkäri†1†0†30†PT1H†w3†"_s;
+    varasto({avain + hammas});
+    IsoKalenteriIkkuna *w = avaa();
+    w->resize(1100, 760);
+    testing_support::spin(100);
+    const auto suoraan = [this](PaivaTapahtumaCanvas *k, QImage::Format muoto) {
+        QImage kuva(k->size(), muoto);
+        kuva.fill(Qt::magenta);
+        QPainter p(&kuva);
+        Piirtoalusta g(p);
+        k->PiirraGridi(g, app);
+        k->PiirraKuva(g);
+        return kuva;
+    };
+    // The column as the window paints it: onto a picture of the offscreen window's own kind, on
+    // which it keeps its picture as it does on the window.
+    const auto maalattu = [](PaivaTapahtumaCanvas *k) {
+        QImage kuva(k->size(), QImage::Format_RGB32);
+        kuva.fill(Qt::magenta);
+        k->render(&kuva);
+        return kuva;
+    };
+    // The column's picture after a change, painted as the window paints it once the change is
+    // taken in, and again: not the one before it, and the day drawn straight.
+    const auto piirretty = [&](const char *muutos, const QImage &ennen, std::size_t sarake = 3) {
+        QCoreApplication::processEvents();
+        PaivaTapahtumaCanvas *k = tuntiruudukot(w)[sarake];
+        const QImage kuva = maalattu(k);
+        EXPECT_NE(kuva, ennen) << muutos;
+        EXPECT_EQ(kuva, suoraan(k, kuva.format())) << muutos;
+        EXPECT_EQ(maalattu(k), kuva) << muutos;
+        return kuva;
+    };
+    QImage kuva = piirretty("opened", {});
+    const QImage tunnit = maalattu(tuntiruudukot(w)[0]);
+    const auto paivaksi = [this](const QString &tietue) {
+        ASSERT_TRUE(app.tapahtumavarasto.paivitaTapahtumaRivi(store::PaivaTietue::purettu(tietue)));
+    };
+    paivaksi(avain + hammas + u"‡13:00†Asiakas†0†0†0†PT1H30†w4|&h99CCFF†"_s);
+    kuva = piirretty("an event added", kuva);
+    paivaksi(avain + hammas + u"‡14:00†Asiakas†0†0†0†PT1H30†w4|&h99CCFF†"_s);
+    kuva = piirretty("the event moved", kuva);
+    paivaksi(avain + hammas + u"‡14:00†Asiakaskäynti†0†0†0†PT1H30†w4|&h99CCFF†"_s);
+    kuva = piirretty("the event's text changed", kuva);
+    paivaksi(avain + hammas);
+    kuva = piirretty("the event deleted", kuva);
+    w->resize(1300, 760);
+    kuva = piirretty("the window wider", kuva);
+    app.viikkokalenteri.gvari_tapahtumakentatPohja = QColor(255, 240, 200);
+    Q_EMIT app.settingsChanged();
+    kuva = piirretty("the event fields' colour", kuva);
+    vierityspalkki(w)->setValue(9);
+    kuva = piirretty("the hours scrolled", kuva);
+    app.ViikkokalenterinTuntinayttoLyhyt = true;
+    Q_EMIT app.settingsChanged();
+    (void)piirretty("the short hour labels", tunnit, 0);
+    const QImage keskiviikko = kuva;
+    w->SiirrySeuraavaanViikkoon();
+    kuva = piirretty("a week step", kuva);
+    w->SiirryEdelliseenViikkoon();
+    EXPECT_EQ(piirretty("the step back", kuva), keskiviikko);
 }
 
 TEST_F(IsoKalenteri, ScrollingOnlyRepaints)
