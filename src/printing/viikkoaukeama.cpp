@@ -277,11 +277,15 @@ std::optional<double> TulostaTapahtuma(QPainter &g, const Sisalto &sisalto, int 
         }
     } else if (sisalto.tulostaTapahtumat && sisalto.paivittaisTapahtumat) {
         const QString &teksti = (*sisalto.paivittaisTapahtumat)[std::size_t(kuukausi)][std::size_t(paiva)];
-        const QStringList rivit = teksti.isEmpty() ? QStringList() : teksti.split(u'\n');
-        for (int r = 0; r < rivit.size() && r < 7; ++r) {
-            platform::painting::drawCondensedText(g, rivit.at(r), r < 2 ? x : x - 55 * sx, pohja(r), leveys(r));
+        // Only the lines that print are cut out of the day's text: a crowded day has thousands.
+        qsizetype alku = teksti.isEmpty() ? 1 : 0;
+        for (int r = 0; r < 7 && alku <= teksti.size(); ++r) {
+            const qsizetype loppu = teksti.indexOf(u'\n', alku);
+            const qsizetype rivinLoppu = loppu < 0 ? teksti.size() : loppu;
+            platform::painting::drawCondensedText(g, teksti.sliced(alku, rivinLoppu - alku), r < 2 ? x : x - 55 * sx, pohja(r), leveys(r));
+            alku = rivinLoppu + 1;
         }
-        if (rivit.size() > 7) {
+        if (alku <= teksti.size()) {
             platform::painting::drawCondensedText(g, u"+"_s, x - 62 * sx, pohja(6) + 7 * sy, leveys(6));
         }
     }

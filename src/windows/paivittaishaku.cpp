@@ -145,6 +145,17 @@ public:
         }));
     }
 
+    // An event's row: its start, " — " and its text.
+    void lisaaTapahtuma(QStringView aika, QStringView teksti)
+    {
+        constexpr QStringView valissa = u" — ";
+        lisaa(m_lohkot.lisaa(aika.size() + valissa.size() + teksti.size(), [&](char16_t *kopio) {
+            kopio = std::copy_n(aika.utf16(), aika.size(), kopio);
+            kopio = std::copy_n(valissa.utf16(), valissa.size(), kopio);
+            std::copy_n(teksti.utf16(), teksti.size(), kopio);
+        }));
+    }
+
     void lisaa(QString sisalto)
     {
         if (m_ensimmainen < 0) {
@@ -242,13 +253,19 @@ Tulos etsiPaivista(QString varasto, qint64 alku, qint64 loppu)
         if (kentat.size() < 3) {
             return;
         }
-        for (const QStringView merkinta : kentat[2].split(tapahtumaRaja)) {
-            const QList<QStringView> osat = merkinta.split(osaRaja);
-            if (osat.first().isEmpty()) {
+        // Each entry's start and text found where they stand and written into the blocks: a day
+        // of many events makes no list or string of its own for each.
+        const QStringView merkinnat = kentat[2];
+        for (qsizetype merkinnanAlku = 0; merkinnanAlku <= merkinnat.size();) {
+            const qsizetype merkinnanLoppu = seuraava(merkinnat, merkinnanAlku, tapahtumaRaja);
+            const QStringView merkinta = merkinnat.sliced(merkinnanAlku, merkinnanLoppu - merkinnanAlku);
+            merkinnanAlku = merkinnanLoppu + 1;
+            const qsizetype aikaLoppuu = seuraava(merkinta, 0, osaRaja);
+            if (aikaLoppuu == 0) {
                 continue;
             }
-            const QStringView teksti = osat.size() > 1 ? osat[1] : QStringView();
-            paiva.lisaa(osat.first() + u" — "_s + teksti);
+            const QStringView teksti = aikaLoppuu < merkinta.size() ? merkinta.sliced(aikaLoppuu + 1, seuraava(merkinta, aikaLoppuu + 1, osaRaja) - aikaLoppuu - 1) : QStringView();
+            paiva.lisaaTapahtuma(merkinta.first(aikaLoppuu), teksti);
         }
     });
     return tulos;

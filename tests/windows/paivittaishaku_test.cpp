@@ -291,6 +291,15 @@ TEST(Paivittaishaku, EventTextKeepsItsLineBreakAndEmptyStartTimeIsNotListed)
     EXPECT_EQ(sisallot(paivittaishaku::etsiPaivista(tietue, 20240301, 20240301)), QStringList {u"08:00 — Rivi\\nkaksi"_s});
 }
 
+// An entry of any shape gives its start and the text after it, up to a further "†": a start alone,
+// an empty text; empty entries and those without a start give no row.
+TEST(Paivittaishaku, DateRangeRowsOfEntriesOfEveryShape)
+{
+    const QString tietue = u"20240302¶¶15:00‡‡16:00†Teksti‡†Ilman†x†‡17:00††y†‡18:00†Viimeinen†z‡"_s;
+    EXPECT_EQ(sisallot(paivittaishaku::etsiPaivista(tietue, 20240302, 20240302)),
+        (QStringList {u"15:00 — "_s, u"16:00 — Teksti"_s, u"17:00 — "_s, u"18:00 — Viimeinen"_s}));
+}
+
 // The searches let events run every 1024 records; a store change there replaces the text that
 // the search was given, and the search still reads the text it started with.
 TEST(Paivittaishaku, TextReplacedWhileTheSearchLetsEventsRun)
