@@ -1703,7 +1703,7 @@ ToDoItem ToDoWindow::kentistaUusi() const
     t.asiakas = tehtavakentta[Asiakas]->text();
     t.kategoria = tehtavakentta[Kategoria]->text();
     t.Sisalto = kuvaus->toPlainText();
-    t.idnumero = tehtavalista::suurinID(mItems) + 1;
+    t.idnumero = tehtavalista::uusiTunnus(mItems);
     t.luontiaika = platform::Date::now();
     t.deadline = tehtavasaannot::kenttienDeadline(tehtavakentta[Deadline]->text(), klokentta[0]->text(), klokentta[1]->text());
     t.paivittaistapahtumiin = kentanPaiva(tehtavakentta[Paivittain]->text());

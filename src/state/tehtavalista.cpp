@@ -55,14 +55,63 @@ constexpr std::array kentat {
     KentanNimi {u"paivittaistapahtumiin", Kentta::paivittaistapahtumiin},
 };
 
+// The largest number a read gives back whole.
+constexpr qint64 lukuraja = 9'000'000'000'000'000;
+
 // The number a text begins with, fraction cut toward zero, 0 for none; bounded so that a huge
 // number cannot overflow.
 qint64 kokonaisluku(QStringView teksti)
 {
     const double arvo = std::trunc(platform::numericValue(teksti));
-    constexpr double raja = 9.0e15;
+    constexpr double raja = double(lukuraja);
     return static_cast<qint64>(std::clamp(arvo, -raja, raja));
 }
+
+// Ids that no task of a list has, each within what a read gives back (lukuraja), so that a list
+// written reads back with the ids it had: the next above the largest while there is room, then
+// the smallest free ones.
+class VapaatTunnukset
+{
+public:
+    explicit VapaatTunnukset(const QList<ToDoItem> &tehtavat)
+    {
+        std::optional<qint64> suurin;
+        for (const ToDoItem &t : tehtavat) {
+            m_kaytetyt.insert(t.idnumero);
+            if (std::abs(t.idnumero) <= lukuraja) {
+                suurin = std::max(suurin.value_or(t.idnumero), t.idnumero);
+            }
+        }
+        m_seuraava = suurin ? *suurin + 1 : 0;
+    }
+    // An id that a task added since takes.
+    void kaytetty(qint64 id)
+    {
+        m_kaytetyt.insert(id);
+        if (std::abs(id) <= lukuraja) {
+            m_seuraava = std::max(m_seuraava, id + 1);
+        }
+    }
+    qint64 anna()
+    {
+        qint64 id = m_seuraava;
+        if (m_seuraava <= lukuraja) {
+            ++m_seuraava;
+        } else {
+            while (m_kaytetyt.contains(m_vapaa)) {
+                ++m_vapaa;
+            }
+            id = m_vapaa;
+        }
+        m_kaytetyt.insert(id);
+        return id;
+    }
+
+private:
+    QSet<qint64> m_kaytetyt;
+    qint64 m_seuraava = 0;
+    qint64 m_vapaa = 0;
+};
 
 void asetaKentta(ToDoItem &tehtava, Kentta kentta, const QString &teksti)
 {
@@ -261,7 +310,7 @@ QList<ToDoItem> yhdistaKopiot(const QList<ToDoItem> &uudempi, const QList<ToDoIt
         t.idnumero = 0;
         return t;
     };
-    qint64 seuraava = suurinID(tulos) + 1;
+    VapaatTunnukset vapaat(uudempi);
     for (const ToDoItem &t : vanhempi) {
         const bool jo = std::ranges::any_of(uudempi, [&](const ToDoItem &u) {
             return (u.idnumero == t.idnumero && asetettu(u.luontiaika) && u.luontiaika == t.luontiaika) || ilmanTunnusta(u) == ilmanTunnusta(t);
@@ -271,9 +320,9 @@ QList<ToDoItem> yhdistaKopiot(const QList<ToDoItem> &uudempi, const QList<ToDoIt
         }
         ToDoItem lisatty = t;
         if (mikaTehtava(tulos, lisatty.idnumero) >= 0) {
-            lisatty.idnumero = seuraava;
+            lisatty.idnumero = vapaat.anna();
         }
-        seuraava = std::max(seuraava, lisatty.idnumero + 1);
+        vapaat.kaytetty(lisatty.idnumero);
         tulos.append(std::move(lisatty));
     }
     return tulos;
@@ -438,14 +487,19 @@ void MoveItem(QList<ToDoItem> &tehtavat, qsizetype mista, qsizetype mihin)
 
 void annaToistuvilleUudetTunnukset(QList<ToDoItem> &tehtavat)
 {
-    qint64 seuraava = suurinID(tehtavat) + 1;
+    VapaatTunnukset vapaat(tehtavat);
     QSet<qint64> kaytetyt;
     for (ToDoItem &t : tehtavat) {
-        if (kaytetyt.contains(t.idnumero)) {
-            t.idnumero = seuraava++;
+        if (kaytetyt.contains(t.idnumero) || std::abs(t.idnumero) > lukuraja) {
+            t.idnumero = vapaat.anna();
         }
         kaytetyt.insert(t.idnumero);
     }
+}
+
+qint64 uusiTunnus(const QList<ToDoItem> &tehtavat)
+{
+    return VapaatTunnukset(tehtavat).anna();
 }
 
 namespace

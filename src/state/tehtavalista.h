@@ -115,8 +115,12 @@ struct Tallennus {
 [[nodiscard]] qsizetype mikaTehtava(const QList<ToDoItem> &tehtavat, qint64 id);
 // Moves a task to its new index counted in the shortened array; indexes out of range do nothing.
 void MoveItem(QList<ToDoItem> &tehtavat, qsizetype mista, qsizetype mihin);
-// Gives every task whose id an earlier task already has the next free id.
+// Gives every task whose id an earlier task already has, or that a read would not give back whole,
+// a free id.
 void annaToistuvilleUudetTunnukset(QList<ToDoItem> &tehtavat);
+// The id of a task added to the list: one above the largest, or where that would be more than a
+// read gives back whole, the smallest free one.
+[[nodiscard]] qint64 uusiTunnus(const QList<ToDoItem> &tehtavat);
 // The tasks a window writes: its own `oma`, with the file's tasks as they are now (`nyt`) wherever
 // the user left a task as the window read or last wrote it (`pohja`), tasks matched by id
 // (store::yhdistaMuutokset). A task that both changed takes the other's change in every field the

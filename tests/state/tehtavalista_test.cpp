@@ -194,6 +194,25 @@ TEST(ToDoFile, RepeatedIdsGetTheNextFreeIds)
     EXPECT_EQ(idt, (QList<qint64> {0, 6, 5, 7}));
 }
 
+// A new id is one a read gives back: a file whose largest id stands at the largest number read
+// whole gives its repeated ids, and a task added to it, the smallest free ones, so that the file
+// written reads back with the same ids.
+TEST(ToDoFile, IdsGivenAtTheLargestNumberReadBack)
+{
+    const tehtavalista::Luku luku = tehtavalista::lue(asiakirja("<t><Nimi>A</Nimi></t><t><Nimi>B</Nimi></t>"
+                                                                "<t><idnumero>22222222222222222</idnumero></t><t><Nimi>C</Nimi></t>"));
+    ASSERT_TRUE(luku.onnistui());
+    QList<qint64> idt;
+    for (const ToDoItem &t : luku.tehtavat) {
+        idt << t.idnumero;
+    }
+    EXPECT_EQ(idt, (QList<qint64> {0, 1, 9'000'000'000'000'000, 2}));
+    EXPECT_EQ(tehtavalista::uusiTunnus(luku.tehtavat), 3);
+    EXPECT_EQ(tehtavalista::lue(tehtavalista::kirjoitettu(luku.tehtavat)).tehtavat, luku.tehtavat);
+    EXPECT_EQ(tehtavalista::uusiTunnus({nimetty(u"A"_s, -7), nimetty(u"B"_s, -2)}), -1) << "one above the largest";
+    EXPECT_EQ(tehtavalista::uusiTunnus({}), 0);
+}
+
 TEST(ToDoFile, CharactersXmlCannotHoldAreDroppedSoTheFileReadsBack)
 {
     const QString polku = tehtavalista::tallennusPolku();
