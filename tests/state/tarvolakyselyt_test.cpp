@@ -148,7 +148,7 @@ TEST(PaivaKuvaTietokanta, ManyValuesAskedAtOnceEachGetTheirOwnRows)
     EXPECT_TRUE(ilmoitukset.viestit.isEmpty());
 }
 
-TEST(PaivaKuvaTietokanta, FailuresAreReportedAsThePartsSay)
+TEST(PaivaKuvaTietokanta, EachFailureIsReportedByItsKind)
 {
     Ilmoitukset ilmoitukset;
     App app;
