@@ -7,6 +7,7 @@
 #include "state/codecs.h"
 
 #include <QFileInfo>
+#include <QSet>
 
 #include <algorithm>
 #include <cmath>
@@ -429,11 +430,24 @@ Ajo aja(QList<AjastusKaynnistysLuokka> &kohteet, const Avaaja &avaaja)
 
 qint64 seuraavaID(const QList<AjastusKaynnistysLuokka> &kohteet)
 {
+    // A number is read as a double: above 2^53 the next one up may read back as the greatest.
+    constexpr qint64 tarkkaRaja = qint64(1) << 53;
     qint64 suurin = 0;
     for (const AjastusKaynnistysLuokka &kohde : kohteet) {
         suurin = std::max(suurin, kohde.ID);
     }
-    return suurin + 1;
+    if (suurin < tarkkaRaja) {
+        return suurin + 1;
+    }
+    QSet<qint64> kaytetyt;
+    for (const AjastusKaynnistysLuokka &kohde : kohteet) {
+        kaytetyt.insert(kohde.ID);
+    }
+    qint64 vapaa = 1;
+    while (kaytetyt.contains(vapaa)) {
+        ++vapaa;
+    }
+    return vapaa;
 }
 
 qint64 kokonaisluku(QStringView teksti)

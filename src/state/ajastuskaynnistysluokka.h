@@ -128,7 +128,8 @@ struct Ajo {
 };
 Ajo aja(QList<AjastusKaynnistysLuokka> &kohteet, const Avaaja &avaaja);
 
-// The number of a new item: one more than the greatest in the list (1 for an empty list).
+// The number of a new item: one more than the greatest in the list (1 for an empty list), or
+// where that would not read back whole from the file, the smallest free one.
 [[nodiscard]] qint64 seuraavaID(const QList<AjastusKaynnistysLuokka> &kohteet);
 
 // The decimal number at the start of a text, any fraction dropped; 0 when it begins with none.

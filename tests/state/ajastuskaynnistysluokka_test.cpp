@@ -288,6 +288,9 @@ TEST(Ohjelmaavaukset, NextNumberIsOneAboveTheGreatest)
     };
     EXPECT_EQ(ohjelmaavaukset::seuraavaID({}), 1);
     EXPECT_EQ(ohjelmaavaukset::seuraavaID({numeroitu(1), numeroitu(5), numeroitu(2)}), 6);
+    // Beyond the numbers a file gives back whole, the smallest free one.
+    EXPECT_EQ(ohjelmaavaukset::seuraavaID({numeroitu(1), numeroitu(qint64(1) << 53), numeroitu(2)}), 3);
+    EXPECT_EQ(ohjelmaavaukset::seuraavaID({numeroitu((qint64(1) << 53) - 1)}), qint64(1) << 53);
 }
 
 // The due test: the item opens or not at `nyt`.
