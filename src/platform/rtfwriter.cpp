@@ -11,6 +11,8 @@
 #include <QTextFragment>
 
 #include <algorithm>
+#include <charconv>
+#include <iterator>
 
 namespace platform::rtf
 {
@@ -89,7 +91,7 @@ private:
             if (!fragment.isValid()) {
                 continue;
             }
-            const RunStyle style = styleOf(fragment.charFormat());
+            const RunStyle style = styleAt(fragment);
             if (!m_styleWritten || style != m_lastStyle) {
                 writeStyle(style);
             }
@@ -124,6 +126,18 @@ private:
         m_body += ' ';
         m_lastStyle = style;
         m_styleWritten = true;
+    }
+
+    // A document's fragments share few formats, each found once by its index in the document:
+    // reading a format's font for every fragment took most of the time of a long text.
+    RunStyle styleAt(const QTextFragment &fragment)
+    {
+        const int index = fragment.charFormatIndex();
+        auto known = m_styles.constFind(index);
+        if (known == m_styles.cend()) {
+            known = m_styles.insert(index, styleOf(fragment.charFormat()));
+        }
+        return *known;
     }
 
     RunStyle styleOf(const QTextCharFormat &format)
@@ -208,31 +222,52 @@ private:
         return int(index + 1);
     }
 
-    // Escapes text into 7-bit RTF. In the font table a semicolon would end the name.
+    // Escapes text into 7-bit RTF. In the font table a semicolon would end the name. Runs of
+    // characters that stand for themselves go in at once.
     static void appendText(QByteArray &out, QStringView text, bool fontName)
     {
-        for (const QChar ch : text) {
-            const char16_t unit = ch.unicode();
+        const auto plain = [fontName](char16_t unit) {
+            return unit >= 0x20 && unit < 0x7f && unit != u'\\' && unit != u'{' && unit != u'}' && !(fontName && unit == u';');
+        };
+        const char16_t *units = text.utf16();
+        const qsizetype size = text.size();
+        qsizetype i = 0;
+        while (i < size) {
+            qsizetype end = i;
+            while (end < size && plain(units[end])) {
+                ++end;
+            }
+            if (end > i) {
+                const qsizetype at = out.size();
+                out.resize(at + (end - i));
+                std::copy(units + i, units + end, out.data() + at);
+                i = end;
+                continue;
+            }
+            const char16_t unit = units[i++];
             if (unit == u'\\' || unit == u'{' || unit == u'}') {
                 out += '\\';
                 out += char(unit);
-            } else if (fontName && unit == u';') {
+            } else if (unit == u';') {
                 out += "\\'3b";
             } else if (unit == u'\t') {
                 out += "\\tab ";
             } else if (unit == QChar::LineSeparator) {
                 out += "\\line ";
-            } else if (unit >= 0x20 && unit < 0x7f) {
-                out += char(unit);
             } else if (unit < 0x20 || unit == 0x7f || unit == QChar::ObjectReplacementCharacter || unit == QChar::ParagraphSeparator || unit == 0xfdd0
                 || unit == 0xfdd1) {
                 // Control characters, and the markers of pictures and frames, which are not text.
                 continue;
             } else {
-                out += "\\u" + QByteArray::number(int(static_cast<short>(unit)));
+                char number[8];
+                const auto written = std::to_chars(std::begin(number), std::end(number), int(static_cast<short>(unit)));
+                out += "\\u";
+                out.append(number, written.ptr - number);
                 const int fallback = detail::cp1252Byte(unit);
                 if (fallback >= 0x80) {
-                    out += "\\'" + QByteArray::number(fallback, 16).rightJustified(2, '0');
+                    constexpr char hex[] = "0123456789abcdef";
+                    const char escape[] = {'\\', '\'', hex[fallback >> 4], hex[fallback & 0xf]};
+                    out.append(escape, sizeof escape);
                 } else {
                     out += '?';
                 }
@@ -245,6 +280,7 @@ private:
     QStringList m_fonts;
     QList<QRgb> m_colours;
     QHash<qreal, int> m_pixels;
+    QHash<int, RunStyle> m_styles;
     QByteArray m_body;
     RunStyle m_lastStyle;
     bool m_styleWritten = false;

@@ -161,6 +161,56 @@ void addStyled(QTextCursor &cursor, const QString &text, const QTextCharFormat &
     cursor.insertText(u" loppu"_s, QTextCharFormat());
 }
 
+// A format's properties in full, one "id=value" each in id order, so that formats that show alike
+// but are not the same compare unequal.
+QString properties(const QTextFormat &format)
+{
+    QStringList parts;
+    const QMap<int, QVariant> all = format.properties();
+    for (auto it = all.cbegin(); it != all.cend(); ++it) {
+        QString value;
+        const QVariant &v = it.value();
+        switch (v.typeId()) {
+        case QMetaType::QBrush: {
+            const QBrush brush = v.value<QBrush>();
+            value = u"brush(%1,%2)"_s.arg(int(brush.style())).arg(brush.color().name(QColor::HexArgb));
+            break;
+        }
+        case QMetaType::QColor:
+            value = v.value<QColor>().name(QColor::HexArgb);
+            break;
+        case QMetaType::QStringList:
+            value = v.toStringList().join(u'|');
+            break;
+        default:
+            value = QString::fromLatin1(v.typeName()) + u':' + v.toString();
+        }
+        parts << QString::number(it.key(), 16) + u'=' + value;
+    }
+    return parts.join(u' ');
+}
+
+// The whole document as read: each paragraph's own format and its character format, then each
+// fragment's text (characters beyond ASCII as \uXXXX) and format.
+QString fullDump(const QTextDocument &document)
+{
+    const auto shown = [](const QString &text) {
+        QString out;
+        for (const QChar c : text) {
+            out += c.unicode() >= 0x20 && c.unicode() < 0x7f ? QString(c) : u"\\u%1"_s.arg(c.unicode(), 4, 16, QChar(u'0'));
+        }
+        return out;
+    };
+    QStringList lines;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        lines << u"paragraph "_s + properties(block.blockFormat()) + u" | "_s + properties(block.charFormat());
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            lines << u"  \u00ab"_s + shown(fragment.text()) + u"\u00bb "_s + properties(fragment.charFormat());
+        }
+    }
+    return lines.join(u'\n') + u'\n';
+}
 } // namespace
 
 TEST(Rtf, RoundTripKeepsTextAndStyles)
@@ -572,6 +622,30 @@ TEST(Rtf, ReadsFilesOfOtherPrograms)
             SCOPED_TRACE(s.word.toStdString());
             EXPECT_EQ(styleAt(document, s.word), QString(s.style).replace(u"%1"_s, QString::number(shownPixels(document.defaultFont().pointSizeF()))));
         }
+    }
+}
+
+// Each file of the test corpus reads into the same document as it always has, every paragraph's
+// and fragment's format property by property (luettu/), and what was read writes as the same
+// bytes (kirjoitettu/): the memos and diary days stored by earlier versions read and store alike.
+TEST(Rtf, TheCorpusReadsAndWritesAsItAlwaysHas)
+{
+    const QString kansio = QStringLiteral(ORVELIA_TEST_DATA_DIR "/rtf/");
+    const char *const tiedostot[] = {"binaaridata", "cocoa_tyylit", "libreoffice_kentat", "libreoffice_tyylit", "orvelia_tyylit", "wordpad_tyylit"};
+    for (const char *tiedosto : tiedostot) {
+        SCOPED_TRACE(tiedosto);
+        const QString nimi = QString::fromLatin1(tiedosto);
+        const auto data = textfile::readBytes(kansio + nimi + u".rtf"_s);
+        ASSERT_TRUE(data.has_value());
+        QTextDocument dokumentti;
+        (void)rtf::read(*data, dokumentti);
+        const QByteArray kirjoitettu = rtf::write(dokumentti);
+        const auto luettu = textfile::readBytes(kansio + u"luettu/"_s + nimi + u".txt"_s);
+        ASSERT_TRUE(luettu.has_value());
+        EXPECT_EQ(fullDump(dokumentti), QString::fromUtf8(*luettu));
+        const auto odotettu = textfile::readBytes(kansio + u"kirjoitettu/"_s + nimi + u".rtf"_s);
+        ASSERT_TRUE(odotettu.has_value());
+        EXPECT_EQ(kirjoitettu, *odotettu);
     }
 }
 
