@@ -10,6 +10,8 @@
 #include <QTextDocument>
 #include <QtEndian>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace muistiomuodot
@@ -89,27 +91,31 @@ QByteArray rtfHeittomerkitMuunnettuina(const QTextDocument &dokumentti)
 
 QString base64Riveina(QByteArrayView tavut)
 {
-    const QByteArray koodattu = tavut.toByteArray().toBase64();
-    QString tulos;
-    tulos.reserve(koodattu.size() + koodattu.size() / base64Rivinpituus + 1);
+    const QByteArray koodattu = QByteArray::fromRawData(tavut.data(), tavut.size()).toBase64();
+    QByteArray riveina;
+    riveina.reserve(koodattu.size() + koodattu.size() / base64Rivinpituus + 1);
     for (qsizetype alku = 0; alku < koodattu.size(); alku += base64Rivinpituus) {
         if (alku > 0) {
-            tulos += u'\n';
+            riveina += '\n';
         }
-        tulos += QLatin1StringView(koodattu.mid(alku, base64Rivinpituus));
+        riveina += QByteArrayView(koodattu).sliced(alku, std::min<qsizetype>(base64Rivinpituus, koodattu.size() - alku));
     }
-    return tulos;
+    return QString::fromLatin1(riveina);
 }
 
 QByteArray puraBase64(QStringView teksti)
 {
-    QByteArray tavut;
-    tavut.reserve(teksti.size());
+    // Written in place: a byte appended at a time took longer than the decoding.
+    QByteArray tavut(teksti.size(), Qt::Uninitialized);
+    char *kohde = tavut.data();
     for (const QChar merkki : teksti) {
-        if (!merkki.isSpace()) {
-            tavut += char(merkki.toLatin1());
+        const char16_t koodi = merkki.unicode();
+        const bool vali = koodi < 0x80 ? koodi == u' ' || (koodi >= u'\t' && koodi <= u'\r') : merkki.isSpace();
+        if (!vali) {
+            *kohde++ = merkki.toLatin1();
         }
     }
+    tavut.truncate(kohde - tavut.constData());
     auto purettu = QByteArray::fromBase64Encoding(tavut, QByteArray::AbortOnBase64DecodingErrors);
     return purettu ? *purettu : QByteArray();
 }

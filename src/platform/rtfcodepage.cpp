@@ -56,16 +56,6 @@ QString decodeCp1252(QByteArrayView bytes)
     return text;
 }
 
-bool isAscii(QByteArrayView bytes)
-{
-    for (const char c : bytes) {
-        if (static_cast<unsigned char>(c) >= 0x80) {
-            return false;
-        }
-    }
-    return true;
-}
-
 bool isKnown(int codepage)
 {
     switch (codepage) {
@@ -146,6 +136,16 @@ int codepageOfCharset(int charset)
     default:
         return 0;
     }
+}
+
+bool isAscii(QByteArrayView bytes)
+{
+    for (const char c : bytes) {
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            return false;
+        }
+    }
+    return true;
 }
 
 int cp1252Byte(char16_t unit)

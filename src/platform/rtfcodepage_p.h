@@ -15,6 +15,9 @@ constexpr int defaultCodepage = 1252;
 // The Windows codepage of a font's \fcharsetN, or 0 when the charset names none.
 [[nodiscard]] int codepageOfCharset(int charset);
 
+// Whether every byte is 7-bit, which every codepage reads as ASCII.
+[[nodiscard]] bool isAscii(QByteArrayView bytes);
+
 // The Windows-1252 byte of a character, or -1 when that codepage lacks it (ASCII gives itself).
 [[nodiscard]] int cp1252Byte(char16_t unit);
 

@@ -631,9 +631,13 @@ private:
         if (m_bytes.isEmpty()) {
             return;
         }
-        const QString text = m_decoder.decode(currentCodepage(), m_bytes);
+        if (detail::isAscii(m_bytes)) {
+            // The common case, read as it stands without a string of its own.
+            appendText(QLatin1StringView(m_bytes));
+        } else {
+            appendText(m_decoder.decode(currentCodepage(), m_bytes));
+        }
         m_bytes.clear();
-        appendText(text);
     }
 
     int currentCodepage() const
@@ -652,6 +656,17 @@ private:
     }
 
     void appendText(QStringView text)
+    {
+        appendTextOf(text);
+    }
+
+    void appendText(QLatin1StringView text)
+    {
+        appendTextOf(text);
+    }
+
+    template<typename Text>
+    void appendTextOf(Text text)
     {
         if (text.isEmpty() || skipping()) {
             return;
@@ -674,7 +689,7 @@ private:
         }
         if (m_cellPending) {
             m_cellPending = false;
-            appendText(u"\t");
+            appendText(QStringView(u"\t"));
         }
         if (!m_run.isEmpty() && state().chars != m_runChars) {
             flushRun();
@@ -690,7 +705,7 @@ private:
         if (m_run.isEmpty()) {
             return;
         }
-        m_cursor.insertText(needsCleaning(m_run) ? cleaned(m_run) : m_run, charFormat(m_runChars));
+        m_cursor.insertText(needsCleaning(m_run) ? cleaned(m_run) : m_run, runFormat());
         m_run.clear();
     }
 
@@ -707,7 +722,7 @@ private:
         if (m_paragraphPending) {
             m_cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
         }
-        m_cursor.setBlockFormat(blockFormat());
+        setBlockFormat(blockFormat());
         m_paragraphPending = true;
     }
 
@@ -729,12 +744,33 @@ private:
         flushBytes();
         flushRun();
         if (!m_paragraphPending) {
-            m_cursor.setBlockFormat(blockFormat());
+            setBlockFormat(blockFormat());
         } else if (m_cocoa) {
             m_cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
-            m_cursor.setBlockFormat(blockFormat());
+            setBlockFormat(blockFormat());
         }
         m_paragraphPending = false;
+    }
+
+    // The format of the run's characters, made again only when they or the tables change: the
+    // same format for every run of a long text is found in the document's formats the faster.
+    const QTextCharFormat &runFormat()
+    {
+        if (m_runFormatTables != m_tables || m_runFormatChars != m_runChars) {
+            m_runFormat = charFormat(m_runChars);
+            m_runFormatChars = m_runChars;
+            m_runFormatTables = m_tables;
+        }
+        return m_runFormat;
+    }
+
+    // A paragraph's format is set only where it differs from the one it has: a new paragraph's
+    // empty one stays as it is.
+    void setBlockFormat(const QTextBlockFormat &format)
+    {
+        if (m_cursor.blockFormat() != format) {
+            m_cursor.setBlockFormat(format);
+        }
     }
 
     QTextBlockFormat blockFormat() const
@@ -792,6 +828,7 @@ private:
     {
         if (m_fontIndex >= 0 && (m_fonts.size() < maxFonts || m_fonts.contains(m_fontIndex))) {
             m_fonts.insert_or_assign(m_fontIndex, FontEntry {cleaned(m_fontName).simplified(), m_fontCodepage});
+            ++m_tables;
         }
         m_fontIndex = -1;
         m_fontName.clear();
@@ -803,6 +840,7 @@ private:
     {
         if (m_colours.size() < maxColours) {
             m_colours.append(m_colourGiven ? std::optional<QColor>(QColor(m_red, m_green, m_blue)) : std::nullopt);
+            ++m_tables;
         }
         m_red = m_green = m_blue = 0;
         m_colourGiven = false;
@@ -835,6 +873,10 @@ private:
 
     QString m_run; // text not yet inserted, all in m_runChars
     CharState m_runChars;
+    int m_tables = 0; // changes of the font and colour tables, which the formats are made from
+    QTextCharFormat m_runFormat;
+    CharState m_runFormatChars;
+    int m_runFormatTables = -1;
     bool m_paragraphPending = false;
     bool m_cellPending = false;
 };
