@@ -1,6 +1,7 @@
 #include "tarvolakyselyt.h"
 
 #include "platform/dialogs.h"
+#include "platform/digest.h"
 #include "platform/folders.h"
 #include "platform/regularfile.h"
 #include "platform/sound.h"
@@ -13,7 +14,6 @@
 #include <sqlite3.h>
 
 #include <QBuffer>
-#include <QCryptographicHash>
 #include <QFile>
 #include <QDir>
 #include <QFileInfo>
@@ -738,7 +738,7 @@ void kaytaKirjainkoostaRiippumatontaLikea(sqlite3 *yhteys)
 
 QByteArray tiiviste(QByteArrayView tavut)
 {
-    return QCryptographicHash::hash(tavut, QCryptographicHash::Sha256);
+    return platform::digest::sha256(tavut);
 }
 
 QByteArray tiiviste(const QString &teksti)

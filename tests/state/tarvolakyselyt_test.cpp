@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -1427,6 +1428,30 @@ TEST(TarvolaKyselyt, RowsHandedOverAsTheyAreReadGiveWhatTheKeptRowsGive)
         annettu = true;
     }));
     EXPECT_FALSE(annettu);
+    EXPECT_TRUE(ilmoitukset.viestit.isEmpty());
+}
+
+// A stored text's digest in a statement (tiiviste) is the one a window takes of the text it wrote,
+// a long memo's as a short one's, Finnish letters and all: a write finds the row it read.
+TEST(TarvolaKyselyt, TheDigestOfAStoredTextIsTheOneTakenOfTheTextWritten)
+{
+    const Ilmoitukset ilmoitukset;
+    const QString polku = platform::folders::supportFile(u"tiivisteet.db"_s);
+    QDir().mkpath(QFileInfo(polku).path());
+    QFile::remove(polku);
+    {
+        SQLite::Database tietokanta(polku.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        tietokanta.exec("create table rivit(ID integer NOT NULL PRIMARY KEY, teksti text)");
+    }
+    for (const QString &teksti : {QString(), u"äiti"_s, u"Hyvää päivää, kissa istuu.\r"_s.repeated(3000), u"ö"_s.repeated(200000)}) {
+        SCOPED_TRACE(teksti.size());
+        ASSERT_TRUE(tarv_lisaaTietokantaan_haku(u"insert into rivit(teksti) values (?)"_s, {teksti}, polku));
+        const auto luettu = tarv_kysyTietokannasta_haku(u"select tiiviste(teksti) from rivit order by ID desc limit 1"_s, {}, polku);
+        ASSERT_TRUE(luettu);
+        ASSERT_EQ(luettu->rivit.size(), 1);
+        EXPECT_EQ(luettu->rivit.first().value(0).toByteArray(), tiiviste(teksti));
+        EXPECT_EQ(tiiviste(teksti), QCryptographicHash::hash(teksti.toUtf8(), QCryptographicHash::Sha256));
+    }
     EXPECT_TRUE(ilmoitukset.viestit.isEmpty());
 }
 
