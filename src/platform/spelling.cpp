@@ -274,11 +274,15 @@ QList<Range> misspeltWhileMarking(const QString &text)
     return whileTyping && !markingHeld ? misspelt(text) : QList<Range>();
 }
 
-QTextCharFormat markFormat()
+// Made once: setting an underline style builds a font, for every paragraph of a long text.
+const QTextCharFormat &markFormat()
 {
-    QTextCharFormat mark;
-    mark.setUnderlineStyle(QTextCharFormat::SpellCheckUnderline);
-    mark.setUnderlineColor(Qt::red);
+    static const QTextCharFormat mark = [] {
+        QTextCharFormat format;
+        format.setUnderlineStyle(QTextCharFormat::SpellCheckUnderline);
+        format.setUnderlineColor(Qt::red);
+        return format;
+    }();
     return mark;
 }
 
@@ -367,7 +371,7 @@ public:
         formats.removeIf([&](const QTextLayout::FormatRange &f) {
             return composed == composing || f.start < composing || f.start + f.length > composed;
         });
-        const QTextCharFormat mark = markFormat();
+        const QTextCharFormat &mark = markFormat();
         for (const Range &r : ranges) {
             if (!formats.isEmpty() && formats.last().format == mark && formats.last().start + formats.last().length == r.start) {
                 formats.last().length += r.length;
@@ -511,7 +515,7 @@ void Highlighter::highlightBlock(const QString &text)
     if (QTextLayout *layout = currentBlock().layout()) {
         layout->setCacheEnabled(!ranges.isEmpty());
     }
-    const QTextCharFormat mark = markFormat();
+    const QTextCharFormat &mark = markFormat();
     for (const Range &r : ranges) {
         setFormat(r.start, r.length, mark);
     }
@@ -548,7 +552,9 @@ void Highlighter::checkOnward(const QElapsedTimer &clock, qint64 milliseconds)
         block = block.next();
     }
     if (block.isValid()) {
-        m_from.setPosition(block.position());
+        // Made anew rather than moved: a moved cursor finds its place on the screen, which lays
+        // out the text up to it, all of a large text a slice at a time before the key it holds up.
+        m_from = QTextCursor(block);
     } else {
         m_pending = false;
     }
