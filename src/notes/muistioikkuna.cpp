@@ -36,7 +36,6 @@
 
 #include <algorithm>
 
-#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QDir>
 #include <QDrag>
@@ -1235,11 +1234,20 @@ void muistioikkuna::tallennaTietue()
     // The other windows of the record show what it holds now: nobody is there to see them where
     // nobody answers.
     if (!platform::dialogs::unanswered()) {
+        // A text just written is handed over as written, with its mark, rather than read back
+        // and its digest taken again by every window.
+        std::optional<MuistioTietue> tallennettu;
+        if (kentat && muutokset.teksti) {
+            tallennettu = *kentat;
+            tallennettu->tekstisisalto = muutokset.teksti->first;
+            tallennettu->pelkkateksti = muutokset.teksti->second;
+            tallennettu->luettuTeksti = m_luettuTeksti;
+        }
         const QString tiedosto = m_kanta.tiedosto();
         const QList<muistioikkuna *> avoimet = openWindowsOf<muistioikkuna>();
         for (muistioikkuna *muistio : avoimet) {
             if (muistio != this) {
-                muistio->muistioTallennettu(tiedosto, *m_nykyinen, m_nykyinenKirjattu);
+                muistio->muistioTallennettu(tiedosto, *m_nykyinen, m_nykyinenKirjattu, tallennettu ? &*tallennettu : nullptr);
             }
         }
     }
@@ -1329,30 +1337,15 @@ void muistioikkuna::naytaTallennettu(const MuistioTietue &tietue)
     if (tekstikenttaaMuutettu || tietue.luettuTeksti == m_luettuTeksti) {
         return;
     }
-    QTextDocument *dokumentti = tekstikentta->document();
-    const int kohta = tekstikentta->textCursor().position();
-    const int vieritys = tekstikentta->verticalScrollBar()->value();
-    const int naytetty = tekstikentta->cursorForPosition(tekstikentta->viewport()->rect().bottomRight()).position();
-    {
-        // The caret goes back before the new text is whole: Qt lays out a text filled at once only
-        // as far as it is shown, and the caret put back later would have it laid out up to it.
-        QTextCursor kokonaan(dokumentti);
-        kokonaan.beginEditBlock();
-        muistiomuodot::taytaMuuttuneesta(
-            tietue.tekstisisalto, tietue.pelkkateksti, tietue.luettuTeksti.tekstisisalto == m_luettuTeksti.tekstisisalto, *dokumentti);
-        QTextCursor kursori(dokumentti);
-        kursori.setPosition(std::min(kohta, dokumentti->characterCount() - 1));
-        tekstikentta->setTextCursor(kursori);
-        kokonaan.endEditBlock();
-    }
+    const bool tyylitLuetut = tietue.luettuTeksti.tekstisisalto == m_luettuTeksti.tekstisisalto;
+    Tekstikomennot::taytaPaikallaan(*tekstikentta, [&](QTextDocument &dokumentti) {
+        muistiomuodot::taytaMuuttuneesta(tietue.tekstisisalto, tietue.pelkkateksti, tyylitLuetut, dokumentti);
+    });
     m_luettuTeksti = tietue.luettuTeksti;
     m_pohjaTeksti = tekstikentta->toPlainText();
-    // What was shown is laid out before the text is scrolled back to it.
-    (void)dokumentti->documentLayout()->blockBoundingRect(dokumentti->findBlock(std::min(naytetty, dokumentti->characterCount() - 1)));
-    tekstikentta->verticalScrollBar()->setValue(vieritys);
 }
 
-void muistioikkuna::muistioTallennettu(const QString &tiedosto, qint64 id, const QVariant &kirjattu)
+void muistioikkuna::muistioTallennettu(const QString &tiedosto, qint64 id, const QVariant &kirjattu, const MuistioTietue *tallennettu)
 {
     const QString tunnus = QString::number(id);
     const Muistiotietokanta kanta(tiedosto);
@@ -1367,7 +1360,9 @@ void muistioikkuna::muistioTallennettu(const QString &tiedosto, qint64 id, const
         }
     }
     if (m_nykyinen == id && m_nykyinenKirjattu == kirjattu && m_kanta.tiedosto() == tiedosto && !m_lukematta) {
-        if (const std::optional<MuistioTietue> tietue = m_kanta.tietue(id, kirjattu)) {
+        if (tallennettu) {
+            naytaTallennettu(*tallennettu);
+        } else if (const std::optional<MuistioTietue> tietue = m_kanta.tietue(id, kirjattu)) {
             naytaTallennettu(*tietue);
         }
     }

@@ -244,8 +244,10 @@ private:
     // record without edits, empties.
     void muistioPoistettu(const QString &tiedosto, qint64 id, const QVariant &kirjattu);
     // Another window stored a record of a file: its rows show what is stored, and so does the
-    // editor where it shows the record (naytaTallennettu).
-    void muistioTallennettu(const QString &tiedosto, qint64 id, const QVariant &kirjattu);
+    // editor where it shows the record (naytaTallennettu). `tallennettu`, where given, is the
+    // record as that window just wrote and read it back, its text and the text's mark among it,
+    // which is then not read again.
+    void muistioTallennettu(const QString &tiedosto, qint64 id, const QVariant &kirjattu, const MuistioTietue *tallennettu = nullptr);
     // The record as stored in the fields the user has not changed, their marks taken with them.
     void naytaKentat(const MuistioTietue &tietue);
     // The same, and the text when it holds no edits, its caret kept.

@@ -590,22 +590,22 @@ bool PaivakirjaIkkuna::otaToisenTeksti(const PaivakirjaTietue &nyt)
 {
     // Another program may have changed the plain text alone: then that is its text.
     const bool tyylitLuetut = nyt.luettu.tekstisisalto == m_luettu.tekstisisalto;
-    QTextDocument tallennettu;
-    muistiomuodot::taytaMuuttuneesta(nyt.tekstisisalto, nyt.pelkkateksti, tyylitLuetut, tallennettu);
     const bool omia = tekstikentta->toPlainText() != m_pohjaTeksti;
     {
         const QScopedValueRollback esto(m_taytetaan, true);
         if (omia) {
+            QTextDocument tallennettu;
+            muistiomuodot::taytaMuuttuneesta(nyt.tekstisisalto, nyt.pelkkateksti, tyylitLuetut, tallennettu);
             store::lisaaToisenRivit(*tekstikentta->document(), m_pohjaTeksti, tallennettu.toPlainText());
+            m_pohjaTeksti = tallennettu.toPlainText();
         } else {
-            const int kohta = tekstikentta->textCursor().position();
-            muistiomuodot::taytaMuuttuneesta(nyt.tekstisisalto, nyt.pelkkateksti, tyylitLuetut, *tekstikentta->document());
-            QTextCursor kursori(tekstikentta->document());
-            kursori.setPosition(std::min(kohta, tekstikentta->document()->characterCount() - 1));
-            tekstikentta->setTextCursor(kursori);
+            // The entry takes the other's text as it is stored, read once.
+            Tekstikomennot::taytaPaikallaan(*tekstikentta, [&](QTextDocument &dokumentti) {
+                muistiomuodot::taytaMuuttuneesta(nyt.tekstisisalto, nyt.pelkkateksti, tyylitLuetut, dokumentti);
+            });
+            m_pohjaTeksti = tekstikentta->toPlainText();
         }
     }
-    m_pohjaTeksti = tallennettu.toPlainText();
     m_luettu = nyt.luettu;
     paivitaTilarivi();
     return omia;

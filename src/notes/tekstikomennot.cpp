@@ -6,11 +6,17 @@
 #include "platform/textcommands.h"
 #include "text/catalog.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QPointer>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -93,4 +99,26 @@ void Tekstikomennot::tyhjennaTeksti(QTextEdit &kentta)
     kursori.setBlockCharFormat(QTextCharFormat());
     kentta.setTextCursor(kursori);
     kentta.setCurrentCharFormat(QTextCharFormat());
+}
+
+void Tekstikomennot::taytaPaikallaan(QTextEdit &kentta, const std::function<void(QTextDocument &)> &tayta)
+{
+    QTextDocument *dokumentti = kentta.document();
+    const int kohta = kentta.textCursor().position();
+    const int vieritys = kentta.verticalScrollBar()->value();
+    const int naytetty = kentta.cursorForPosition(kentta.viewport()->rect().bottomRight()).position();
+    {
+        // The caret goes back before the new text is whole: Qt lays out a text filled at once only
+        // as far as it is shown, and the caret put back later would have it laid out up to it.
+        QTextCursor kokonaan(dokumentti);
+        kokonaan.beginEditBlock();
+        tayta(*dokumentti);
+        QTextCursor kursori(dokumentti);
+        kursori.setPosition(std::min(kohta, dokumentti->characterCount() - 1));
+        kentta.setTextCursor(kursori);
+        kokonaan.endEditBlock();
+    }
+    // What was shown is laid out before the text is scrolled back to it.
+    (void)dokumentti->documentLayout()->blockBoundingRect(dokumentti->findBlock(std::min(naytetty, dokumentti->characterCount() - 1)));
+    kentta.verticalScrollBar()->setValue(vieritys);
 }

@@ -2,7 +2,10 @@
 
 #include <QObject>
 
+#include <functional>
+
 class QColor;
+class QTextDocument;
 class QTextEdit;
 class QWidget;
 
@@ -35,6 +38,10 @@ public:
     // Empties the text area for a new entry: what is typed next takes the area's own font and
     // colour, not the styles of the text that stood there.
     static void tyhjennaTeksti(QTextEdit &kentta);
+    // Puts the text `tayta` fills its document with in place of the area's, as a stored text read
+    // anew, keeping the caret where it stood and the scroll: one change, laid out only as far as
+    // it is shown, where the caret put back after would have all the text up to it laid out.
+    static void taytaPaikallaan(QTextEdit &kentta, const std::function<void(QTextDocument &)> &tayta);
 
 private:
     QTextEdit *m_tekstikentta;

@@ -21,6 +21,7 @@
 #include "platform/dialogs.h"
 #include "platform/invisiblecharacters.h"
 #include "platform/printing.h"
+#include "platform/rtf.h"
 #include "platform/sound.h"
 #include "platform/spelling.h"
 #include "platform/textcommands.h"
@@ -2811,6 +2812,84 @@ TEST_F(Muistio, OneMemoInTwoWindowsKeepsTheWordsOfBoth)
                 delete myohempi;
                 delete aiempi;
             }
+        }
+    }
+}
+
+// A window that shows the memo another window of the program just stored shows the text as that
+// window wrote it, styles and all, as reading it from the file would give it, and holds the mark
+// of what is stored: with nothing stored since, its own words then go in without a word said; a
+// change another program made since, of the plain text alone or of both forms, is found as its
+// store comes and kept beside its words, told once.
+TEST_F(Muistio, AWindowShowsAnothersStoreAsWrittenAndFindsALaterChange)
+{
+    enum class Sitten { EiMitaan, PelkkaTeksti, Molemmat };
+    const struct Tapaus {
+        const char *nimi;
+        Sitten sitten;
+        const char *tallennettu;
+        bool kerrotaan;
+    } tapaukset[] = {
+        {"nothing stored since", Sitten::EiMitaan, "Lihava alku tulossana muistiosana;", false},
+        {"another program's plain text since", Sitten::PelkkaTeksti, "Lihava alku tulossana muistiosana\rLihava alku tulossana TOINEN;", true},
+        {"another program's both forms since", Sitten::Molemmat, "Lihava alku tulossana muistiosana\rLihava alku tulossana TOINEN;", true},
+    };
+    for (const Ikkunalaji tallentaja : {Ikkunalaji::Muistio, Ikkunalaji::Hakutulokset}) {
+        for (const Tapaus &t : tapaukset) {
+            SCOPED_TRACE(std::string(tallentaja == Ikkunalaji::Muistio ? "the memo window stores, " : "the search results store, ") + t.nimi);
+            ilmoitukset.viestit.clear();
+            tyhjenna();
+            QTextDocument alku;
+            QTextCursor kursori(&alku);
+            QTextCharFormat lihava;
+            lihava.setFontWeight(QFont::Bold);
+            kursori.insertText(u"Lihava"_s, lihava);
+            kursori.insertText(u" alku"_s, QTextCharFormat());
+            ASSERT_TRUE(Muistiotietokanta(tiedosto).lisaa({.otsikko = u"Testi"_s,
+                                                              .tekstisisalto = muistiomuodot::tallennettavaTeksti(alku),
+                                                              .pelkkateksti = muistiomuodot::tallennettavaPelkkaTeksti(alku)},
+                platform::Date(2024, 3, 5)));
+            ASSERT_TRUE(Muistiotietokanta(tiedosto).sovitaJarjestys());
+            const Ikkunalaji naytto = tallentaja == Ikkunalaji::Muistio ? Ikkunalaji::Hakutulokset : Ikkunalaji::Muistio;
+            muistioikkuna *nayttaja = avaaMuistio1(naytto);
+            muistioikkuna *tallentava = avaaMuistio1(tallentaja);
+
+            kirjoitaLoppuun(tallentava, u" tulossana"_s);
+            lopeta(tallentava, Loppu::Fokus);
+            ASSERT_EQ(sql("select pelkkateksti from memo"), "Lihava alku tulossana;");
+            EXPECT_EQ(teksti(nayttaja)->toPlainText(), u"Lihava alku tulossana"_s);
+            const std::optional<MuistioTietue> tietue = Muistiotietokanta(tiedosto).tietue(1);
+            ASSERT_TRUE(tietue);
+            QTextDocument luettu;
+            muistiomuodot::taytaDokumentti(tietue->tekstisisalto, tietue->pelkkateksti, luettu);
+            EXPECT_EQ(platform::rtf::write(*teksti(nayttaja)->document()), platform::rtf::write(luettu));
+            EXPECT_EQ(teksti(nayttaja)->document()->begin().begin().fragment().charFormat(), luettu.begin().begin().fragment().charFormat());
+
+            if (t.sitten != Sitten::EiMitaan) {
+                QTextDocument toisen;
+                toisen.setPlainText(u"Lihava alku tulossana TOINEN"_s);
+                const std::string pelkka = muistiomuodot::tallennettavaPelkkaTeksti(toisen).toStdString();
+                SQLite::Database tietokanta(tiedosto.toStdString(), SQLite::OPEN_READWRITE);
+                SQLite::Statement muutos(
+                    tietokanta, t.sitten == Sitten::PelkkaTeksti ? "update memo set pelkkateksti=?1" : "update memo set pelkkateksti=?1, tekstisisalto=?2");
+                muutos.bind(1, pelkka);
+                if (t.sitten == Sitten::Molemmat) {
+                    muutos.bind(2, muistiomuodot::tallennettavaTeksti(toisen).toStdString());
+                }
+                ASSERT_EQ(muutos.exec(), 1);
+            }
+            kirjoitaLoppuun(nayttaja, u" muistiosana"_s);
+            lopeta(nayttaja, Loppu::Fokus);
+            EXPECT_EQ(sql("select pelkkateksti from memo"), t.tallennettu);
+            EXPECT_EQ(ilmoitukset.viestit,
+                t.kerrotaan ? QStringList {u"Muistiota on muutettu tiedostossa %1 sen jälkeen, kun se luettiin tähän ikkunaan."_s.arg(
+                    QDir::toNativeSeparators(tiedosto))}
+                            : QStringList());
+            EXPECT_TRUE(nayttaja->close());
+            EXPECT_TRUE(tallentava->close());
+            EXPECT_EQ(sql("select pelkkateksti from memo"), t.tallennettu);
+            delete nayttaja;
+            delete tallentava;
         }
     }
 }
