@@ -20,6 +20,7 @@
 #include <QTextLayout>
 #include <QTimer>
 
+#include <algorithm>
 #include <string>
 
 Q_LOGGING_CATEGORY(lcSpelling, "orvelia.platform.spelling")
@@ -253,6 +254,12 @@ namespace
 constexpr qsizetype checkedAtOnce = 20000;
 // How long an idle slice checks before the event loop takes what came meanwhile.
 constexpr qint64 sliceMilliseconds = 8;
+// How long the program stays without a large change before the slices begin: what the user does
+// right after a drop or a paste (a key, the store, another window showing the text, a paint) does
+// not wait for them.
+constexpr qint64 quietMilliseconds = 100;
+QElapsedTimer lastPutAside;
+bool putAsideThisTurn = false;
 
 // A paragraph checked apart from its change: waiting for an idle slice, then holding the misspelt
 // words it found until a text area shows the paragraph, which puts the marks on. Marks put on a
@@ -419,10 +426,38 @@ void Highlighter::endTurn()
     turnEnding = false;
     checkedThisTurn = 0;
     turnStarted.invalidate();
-    QElapsedTimer clock;
-    clock.start();
+    // The quiet is counted from the end of the turn that put paragraphs aside, however long the
+    // turn took.
+    if (putAsideThisTurn) {
+        putAsideThisTurn = false;
+        lastPutAside.start();
+    }
+    scheduleSlice();
+}
+
+void Highlighter::scheduleEndOfTurn()
+{
+    if (!turnEnding && QCoreApplication::instance()) {
+        turnEnding = true;
+        QTimer::singleShot(0, QCoreApplication::instance(), &Highlighter::endTurn);
+    }
+}
+
+void Highlighter::slice()
+{
     highlighters().removeAll(nullptr);
     const QList<QPointer<Highlighter>> all = highlighters();
+    if (std::none_of(all.begin(), all.end(), [](const QPointer<Highlighter> &h) {
+            return h && h->pending();
+        })) {
+        return;
+    }
+    if (lastPutAside.isValid() && !lastPutAside.hasExpired(quietMilliseconds)) {
+        scheduleSlice();
+        return;
+    }
+    QElapsedTimer clock;
+    clock.start();
     bool waiting = false;
     for (const QPointer<Highlighter> &h : all) {
         if (h && h->pending()) {
@@ -431,15 +466,24 @@ void Highlighter::endTurn()
         }
     }
     if (waiting) {
-        scheduleEndOfTurn();
+        scheduleSlice();
     }
 }
 
-void Highlighter::scheduleEndOfTurn()
+void Highlighter::scheduleSlice()
 {
-    if (!turnEnding && QCoreApplication::instance()) {
-        turnEnding = true;
-        QTimer::singleShot(0, QCoreApplication::instance(), &Highlighter::endTurn);
+    static QPointer<QTimer> timer;
+    if (!timer) {
+        if (!QCoreApplication::instance()) {
+            return;
+        }
+        timer = new QTimer(QCoreApplication::instance());
+        timer->setSingleShot(true);
+        QObject::connect(timer, &QTimer::timeout, &Highlighter::slice);
+    }
+    const qint64 quietLeft = lastPutAside.isValid() ? std::max<qint64>(0, quietMilliseconds - lastPutAside.elapsed()) : 0;
+    if (!timer->isActive() || timer->remainingTime() < quietLeft) {
+        timer->start(int(quietLeft));
     }
 }
 
@@ -498,6 +542,8 @@ void Highlighter::highlightBlock(const QString &text)
         }
         m_pending = true;
         m_aside = true;
+        lastPutAside.start();
+        putAsideThisTurn = true;
         scheduleEndOfTurn();
     } else {
         if (asideOf(currentBlock())) {

@@ -50,8 +50,8 @@ void holdMarking(bool held);
 // Marks the misspelt words of its document while checking is on and marking is not held. A
 // change is checked at once up to a share of characters each turn of the event loop, and the
 // paragraph with a text area's caret always. The rest of a large change (a text dropped or pasted,
-// marking anew) is checked in short slices while the event loop is idle, shared by all
-// highlighters, so that keys typed meanwhile are taken at once; its marks are put on as a text
+// marking anew) is checked in short slices once the program has been idle a moment, shared by
+// all highlighters, so that keys typed meanwhile are taken at once; its marks are put on as a text
 // area shows the paragraphs, those shown first. Once the slices are done every paragraph shows the
 // marks it would have had at once.
 class Highlighter : public QSyntaxHighlighter
@@ -73,9 +73,13 @@ protected:
 
 private:
     // The end of a turn of the event loop: the share checked at once starts anew, and the
-    // waiting paragraphs get a slice.
+    // waiting paragraphs get a slice once the program is idle.
     static void endTurn();
     static void scheduleEndOfTurn();
+    // The waiting paragraphs of every highlighter get a slice, or wait on while a change has just
+    // put some aside.
+    static void slice();
+    static void scheduleSlice();
     [[nodiscard]] bool holdsCaret(const QTextBlock &block) const;
     void checkOnward(const QElapsedTimer &clock, qint64 milliseconds);
 
