@@ -249,9 +249,10 @@ void holdMarking(bool held)
 
 namespace
 {
-// What a turn of the event loop checks at once: a typed word's paragraph, a pasted line or a page,
-// some milliseconds of the checker's.
-constexpr qsizetype checkedAtOnce = 20000;
+// What a turn of the event loop checks at once: a typed word's paragraph, a pasted line or a
+// page, a millisecond or two of the checker's. What a text area shows beyond it is checked as the
+// area paints it.
+constexpr qsizetype checkedAtOnce = 4000;
 // How long an idle slice checks before the event loop takes what came meanwhile.
 constexpr qint64 sliceMilliseconds = 8;
 // How long the program stays without a large change before the slices begin: what the user does
