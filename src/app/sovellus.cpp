@@ -8,6 +8,7 @@
 #include "app/runtimeexceptionextension.h"
 #include "platform/activation.h"
 #include "platform/dialogs.h"
+#include "platform/folders.h"
 #include "platform/instance.h"
 #include "platform/preload.h"
 #include "platform/regularfile.h"
@@ -243,8 +244,11 @@ int Sovellus::aja()
     if (m_lopetetaan) {
         return 0;
     }
-    // What the start refuses from here on is told in one notice over its first window (Ohjelma).
+    // What the start refuses from here on is told in one notice over its first window (Ohjelma),
+    // and with it what the last run's end could not tell anyone.
     platform::dialogs::holdNotices();
+    platform::dialogs::keepUnansweredIn(platform::folders::preferencesFile(QStringLiteral("Orvelia7Kertomatta")));
+    platform::dialogs::tellKeptFromLastRun();
     // Before any store is read, and only by the one program that holds the files: the old file that
     // a replace cut off by a kill left beside a store goes back, and the user reads where from.
     for (const platform::textfile::PutBack &palautettu : platform::textfile::putBackLeftAside()) {

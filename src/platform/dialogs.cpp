@@ -1,6 +1,7 @@
 #include "dialogs.h"
 
 #include "platform/regularfile.h"
+#include "platform/textfile.h"
 #include "text/catalog.h"
 
 #include <QApplication>
@@ -9,7 +10,11 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFile>
 #include <QGridLayout>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLoggingCategory>
 #include <QMessageBox>
@@ -30,6 +35,36 @@ namespace platform::dialogs
 namespace
 {
 bool nobodyAnswers = false;
+
+QString &keptFile()
+{
+    static QString file;
+    return file;
+}
+
+QJsonArray keptMessages()
+{
+    const std::optional<QByteArray> bytes = textfile::readBytes(keptFile());
+    return bytes ? QJsonDocument::fromJson(*bytes).array() : QJsonArray();
+}
+
+// A message nobody can read now waits in the file for the next start; once, however often it came.
+void keepForNextStart(const Message &message)
+{
+    if (keptFile().isEmpty() || !message.cancelCaption.isEmpty() || !message.alternateCaption.isEmpty()) {
+        return;
+    }
+    QJsonArray kept = keptMessages();
+    const QJsonObject entry {{QStringLiteral("text"), message.text}, {QStringLiteral("explanation"), message.explanation},
+        {QStringLiteral("icon"), int(message.icon)}};
+    if (kept.contains(entry)) {
+        return;
+    }
+    kept.append(entry);
+    if (!textfile::writeBytes(keptFile(), QJsonDocument(kept).toJson(QJsonDocument::Compact))) {
+        qCWarning(lcDialogs).noquote() << "could not keep for the next start:" << keptFile();
+    }
+}
 
 Handler &handler()
 {
@@ -272,6 +307,9 @@ bool holdingNotices()
 
 Button show(const Message &message, QWidget *parent)
 {
+    if (nobodyAnswers) {
+        keepForNextStart(message);
+    }
     if (kept(message)) {
         return Button::Action;
     }
@@ -315,6 +353,7 @@ QWidget *showOpen(const Message &message, QWidget *shown)
     }
     if (nobodyAnswers) {
         qCWarning(lcDialogs).noquote() << "not shown, nobody answers:" << message.text << message.explanation;
+        keepForNextStart(message);
         return shown;
     }
     auto *box = qobject_cast<QMessageBox *>(shown);
@@ -402,6 +441,38 @@ void setUnanswered(bool nobody)
 bool unanswered()
 {
     return nobodyAnswers;
+}
+
+void keepUnansweredIn(const QString &file)
+{
+    keptFile() = file;
+}
+
+void tellKeptFromLastRun()
+{
+    if (keptFile().isEmpty() || !QFile::exists(keptFile())) {
+        return;
+    }
+    QStringList parts;
+    Icon icon = Icon::Note;
+    const QJsonArray kept = keptMessages();
+    for (const QJsonValue &value : kept) {
+        const QJsonObject entry = value.toObject();
+        const QString text = entry.value(QStringLiteral("text")).toString();
+        const QString explanation = entry.value(QStringLiteral("explanation")).toString();
+        if (text.isEmpty() && explanation.isEmpty()) {
+            continue;
+        }
+        parts << (explanation.isEmpty() ? text : text.isEmpty() ? explanation : text + u'\n' + explanation);
+        icon = std::max(icon, Icon(std::clamp(entry.value(QStringLiteral("icon")).toInt(), int(Icon::Note), int(Icon::Stop))));
+    }
+    // Told once: a second start tells it no more, though this one ends before its first window.
+    if (!QFile::remove(keptFile())) {
+        qCWarning(lcDialogs).noquote() << "could not remove what was told:" << keptFile();
+    }
+    if (!parts.isEmpty()) {
+        show(Message {.text = text::t(u"dialogs.kEdellisenLopussa"), .explanation = parts.join(u"\n\n"), .icon = icon});
+    }
 }
 
 namespace

@@ -111,6 +111,13 @@ void setHandler(Handler handler);
 // nothing then either (Window::storeUnanswered). Tests set it back with false.
 void setUnanswered(bool nobody = true);
 [[nodiscard]] bool unanswered();
+// What nobody could read is told at the next start: from keepUnansweredIn(file) on, every message
+// that asks nothing and comes while nobody answers is also added to `file` (a question is only
+// logged: its caller tells what it did, and that is kept). tellKeptFromLastRun(), at a start while
+// notices are held, tells what the file holds in one message among the start's and removes the
+// file. An empty name keeps nothing.
+void keepUnansweredIn(const QString &file);
+void tellKeptFromLastRun();
 
 // A modal file dialog: opening a file (filter: lines "name (*.ext …)" joined by ";;", as
 // platform::filetypes::dialogFilter makes them; empty for every file) or saving one (prompt shown

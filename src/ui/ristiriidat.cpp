@@ -18,6 +18,16 @@ bool tallennetaankoOmat(const QList<Ristiriita> &kysyttavat, const QString &tied
     for (const Ristiriita &r : kysyttavat) {
         rivit << text::t(u"ristiriidat.kKysymysRivi", {r.tietue, r.kentta, arvo(r.oma), arvo(r.toisen)});
     }
+    // Where nobody can answer, the user's values are stored, which would be lost otherwise; what
+    // was done and the other's values are told (the log, and the next start).
+    if (platform::dialogs::unanswered()) {
+        platform::dialogs::tell({.title = u"ristiriidat.kTallennettiinOmat",
+                                    .text = u"dialogs.kSelitys",
+                                    .arguments = {QDir::toNativeSeparators(tiedosto), rivit.join(u'\n')},
+                                    .icon = platform::dialogs::Icon::Caution},
+            ikkuna);
+        return true;
+    }
     const platform::dialogs::Button vastaus = platform::dialogs::tell({.title = u"ristiriidat.kKysymys",
                                                                           .text = u"ristiriidat.kKysymysSelitys",
                                                                           .arguments = {QDir::toNativeSeparators(tiedosto), rivit.join(u'\n')},
@@ -25,9 +35,7 @@ bool tallennetaankoOmat(const QList<Ristiriita> &kysyttavat, const QString &tied
                                                                           .action = u"ristiriidat.kTallennaOmat",
                                                                           .cancel = u"ristiriidat.kPidaToisen"},
         ikkuna);
-    // Where nobody can answer, the user's values are stored; the other's stand in the log line
-    // that the unanswered question leaves.
-    return platform::dialogs::unanswered() || vastaus == platform::dialogs::Button::Action;
+    return vastaus == platform::dialogs::Button::Action;
 }
 
 void kerroYhdistetyt(const QList<Ristiriita> &yhdistetyt, const QString &tiedosto, QWidget *ikkuna)

@@ -735,6 +735,16 @@ TEST(Sovellus, ASignalEndsAQuitWhoseSaveFails)
         ASSERT_TRUE(ohjelma.odotaLoppua(5000));
         EXPECT_EQ(ohjelma.paluuarvo(), 0);
         EXPECT_EQ(ohjelma.tuloste().count("dialogi: Kaikkea ei voitu tallentaa."), 1);
+        // The quit's message that came after the signal waits for the next start, in the one file
+        // written; the one shown before it was seen.
+        const QString kertomatta = asetuskansio() + u"/Orvelia7Kertomatta"_s;
+        QFile kerrottava(kertomatta);
+        EXPECT_EQ(kerrottava.exists(), !c.ctrlQ);
+        if (kerrottava.open(QIODevice::ReadOnly)) {
+            EXPECT_TRUE(QString::fromUtf8(kerrottava.readAll()).contains(u"Kaikkea ei voitu tallentaa."_s));
+            kerrottava.close();
+            ASSERT_TRUE(kerrottava.remove());
+        }
         odotaEnnallaanIlmanLukkoa(ennen);
     }
 }

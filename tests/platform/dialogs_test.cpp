@@ -1,10 +1,13 @@
 #include "platform/dialogs.h"
+#include "platform/textfile.h"
 
 #include "common/printers.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QMessageBox>
 #include <QWidget>
 
@@ -173,4 +176,55 @@ TEST(Dialogs, WhereNobodyAnswersNothingShowsAndEachReturnsAsDismissed)
     }
     dialogs::setUnanswered(false);
     EXPECT_FALSE(dialogs::unanswered());
+}
+
+// What the end of a run where nobody answers tells waits in a file and is told once, in one notice
+// among the next start's: each notice once, however often it came, and no question, whose caller
+// tells what it did. A run that answers keeps nothing; nothing in the file tells nothing.
+TEST(Dialogs, WhatNobodyCouldReadIsToldOnceAtTheNextStart)
+{
+    const QString file = QDir(QDir::tempPath()).filePath(u"orvelia-kertomatta-%1"_s.arg(QCoreApplication::applicationPid()));
+    QFile::remove(file);
+    dialogs::keepUnansweredIn(file);
+    {
+        Shown shown;
+        dialogs::tell({.title = u"dialogs.kTeksti", .arguments = {u"Näkyvä"_s}});
+        EXPECT_FALSE(QFile::exists(file));
+    }
+
+    dialogs::setUnanswered();
+    dialogs::tell({.title = u"dialogs.kTeksti", .text = u"dialogs.kSelitys", .arguments = {u"Ei tallennettu"_s, u"Levy täynnä"_s}, .icon = dialogs::Icon::Caution});
+    dialogs::tell({.title = u"dialogs.kTeksti", .text = u"dialogs.kSelitys", .arguments = {u"Ei tallennettu"_s, u"Levy täynnä"_s}, .icon = dialogs::Icon::Caution});
+    dialogs::tell({.title = u"dialogs.kTeksti", .arguments = {u"Tallennetaanko?"_s}, .cancel = u"globaalitTermit.Kumoa"});
+    dialogs::showOpen({.text = u"Tuonti kesken"_s});
+    dialogs::setUnanswered(false);
+    ASSERT_TRUE(QFile::exists(file));
+
+    {
+        Shown shown;
+        dialogs::holdNotices();
+        dialogs::tellKeptFromLastRun();
+        EXPECT_FALSE(QFile::exists(file));
+        dialogs::showHeldNotices();
+        ASSERT_EQ(shown.messages.size(), 1);
+        EXPECT_EQ(shown.messages[0].text, u"Kun Orvelia viimeksi päättyi, se ei voinut näyttää näitä ilmoituksia:"_s);
+        EXPECT_EQ(shown.messages[0].explanation, u"Ei tallennettu\nLevy täynnä\n\nTuonti kesken"_s);
+        EXPECT_EQ(shown.messages[0].icon, dialogs::Icon::Caution);
+        dialogs::dropHeldNotices();
+
+        dialogs::holdNotices();
+        dialogs::tellKeptFromLastRun();
+        dialogs::showHeldNotices();
+        EXPECT_EQ(shown.messages.size(), 1);
+        dialogs::dropHeldNotices();
+    }
+    // A damaged file tells nothing and goes.
+    ASSERT_TRUE(textfile::writeBytes(file, "[{\"text\": 4}, \xff\xfe"));
+    {
+        Shown shown;
+        dialogs::tellKeptFromLastRun();
+        EXPECT_TRUE(shown.messages.isEmpty());
+        EXPECT_FALSE(QFile::exists(file));
+    }
+    dialogs::keepUnansweredIn({});
 }
