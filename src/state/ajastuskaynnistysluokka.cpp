@@ -6,6 +6,7 @@
 #include "platform/textfile.h"
 #include "state/codecs.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSet>
 
@@ -69,8 +70,8 @@ Hetki hetki(const QString &teksti)
     return {d, d.has_value()};
 }
 
-// The plain path of an existing file or folder named by a shell-form path; empty when nothing is
-// there or the text is no absolute path.
+// The plain path of an existing file or folder named by a shell-form path, without the slash a
+// folder may be given with; empty when nothing is there or the text is no absolute path.
 QString olemassaOleva(const QString &kuoriPolku)
 {
     const QString polku = AjastusKaynnistysLuokka::kuoretonPolku(kuoriPolku);
@@ -78,7 +79,15 @@ QString olemassaOleva(const QString &kuoriPolku)
     if (polku.isEmpty() || !tieto.isAbsolute() || !tieto.exists()) {
         return {};
     }
-    return tieto.absoluteFilePath();
+    return QDir::cleanPath(tieto.absoluteFilePath());
+}
+
+// The name the file system gives what stands at a plain path: its last component, or for the
+// root, which has none, the root's path.
+QString jarjestelmanNimi(const QString &polku)
+{
+    const QString viimeinen = QFileInfo(polku).fileName();
+    return viimeinen.isEmpty() ? polku : viimeinen;
 }
 
 // Whether the character is one a shell reads as it stands.
@@ -106,7 +115,7 @@ void AjastusKaynnistysLuokka::selvitaKohteet()
         if (OhjelmaTiedosto.isEmpty()) {
             OhjelmaKadonnut = true;
         } else {
-            OhjelmanNimi = QFileInfo(OhjelmaTiedosto).fileName();
+            OhjelmanNimi = jarjestelmanNimi(OhjelmaTiedosto);
         }
     }
     if (TiedostonPolku.isEmpty()) {
@@ -120,7 +129,7 @@ void AjastusKaynnistysLuokka::selvitaKohteet()
     if (DokumenttiTiedosto.isEmpty()) {
         DokumenttiKadonnut = true;
     } else {
-        TiedostonNimi = QFileInfo(DokumenttiTiedosto).fileName();
+        TiedostonNimi = jarjestelmanNimi(DokumenttiTiedosto);
     }
 }
 

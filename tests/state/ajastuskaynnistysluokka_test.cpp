@@ -93,6 +93,8 @@ TEST(AjastusKaynnistysLuokka, ResolvesTargetsAgainstTheFileSystem)
     const QString ohjelma = tiedosto(u"Kalenteri ohjelma"_s);
     const QString dokumentti = tiedosto(u"lista ä.txt"_s);
     const QString puuttuva = QDir(testing_support::home()).filePath(u"ei ole"_s);
+    const QString kansio = QDir(testing_support::home()).filePath(u"Kuvat kansio"_s);
+    ASSERT_TRUE(QDir().mkpath(kansio));
     struct Case {
         const char *name;
         QString ohjelma, dokumentti;
@@ -113,6 +115,17 @@ TEST(AjastusKaynnistysLuokka, ResolvesTargetsAgainstTheFileSystem)
         {"missing document", {}, AjastusKaynnistysLuokka::kuoriMuoto(puuttuva), {}, {}, {}, false, true},
         {"web address is not looked up", {}, u"HTTPS://example.org/a b"_s, {}, {}, u"HTTPS://example.org/a b"_s, false, false},
         {"relative path counts as missing", u"suhteellinen"_s, {}, {}, {}, {}, true, false},
+        // A folder given with a slash at its end is named without it, as the file system names it.
+        {"folders given with slashes at their ends",
+            AjastusKaynnistysLuokka::kuoriMuoto(kansio + u"/"_s),
+            AjastusKaynnistysLuokka::kuoriMuoto(kansio + u"//."_s),
+            u"Kuvat kansio"_s,
+            u"Kuvat kansio"_s,
+            {},
+            false,
+            false},
+        {"the root, which has no last component", {}, u"/"_s, {}, u"/"_s, {}, false, false},
+        {"a file given as a folder is missing", {}, AjastusKaynnistysLuokka::kuoriMuoto(dokumentti + u"/"_s), {}, {}, {}, false, true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -124,6 +137,7 @@ TEST(AjastusKaynnistysLuokka, ResolvesTargetsAgainstTheFileSystem)
         EXPECT_EQ(k.OhjelmaKadonnut, c.ohjelmaKadonnut);
         EXPECT_EQ(k.DokumenttiKadonnut, c.dokumenttiKadonnut);
         EXPECT_EQ(k.OhjelmaTiedosto.isEmpty(), c.ohjelmanNimi.isEmpty());
+        EXPECT_EQ(k.DokumenttiTiedosto.isEmpty(), c.tiedostonNimi.isEmpty());
         const QStringList rivi = k.PalautaTiedotListaustaVarten().split(u'\t');
         ASSERT_EQ(rivi.size(), 11);
         EXPECT_EQ(rivi[5], c.ohjelmanNimi);
