@@ -786,17 +786,14 @@ bool ToDoWindow::cancelClose()
     }
     // A task typed into the fields and not yet added is asked about first.
     if (kirjoitettuUusi()) {
-        const platform::dialogs::Button vastaus = platform::dialogs::show({.text = text::t(u"ToDoWindow.Tl_IkkunassaOnTallentamatonTehtävä"),
-                                                                              .explanation = text::t(u"ToDoWindow.Tl_tietojaEiVoiPalauttaa"),
-                                                                              .icon = platform::dialogs::Icon::Caution,
-                                                                              .actionCaption = text::t(u"globaalitTermit.Tallenna"),
-                                                                              .cancelCaption = text::t(u"globaalitTermit.Kumoa"),
-                                                                              .alternateCaption = text::t(u"ToDoWindow.Tl_AlaTallenna")},
-            this);
-        if (vastaus == platform::dialogs::Button::Cancel) {
+        const tallentamatonTeksti::Vastaus vastaus = tallentamatonTeksti::tallennetaanko(this,
+            text::t(u"ToDoWindow.Tl_IkkunassaOnTallentamatonTehtävä"),
+            text::t(u"ToDoWindow.Tl_tietojaEiVoiPalauttaa"),
+            text::t(u"ToDoWindow.Tl_AlaTallenna"));
+        if (vastaus == tallentamatonTeksti::Vastaus::Palaa) {
             return true;
         }
-        if (vastaus == platform::dialogs::Button::Action) {
+        if (vastaus == tallentamatonTeksti::Vastaus::Tallenna) {
             TallennaUusiTietue();
         }
     }

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <optional>
 
 // The launch window's rules without widgets: the fields' ranges, the moment the fields give, the
@@ -43,6 +44,15 @@ enum class Kentta { Paiva, Kuukausi, Vuosi, Tunti, Minuutti, Sekunti };
 // The name of a row in its menu commands, from its program and document cells and the two
 // placeholders that stand for an empty cell.
 [[nodiscard]] QString rivinNimi(const QString &ohjelma, const QString &dokumentti, const QString &eiOhjelmaa, const QString &eiDokumenttia);
+
+// What the window's fields hold: the six date and time texts, the program and the document or
+// web address, and the launch type of the repeat boxes. The fields hold something new when this
+// differs from what they held as they last stood for an item, shown or stored, or were reset.
+struct Kentat {
+    std::array<QString, 8> tekstit;
+    qint64 avaustyyppi = 0;
+    friend bool operator==(const Kentat &, const Kentat &) = default;
+};
 
 // The launch type of the repeat boxes: the first ticked of daily, weekly, monthly, working days.
 [[nodiscard]] qint64 avaustyyppi(bool paivittain, bool viikoittain, bool kuukausittain, bool arkisin);

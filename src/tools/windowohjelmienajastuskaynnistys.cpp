@@ -3,23 +3,24 @@
 #include "platform/columnshares.h"
 #include "platform/dialogs.h"
 #include "platform/menus.h"
+#include "platform/numberfield.h"
 #include "platform/painting.h"
 #include "platform/readableink.h"
 #include "state/ajastuskaynnistysluokka.h"
 #include "state/app.h"
 #include "text/catalog.h"
 #include "tools/kaynnistysavaaja.h"
-#include "platform/numberfield.h"
 #include "tools/ohjelmaavaukset.h"
 #include "ui/menubar12.h"
+#include "ui/tallentamatonteksti.h"
 #include "windows/debugloki.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QEvent>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
@@ -143,6 +144,7 @@ WindowOhjelmienAjastusKaynnistys::WindowOhjelmienAjastusKaynnistys(App &app, QWi
         setTabOrder(jarjestys[i - 1], jarjestys[i]);
     }
     PaivitaLista();
+    kentatKohteena(std::nullopt);
 }
 
 WindowOhjelmienAjastusKaynnistys::~WindowOhjelmienAjastusKaynnistys() = default;
@@ -177,6 +179,7 @@ void WindowOhjelmienAjastusKaynnistys::rakennaPalkki()
     connect(PushButtonTyhjennaKentat, &QPushButton::clicked, this, [this] {
         NollaaKentat();
         NollaCBt();
+        kentatKohteena(std::nullopt);
     });
     connect(PushButtonAvaaLoki, &QPushButton::clicked, this, [this] {
         auto *loki = new Debugloki;
@@ -368,6 +371,7 @@ void WindowOhjelmienAjastusKaynnistys::PaivitaLista()
     }
     ListboxTapahtumat->clearSelection();
     PushButtonPaivita->hide();
+    m_nayttaaKohdetta = false;
 }
 
 void WindowOhjelmienAjastusKaynnistys::paivitaKaikki()
@@ -400,7 +404,7 @@ void WindowOhjelmienAjastusKaynnistys::tallenna()
         this);
 }
 
-void WindowOhjelmienAjastusKaynnistys::LisaaUusiKohde()
+AjastusKaynnistysLuokka WindowOhjelmienAjastusKaynnistys::kentistaUusi() const
 {
     const platform::Date hetki = ajastusikkuna::hetki(TextFieldVVVV->text(),
         TextFieldKK->text(),
@@ -412,11 +416,46 @@ void WindowOhjelmienAjastusKaynnistys::LisaaUusiKohde()
     AjastusKaynnistysLuokka kohde;
     kohde.LisaaKohde(hetki, TextFieldOhjelmanNimi->text(), TextFieldTiedostonNimi->text(), Avaustyyppi());
     kohde.ID = ohjelmaavaukset::seuraavaID(m_app.OhjelmaAjastukset);
-    m_app.OhjelmaAjastukset.append(kohde);
+    return kohde;
+}
+
+void WindowOhjelmienAjastusKaynnistys::LisaaUusiKohde()
+{
+    m_app.OhjelmaAjastukset.append(kentistaUusi());
     NollaaKentat();
     NollaCBt();
+    kentatKohteena(std::nullopt);
     paivitaKaikki();
     tallenna();
+}
+
+ajastusikkuna::Kentat WindowOhjelmienAjastusKaynnistys::kentat() const
+{
+    return {{TextFieldPV->text(),
+                TextFieldKK->text(),
+                TextFieldVVVV->text(),
+                TextFieldTunti->text(),
+                TextFieldMinuutti->text(),
+                TextFieldSekunti->text(),
+                TextFieldOhjelmanNimi->text(),
+                TextFieldTiedostonNimi->text()},
+        Avaustyyppi()};
+}
+
+void WindowOhjelmienAjastusKaynnistys::kentatKohteena(std::optional<qsizetype> i)
+{
+    m_pohja = kentat();
+    m_nayttaaKohdetta = i.has_value();
+}
+
+bool WindowOhjelmienAjastusKaynnistys::kirjoitettu() const
+{
+    return kentat() != m_pohja;
+}
+
+std::optional<qsizetype> WindowOhjelmienAjastusKaynnistys::kentienKohde() const
+{
+    return m_nayttaaKohdetta ? valittuKohde() : std::nullopt;
 }
 
 void WindowOhjelmienAjastusKaynnistys::NollaaKentat()
@@ -499,6 +538,7 @@ void WindowOhjelmienAjastusKaynnistys::naytaKohde(qsizetype i)
     TextFieldTiedostonNimi->setText(kohde.NettiOsoite.isEmpty() ? kohde.TiedostonPolku : kohde.NettiOsoite);
     TaytaPaivaysKentat(kohde.AvataanSeuraavaksi, kohde.PerusKellonAika);
     asetaAvaustyyppi(QString::number(kohde.Avaustyyppi));
+    kentatKohteena(i);
 }
 
 void WindowOhjelmienAjastusKaynnistys::TaytaPaivaysKentat(const QString &seuraavaksi, const QString &perusAika)
@@ -529,6 +569,12 @@ void WindowOhjelmienAjastusKaynnistys::PaivitaSeuranta(qint64 id)
 
 void WindowOhjelmienAjastusKaynnistys::paivitaKohde(qsizetype i)
 {
+    paivitaKentista(i);
+    tallenna();
+}
+
+void WindowOhjelmienAjastusKaynnistys::paivitaKentista(qsizetype i)
+{
     const platform::Date hetki = ajastusikkuna::hetki(TextFieldVVVV->text(),
         TextFieldKK->text(),
         TextFieldPV->text(),
@@ -538,7 +584,7 @@ void WindowOhjelmienAjastusKaynnistys::paivitaKohde(qsizetype i)
         platform::Date::now());
     AjastusKaynnistysLuokka &kohde = m_app.OhjelmaAjastukset[i];
     kohde.PaivitaKohde(kohde.ID, hetki, TextFieldOhjelmanNimi->text(), TextFieldTiedostonNimi->text(), Avaustyyppi());
-    tallenna();
+    kentatKohteena(i);
 }
 
 void WindowOhjelmienAjastusKaynnistys::kenttaMuuttui(Kentta kentta)
@@ -629,6 +675,7 @@ void WindowOhjelmienAjastusKaynnistys::valintaMuuttui()
     const std::optional<qsizetype> i = valittuKohde();
     if (!i) {
         PushButtonPaivita->hide();
+        m_nayttaaKohdetta = false;
         return;
     }
     naytaKohde(*i);
@@ -716,6 +763,47 @@ void WindowOhjelmienAjastusKaynnistys::dropEvent(QDropEvent *event)
         return;
     }
     event->acceptProposedAction();
+}
+
+bool WindowOhjelmienAjastusKaynnistys::cancelClose()
+{
+    if (!kirjoitettu()) {
+        return false;
+    }
+    const std::optional<qsizetype> kohde = kentienKohde();
+    switch (tallentamatonTeksti::tallennetaanko(this, k(kohde ? u"kMuutoksetTallentamatta" : u"kTallentamatonAjastus"), k(u"kKenttiaEiVoiPalauttaa"))) {
+    case tallentamatonTeksti::Vastaus::Palaa:
+        return true;
+    case tallentamatonTeksti::Vastaus::Tallenna:
+        if (kohde) {
+            paivitaKohde(*kohde);
+        } else {
+            LisaaUusiKohde();
+        }
+        break;
+    case tallentamatonTeksti::Vastaus::AlaTallenna:
+        break;
+    }
+    return false;
+}
+
+void WindowOhjelmienAjastusKaynnistys::storeUnanswered()
+{
+    if (!kirjoitettu()) {
+        return;
+    }
+    // As the add or the update would store the fields, leaving the fields and the lists as they
+    // stand; stored, they are nothing new for a second call or the close that follows.
+    if (const std::optional<qsizetype> kohde = kentienKohde()) {
+        paivitaKentista(*kohde);
+    } else {
+        m_app.OhjelmaAjastukset.append(kentistaUusi());
+        kentatKohteena(std::nullopt);
+    }
+    // A failure is told at the end, when the list is saved again.
+    if (!ohjelmaavaukset::tallennaOhjelmakaynnistykset(m_app)) {
+        qCWarning(lcAjastus) << "the scheduled launches were not saved";
+    }
 }
 
 void WindowOhjelmienAjastusKaynnistys::closed()

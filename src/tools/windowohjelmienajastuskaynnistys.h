@@ -6,6 +6,7 @@
 
 #include <array>
 
+class AjastusKaynnistysLuokka;
 class App;
 class QCheckBox;
 class QComboBox;
@@ -20,7 +21,8 @@ class QTreeWidget;
 // removes items, and writes the launch file after every change to the list and when it closes.
 // Several may be open; each refills the others after an add or a removal. Whatever the fields hold
 // becomes an item, also nothing to open; a change that cannot be saved and a start that fails are
-// told.
+// told. Only the add and update buttons store the fields: a close asks before it drops what they
+// hold, and where nobody can answer they are stored as those buttons would store them.
 class WindowOhjelmienAjastusKaynnistys : public platform::Window
 {
     Q_OBJECT
@@ -51,7 +53,10 @@ public:
     // A dropped file (program or document) or text.
     void pudotettu(const QString &tiedosto, const QString &teksti);
 
+    void storeUnanswered() override;
+
 protected:
+    bool cancelClose() override;
     void closed() override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
@@ -77,12 +82,26 @@ private:
     [[nodiscard]] std::optional<qsizetype> kohdeNumerolla(qint64 id) const;
     void naytaKohde(qsizetype i);
     void paivitaKohde(qsizetype i);
+    // The update without the file's write: the fields into item i.
+    void paivitaKentista(qsizetype i);
+    // A new item from the fields, numbered one above the greatest.
+    [[nodiscard]] AjastusKaynnistysLuokka kentistaUusi() const;
+    [[nodiscard]] ajastusikkuna::Kentat kentat() const;
+    // The fields stand for what they show now: item `i` shown or updated, or none after a reset.
+    void kentatKohteena(std::optional<qsizetype> i);
+    // Whether the fields hold what no command stored since they last stood for an item or were reset.
+    [[nodiscard]] bool kirjoitettu() const;
+    // The item whose update stores the fields: the selected row's, while the fields came from it;
+    // none when they stand for a new item.
+    [[nodiscard]] std::optional<qsizetype> kentienKohde() const;
     // Writes the file after a change the user made; what cannot be saved is told.
     void tallenna();
     void naytaLukko();
     void paivitaKaikki();
 
     App &m_app;
+    ajastusikkuna::Kentat m_pohja;
+    bool m_nayttaaKohdetta = false;
     QWidget *Canvas1 = nullptr;
     QPushButton *PushButtonPaivita = nullptr;
     QPushButton *PushButtonLisaa = nullptr;

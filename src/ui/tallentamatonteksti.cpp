@@ -26,4 +26,28 @@ bool suljetaanko(QWidget *ikkuna, const QString &viesti, const QString &selitys)
     return vastaus == platform::dialogs::Button::Alternate;
 }
 
+Vastaus tallennetaanko(QWidget *ikkuna, const QString &kysymys, const QString &selitys, const QString &alaTallenna)
+{
+    switch (platform::dialogs::show({.text = kysymys,
+                                        .explanation = selitys,
+                                        .icon = platform::dialogs::Icon::Caution,
+                                        .actionCaption = text::t(u"globaalitTermit.Tallenna"),
+                                        .cancelCaption = text::t(u"globaalitTermit.Kumoa"),
+                                        .alternateCaption = alaTallenna},
+        ikkuna)) {
+    case platform::dialogs::Button::Action:
+        return Vastaus::Tallenna;
+    case platform::dialogs::Button::Alternate:
+        return Vastaus::AlaTallenna;
+    case platform::dialogs::Button::Cancel:
+        break;
+    }
+    return Vastaus::Palaa;
+}
+
+Vastaus tallennetaanko(QWidget *ikkuna, const QString &kysymys, const QString &selitys)
+{
+    return tallennetaanko(ikkuna, kysymys, selitys, text::t(u"tallentamatonTeksti.kAlaTallenna"));
+}
+
 } // namespace tallentamatonTeksti

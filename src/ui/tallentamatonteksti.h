@@ -4,9 +4,18 @@ class QString;
 class QWidget;
 
 // A window whose text could not be stored, closing: the memo, diary, to-do and week windows ask
-// before the text goes.
+// before the text goes. A window whose fields only a command stores asks before a close drops
+// what they hold.
 namespace tallentamatonTeksti
 {
+
+enum class Vastaus { Tallenna, AlaTallenna, Palaa };
+// Asks at a close whether what the fields hold, and no command stored, is stored first: stored,
+// dropped, or the window stays open (also when the question is dismissed). The second button says
+// `alaTallenna`.
+[[nodiscard]] Vastaus tallennetaanko(QWidget *ikkuna, const QString &kysymys, const QString &selitys, const QString &alaTallenna);
+// The same with the shared "Älä tallenna".
+[[nodiscard]] Vastaus tallennetaanko(QWidget *ikkuna, const QString &kysymys, const QString &selitys);
 
 // Asks whether the window closes without its text, naming the file the text could not be stored
 // in. Keeping the window open is the default, also when the question is dismissed.

@@ -1,6 +1,7 @@
 #include "tools/windowohjelmienajastuskaynnistys.h"
 
 #include "common/appearance.h"
+#include "common/displaywatch.h"
 #include "common/listcolumns.h"
 #include "common/menusinsight.h"
 #include "common/messages.h"
@@ -18,6 +19,7 @@
 #include "tools/ajastusikkuna.h"
 #include "tools/kaynnistysavaaja.h"
 #include "tools/ohjelmaavaukset.h"
+#include "ui/menubar12.h"
 
 #include <gtest/gtest.h>
 
@@ -30,18 +32,31 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
 #include <QToolTip>
 #include <QTreeWidget>
 
+#include <functional>
 #include <memory>
 
 using namespace Qt::StringLiterals;
 
 namespace
 {
+
+// What is done in the fields after they last stood for an item, and the launches the add or the
+// update stores from them, after the one read from the file: "1 2025-03-07 08:00:00 07:05:09
+// |https://a.example/ 2".
+struct Kirjoitus {
+    const char *name;
+    std::function<void(WindowOhjelmienAjastusKaynnistys &)> tehdaan;
+    QStringList tallessa;
+};
+
+const QString ensimmainen = u"1 2025-03-07 08:00:00 07:05:09 |https://a.example/ 2"_s;
 
 class AjastusTest : public ::testing::Test
 {
@@ -87,6 +102,73 @@ protected:
             f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
         }
         return polku;
+    }
+
+    // The launches in the file, one line each: number, next opening, base time, program, document
+    // and launch type.
+    static QStringList tiedostossa()
+    {
+        QStringList rivit;
+        for (const AjastusKaynnistysLuokka &k : ohjelmaavaukset::lue(ohjelmaavaukset::tiedostonPolku()).kohteet) {
+            rivit << u"%1 %2 %3 %4|%5 %6"_s.arg(k.ID).arg(k.AvataanSeuraavaksi, k.PerusKellonAika, k.OhjelmanPolku, k.TiedostonPolku).arg(k.Avaustyyppi);
+        }
+        return rivit;
+    }
+    // A shown window over one launch, read from the file: number 1, weekly, https://a.example/.
+    QPointer<WindowOhjelmienAjastusKaynnistys> avaaYhdenKanssa()
+    {
+        app.OhjelmaAjastukset.clear();
+        lisaa(1, {}, u"https://a.example/"_s);
+        if (!ohjelmaavaukset::tallennaOhjelmakaynnistykset(app)) {
+            return nullptr;
+        }
+        auto *w = new WindowOhjelmienAjastusKaynnistys(app);
+        w->show();
+        return w;
+    }
+    void kirjoita(WindowOhjelmienAjastusKaynnistys &w, const char *kentta, const QString &teksti)
+    {
+        QLineEdit *k = osa<QLineEdit>(w, kentta);
+        k->clear();
+        QTest::keyClicks(k, teksti);
+    }
+
+    // For a window over launch 1 (avaaYhdenKanssa); the question's answer to store and the store
+    // where nobody answers store alike.
+    QList<Kirjoitus> kirjoitukset()
+    {
+        return {
+            {"a moment and an address typed into a fresh window",
+                [this](WindowOhjelmienAjastusKaynnistys &w) {
+                    kirjoita(w, "TextFieldPV", u"15"_s);
+                    kirjoita(w, "TextFieldKK", u"4"_s);
+                    kirjoita(w, "TextFieldVVVV", u"2026"_s);
+                    kirjoita(w, "TextFieldTunti", u"12"_s);
+                    w.pudotettu({}, u"https://b.example/"_s);
+                },
+                {ensimmainen, u"2 2026-04-15 12:00:00 12:00:00 |https://b.example/ 0"_s}},
+            {"a minute and a repeat typed after an add",
+                [this](WindowOhjelmienAjastusKaynnistys &w) {
+                    w.pudotettu({}, u"https://b.example/"_s);
+                    w.LisaaUusiKohde();
+                    kirjoita(w, "TextFieldMinuutti", u"30"_s);
+                    osa<QCheckBox>(w, "CheckBoxKuukausina")->click();
+                },
+                {ensimmainen, u"2 2025-03-31 00:00:00 00:00:00 |https://b.example/ 0"_s, u"3 2025-03-31 00:30:00 00:30:00 | 3"_s}},
+            {"a repeat box ticked and a preset chosen",
+                [this](WindowOhjelmienAjastusKaynnistys &w) {
+                    osa<QCheckBox>(w, "CheckBoxPaivina")->click();
+                    osa<QComboBox>(w, "PopupMenu1")->setCurrentIndex(2);
+                },
+                {ensimmainen, u"2 2025-04-01 00:00:00 00:00:00 | 1"_s}},
+            {"the shown item's hour and repeat changed",
+                [this](WindowOhjelmienAjastusKaynnistys &w) {
+                    lista(w)->topLevelItem(0)->setSelected(true);
+                    kirjoita(w, "TextFieldTunti", u"11"_s);
+                    osa<QCheckBox>(w, "CheckBoxArkisin")->click();
+                },
+                {u"1 2025-03-07 08:00:00 11:05:09 |https://a.example/ 4"_s}},
+        };
     }
 
     App app;
@@ -728,5 +810,149 @@ TEST_F(AjastusTest, OnlyWellFormedMomentsFillTheDateAndTimeFields)
             nakyy << teksti(w, kentta);
         }
         EXPECT_EQ(nakyy, c.odotettu);
+    }
+}
+
+// The fields hold what only the add and update buttons store. Closing the window with something in
+// them that no button stored asks once whether to store it: the answer to store stores it as the
+// button would (a new item, or the shown one updated), the answer not to drops it, and going back
+// keeps the window open with the fields as they were. Typing after an add is a new item, asked
+// about as one.
+TEST_F(AjastusTest, AClosingWindowAsksOnceAboutWhatTheFieldsHoldAndNoButtonStored)
+{
+    struct Vastaus {
+        const char *name;
+        platform::dialogs::Button nappi;
+        bool suljettu;
+        bool tallennettu;
+    };
+    const Vastaus vastaukset[] = {
+        {"store", platform::dialogs::Button::Action, true, true},
+        {"drop", platform::dialogs::Button::Alternate, true, false},
+        {"go back", platform::dialogs::Button::Cancel, false, false},
+    };
+    const std::pair<const char *, std::function<void(WindowOhjelmienAjastusKaynnistys *)>> sulkemiset[] = {
+        {"its close button",
+            [](WindowOhjelmienAjastusKaynnistys *w) {
+                w->close();
+            }},
+        {"Ctrl+W",
+            [](WindowOhjelmienAjastusKaynnistys *w) {
+                MenuBar12::shared().dispatch(u"FileSulje"_s, 0, w);
+            }},
+        {"Ctrl+Q",
+            [](WindowOhjelmienAjastusKaynnistys *) {
+                MenuBar12::shared().quit();
+            }},
+    };
+    for (const Kirjoitus &k : kirjoitukset()) {
+        for (const Vastaus &v : vastaukset) {
+            for (const auto &[suljetaan, sulje] : sulkemiset) {
+                SCOPED_TRACE(std::string(k.name) + ", " + v.name + ", " + suljetaan);
+                QPointer<WindowOhjelmienAjastusKaynnistys> w = avaaYhdenKanssa();
+                ASSERT_NE(w, nullptr);
+                k.tehdaan(*w);
+                const QStringList ennen = tiedostossa();
+                QStringList kysytty;
+                platform::dialogs::setHandler([&kysytty, &v](const platform::dialogs::Message &m) {
+                    kysytty << m.text;
+                    return v.nappi;
+                });
+                sulje(w);
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                ASSERT_EQ(kysytty.size(), 1);
+                EXPECT_EQ(kysytty[0],
+                    k.tallessa.size() == 1 ? u"Valittuun ajastukseen tehtyjä muutoksia ei ole tallennettu. Haluatko tallentaa ne ennen ikkunan sulkemista?"_s
+                                           : u"Ikkunassa on tallentamaton ajastus. Haluatko tallentaa sen ennen ikkunan sulkemista?"_s);
+                EXPECT_EQ(w.isNull(), v.suljettu);
+                EXPECT_EQ(tiedostossa(), v.tallennettu ? k.tallessa : ennen);
+                if (w) {
+                    // Kept open, the window asks again at the next close.
+                    w->close();
+                    EXPECT_EQ(kysytty.size(), 2);
+                    delete w.data();
+                }
+            }
+        }
+    }
+}
+
+// Fields that hold what they held as they last stood for an item, or were reset, hold nothing
+// new: the window closes without a question and stores nothing more.
+TEST_F(AjastusTest, FieldsThatHoldNothingNewCloseWithoutAQuestion)
+{
+    const std::pair<const char *, std::function<void(WindowOhjelmienAjastusKaynnistys &)>> cases[] = {
+        {"a fresh window", [](WindowOhjelmienAjastusKaynnistys &) {}},
+        {"after an add",
+            [](WindowOhjelmienAjastusKaynnistys &w) {
+                w.pudotettu({}, u"https://b.example/"_s);
+                w.LisaaUusiKohde();
+            }},
+        {"an item shown",
+            [this](WindowOhjelmienAjastusKaynnistys &w) {
+                lista(w)->topLevelItem(0)->setSelected(true);
+            }},
+        {"an item shown and its selection cleared",
+            [this](WindowOhjelmienAjastusKaynnistys &w) {
+                lista(w)->topLevelItem(0)->setSelected(true);
+                lista(w)->clearSelection();
+            }},
+        {"an item updated",
+            [this](WindowOhjelmienAjastusKaynnistys &w) {
+                lista(w)->topLevelItem(0)->setSelected(true);
+                kirjoita(w, "TextFieldTunti", u"11"_s);
+                osa<QPushButton>(w, "PushButtonPaivita")->click();
+            }},
+        {"the shown item removed",
+            [this](WindowOhjelmienAjastusKaynnistys &w) {
+                lista(w)->topLevelItem(0)->setSelected(true);
+                std::unique_ptr<QMenu> valikko(w.rakennaListanValikko(nullptr));
+                valikko->actions().last()->trigger();
+            }},
+        {"typed and cleared",
+            [this](WindowOhjelmienAjastusKaynnistys &w) {
+                kirjoita(w, "TextFieldTunti", u"11"_s);
+                osa<QCheckBox>(w, "CheckBoxViikkoina")->click();
+                osa<QPushButton>(w, "PushButtonTyhjennaKentat")->click();
+            }},
+    };
+    for (const auto &[name, tehdaan] : cases) {
+        SCOPED_TRACE(name);
+        QPointer<WindowOhjelmienAjastusKaynnistys> w = avaaYhdenKanssa();
+        ASSERT_NE(w, nullptr);
+        tehdaan(*w);
+        const QStringList ennen = tiedostossa();
+        EXPECT_TRUE(w->close());
+        EXPECT_EQ(viestit.texts, QStringList());
+        EXPECT_EQ(tiedostossa(), ennen);
+    }
+}
+
+// Where nobody can answer (a signal, the display gone), the fields are stored as the add or the
+// update would store them, once, whichever ending follows. The window titles, shows and paints
+// nothing and asks nothing; its fields and its list stay as they stand.
+TEST_F(AjastusTest, WhereNobodyAnswersTheFieldsAreStoredAsTheirButtonWouldStoreThem)
+{
+    for (const Kirjoitus &k : kirjoitukset()) {
+        SCOPED_TRACE(k.name);
+        QPointer<WindowOhjelmienAjastusKaynnistys> w = avaaYhdenKanssa();
+        ASSERT_NE(w, nullptr);
+        k.tehdaan(*w);
+        const int riveja = lista(*w)->topLevelItemCount();
+        const QString tunti = teksti(*w, "TextFieldTunti");
+        {
+            testing_support::DisplayWatch naytto;
+            platform::dialogs::setUnanswered();
+            w->storeUnanswered();
+            EXPECT_EQ(naytto.seen, QStringList());
+        }
+        EXPECT_EQ(tiedostossa(), k.tallessa);
+        EXPECT_EQ(lista(*w)->topLevelItemCount(), riveja);
+        EXPECT_EQ(teksti(*w, "TextFieldTunti"), tunti);
+        w->storeUnanswered();
+        EXPECT_TRUE(w->close());
+        platform::dialogs::setUnanswered(false);
+        EXPECT_EQ(tiedostossa(), k.tallessa) << "stored once";
+        EXPECT_EQ(viestit.texts, QStringList());
     }
 }
