@@ -69,11 +69,23 @@ LisaSaatoIkkuna::LisaSaatoIkkuna(App &app, QWidget *parent)
 
 LisaSaatoIkkuna::~LisaSaatoIkkuna() = default;
 
-// There is no cancel: whatever the boxes show when the window closes becomes the setting.
-void LisaSaatoIkkuna::done(int tulos)
+void LisaSaatoIkkuna::kirjaaAvoin()
+{
+    if (avoin()) {
+        avoin()->kirjaa();
+    }
+}
+
+void LisaSaatoIkkuna::kirjaa()
 {
     m_app.PPA5KKharmaa = CheckBoxPPA5KKharmaa->isChecked();
     m_app.PPA5KKvuosiJaKuukausiMolemmille = CheckBoxKuukausiJaVuosiMolemmilleSivuille->isChecked();
     m_app.PPA5KKviikkonumerotMolemmille = CheckBoxNaytaViikkonumerotMolemmillaSivuilla->isChecked();
+}
+
+// There is no cancel: whatever the boxes show when the window closes becomes the setting.
+void LisaSaatoIkkuna::done(int tulos)
+{
+    kirjaa();
     QDialog::done(tulos);
 }

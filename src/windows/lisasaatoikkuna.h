@@ -17,11 +17,15 @@ public:
     // Shows the window over the designer: the open one, else a new one.
     static LisaSaatoIkkuna *nayta(App &app, QWidget *suunnittelija);
     ~LisaSaatoIkkuna() override;
+    // What the open window's boxes show becomes the setting, as its close would make it: an end by
+    // the display's loss never closes the window.
+    static void kirjaaAvoin();
 
     void done(int tulos) override;
 
 private:
     LisaSaatoIkkuna(App &app, QWidget *parent);
+    void kirjaa();
 
     App &m_app;
     QCheckBox *CheckBoxPPA5KKharmaa = nullptr;

@@ -344,6 +344,11 @@ void WindowEtusivunKuva::KroppaaKuvaa(bool aloita)
     Canvas1->update();
 }
 
+void WindowEtusivunKuva::storeUnanswered()
+{
+    LisaSaatoIkkuna::kirjaaAvoin();
+}
+
 void WindowEtusivunKuva::PushButtonOk_Action()
 {
     // With no picture selected (a click on empty sheet since crop mode began) there is nothing to crop.

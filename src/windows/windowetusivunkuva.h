@@ -44,6 +44,10 @@ public:
     // Starts (true) or ends crop mode for the selected picture.
     void KroppaaKuvaa(bool aloita);
 
+    // The sheet and its text boxes are never stored; the print options shown in their window
+    // become the settings, as that window's close would make them.
+    void storeUnanswered() override;
+
 protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;

@@ -4,6 +4,7 @@
 #include "almanac/kuunvaihemoduli.h"
 #include "almanac/vaalimoduli.h"
 #include "common/appearance.h"
+#include "common/displaywatch.h"
 #include "common/fifo.h"
 #include "common/filedrop.h"
 #include "common/printers.h"
@@ -713,6 +714,36 @@ TEST_F(Etusivu, OptionsAreWrittenBackWhenTheWindowCloses)
     EXPECT_TRUE(app.PPA5KKharmaa);
     EXPECT_FALSE(app.PPA5KKvuosiJaKuukausiMolemmille);
     EXPECT_TRUE(app.PPA5KKviikkonumerotMolemmille);
+}
+
+// Where nobody can answer (a signal, the display gone), the designer is never closed: the options
+// its window shows become the settings as that window's close would make them, for the quit's save
+// of the preferences. The sheet and its text boxes, which nothing stores, stay as typed. Nothing is
+// shown, painted or asked.
+TEST_F(Etusivu, WhereNobodyAnswersTheOptionsShownBecomeTheSettings)
+{
+    ohjain<QToolButton>(u"BevelButtonTeksti"_s)->click();
+    w->LisaaTeksti();
+    QTest::keyClicks(w->SaatoIkkunat().at(0)->findChild<QPlainTextEdit *>(u"TextArea1"_s), u"Loma"_s);
+    ohjain<QToolButton>(u"BevelButtonSaatoIkkuna"_s)->click();
+    auto *valinnat = w->findChild<LisaSaatoIkkuna *>();
+    ASSERT_NE(valinnat, nullptr);
+    valinnat->findChild<QCheckBox *>(u"CheckBoxKuukausiJaVuosiMolemmilleSivuille"_s)->setChecked(true);
+    valinnat->findChild<QCheckBox *>(u"CheckBoxNaytaViikkonumerotMolemmillaSivuilla"_s)->setChecked(true);
+    {
+        testing_support::DisplayWatch naytto;
+        platform::dialogs::setUnanswered();
+        w->storeUnanswered();
+        platform::dialogs::setUnanswered(false);
+        EXPECT_EQ(naytto.seen, QStringList());
+    }
+    EXPECT_FALSE(app.PPA5KKharmaa);
+    EXPECT_TRUE(app.PPA5KKvuosiJaKuukausiMolemmille);
+    EXPECT_TRUE(app.PPA5KKviikkonumerotMolemmille);
+    EXPECT_TRUE(valinnat->isVisible());
+    EXPECT_EQ(kangas()->arkki().Tekstilaatikot.at(0).Teksti, u"Loma"_s);
+    EXPECT_EQ(viestit, QStringList());
+    valinnat->close();
 }
 
 // The spread shares the day pages' page setup: it opens on the one kept there, and the one chosen
