@@ -38,10 +38,12 @@
 #include "platform/textfile.h"
 #include "platform/toolbar.h"
 #include "platform/tray.h"
+#include "prefs/preferences.h"
 #include "printing/windowrvakalenterisivuntulostus.h"
 #include "printing/windowrvakuukaudenviikkokalenteriaukeamat.h"
 #include "printing/windowrvakuukaudenviikkokalenteriaukeamatpalstajako.h"
 #include "settings/asetukset.h"
+#include "state/ajastuskaynnistysluokka.h"
 #include "state/codecs.h"
 #include "state/tehtavalista.h"
 #include "store/kalenterialarmluokka.h"
@@ -52,6 +54,7 @@
 #include "tools/ajanesitysikkuna.h"
 #include "tools/isotnumerotikkuna.h"
 #include "tools/isotnumerotikkunaaikaseurannalle.h"
+#include "tools/ohjelmaavaukset.h"
 #include "tools/paivastapaivaanikkuna.h"
 #include "tools/sarjaajastinikkuna.h"
 #include "tools/windowajanseuranta.h"
@@ -61,6 +64,7 @@
 #include "windows/etsinimipaiva.h"
 #include "windows/etsipaivittaistapahtumaikkuna.h"
 #include "windows/isokalenteriikkuna.h"
+#include "windows/lisasaatoikkuna.h"
 #include "windows/merkkipaivat.h"
 #include "windows/paivatapahtumaikkuna.h"
 #include "windows/paivittaismonistus.h"
@@ -73,12 +77,14 @@
 #include "windows/vuosikale.h"
 #include "windows/vuosikalenteri2.h"
 #include "windows/windowetusivunkuva.h"
+#include "windows/windowtavoiteseuranta.h"
 
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -1328,6 +1334,69 @@ TEST_F(Ikkunarekisteri, WhereTheDisplayGoesEveryUnsavedTextIsStoredWithoutTouchi
     EXPECT_TRUE(tehtavat->close());
     EXPECT_EQ(viestit, QStringList());
     EXPECT_EQ(tehtavalista::lueTiedosto(tehtavalista::tallennusPolku()).tehtavat.size(), 1);
+}
+
+// The display gone, the tool windows keep what they hold as their closes would: the launch typed
+// into the launch window is stored as its add button would store it, the print options shown over
+// the spread designer and the goal sheet's page setup reach the preferences. The designer's text
+// box, the date typed into the date calculator and the goal sheet's month are stored nowhere, as
+// ever. Nothing is asked, shown or painted.
+TEST_F(Ikkunarekisteri, WhereTheDisplayGoesTheToolWindowsKeepWhatTheyHoldWithoutTouchingTheDisplay)
+{
+    QStringList viestit;
+    platform::dialogs::setHandler([&viestit](const platform::dialogs::Message &m) {
+        viestit << m.text;
+        return platform::dialogs::Button::Action;
+    });
+    platform::printing::setHandler([](platform::printing::Dialog d, QPrinter &p) {
+        if (d == platform::printing::Dialog::PageSetup) {
+            p.setPageSize(QPageSize(QPageSize::A5));
+            return true;
+        }
+        return false;
+    });
+    const auto palauta = qScopeGuard([] {
+        platform::printing::setHandler({});
+    });
+    QFile::remove(ohjelmaavaukset::tiedostonPolku());
+
+    ASSERT_TRUE(MenuBar12::shared().dispatch(u"OhjelmanAjastusKaynnistys"_s, 0, paivyri()));
+    auto *ajastukset = platform::Window::frontmostOf<WindowOhjelmienAjastusKaynnistys>();
+    nappaile(ajastukset, u"TextFieldPV"_s, u"5"_s);
+
+    ASSERT_TRUE(MenuBar12::shared().dispatch(u"SiirryTavoiteseuranta"_s, 0, paivyri()));
+    auto *tavoitteet = platform::Window::frontmostOf<WindowTavoiteSeuranta>();
+    ASSERT_NE(tavoitteet, nullptr);
+    ASSERT_TRUE(MenuBar12::shared().dispatch(u"FileMemoMenuPrint"_s, 0, tavoitteet));
+    ASSERT_FALSE(app().ts_sivunasetukset.isEmpty());
+
+    ASSERT_TRUE(MenuBar12::shared().dispatch(u"ArkistoTulostakuukausikalenteriVA42PA5"_s, 0, paivyri()));
+    auto *suunnittelija = platform::Window::frontmostOf<WindowEtusivunKuva>();
+    ASSERT_NE(suunnittelija, nullptr);
+    suunnittelija->LisaaTeksti();
+    nappaile(suunnittelija, u"TextArea1"_s, u"Loma"_s);
+    suunnittelija->findChild<QToolButton *>(u"BevelButtonSaatoIkkuna"_s)->click();
+    auto *valinnat = suunnittelija->findChild<LisaSaatoIkkuna *>();
+    ASSERT_NE(valinnat, nullptr);
+    valinnat->findChild<QCheckBox *>(u"CheckBoxPPA5KKharmaa"_s)->setChecked(true);
+
+    ASSERT_TRUE(MenuBar12::shared().dispatch(u"MuokkausAvaaPaivastaPaivaan"_s, 0, paivyri()));
+    nappaile(platform::Window::frontmostOf<PaivastaPaivaanIkkuna>(), u"paiva0"_s, u"1.1.20"_s);
+
+    {
+        testing_support::DisplayWatch naytto;
+        ohjelma->tallennaVastaamatta();
+        EXPECT_EQ(naytto.seen, QStringList());
+    }
+    EXPECT_EQ(viestit, QStringList());
+    const QList<AjastusKaynnistysLuokka> tallessa = ohjelmaavaukset::lue(ohjelmaavaukset::tiedostonPolku()).kohteet;
+    ASSERT_EQ(tallessa.size(), 1);
+    EXPECT_EQ(tallessa[0].AvataanSeuraavaksi.left(10), platform::Date::now().sqlDate().left(8) + u"05"_s);
+    App luettu;
+    ASSERT_EQ(prefs::luePreferenssit(luettu).tila, prefs::Lukutulos::Tila::Luettu);
+    EXPECT_TRUE(luettu.PPA5KKharmaa);
+    EXPECT_EQ(luettu.ts_sivunasetukset, app().ts_sivunasetukset);
+    EXPECT_TRUE(valinnat->isVisible()) << "nothing is closed";
 }
 
 // The settings window's memo colours reach the open memo windows at once.
