@@ -471,6 +471,17 @@ const QHash<QStringView, asetukset::Kasittelija> &asetukset::poistumiset()
     return taulu;
 }
 
+const QHash<QStringView, asetukset::Kasittelija> &asetukset::talletukset()
+{
+    static const QHash<QStringView, Kasittelija> taulu {
+        {u"ViikkoKaleTuntijako", &asetukset::ViikkoKaleTuntijako_Talteen},
+        {u"selaimenPalautusAika", &asetukset::selaimenPalautusAika_Talteen},
+        {u"Kentta_iCal_siirtotaajuus", &asetukset::Kentta_iCal_siirtotaajuus_Talteen},
+        {u"Kentta_iCal_siirtomaara", &asetukset::Kentta_iCal_siirtomaara_Talteen},
+    };
+    return taulu;
+}
+
 void asetukset::kytke(QWidget *w, QStringView nimi, int indeksi)
 {
     const int i = indeksi;
@@ -492,16 +503,19 @@ void asetukset::kytke(QWidget *w, QStringView nimi, int indeksi)
                 (this->*k)(i);
             });
         }
-        if (const Kasittelija k = poistumiset().value(nimi)) {
+        if (poistumiset().contains(nimi)) {
+            m_poistuttavat.insert(e, {.nimi = nimi.toString(), .indeksi = i});
             e->installEventFilter(this);
-            // A number that comes without the focus (dropped from another program) has no leaving
-            // to take it: it is taken as it comes, once the field's own corrections are made.
-            connect(e, &QLineEdit::textEdited, this, [this, e, k, i] {
+            connect(e, &QLineEdit::textEdited, this, [this, e] {
+                m_poistuttavat[e].kirjoitettu = true;
+                // A number that comes without the focus (dropped from another program) has no
+                // leaving to take it: it is taken as it comes, once the field's own corrections are
+                // made.
                 if (!e->hasFocus()) {
                     QMetaObject::invokeMethod(
                         this,
-                        [this, k, i] {
-                            (this->*k)(i);
+                        [this, e] {
+                            poistu(e);
                         },
                         Qt::QueuedConnection);
                 }
@@ -544,21 +558,45 @@ bool asetukset::eventFilter(QObject *watched, QEvent *event)
     }
     if (event->type() == QEvent::FocusOut) {
         if (auto *e = qobject_cast<QLineEdit *>(watched)) {
-            for (auto it = m_ohjaimet.cbegin(); it != m_ohjaimet.cend(); ++it) {
-                if (it.value() != e) {
-                    continue;
-                }
-                const qsizetype risuaita = it.key().indexOf(u'#');
-                const QString nimi = risuaita < 0 ? it.key() : it.key().left(risuaita);
-                const int indeksi = risuaita < 0 ? -1 : it.key().mid(risuaita + 1).toInt();
-                if (const Kasittelija k = poistumiset().value(nimi)) {
-                    (this->*k)(indeksi);
-                }
-                break;
-            }
+            poistu(e);
         }
     }
     return platform::Window::eventFilter(watched, event);
+}
+
+void asetukset::poistu(const QLineEdit *kentta)
+{
+    const auto it = m_poistuttavat.find(kentta);
+    if (it == m_poistuttavat.end()) {
+        return;
+    }
+    it->kirjoitettu = false;
+    const Poistuttava p = *it;
+    (this->*poistumiset().value(p.nimi))(p.indeksi);
+}
+
+void asetukset::otaKirjoitetut()
+{
+    const auto kentat = m_poistuttavat.keys();
+    for (const QLineEdit *kentta : kentat) {
+        if (m_poistuttavat.value(kentta).kirjoitettu) {
+            poistu(kentta);
+        }
+    }
+}
+
+void asetukset::storeUnanswered()
+{
+    for (Poistuttava &p : m_poistuttavat) {
+        if (p.kirjoitettu) {
+            p.kirjoitettu = false;
+            (this->*talletukset().value(p.nimi))(p.indeksi);
+        }
+    }
+    // As the close: the remake of the desktop picture that it asks for is marked in the settings,
+    // and the next start makes the picture at once.
+    pyydaTyopoytakuva();
+    merkitseTyopoytakuvaHeti();
 }
 
 void asetukset::asetaRuutu(QStringView nimi, int indeksi, bool arvo)
@@ -1005,26 +1043,32 @@ void asetukset::ViikkoKaleTuntijako_TextChange(int i)
     }
 }
 
+void asetukset::ViikkoKaleTuntijako_Talteen(int i)
+{
+    // Leaving the hours writes them alone: the first hour that their field shortens keeps its
+    // setting until its own field is left.
+    if (i == 0) {
+        m_app.Viikkokalenteri_paivittais_tuntejaKerralla = asetussaannot::kokonaisluku(kentta(u"ViikkoKaleTuntijako", 0));
+    } else {
+        m_app.Viikkokalenteri_paivittais_AikaAlkaa = asetussaannot::kokonaisluku(kentta(u"ViikkoKaleTuntijako", 1));
+    }
+    pyydaTyopoytakuva();
+}
+
 void asetukset::ViikkoKaleTuntijako_LostFocus(int i)
 {
     const int tunnit = asetussaannot::kokonaisluku(kentta(u"ViikkoKaleTuntijako", 0));
     const int alku = asetussaannot::kokonaisluku(kentta(u"ViikkoKaleTuntijako", 1));
-    if (i == 0) {
-        if (alku > 24 - tunnit) {
-            asetaKentta(u"ViikkoKaleTuntijako", 1, QString::number(24 - tunnit));
-        }
-        m_app.Viikkokalenteri_paivittais_tuntejaKerralla = tunnit;
-    } else {
-        if (alku < 10) {
-            asetaKentta(u"ViikkoKaleTuntijako", 1, asetussaannot::alkuTekstina(alku));
-        }
-        m_app.Viikkokalenteri_paivittais_AikaAlkaa = alku;
+    if (i == 0 && alku > 24 - tunnit) {
+        asetaKentta(u"ViikkoKaleTuntijako", 1, QString::number(24 - tunnit));
+    } else if (i != 0 && alku < 10) {
+        asetaKentta(u"ViikkoKaleTuntijako", 1, asetussaannot::alkuTekstina(alku));
     }
+    ViikkoKaleTuntijako_Talteen(i);
     const auto viikot = openWindowsOf<IsoKalenteriIkkuna>();
     for (IsoKalenteriIkkuna *v : viikot) {
         v->Aseta_tuntirajat();
     }
-    pyydaTyopoytakuva();
 }
 
 void asetukset::cb_viikkokaleNykypaivaan_Action(int)
@@ -1035,14 +1079,23 @@ void asetukset::cb_viikkokaleNykypaivaan_Action(int)
     ohjain(u"selaimenPalautusAika")->setEnabled(ruutu(u"cb_viikkokaleNykypaivaan"));
 }
 
-void asetukset::selaimenPalautusAika_LostFocus(int)
+void asetukset::selaimenPalautusAika_Talteen(int)
 {
+    // No minutes switch the return off, as the box cleared for them does, and keep those stored.
     const int minuutit = asetussaannot::kokonaisluku(kentta(u"selaimenPalautusAika"));
-    if (minuutit == 0) {
-        asetaRuutu(u"cb_viikkokaleNykypaivaan", -1, false);
-        return;
+    if (minuutit != 0) {
+        m_app.selainNykypaivaanEpaAktiivisenaAika = minuutit;
+    } else if (avattukokonaan) {
+        m_app.selainNykypaivaanEpaAktiivisena = false;
     }
-    m_app.selainNykypaivaanEpaAktiivisenaAika = minuutit;
+}
+
+void asetukset::selaimenPalautusAika_LostFocus(int i)
+{
+    selaimenPalautusAika_Talteen(i);
+    if (asetussaannot::kokonaisluku(kentta(u"selaimenPalautusAika")) == 0) {
+        asetaRuutu(u"cb_viikkokaleNykypaivaan", -1, false);
+    }
 }
 
 void asetukset::RadioButtonVKTNM_Action(int)
@@ -1323,16 +1376,26 @@ void asetukset::CB_automaattisesti_iCaliin_Action(int)
     }
 }
 
-void asetukset::Kentta_iCal_siirtotaajuus_LostFocus(int)
+void asetukset::Kentta_iCal_siirtotaajuus_Talteen(int)
 {
     // Below one day a transfer would run at every tick.
     m_app.iCal_siirto_siirtotaajuus = asetussaannot::siirtoluku(kentta(u"Kentta_iCal_siirtotaajuus"));
+}
+
+void asetukset::Kentta_iCal_siirtotaajuus_LostFocus(int i)
+{
+    Kentta_iCal_siirtotaajuus_Talteen(i);
     asetaKentta(u"Kentta_iCal_siirtotaajuus", -1, QString::number(m_app.iCal_siirto_siirtotaajuus));
 }
 
-void asetukset::Kentta_iCal_siirtomaara_LostFocus(int)
+void asetukset::Kentta_iCal_siirtomaara_Talteen(int)
 {
     m_app.iCal_siirto_siirtomaara = asetussaannot::siirtoluku(kentta(u"Kentta_iCal_siirtomaara"));
+}
+
+void asetukset::Kentta_iCal_siirtomaara_LostFocus(int i)
+{
+    Kentta_iCal_siirtomaara_Talteen(i);
     asetaKentta(u"Kentta_iCal_siirtomaara", -1, QString::number(m_app.iCal_siirto_siirtomaara));
 }
 
@@ -1409,16 +1472,24 @@ void asetukset::Event_Close()
             Q_EMIT paivyriAvattava(yla > 0 ? yla : 0, vasen >= 1 ? vasen : 0);
         }
     }
+    Q_EMIT tyopoytakuvaAsetettava(merkitseTyopoytakuvaHeti());
+}
+
+bool asetukset::merkitseTyopoytakuvaHeti()
+{
     const bool heti = m_app.TyopoydanTaustaKalenteri != m_tyopoytakalenteriAvattaessa || PaivitaTyopoytakalenteriHeti;
     if (heti) {
         m_app.TyopoytaKalenteriTehtyViimeksi.clear();
         m_app.PaivitaTyopoydanTaustakalenteriHeti = true;
     }
-    Q_EMIT tyopoytakuvaAsetettava(heti);
+    return heti;
 }
 
 void asetukset::closeEvent(QCloseEvent *event)
 {
+    // The field that still has the focus loses it only as the window goes, after the close's
+    // steps: its number is taken before them.
+    otaKirjoitetut();
     ohjaintenSulkeminen();
     Event_Close();
     // Still in the window list here; the check passes over this window.

@@ -13,6 +13,7 @@ namespace asetusasettelu
 struct Ohjain;
 }
 class QButtonGroup;
+class QLineEdit;
 class QStackedWidget;
 class QTimer;
 
@@ -35,6 +36,10 @@ public:
     // Shows page value 0 to 7, stores it and sizes the window for it; any other value is ignored.
     void naytaSivu(int sivuarvo);
     [[nodiscard]] int sivu() const;
+
+    // A number typed into a field that its leaving takes, the focus still in it, is stored as the
+    // leaving would store it, no control touched; then what the close stores.
+    void storeUnanswered() override;
 
     // False until the window has been activated or its loading is done: the change handlers do
     // nothing before, so that loading writes nothing back.
@@ -113,6 +118,11 @@ private:
     void ViikkoKaleTuntijako_LostFocus(int i);
     void cb_viikkokaleNykypaivaan_Action(int i);
     void selaimenPalautusAika_LostFocus(int i);
+    // What the leaving of each field stores, as the leaving makes it, without touching a control.
+    void ViikkoKaleTuntijako_Talteen(int i);
+    void selaimenPalautusAika_Talteen(int i);
+    void Kentta_iCal_siirtotaajuus_Talteen(int i);
+    void Kentta_iCal_siirtomaara_Talteen(int i);
     void RadioButtonVKTNM_Action(int i);
     void varikangas_MouseUp(int i);
     void varikangas_DropObject(int i, const QString &teksti);
@@ -150,12 +160,19 @@ private:
     void tekstinvari_Action(int i);
     void varikangasMuistionNakymattomat_MouseUp();
 
+    // The leaving of a field that takes its number then: its LostFocus handler.
+    void poistu(const QLineEdit *kentta);
+    // Each field typed into and not left since is taken as its leaving takes it.
+    void otaKirjoitetut();
     void ohjaintenSulkeminen();
     void Event_Close();
+    // The desktop-picture remake the close asks for, marked in the settings; true when asked.
+    bool merkitseTyopoytakuvaHeti();
 
     static const QHash<QStringView, Kasittelija> &toiminnot();
     static const QHash<QStringView, Kasittelija> &kirjoitukset();
     static const QHash<QStringView, Kasittelija> &poistumiset();
+    static const QHash<QStringView, Kasittelija> &talletukset();
 
     App &m_app;
     QStackedWidget *PagePanel1 = nullptr;
@@ -163,6 +180,14 @@ private:
     QHash<QString, QWidget *> m_ohjaimet;
     QHash<QString, QRect> m_paikat; // window rectangles of the controls, for their children
     QHash<QString, QButtonGroup *> m_ryhmat; // radio sets
+    // The fields whose number their leaving takes, by name and index, and whether they were typed
+    // into since they were last left.
+    struct Poistuttava {
+        QString nimi;
+        int indeksi = -1;
+        bool kirjoitettu = false;
+    };
+    QHash<const QLineEdit *, Poistuttava> m_poistuttavat;
     qint64 m_tyopoytakalenteriAvattaessa = 0;
     bool m_aaniSoi = false;
 };

@@ -11,6 +11,7 @@
 #include "platform/folders.h"
 #include "platform/instance.h"
 #include "platform/textfile.h"
+#include "prefs/preferences.h"
 #include "prefs/preferenssimoduli.h"
 #include "state/aikaseuranta.h"
 #include "state/ajastuskaynnistysluokka.h"
@@ -1303,5 +1304,79 @@ TEST(Sovellus, ASignalStoresWhatTheClosesQuestionWouldHaveStored)
             EXPECT_TRUE(tallessa.contains(odotettu)) << tallessa.toStdString();
         }
         EXPECT_FALSE(ohjelma.tuloste().contains("dialogi: ")) << ohjelma.tuloste().toStdString();
+    }
+}
+
+// A number typed over a settings field's own, the focus left in the field, 0.15 s before the
+// program ends: at every ending (SIGTERM, SIGHUP, the Quit command with the window open, the
+// window's close, the display gone) the preferences file holds it as leaving the field stores it.
+TEST(Sovellus, ASettingTypedWithTheFocusStillInItsFieldIsStoredAtEveryEnding)
+{
+    struct Kentta {
+        const char *name;
+        QByteArray nimi;
+        QByteArray teksti;
+        qint64 App::*asetus;
+        qint64 odotettu;
+    };
+    const Kentta kentat[] = {
+        {"the return minutes", "selaimenPalautusAika", "42", &App::selainNykypaivaanEpaAktiivisenaAika, 42},
+        {"the week calendar's first hour", "ViikkoKaleTuntijako_1", "7", &App::Viikkokalenteri_paivittais_AikaAlkaa, 7},
+    };
+    struct Loppu {
+        const char *name;
+        std::function<void(Kaynnistys &, Naytto &)> lopeta;
+    };
+    const Loppu loput[] = {
+        {"SIGTERM",
+            [](Kaynnistys &ohjelma, Naytto &) {
+                ohjelma.signaali(SIGTERM);
+            }},
+        {"SIGHUP",
+            [](Kaynnistys &ohjelma, Naytto &) {
+                ohjelma.signaali(SIGHUP);
+            }},
+        {"the Quit command",
+            [](Kaynnistys &ohjelma, Naytto &) {
+                ohjelma.kirjoita("lopeta");
+            }},
+        {"the window's close, then the Quit command",
+            [](Kaynnistys &ohjelma, Naytto &) {
+                ohjelma.kirjoita("komento FileSulje");
+                ohjelma.kirjoita("lopeta");
+            }},
+        {"the display gone",
+            [](Kaynnistys &, Naytto &naytto) {
+                naytto.lopeta();
+            }},
+    };
+    if (QStandardPaths::findExecutable(u"Xvfb"_s).isEmpty()) {
+        GTEST_SKIP() << "no Xvfb for an X server of the test's own";
+    }
+    Vayla vayla;
+    VAATII_VAYLAN(vayla);
+    for (const Kentta &k : kentat) {
+        for (const Loppu &l : loput) {
+            SCOPED_TRACE(std::string(k.name) + ", " + l.name);
+            ASSERT_NO_FATAL_FAILURE(tyhjennaKansiot());
+            Naytto naytto;
+            ASSERT_FALSE(naytto.nimi.isEmpty()) << "Xvfb did not start";
+            Kaynnistys ohjelma(vayla, "vastaa", {}, {}, naytto.nimi);
+            ASSERT_TRUE(vayla.ohjelmaVastaa());
+            // The second page holds both fields.
+            ohjelma.kirjoita("komento MuokkausAsetukset");
+            ohjelma.kirjoita("napsauta PainikeKangas_1");
+            ohjelma.kirjoita("odota " + k.nimi);
+            ASSERT_TRUE(ohjelma.odotaTulostetta("näkyy " + k.nimi));
+            ohjelma.kirjoita("korvaa " + k.nimi + ' ' + k.teksti);
+            ASSERT_TRUE(ohjelma.odotaTulostetta("näppäilty " + k.nimi));
+            QThread::msleep(150);
+            l.lopeta(ohjelma, naytto);
+            ASSERT_TRUE(ohjelma.odotaLoppua());
+            App luettu;
+            ASSERT_EQ(prefs::luePreferenssit(luettu).tila, prefs::Lukutulos::Tila::Luettu);
+            EXPECT_EQ(luettu.*k.asetus, k.odotettu);
+            EXPECT_FALSE(ohjelma.tuloste().contains("dialogi: ")) << ohjelma.tuloste().toStdString();
+        }
     }
 }

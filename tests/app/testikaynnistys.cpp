@@ -12,11 +12,12 @@
 // of that name to the frontmost window, as its menu item would; "paivanmerkinnat <D.M.YYYY>"
 // opens the day entry on the day, as a double click on it in the planner does; "nappaile <name>
 // <text>" types the text into the control of that object name in the frontmost window that holds
-// one, once it has the focus, and then writes "näppäilty <name>"; "taustalle <name> <text>" makes
-// the control its window's focus widget, lets another window of the program take the focus and
-// gives the keys of the text to the control's window, as the display gives a window that the
-// program has not activated the keys sent to it: they reach the control, which gets no focus, and
-// "näppäilty taustalle <name>" is written; "napsauta <name>" clicks such a control; "odota
+// one, once it has the focus, and then writes "näppäilty <name>"; "korvaa <name> <text>" does the
+// same over the line field's whole text, as a user who selects it first; "taustalle <name>
+// <text>" makes the control its window's focus widget, lets another window of the program take
+// the focus and gives the keys of the text to the control's window, as the display gives a window
+// that the program has not activated the keys sent to it: they reach the control, which gets no
+// focus, and "näppäilty taustalle <name>" is written; "napsauta <name>" clicks such a control; "odota
 // <name>" writes "näkyy <name>" once such a line field shows a text. A message box's explanation
 // follows its text on a line of its own ("selitys: <explanation>", line ends as " | ").
 // ORVELIA_TESTI_KELLO (an ISO date and time) sets the clock at the start; it runs on from there.
@@ -64,11 +65,15 @@ QWidget *ohjain(const QString &nimi)
     return nullptr;
 }
 
-// Types once the control has the focus, which its window takes from the window manager.
-void nappaile(const QString &nimi, const QString &teksti, int yrityksia = 200)
+// Types once the control has the focus, which its window takes from the window manager; with
+// `korvaa`, over a line field's whole text.
+void nappaile(const QString &nimi, const QString &teksti, bool korvaa = false, int yrityksia = 200)
 {
     QWidget *w = ohjain(nimi);
     if (w && w->hasFocus()) {
+        if (auto *kentta = qobject_cast<QLineEdit *>(w); kentta && korvaa) {
+            kentta->selectAll();
+        }
         QTest::keyClicks(w, teksti);
         std::printf("näppäilty %s\n", qPrintable(nimi));
         std::fflush(stdout);
@@ -79,8 +84,8 @@ void nappaile(const QString &nimi, const QString &teksti, int yrityksia = 200)
         w->setFocus(Qt::OtherFocusReason);
     }
     if (yrityksia > 0) {
-        QTimer::singleShot(50, [nimi, teksti, yrityksia] {
-            nappaile(nimi, teksti, yrityksia - 1);
+        QTimer::singleShot(50, [nimi, teksti, korvaa, yrityksia] {
+            nappaile(nimi, teksti, korvaa, yrityksia - 1);
         });
     }
 }
@@ -212,9 +217,10 @@ int main(int argc, char *argv[])
         } else if (komento.startsWith("taustalle ")) {
             const QList<QByteArray> osat = komento.mid(10).split(' ');
             taustalle(QString::fromUtf8(osat.value(0)), QString::fromUtf8(komento.mid(10 + osat.value(0).size() + 1)));
-        } else if (komento.startsWith("nappaile ")) {
-            const QList<QByteArray> osat = komento.mid(9).split(' ');
-            nappaile(QString::fromUtf8(osat.value(0)), QString::fromUtf8(komento.mid(9 + osat.value(0).size() + 1)));
+        } else if (komento.startsWith("nappaile ") || komento.startsWith("korvaa ")) {
+            const qsizetype alku = komento.indexOf(' ') + 1;
+            const QList<QByteArray> osat = komento.mid(alku).split(' ');
+            nappaile(QString::fromUtf8(osat.value(0)), QString::fromUtf8(komento.mid(alku + osat.value(0).size() + 1)), komento.startsWith("korvaa "));
         }
     };
     QObject::connect(&syote, &QSocketNotifier::activated, &sovellus, [&syote, suorita] {

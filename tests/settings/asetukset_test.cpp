@@ -59,6 +59,7 @@
 #include <QSlider>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 
 #include <functional>
@@ -430,6 +431,193 @@ TEST_F(Asetukset, ANumberDroppedOnAFieldThatStoresOnLeavingIsStored)
         EXPECT_EQ(app.*t.asetus, e->text().toLongLong());
         ikkuna.reset();
     }
+}
+
+// Where nobody can answer (a signal, the display gone) the number typed into a field, the focus
+// still in it, is stored as leaving the field would store it, corrected or refused as the leaving
+// makes it, and no control is touched: the field still shows what was typed. A field the focus is
+// in but nobody typed into stores nothing, also where it shows another number than the setting.
+TEST_F(Asetukset, WhereNobodyAnswersTheNumberTypedIntoAFieldIsStoredAsItsLeavingWouldStoreIt)
+{
+    struct Tapaus {
+        const char *nimi;
+        QString kentta;
+        int indeksi;
+        int sivu;
+        QString teksti; // empty: the focus in the field, nothing typed
+        std::function<void(const App &)> tarkista;
+        bool palautus = true; // the return to today on: the field shows the stored minutes, else "15"
+    };
+    const Tapaus tapaukset[] = {
+        {"return minutes",
+            u"selaimenPalautusAika"_s,
+            -1,
+            1,
+            u"42"_s,
+            [](const App &a) {
+                EXPECT_EQ(a.selainNykypaivaanEpaAktiivisenaAika, 42);
+                EXPECT_TRUE(a.selainNykypaivaanEpaAktiivisena);
+            }},
+        {"no return minutes switch the return off",
+            u"selaimenPalautusAika"_s,
+            -1,
+            1,
+            u"0"_s,
+            [](const App &a) {
+                EXPECT_EQ(a.selainNykypaivaanEpaAktiivisenaAika, 30);
+                EXPECT_FALSE(a.selainNykypaivaanEpaAktiivisena);
+            }},
+        {"return minutes not typed into, the return off",
+            u"selaimenPalautusAika"_s,
+            -1,
+            1,
+            {},
+            [](const App &a) {
+                EXPECT_EQ(a.selainNykypaivaanEpaAktiivisenaAika, 30);
+                EXPECT_FALSE(a.selainNykypaivaanEpaAktiivisena);
+            },
+            false},
+        {"hours at once, the first hour kept",
+            u"ViikkoKaleTuntijako"_s,
+            0,
+            1,
+            u"20"_s,
+            [](const App &a) {
+                EXPECT_EQ(a.Viikkokalenteri_paivittais_tuntejaKerralla, 20);
+                EXPECT_EQ(a.Viikkokalenteri_paivittais_AikaAlkaa, 8);
+            }},
+        {"first hour",
+            u"ViikkoKaleTuntijako"_s,
+            1,
+            1,
+            u"7"_s,
+            [](const App &a) {
+                EXPECT_EQ(a.Viikkokalenteri_paivittais_AikaAlkaa, 7);
+            }},
+        {"transfer interval below one day",
+            u"Kentta_iCal_siirtotaajuus"_s,
+            -1,
+            6,
+            u"0"_s,
+            [](const App &a) {
+                EXPECT_EQ(a.iCal_siirto_siirtotaajuus, 1);
+            }},
+        {"transfer months",
+            u"Kentta_iCal_siirtomaara"_s,
+            -1,
+            6,
+            u"10"_s,
+            [](const App &a) {
+                EXPECT_EQ(a.iCal_siirto_siirtomaara, 10);
+            }},
+        {"egg-timer sound length",
+            u"aanenKestoKentta"_s,
+            -1,
+            3,
+            u"42"_s,
+            [](const App &a) {
+                EXPECT_EQ(a.munakellonAanenKesto, 42);
+            }},
+        {"deadline lead",
+            u"deadlineennakkokentta"_s,
+            -1,
+            4,
+            u"9"_s,
+            [](const App &a) {
+                EXPECT_EQ(a.deadlineetumatka, 9);
+            }},
+        {"memo heading red",
+            u"varikentta"_s,
+            0,
+            5,
+            u"200"_s,
+            [](const App &a) {
+                EXPECT_EQ(a.pohjavari.red(), 200);
+            }},
+    };
+    const auto vastaajaksi = qScopeGuard([] {
+        platform::dialogs::setUnanswered(false);
+    });
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        app.selainNykypaivaanEpaAktiivisena = t.palautus;
+        app.selainNykypaivaanEpaAktiivisenaAika = 30;
+        app.Viikkokalenteri_paivittais_tuntejaKerralla = 8;
+        app.iCal_siirra_juhlapaivat = true;
+        auto *e = ohjainSivulla<QLineEdit>(t.sivu, t.kentta, t.indeksi);
+        ASSERT_TRUE(e && e->isVisible());
+        e->setFocus();
+        ASSERT_TRUE(e->hasFocus());
+        if (!t.teksti.isEmpty()) {
+            e->selectAll();
+            QTest::keyClicks(e, t.teksti);
+        }
+        const QString naytetty = e->text();
+        platform::dialogs::setUnanswered();
+        ikkuna->storeUnanswered();
+        t.tarkista(app);
+        EXPECT_EQ(e->text(), naytetty);
+        platform::dialogs::setUnanswered(false);
+        ikkuna.reset();
+    }
+}
+
+// Closing the window with the focus still in the return minutes takes them before the close's own
+// steps: the open week calendars arm their return to today with the minutes typed, and minutes of
+// 0 switch the return off before the close would arm it.
+TEST_F(Asetukset, TheCloseTakesTheMinutesTypedBeforeTheWeekCalendarsArmTheirReturn)
+{
+    struct Tapaus {
+        const char *nimi;
+        QString teksti;
+        bool paalla;
+        int valiMs;
+    };
+    const Tapaus tapaukset[] = {
+        {"minutes typed", u"42"_s, true, 42 * 60000},
+        {"no minutes", u"0"_s, false, 0},
+    };
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        app.selainNykypaivaanEpaAktiivisena = true;
+        app.selainNykypaivaanEpaAktiivisenaAika = 15;
+        IsoKalenteriIkkuna viikko(app);
+        viikko.show();
+        auto *e = ohjainSivulla<QLineEdit>(1, u"selaimenPalautusAika");
+        ASSERT_TRUE(e && e->isVisible());
+        // The week calendar armed it as it went into the background.
+        auto *ajastin = viikko.findChild<QTimer *>(u"TimerSiirtaaNykyHetkeen"_s);
+        ASSERT_TRUE(ajastin);
+        ajastin->stop();
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClicks(e, t.teksti);
+        ASSERT_TRUE(e->hasFocus());
+        ikkuna->close();
+        EXPECT_EQ(app.selainNykypaivaanEpaAktiivisena, t.paalla);
+        EXPECT_EQ(ajastin->isActive(), t.paalla);
+        if (t.paalla) {
+            EXPECT_EQ(ajastin->interval(), t.valiMs);
+        }
+        ikkuna.reset();
+    }
+}
+
+// Nobody can answer after another calendar was chosen for the desktop picture: the close's remake
+// is marked in the settings, so that the next start makes the picture at once.
+TEST_F(Asetukset, WhereNobodyAnswersTheDesktopPictureChosenIsMarkedForTheNextStart)
+{
+    app.TeeTyopoydanTaustakuvaAutomaattisesti = true;
+    app.TyopoydanTaustaKalenteri = 1;
+    app.TyopoytaKalenteriTehtyViimeksi = u"2024-06-03 10:00:00"_s;
+    ohjainSivulla<QRadioButton>(7, u"RB_tyopoydanTaustakuva", 2)->click();
+    ASSERT_EQ(app.TyopoydanTaustaKalenteri, 3);
+    platform::dialogs::setUnanswered();
+    const auto vastaajaksi = qScopeGuard([] {
+        platform::dialogs::setUnanswered(false);
+    });
+    ikkuna->storeUnanswered();
+    EXPECT_TRUE(app.TyopoytaKalenteriTehtyViimeksi.isEmpty());
 }
 
 // A click on the field's group or on the page beside it takes the focus from the field, which
