@@ -225,13 +225,13 @@ bool MuistionAikaValintaIkkuna::tallenna(const QString &arvo)
     // record itself, not a later one given its ID.
     const Muistiotietokanta kanta(m_tiedosto);
     const Kirjoitus kirjoitus = kanta.asetaLisatietoja(TietueenIDnumero, m_kirjattu, m_luettuMerkinta, arvo);
-    if (kirjoitus == Kirjoitus::Poissa) {
-        platform::dialogs::tell({.title = u"muistioikkuna.kMuistioPoissa",
-                                    .text = u"MuistionAikaValintaIkkuna.kMerkintaSailyy",
-                                    .arguments = {QDir::toNativeSeparators(m_tiedosto)},
-                                    .icon = platform::dialogs::Icon::Caution},
-            this);
-    } else if (kirjoitus == Kirjoitus::Muuttunut) {
+    if (kirjoitus != Kirjoitus::Poissa && kirjoitus != Kirjoitus::Muuttunut) {
+        return kirjoitus == Kirjoitus::Tehty;
+    }
+    // Where nobody answers, the window stays open for nobody: the note chosen is told at the next
+    // start, for the user to give it again.
+    const bool vastaamatta = platform::dialogs::unanswered();
+    if (kirjoitus == Kirjoitus::Muuttunut && !vastaamatta) {
         // Another dialog or program stored a note since this one read it: it is shown, and only
         // the user's next choice writes over it.
         const std::optional<MuistioTietue> tietue = kanta.tietue(TietueenIDnumero, m_kirjattu);
@@ -239,13 +239,29 @@ bool MuistionAikaValintaIkkuna::tallenna(const QString &arvo)
             m_luettuMerkinta = tietue->luettuMerkinta;
             naytaTallennettu(tietue->lisatietoja);
         }
-        platform::dialogs::tell({.title = u"MuistionAikaValintaIkkuna.kMerkintaMuutettu",
-                                    .text = u"MuistionAikaValintaIkkuna.kMerkintaMuutettuSelitys",
-                                    .arguments = {QDir::toNativeSeparators(m_tiedosto)},
-                                    .icon = platform::dialogs::Icon::Caution},
-            this);
     }
-    return kirjoitus == Kirjoitus::Tehty;
+    const bool poissa = kirjoitus == Kirjoitus::Poissa;
+    QStringView selitys = poissa ? u"MuistionAikaValintaIkkuna.kMerkintaSailyy" : u"MuistionAikaValintaIkkuna.kMerkintaMuutettuSelitys";
+    if (vastaamatta) {
+        selitys = u"MuistionAikaValintaIkkuna.kMerkintaJaiTallentamatta";
+    }
+    platform::dialogs::tell({.title = poissa ? u"muistioikkuna.kMuistioPoissa" : u"MuistionAikaValintaIkkuna.kMerkintaMuutettu",
+                                .text = selitys,
+                                .arguments = {QDir::toNativeSeparators(m_tiedosto), arvo.section(u'\t', 0, 0), arvo.section(u'\t', 1)},
+                                .icon = platform::dialogs::Icon::Caution},
+        this);
+    return false;
+}
+
+void MuistionAikaValintaIkkuna::storeUnanswered()
+{
+    // Without a day picked the user chose nothing to store: Apply would only turn the day's label
+    // red, and the empty pair it stores would remove the record's note.
+    const QString paiva = TextField1->text();
+    const QString merkinta = TextArea1->toPlainText();
+    if (!paiva.isEmpty() && !merkinta.isEmpty()) {
+        (void)tallenna(paiva + u'\t' + merkinta);
+    }
 }
 
 void MuistionAikaValintaIkkuna::closed()

@@ -42,6 +42,10 @@ public:
     // The modifier keys of a step; tests set it.
     std::function<Qt::KeyboardModifiers()> nappaimet;
 
+    // Where nobody can answer, the day picked is stored with the note as Apply stores them; what
+    // could not be stored is told at the next start.
+    void storeUnanswered() override;
+
 Q_SIGNALS:
     // The dialog closed, stored or not: the calendars read the notes again.
     void suljettu();
@@ -54,7 +58,7 @@ private:
     void rakennaKentat();
     void kayta();
     void poista();
-    // False when the note was not stored; the dialog then stays open.
+    // False when the note was not stored; the dialog then stays open, unless nobody can answer.
     bool tallenna(const QString &arvo);
     // The record's stored note (lisatietoja as read), under the fields.
     void naytaTallennettu(const QString &tallennettu);

@@ -151,6 +151,7 @@ constexpr CatalogEntry entries[] = {
     CatalogEntry{u"MenuItemFormatMenu.LocalizedText", u"Muotoilu"},
     CatalogEntry{u"MenuItemMinimize.LocalizedText", u"Pienennä"},
     CatalogEntry{u"MenuItemZoom.LocalizedText", u"Suurenna"},
+    CatalogEntry{u"MuistionAikaValintaIkkuna.kMerkintaJaiTallentamatta", u"Kun Orvelia päättyi kysymättä, valitsemaasi kalenterimerkintää ei tallennettu. Merkintä päivälle %2: %3"},
     CatalogEntry{u"MuistionAikaValintaIkkuna.kMerkintaMuutettu", u"Muistion kalenterimerkintää on muutettu tiedostossa %1 sen jälkeen, kun tämä ikkuna avattiin."},
     CatalogEntry{u"MuistionAikaValintaIkkuna.kMerkintaMuutettuSelitys", u"Merkintää ei tallennettu sen päälle. Ikkuna näyttää nyt tallennetun merkinnän; valitse Käytä uudelleen, jos haluat korvata sen."},
     CatalogEntry{u"MuistionAikaValintaIkkuna.kMerkintaSailyy", u"Kalenterimerkintää ei tallennettu toiseen muistioon. Ikkuna jää auki."},

@@ -35,6 +35,7 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QThread>
 #include <QUrl>
@@ -1378,5 +1379,65 @@ TEST(Sovellus, ASettingTypedWithTheFocusStillInItsFieldIsStoredAtEveryEnding)
             EXPECT_EQ(luettu.*k.asetus, k.odotettu);
             EXPECT_FALSE(ohjelma.tuloste().contains("dialogi: ")) << ohjelma.tuloste().toStdString();
         }
+    }
+}
+
+// The memo's calendar-note dialog with a day picked and not applied when a signal ends the
+// program or its display goes: the record holds the day and the note as Apply stores them.
+TEST(Sovellus, TheCalendarNotesDayPickedIsStoredWithItsNoteWhereNobodyAnswers)
+{
+    struct Loppu {
+        const char *name;
+        std::function<void(Kaynnistys &, Naytto &)> lopeta;
+    };
+    const Loppu loput[] = {
+        {"SIGTERM",
+            [](Kaynnistys &ohjelma, Naytto &) {
+                ohjelma.signaali(SIGTERM);
+            }},
+        {"SIGHUP",
+            [](Kaynnistys &ohjelma, Naytto &) {
+                ohjelma.signaali(SIGHUP);
+            }},
+        {"the display gone",
+            [](Kaynnistys &, Naytto &naytto) {
+                naytto.lopeta();
+            }},
+    };
+    if (QStandardPaths::findExecutable(u"Xvfb"_s).isEmpty()) {
+        GTEST_SKIP() << "no Xvfb for an X server of the test's own";
+    }
+    Vayla vayla;
+    VAATII_VAYLAN(vayla);
+    for (const Loppu &l : loput) {
+        SCOPED_TRACE(l.name);
+        ASSERT_NO_FATAL_FAILURE(tyhjennaKansiot());
+        const QString muistiot = Muistiotietokanta::oletusTiedosto();
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(muistiot).path()));
+        ASSERT_EQ(Muistiotietokanta::luo(muistiot), Muistiotietokanta::Luonti::Luotu);
+        ASSERT_TRUE(Muistiotietokanta(muistiot).lisaa({.otsikko = u"Testi"_s, .pelkkateksti = u"alkuteksti"_s}, platform::Date(2024, 3, 5)));
+        Naytto naytto;
+        ASSERT_FALSE(naytto.nimi.isEmpty()) << "Xvfb did not start";
+        Kaynnistys ohjelma(vayla, "vastaa", {}, {}, naytto.nimi);
+        ASSERT_TRUE(vayla.ohjelmaVastaa());
+        ohjelma.kirjoita("komento IkkunatOVmemo");
+        ohjelma.kirjoita("odota kentta_0");
+        ASSERT_TRUE(ohjelma.odotaTulostetta("näkyy kentta_0"));
+        ohjelma.kirjoita("tyokalu ValittuTekstiKalenteriin");
+        // The middle of the month calendar is a day of its second week.
+        ohjelma.kirjoita("napsauta Kuukausikalenteri");
+        ohjelma.kirjoita("odota TextField1");
+        ASSERT_TRUE(ohjelma.odotaTulostetta("näkyy TextField1"));
+        QThread::msleep(150);
+        l.lopeta(ohjelma, naytto);
+        ASSERT_TRUE(ohjelma.odotaLoppua());
+        const testing_support::Messages ohi;
+        const std::optional<MuistioTietue> tietue = Muistiotietokanta(muistiot).tietue(1);
+        ASSERT_TRUE(tietue);
+        const QStringList osat = tietue->lisatietoja.split(u'\t');
+        ASSERT_EQ(osat.size(), 2) << tietue->lisatietoja.toStdString();
+        EXPECT_TRUE(QRegularExpression(u"^\\d{1,2}\\.\\d{1,2}\\.\\d{4}$"_s).match(osat[0]).hasMatch()) << osat[0].toStdString();
+        EXPECT_EQ(osat[1], u"Muistio: Testi"_s);
+        EXPECT_FALSE(ohjelma.tuloste().contains("dialogi: ")) << ohjelma.tuloste().toStdString();
     }
 }

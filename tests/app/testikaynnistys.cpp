@@ -17,8 +17,9 @@
 // <text>" makes the control its window's focus widget, lets another window of the program take
 // the focus and gives the keys of the text to the control's window, as the display gives a window
 // that the program has not activated the keys sent to it: they reach the control, which gets no
-// focus, and "näppäilty taustalle <name>" is written; "napsauta <name>" clicks such a control; "odota
-// <name>" writes "näkyy <name>" once such a line field shows a text. A message box's explanation
+// focus, and "näppäilty taustalle <name>" is written; "napsauta <name>" clicks such a control;
+// "tyokalu <name>" chooses the toolbar item of that name in the frontmost window that has one;
+// "odota <name>" writes "näkyy <name>" once such a line field shows a text. A message box's explanation
 // follows its text on a line of its own ("selitys: <explanation>", line ends as " | ").
 // ORVELIA_TESTI_KELLO (an ISO date and time) sets the clock at the start; it runs on from there.
 
@@ -31,6 +32,7 @@
 #include "ui/menubar12.h"
 #include "windows/paivyrikalenteriikkuna.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -210,6 +212,14 @@ int main(int argc, char *argv[])
             }
         } else if (komento.startsWith("odota ")) {
             odota(QString::fromUtf8(komento.mid(6)));
+        } else if (komento.startsWith("tyokalu ")) {
+            const auto ikkunat = platform::Window::openWindows();
+            for (platform::Window *ikkuna : ikkunat) {
+                if (auto *kohta = ikkuna->findChild<QAction *>(QString::fromUtf8(komento.mid(8)))) {
+                    kohta->trigger();
+                    break;
+                }
+            }
         } else if (komento.startsWith("napsauta ")) {
             if (QWidget *w = ohjain(QString::fromUtf8(komento.mid(9)))) {
                 QTest::mouseClick(w, Qt::LeftButton);

@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -419,5 +420,77 @@ TEST_F(Paivavalinta, ANoteStoredSinceTheDialogOpenedIsNotWrittenOverUnasked)
             EXPECT_EQ(lisatietoja(oma), painike == 0 ? "5.3.2025\tMuistio: it\x0bs" : "");
             EXPECT_TRUE(auki.isNull());
         }
+    }
+}
+
+// Where nobody can answer (a signal, the display gone), the day picked goes into the record with
+// its note as Apply puts them; without a day nothing is stored, and the record's note stays. A
+// note that cannot be stored (the memo deleted, or its note stored by another program since the
+// dialog opened) is not written over, and the notice kept for the next start names the day and
+// the note that were chosen; the dialog shows nothing of it.
+TEST_F(Paivavalinta, WhereNobodyAnswersThePickedDayIsStoredWithItsNoteAsApplyStoresIt)
+{
+    struct Tapaus {
+        const char *nimi;
+        bool paivaValittu;
+        const char *toisenMuutos; // SQL another program runs meanwhile; none when empty
+        std::string odotettu;
+        QString ilmoitus; // the notice's headline; none when empty
+    };
+    const QString tiedosto = QDir::toNativeSeparators(oma);
+    const Tapaus tapaukset[] = {
+        {"a day picked", true, "", "5.3.2025\tMuistio: it\x0bs", {}},
+        {"no day picked", false, "", "1.1.2025\tvanha", {}},
+        {"the note stored by another program since",
+            true,
+            "update memo set lisatietoja='26.2.2025' || char(9) || 'toisen'",
+            "26.2.2025\ttoisen",
+            u"Muistion kalenterimerkintää on muutettu tiedostossa %1 sen jälkeen, kun tämä ikkuna avattiin."_s.arg(tiedosto)},
+        {"the memo deleted since",
+            true,
+            "delete from memo where ID=1",
+            "",
+            u"Muistiota ei voitu tallentaa tiedostoon %1, sillä muistio on poistettu siitä."_s.arg(tiedosto)},
+    };
+    QStringList selitykset;
+    platform::dialogs::setHandler([this, &selitykset](const platform::dialogs::Message &m) {
+        viestit << m.text;
+        selitykset << m.explanation;
+        return platform::dialogs::Button::Action;
+    });
+    const auto vastaajaksi = qScopeGuard([] {
+        platform::dialogs::setUnanswered(false);
+    });
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        viestit.clear();
+        selitykset.clear();
+        {
+            SQLite::Database tietokanta(oma.toStdString(), SQLite::OPEN_READWRITE);
+            tietokanta.exec("delete from memo");
+        }
+        ASSERT_EQ(Muistiotietokanta(oma).lisaa({.otsikko = u"Muistio"_s}, {2024, 3, 5}), 1);
+        QByteArray luettu = Muistiotietokanta(oma).tietue(1)->luettuMerkinta;
+        ASSERT_EQ(Muistiotietokanta(oma).asetaLisatietoja(1, Muistiotietokanta(oma).tietue(1)->kirjattu, luettu, u"1.1.2025\tvanha"_s), Kirjoitus::Tehty);
+        MuistionAikaValintaIkkuna *w = dialogi(u"1.1.2025\tvanha"_s);
+        if (t.paivaValittu) {
+            nayttaa(w, 2025, 3);
+            napauta(w, 3, 3);
+        }
+        if (*t.toisenMuutos != 0) {
+            SQLite::Database tietokanta(oma.toStdString(), SQLite::OPEN_READWRITE);
+            tietokanta.exec(t.toisenMuutos);
+        }
+        platform::dialogs::setUnanswered();
+        w->storeUnanswered();
+        platform::dialogs::setUnanswered(false);
+        EXPECT_EQ(t.odotettu.empty() ? std::string() : lisatietoja(oma), t.odotettu);
+        EXPECT_EQ(viestit, t.ilmoitus.isEmpty() ? QStringList() : QStringList {t.ilmoitus});
+        if (!t.ilmoitus.isEmpty()) {
+            EXPECT_EQ(selitykset,
+                QStringList {u"Kun Orvelia päättyi kysymättä, valitsemaasi kalenterimerkintää ei tallennettu. Merkintä päivälle 5.3.2025: Muistio: it's"_s});
+        }
+        EXPECT_EQ(w->findChild<QLabel *>(u"Nakyvyystieto"_s)->text(), u"Kalenterissa 1.1.2025 näkyy merkintä: vanha"_s);
+        delete w;
     }
 }
