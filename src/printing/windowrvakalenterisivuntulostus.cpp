@@ -209,6 +209,16 @@ void WindowRVAkalenterisivuntulostus::opened()
 
 void WindowRVAkalenterisivuntulostus::closed()
 {
+    talletaValinnat();
+}
+
+void WindowRVAkalenterisivuntulostus::storeUnanswered()
+{
+    talletaValinnat();
+}
+
+void WindowRVAkalenterisivuntulostus::talletaValinnat()
+{
     m_app.PPA5tulostaKuvaus = CheckBoxTulostaMyosKuvaus->isChecked();
     m_app.PPA5naytaAjat = CheckBoxNaytaAjat->isChecked();
     m_app.PPA5variValinta = PopupMenuVariValinta->currentIndex();

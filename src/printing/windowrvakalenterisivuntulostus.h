@@ -53,11 +53,17 @@ public:
     double xScaleFactor = 1;
     double yScaleFactor = 1;
 
+    // Where nobody can answer, the choices and the margin corrections typed go into the settings
+    // as the close puts them.
+    void storeUnanswered() override;
+
 protected:
     void opened() override;
     void closed() override;
 
 private:
+    // What the close stores: the settings as the controls stand.
+    void talletaValinnat();
     void rakennaYlaosa();
     void rakennaSivut();
     void rakennaMikrosivu();

@@ -296,6 +296,16 @@ void WindowRVAKuukaudenViikkokalenteriAukeamat::opened()
 
 void WindowRVAKuukaudenViikkokalenteriAukeamat::closed()
 {
+    talletaValinnat();
+}
+
+void WindowRVAKuukaudenViikkokalenteriAukeamat::storeUnanswered()
+{
+    talletaValinnat();
+}
+
+void WindowRVAKuukaudenViikkokalenteriAukeamat::talletaValinnat()
+{
     m_app.PPA5kkvavariValinta = PopupMenuVariValinta->currentIndex();
     m_app.PPA5kkvaTulostaTapahtumat = CheckBoxTulostaTapahtumat->isChecked();
     m_app.PPA5kkvaTulostusValinta = TabPanel1->currentIndex();

@@ -175,6 +175,16 @@ void WindowRVAKuukaudenViikkokalenteriAukeamatPalstajako::opened()
 
 void WindowRVAKuukaudenViikkokalenteriAukeamatPalstajako::closed()
 {
+    talletaValinnat();
+}
+
+void WindowRVAKuukaudenViikkokalenteriAukeamatPalstajako::storeUnanswered()
+{
+    talletaValinnat();
+}
+
+void WindowRVAKuukaudenViikkokalenteriAukeamatPalstajako::talletaValinnat()
+{
     m_app.PPA5kkvaTulostaTapahtumat = CheckBoxTulostaTapahtumat->isChecked();
     m_app.PPA5kkvaTulostusValinta = TabPanel1->currentIndex();
     m_app.PPA5kkvavariValinta = PopupMenuVariValinta->currentIndex();

@@ -54,11 +54,16 @@ public:
     int kysyttyKuukausi = 0;
     int kysyttyvuosi = 0;
 
+    // Where nobody can answer, the choices go into the settings as the close puts them.
+    void storeUnanswered() override;
+
 protected:
     void opened() override;
     void closed() override;
 
 private:
+    // What the close stores: the settings as the controls stand.
+    void talletaValinnat();
     void rakennaYlaosa();
     void rakennaViikonloppu();
     void rakennaValilehdet();

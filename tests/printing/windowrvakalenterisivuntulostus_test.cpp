@@ -179,6 +179,31 @@ TEST_F(Paivasivut, OpensWithTheStoredChoicesAndStoresThemOnClosing)
     EXPECT_EQ(ohjain<QLineEdit>(toinen, u"TextFieldVasenkorjaus"_s)->text(), QLocale().toString(-2.5));
 }
 
+// Where nobody can answer (a signal, the display gone), the choices and the corrections typed,
+// the focus still in the last field, go into the settings as the close puts them.
+TEST_F(Paivasivut, WhereNobodyAnswersTheChoicesAndTheCorrectionsTypedAreStored)
+{
+    auto *w = avaa();
+    w->activateWindow();
+    ohjain<QCheckBox>(w, u"CheckBoxTulostaMyosKuvaus"_s)->setChecked(true);
+    ohjain<QComboBox>(w, u"PopupMenuVariValinta"_s)->setCurrentIndex(7);
+    ohjain<QTabWidget>(w, u"TabPanel1"_s)->setCurrentIndex(2);
+    for (const QString &nimi : {u"TextFieldYlakorjaus"_s, u"TextFieldVasenkorjaus"_s}) {
+        auto *kentta = ohjain<QLineEdit>(w, nimi);
+        kentta->setFocus();
+        kentta->selectAll();
+        QTest::keyClicks(kentta, nimi == u"TextFieldYlakorjaus"_s ? QLocale().toString(1.5) : u"-3"_s);
+    }
+    platform::dialogs::setUnanswered();
+    w->storeUnanswered();
+    platform::dialogs::setUnanswered(false);
+    EXPECT_TRUE(app.PPA5tulostaKuvaus);
+    EXPECT_EQ(app.PPA5variValinta, 7);
+    EXPECT_EQ(app.PPA5TulostusValinta, 2);
+    EXPECT_EQ(app.PP5AYlaReunaMuutos, 1.5);
+    EXPECT_EQ(app.PPA5VasenreunaMuutos, -3);
+}
+
 TEST_F(Paivasivut, DayCountStaysAtLeastOneAndTabsSetTheHeight)
 {
     auto *w = avaa();

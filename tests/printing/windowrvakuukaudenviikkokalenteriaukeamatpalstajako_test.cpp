@@ -8,6 +8,7 @@
 #include "common/testhome.h"
 #include "platform/clock.h"
 #include "platform/date.h"
+#include "platform/dialogs.h"
 #include "platform/printing.h"
 #include "printing/windowrvakuukaudenviikkokalenteriaukeamat.h"
 #include "state/app.h"
@@ -26,6 +27,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 using testing_support::aja;
@@ -189,6 +192,45 @@ TEST_F(Palstajako, SettingsAreSharedWithTheSpreadWindow)
     ohjain<QComboBox>(aukeamat, u"PopupMenuVariValinta"_s)->setCurrentIndex(6);
     aukeamat->close();
     EXPECT_EQ(ohjain<QComboBox>(avaa(), u"PopupMenuVariValinta"_s)->currentText(), u"Harmaa"_s);
+}
+
+// Where nobody can answer (a signal, the display gone), each week-page window puts its choices
+// into the settings as its close does.
+TEST_F(Palstajako, WhereNobodyAnswersEitherWeekPageWindowStoresItsChoices)
+{
+    struct Tapaus {
+        const char *nimi;
+        std::function<platform::Window *()> avaa;
+    };
+    const Tapaus tapaukset[] = {
+        {"the week pages side by side",
+            [this] {
+                return avaa();
+            }},
+        {"the month's spreads",
+            [this] {
+                auto *w = new WindowRVAKuukaudenViikkokalenteriAukeamat(app);
+                w->show();
+                return w;
+            }},
+    };
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        app.PPA5kkvavariValinta = 0;
+        app.PPA5kkvaTulostaTapahtumat = false;
+        app.PPA5kkvaTulostusValinta = 0;
+        platform::Window *w = t.avaa();
+        ohjain<QComboBox>(w, u"PopupMenuVariValinta"_s)->setCurrentIndex(4);
+        ohjain<QCheckBox>(w, u"CheckBoxTulostaTapahtumat"_s)->setChecked(true);
+        ohjain<QTabWidget>(w, u"TabPanel1"_s)->setCurrentIndex(1);
+        platform::dialogs::setUnanswered();
+        w->storeUnanswered();
+        platform::dialogs::setUnanswered(false);
+        EXPECT_EQ(app.PPA5kkvavariValinta, 4);
+        EXPECT_TRUE(app.PPA5kkvaTulostaTapahtumat);
+        EXPECT_EQ(app.PPA5kkvaTulostusValinta, 1);
+        w->close();
+    }
 }
 
 TEST_F(Palstajako, AnUnreadableDatePrintsNothing)
