@@ -1399,6 +1399,71 @@ TEST_F(Ikkunarekisteri, WhereTheDisplayGoesTheToolWindowsKeepWhatTheyHoldWithout
     EXPECT_TRUE(valinnat->isVisible()) << "nothing is closed";
 }
 
+// The display gone with the memo's calendar-note dialog, the day-page printing window and the
+// settings open: the day picked for the memo's note goes into its record as Apply puts it, the
+// margin typed for the day pages and the minutes typed into the settings, the focus still in their
+// field, reach the preferences as the close and leaving the field store them. Nothing is asked,
+// shown or painted.
+TEST_F(Ikkunarekisteri, WhereTheDisplayGoesTheNoteDialogThePrintingAndTheSettingsKeepWhatWasChosenWithoutTouchingTheDisplay)
+{
+    QStringList viestit;
+    platform::dialogs::setHandler([&viestit](const platform::dialogs::Message &m) {
+        viestit << m.text;
+        return platform::dialogs::Button::Action;
+    });
+    const QString muistiot = Muistiotietokanta::oletusTiedosto();
+    ASSERT_EQ(Muistiotietokanta::luo(muistiot), Muistiotietokanta::Luonti::Luotu);
+    ASSERT_TRUE(Muistiotietokanta(muistiot).lisaa({.otsikko = u"Hammaslääkäri"_s}, platform::Date(2024, 3, 5)));
+
+    ohjelma->AvaaMuistioIkkuna();
+    auto *muistio = platform::Window::frontmostOf<muistioikkuna>();
+    ASSERT_NE(muistio, nullptr);
+    auto *kalenteriin = muistio->findChild<QAction *>(u"ValittuTekstiKalenteriin"_s);
+    ASSERT_NE(kalenteriin, nullptr);
+    kalenteriin->trigger();
+    auto *merkinta = platform::Window::frontmostOf<MuistionAikaValintaIkkuna>();
+    ASSERT_NE(merkinta, nullptr);
+    const QWidget *kuukausi = merkinta->findChild<QWidget *>(u"Kuukausikalenteri"_s);
+    // The middle of the third week row.
+    merkinta->kalenteriaNapautettu(kuukausi->width() * 9 / 16, kuukausi->height() * 9 / 16);
+    const QString paiva = merkinta->findChild<QLineEdit *>(u"TextField1"_s)->text();
+    ASSERT_FALSE(paiva.isEmpty());
+
+    ASSERT_TRUE(MenuBar12::shared().dispatch(u"ArkistoTulostaKalenteriSivuja"_s, 0, paivyri()));
+    auto *sivut = platform::Window::frontmostOf<WindowRVAkalenterisivuntulostus>();
+    ASSERT_NE(sivut, nullptr);
+    sivut->findChild<QTabWidget *>(u"TabPanel1"_s)->setCurrentIndex(2);
+    nappaile(sivut, u"TextFieldVasenkorjaus"_s, QString());
+    auto *vasen = sivut->findChild<QLineEdit *>(u"TextFieldVasenkorjaus"_s);
+    vasen->selectAll();
+    QTest::keyClicks(vasen, u"-3"_s);
+
+    app().asetuksetSivu = 1;
+    MenuBar12::shared().dispatch(u"MuokkausAsetukset"_s, 0, paivyri());
+    auto *asetusikkuna = platform::Window::frontmostOf<asetukset>();
+    nappaile(asetusikkuna, u"selaimenPalautusAika"_s, QString());
+    auto *minuutit = asetusikkuna->findChild<QLineEdit *>(u"selaimenPalautusAika"_s);
+    minuutit->selectAll();
+    QTest::keyClicks(minuutit, u"42"_s);
+    ASSERT_TRUE(minuutit->hasFocus());
+
+    {
+        testing_support::DisplayWatch naytto;
+        ohjelma->tallennaVastaamatta();
+        EXPECT_EQ(naytto.seen, QStringList());
+    }
+    EXPECT_EQ(viestit, QStringList());
+    const std::optional<MuistioTietue> tietue = Muistiotietokanta(muistiot).tietue(1);
+    ASSERT_TRUE(tietue);
+    EXPECT_EQ(tietue->lisatietoja, paiva + u"\tMuistio: Hammaslääkäri"_s);
+    App luettu;
+    ASSERT_EQ(prefs::luePreferenssit(luettu).tila, prefs::Lukutulos::Tila::Luettu);
+    EXPECT_EQ(luettu.PPA5VasenreunaMuutos, -3);
+    EXPECT_EQ(luettu.PPA5TulostusValinta, 2);
+    EXPECT_EQ(luettu.selainNykypaivaanEpaAktiivisenaAika, 42);
+    EXPECT_TRUE(merkinta->isVisible()) << "nothing is closed";
+}
+
 // The settings window's memo colours reach the open memo windows at once.
 TEST_F(Ikkunarekisteri, MemoColoursOfTheSettingsReachTheOpenMemoWindows)
 {
