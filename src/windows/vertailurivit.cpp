@@ -486,7 +486,8 @@ std::optional<QString> aloitusajaksi(const QString &teksti)
         return std::nullopt;
     }
     // Each part has two digits at most. Hours lose 24 and minutes 60 while they are above that,
-    // which leaves 24 and 60 themselves: those name no time of day.
+    // which leaves 24 and 60 themselves: 24:00 is the day's end, and another minute of hour 24 or
+    // a minute 60 names no time of day.
     int tunti = tunnit.toInt();
     while (tunti > 24) {
         tunti -= 24;
@@ -495,7 +496,7 @@ std::optional<QString> aloitusajaksi(const QString &teksti)
     while (minuutti > 60) {
         minuutti -= 60;
     }
-    if (tunti > 23 || minuutti > 59) {
+    if (minuutti > 59 || (tunti == 24 && minuutti > 0)) {
         return std::nullopt;
     }
     return u"%1:%2"_s.arg(tunti, 2, 10, QChar(u'0')).arg(minuutti, 2, 10, QChar(u'0'));
