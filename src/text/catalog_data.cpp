@@ -1381,6 +1381,8 @@ constexpr CatalogEntry entries[] = {
     CatalogEntry{u"tyopoytakuva.kAsettaminenEpaonnistui", u"Työpöytäkuvan asettaminen epäonnistui. Virhekoodi %1."},
     CatalogEntry{u"vertaaPaivittaisTapahtumia.kEiLuettu", u"Tiedostoa ”%1” ei voitu lukea. Lista jäi ennalleen."},
     CatalogEntry{u"vertaaPaivittaisTapahtumia.kEiTallennettu", u"Tiedostoa ”%1” ei voitu tallentaa. Aiempi tiedosto säilyi ennallaan."},
+    CatalogEntry{u"vertaaPaivittaisTapahtumia.kMuutettuja", u"Muutit listan rivejä kentissä. Tallennetaanko muutokset päivittäistapahtumiin ennen ikkunan sulkemista?"},
+    CatalogEntry{u"vertaaPaivittaisTapahtumia.kMuutettujaSelitys", u"Tallennus vie päivittäistapahtumiin merkityt rivit, tai kaikki rivit, jos yhtään ei ole merkitty, samoin kuin komento ”Tallenna merkityt”. Jos et tallenna, muutokset katoavat ikkunan mukana."},
     CatalogEntry{u"vertaaPaivittaisTapahtumia.kValitseRivi", u"Kenttiin voi kirjoittaa, kun olet valinnut rivin luettelosta."},
     CatalogEntry{u"viikkokalenteri.gk_kontekstuaalimenu_avaaMerkkipaivat", u"Käsittele toistuvia merkkipäiviä"},
     CatalogEntry{u"viikkokalenteri.gk_kontekstuaalimenu_avaaTehtavaLista", u"Avaa Tehtävälista"},

@@ -293,6 +293,23 @@ void vertaaPaivittaisTapahtumia::opened()
 
 bool vertaaPaivittaisTapahtumia::cancelClose()
 {
+    // Cells typed into the fields are the user's words: they go only when the user says so.
+    if (m_malli->muokattuja()) {
+        switch (tallentamatonTeksti::tallennetaanko(
+            this, text::t(u"vertaaPaivittaisTapahtumia.kMuutettuja"), text::t(u"vertaaPaivittaisTapahtumia.kMuutettujaSelitys"))) {
+        case tallentamatonTeksti::Vastaus::Palaa:
+            return true;
+        case tallentamatonTeksti::Vastaus::AlaTallenna:
+            m_tallentamatta.clear();
+            return false;
+        case tallentamatonTeksti::Vastaus::Tallenna: {
+            // A file that refuses the rows is asked about below, and only there.
+            const store::KutsujaKertoo kertoo = m_app.tapahtumavarasto.kutsujaKertoo();
+            tallennaVarastoon(tallennettavat());
+            break;
+        }
+        }
+    }
     if (m_tallentamatta.isEmpty()) {
         return false;
     }
@@ -301,6 +318,13 @@ bool vertaaPaivittaisTapahtumia::cancelClose()
     }
     m_tallentamatta.clear();
     return false;
+}
+
+void vertaaPaivittaisTapahtumia::storeUnanswered()
+{
+    if (m_malli->muokattuja() || m_tallentamatta == varastotiedosto()) {
+        tallennaVarastoon(tallennettavat());
+    }
 }
 
 void vertaaPaivittaisTapahtumia::activated()
@@ -396,7 +420,16 @@ void vertaaPaivittaisTapahtumia::tallennaLista(bool varastoon)
     if (platform::dialogs::tell(kysymys, this) != platform::dialogs::Button::Action) {
         return;
     }
-    tallennaTiedosto(vertailurivit::muotoile(rivit, !eiMerkittyja), varastoon);
+    tallennaTiedosto(tallennettavat(), varastoon);
+}
+
+QString vertaaPaivittaisTapahtumia::tallennettavat() const
+{
+    const QList<vertailurivit::Rivi> &rivit = m_malli->rivit();
+    const bool merkittyja = std::ranges::any_of(rivit, [](const vertailurivit::Rivi &r) {
+        return r.merkitty;
+    });
+    return vertailurivit::muotoile(rivit, merkittyja);
 }
 
 void vertaaPaivittaisTapahtumia::tallennaTiedosto(const QString &teksti, bool varastoon)
@@ -424,6 +457,8 @@ void vertaaPaivittaisTapahtumia::tallennaTiedosto(const QString &teksti, bool va
     }
     const bool kirjoitettu = platform::textfile::write(polku, teksti);
     m_tallentamatta = kirjoitettu ? QString() : polku;
+    // Rows the file refuses are asked about at the close as such.
+    m_malli->tallennettu();
     if (!kirjoitettu) {
         platform::dialogs::tell(
             {.title = u"vertaaPaivittaisTapahtumia.kEiTallennettu", .arguments = {QDir::toNativeSeparators(polku)}, .icon = platform::dialogs::Icon::Caution},
@@ -443,6 +478,7 @@ void vertaaPaivittaisTapahtumia::tallennaVarastoon(const QString &teksti)
     const bool kirjoitettu = uudelleen ? varasto.talletaPaivittaisTapahtumat() : varasto.korvaaTietueet(muutokset);
     m_pohja = teksti;
     m_tallentamatta = kirjoitettu ? QString() : varastotiedosto();
+    m_malli->tallennettu();
 }
 
 int vertaaPaivittaisTapahtumia::valittuRivi() const
@@ -455,8 +491,10 @@ void vertaaPaivittaisTapahtumia::naytaTietoKentilla(int rivi)
 {
     using namespace vertailurivit;
     std::array<QString, 5> tekstit;
+    m_naytetty = {};
     if (rivi >= 0 && rivi < m_malli->rivit().size()) {
         const Rivi &r = m_malli->rivit()[rivi];
+        m_naytetty = r;
         tekstit[0] = muutaPaivaykseksi(r.solu(Avain).toString());
         if (!r.solu(Alku).isEmpty()) {
             tekstit[1] = r.solu(Teksti).toString();
@@ -496,27 +534,28 @@ void vertaaPaivittaisTapahtumia::tiedotkentta_TextChange(int kentta)
         return;
     }
     const QString teksti = tiedotkentta[std::size_t(kentta)]->toPlainText();
+    // A text that gives no value (yet) leaves the cell as the row was shown.
+    const auto taiNaytetty = [this](const std::optional<QString> &arvo, Solu solu) {
+        return arvo.value_or(m_naytetty.solu(solu).toString());
+    };
     switch (kentta) {
     case 0:
-        if (const auto avain = paivaAvaimeksi(teksti)) {
-            m_malli->asetaSolu(rivi, Avain, *avain);
-        }
+        m_malli->asetaSolu(rivi, Avain, taiNaytetty(paivaAvaimeksi(teksti), Avain));
         break;
     case 1:
         m_malli->asetaSolu(rivi, Teksti, teksti);
         break;
     case 2:
-        if (const auto alku = aloitusajaksi(teksti)) {
-            m_malli->asetaSolu(rivi, Alku, *alku);
-        }
+        m_malli->asetaSolu(rivi, Alku, taiNaytetty(aloitusajaksi(teksti), Alku));
         break;
-    case 3:
-        if (const KestonMuutos kesto = kestoksi(teksti); kesto.virheellinen) {
+    case 3: {
+        const KestonMuutos kesto = kestoksi(teksti);
+        if (kesto.virheellinen) {
             platform::dialogs::tell({.title = u"globaalitTermit.Virheellinen_aikamaaritt"}, this);
-        } else if (kesto.arvo) {
-            m_malli->asetaSolu(rivi, Kesto, *kesto.arvo);
         }
+        m_malli->asetaSolu(rivi, Kesto, taiNaytetty(kesto.arvo, Kesto));
         break;
+    }
     case 4:
         // Into the cell the field shows, whatever the row became since: a message emptied, a start
         // given or missing, the text neither goes nowhere nor over another cell.

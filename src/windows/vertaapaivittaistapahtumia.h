@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/window.h"
+#include "vertailurivit.h"
 
 #include <QString>
 
@@ -21,8 +22,10 @@ class Vertailumalli;
 //
 // A save into the store writes only what the saved rows change of the store file as the window
 // read it (vertailurivit::varastonMuutokset): a date the rows leave as they were keeps its record
-// byte for byte, and what another part stored meanwhile stays. After a save that the file did not
-// take (the store's or the one chosen), the close asks before the rows go.
+// byte for byte, and what another part stored meanwhile stays. Cells changed in the fields since
+// the last save are asked about before the window closes (stored as the store save stores the
+// rows, left, or kept in the window), and stored so where nobody can answer. After a save that
+// the file did not take (the store's or the one chosen), the close asks before the rows go.
 class vertaaPaivittaisTapahtumia : public platform::Window
 {
     Q_OBJECT
@@ -41,6 +44,9 @@ public:
     // `varastoon`, else into a file chosen in a save dialog.
     void tallennaLista(bool varastoon);
     void muutaKentatEditoitaviksi(bool editoitavia);
+    // Where nobody can answer: cells changed in the fields, and a store save its file did not
+    // take, go into the store as the store save puts them.
+    void storeUnanswered() override;
 
 protected:
     void opened() override;
@@ -54,6 +60,8 @@ private:
     void rakennaPainikkeet();
     void rekisteroiValikot();
     void valitseJaLue();
+    // The store text of the rows a save takes: the marked ones, or all when none is marked.
+    [[nodiscard]] QString tallennettavat() const;
     void tallennaTiedosto(const QString &teksti, bool varastoon);
     void tallennaVarastoon(const QString &teksti);
     void naytaTietoKentilla(int rivi);
@@ -87,6 +95,9 @@ private:
     // The cell the last field shows (vertailurivit::Solu): the description of a row with a start,
     // else the message, as the row stood when it was shown.
     int m_kuvauksenSolu = 0;
+    // The chosen row as it was shown: a date, start or duration typed so far that gives no value
+    // leaves its cell as it was then, never with a value of a part of the text.
+    vertailurivit::Rivi m_naytetty;
 
     QTreeView *ListBox1 = nullptr;
     std::array<QPlainTextEdit *, 5> tiedotkentta {};

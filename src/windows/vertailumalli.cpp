@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QFont>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace
@@ -171,8 +173,25 @@ void Vertailumalli::asetaSolu(int rivi, vertailurivit::Solu solu, const QString 
     if (rivi < 0 || rivi >= m_rivit.size() || solu < vertailurivit::Avain || solu >= vertailurivit::Soluja) {
         return;
     }
-    m_rivit[rivi].asetaSolu(solu, teksti);
+    vertailurivit::Rivi &r = m_rivit[rivi];
+    if (r.solu(solu) == teksti) {
+        return;
+    }
+    r.asetaSolu(solu, teksti);
+    r.muokkaus = ++m_muokkauksia;
     Q_EMIT dataChanged(index(rivi, solu), index(rivi, solu), {Qt::DisplayRole});
+}
+
+bool Vertailumalli::muokattuja() const
+{
+    return std::ranges::any_of(m_rivit, [this](const vertailurivit::Rivi &r) {
+        return r.muokkaus > m_tallennettu;
+    });
+}
+
+void Vertailumalli::tallennettu()
+{
+    m_tallennettu = m_muokkauksia;
 }
 
 #include "moc_vertailumalli.cpp"

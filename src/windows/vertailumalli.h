@@ -37,10 +37,18 @@ public:
     void merkitseKaikki(bool merkitty);
     void poistaMerkitsemattomat();
     void tyhjenna();
-    // Rewrites one cell (1 to 10) of a row; the list is neither sorted nor marked again.
+    // Rewrites one cell (1 to 10) of a row; the list is neither sorted nor marked again. A text
+    // other than the cell's is the user's change of the row.
     void asetaSolu(int rivi, vertailurivit::Solu solu, const QString &teksti);
+    // Whether a row left in the list holds a cell changed since the rows were last saved.
+    [[nodiscard]] bool muokattuja() const;
+    // The rows were saved: the changes so far are no longer the window's alone.
+    void tallennettu();
 
 private:
     QList<vertailurivit::Rivi> m_rivit;
     QList<bool> m_liput;
+    // The changes of cells so far, and how many of them the last save took.
+    quint32 m_muokkauksia = 0;
+    quint32 m_tallennettu = 0;
 };

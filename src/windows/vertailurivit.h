@@ -44,6 +44,9 @@ struct Rivi {
     // stored. The record's first row carries them, so that they are saved with it; a row marked
     // as the twin of the next hands them on to that row.
     QString mukana;
+    // The field editor's last change of a cell of the row, counted through its list
+    // (Vertailumalli); 0 for none.
+    quint32 muokkaus = 0;
     friend bool operator==(const Rivi &, const Rivi &) = default;
 
 private:
@@ -101,13 +104,13 @@ void poistaMerkitsemattomat(QList<Rivi> &rivit, QList<bool> &liput);
 // A stored break ("\n ", "\n") and a CR as the line break of a text area.
 [[nodiscard]] QString erikoismerkitReturneiksi(const QString &teksti);
 
-// What the user's typing writes back; no value leaves the cell as it is.
+// What the user's typing writes back; for no value the window leaves the cell as the row was shown.
 // The date key of a D.M.YYYY text (a year below 100 in this century).
 [[nodiscard]] std::optional<QString> paivaAvaimeksi(const QString &teksti);
-// The start time HH:MM, 00:00 to 23:59, so that entries keep their time order: 9 gives 09:00,
-// 9:3 09:30, 12:345 12:34 and :30 00:30. Hours above 24 wrap round by 24 and minutes above 60 by
-// 60: 930 (hour 93) gives 21:00, 25:00 01:00, 7:75 07:15 and 99:99 03:39. What names no time of
-// day, as 24:00, 48:00, 12:60 or letters, gives none.
+// The start time HH:MM, 00:00 to 23:59 or the day's end 24:00, so that entries keep their time
+// order: 9 gives 09:00, 9:3 09:30, 12:345 12:34 and :30 00:30. Hours above 24 wrap round by 24
+// and minutes above 60 by 60: 930 (hour 93) gives 21:00, 25:00 01:00, 48:00 24:00, 7:75 07:15 and
+// 99:99 03:39. What names no time of day, as 24:30, 12:60 or letters, gives none.
 [[nodiscard]] std::optional<QString> aloitusajaksi(const QString &teksti);
 // The duration of "h", "h:m" or "h:mm" (PT2H, PT1H30, PTH30); `virheellinen` for two colons or more.
 struct KestonMuutos {

@@ -1,6 +1,7 @@
 #include "windows/vertaapaivittaistapahtumia.h"
 
 #include "common/appearance.h"
+#include "common/displaywatch.h"
 #include "common/fifo.h"
 #include "common/printers.h"
 #include "common/testclock.h"
@@ -32,6 +33,8 @@
 #include <QTest>
 #include <QTextCursor>
 #include <QTreeView>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -429,13 +432,13 @@ TEST_F(Vertailuikkuna, TypedFieldsWriteBackOnlyWithEditingOn)
         {"start 930 wraps hour 93", 2, u"930"_s, vertailurivit::Alku, u"21:00"_s},
         {"start 25:00 wraps", 2, u"25:00"_s, vertailurivit::Alku, u"01:00"_s},
         {"start 7:75 wraps", 2, u"7:75"_s, vertailurivit::Alku, u"07:15"_s},
-        {"start 24:00 leaves the cell", 2, u"24:00"_s, vertailurivit::Alku, u"07:15"_s},
-        {"start letters leave the cell", 2, u"ab"_s, vertailurivit::Alku, u"07:15"_s},
-        {"start emptied leaves the cell", 2, QString(), vertailurivit::Alku, u"07:15"_s},
+        {"start 48:00 wraps to the day's end", 2, u"48:00"_s, vertailurivit::Alku, u"24:00"_s},
+        {"start letters give back the start shown", 2, u"ab"_s, vertailurivit::Alku, u"08:00"_s},
+        {"start emptied gives back the start shown", 2, QString(), vertailurivit::Alku, u"08:00"_s},
         {"duration", 3, u"1:3"_s, vertailurivit::Kesto, u"PT1H30"_s},
-        {"duration zero leaves the cell", 3, u"0"_s, vertailurivit::Kesto, u"PT1H30"_s},
+        {"duration zero gives back the duration shown", 3, u"0"_s, vertailurivit::Kesto, u"PT1H"_s},
         {"date", 0, u"6.3.24"_s, vertailurivit::Avain, u"20240306"_s},
-        {"date without a year leaves the cell", 0, u"7.3"_s, vertailurivit::Avain, u"20240306"_s},
+        {"date without a year gives back the date shown", 0, u"7.3"_s, vertailurivit::Avain, u"20240305"_s},
         {"event text as typed", 1, u"Uusi\nrivi"_s, vertailurivit::Teksti, u"Uusi\nrivi"_s},
         {"description's line break stored", 4, u"yksi\nkaksi"_s, vertailurivit::Selitys, u"yksi\\nkaksi"_s},
     };
@@ -451,12 +454,17 @@ TEST_F(Vertailuikkuna, TypedFieldsWriteBackOnlyWithEditingOn)
     EXPECT_EQ(solu(4, vertailurivit::Viesti), u"Aamu\\nyö"_s);
     EXPECT_TRUE(viestit.isEmpty());
 
-    // Two colons: the message, and the cell as it was.
+    // Two colons: the message, and the cell as the row was shown.
     valitse(w, 3);
     kentta(w, 3)->setPlainText(u"1:30:00"_s);
     ASSERT_EQ(viestit.size(), 1);
     EXPECT_EQ(viestit[0].text, u"Virheellinen aikamäärittely. Käytä muotoa hh:mm."_s);
-    EXPECT_EQ(solu(3, vertailurivit::Kesto), u"PT1H30"_s);
+    EXPECT_EQ(solu(3, vertailurivit::Kesto), u"PT1H"_s);
+    kentta(w, 3)->setPlainText(u"2:00"_s);
+    EXPECT_EQ(solu(3, vertailurivit::Kesto), u"PT2H"_s);
+    kentta(w, 3)->setPlainText(u"2:00:"_s);
+    EXPECT_EQ(viestit.size(), 2);
+    EXPECT_EQ(solu(3, vertailurivit::Kesto), u"PT1H"_s);
 }
 
 // With editing on and no row chosen the fields stand for no row: they take no typing and say
@@ -982,4 +990,166 @@ TEST_F(Vertailuikkuna, AStoreSaveKeepsWhatTheStoreGotMeanwhile)
     const QString ennen = varasto.teksti();
     ASSERT_TRUE(komento(w, u"ArkistoTallennamerkityttapahtumatiedostoksi"_s));
     EXPECT_EQ(varasto.teksti(), ennen);
+}
+
+// The start, duration and date typed key by key end in the cell the whole text gives, and a text
+// that gives none leaves the cell as the row was shown, not with the value of a part of the text:
+// "4" of 48:00 was 04:00, and "4" of "4a" too.
+TEST_F(Vertailuikkuna, ACellTypedKeyByKeyTakesNoValueOfAPartOfTheText)
+{
+    struct Case {
+        const char *name;
+        int kentta;
+        QString kirjoitettu;
+        vertailurivit::Solu solu;
+        QString odotettu;
+        int viesteja = 0;
+    };
+    const Case cases[] = {
+        {"start 48:00, the day's end", 2, u"48:00"_s, vertailurivit::Alku, u"24:00"_s},
+        {"start 25:00", 2, u"25:00"_s, vertailurivit::Alku, u"01:00"_s},
+        {"start 99:99", 2, u"99:99"_s, vertailurivit::Alku, u"03:39"_s},
+        {"start with a letter after a digit", 2, u"4a"_s, vertailurivit::Alku, u"08:00"_s},
+        {"start past the day's end", 2, u"24:3"_s, vertailurivit::Alku, u"08:00"_s},
+        {"duration with a second colon", 3, u"1:3:"_s, vertailurivit::Kesto, u"PT1H"_s, 1},
+        {"date with a third dot", 0, u"6.3.2024."_s, vertailurivit::Avain, u"20240305"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto *w = avaa();
+        ASSERT_TRUE(komento(w, u"TyokalutMuokkaaKenttia"_s));
+        valitse(w, 3);
+        viestit.clear();
+        QPlainTextEdit *k = kentta(w, c.kentta);
+        k->setFocus();
+        k->selectAll();
+        QTest::keyClick(k, Qt::Key_Backspace);
+        QTest::keyClicks(k, c.kirjoitettu);
+        EXPECT_EQ(k->toPlainText(), c.kirjoitettu);
+        EXPECT_EQ(malli(w)->rivit()[3].solu(c.solu).toString(), c.odotettu);
+        EXPECT_EQ(viestit.size(), c.viesteja);
+        delete w;
+    }
+}
+
+// Cells changed in the fields are asked about once before the window closes, by its close button
+// or Sulje (Ctrl+W): "Tallenna" stores the rows as the store save does, without its own question,
+// "Älä tallenna" closes without them and "Kumoa" keeps the window with them. A window whose cells
+// are as the last save left them, or whose changed rows are gone from the list, closes at once.
+TEST_F(Vertailuikkuna, CellsChangedInTheFieldsAreAskedAboutBeforeTheClose)
+{
+    using platform::dialogs::Button;
+    const QString kokous = u"08:00†Kokous†1†0†15†PT1H†id1†muistio\\nrivi"_s;
+    const QString muutettu = u"08:00†Kokous siirretty†1†0†15†PT1H†id1†muistio\\nrivi"_s;
+    struct Case {
+        const char *name;
+        std::function<void(vertaaPaivittaisTapahtumia *)> ennen; // after the edit
+        bool sulje; // Sulje, else the close button
+        Button vastaus;
+        bool kysytaan;
+        bool suljettu;
+        QString tallessa; // the meeting's entry in the store after the close
+    };
+    const auto eiMitaan = [](vertaaPaivittaisTapahtumia *) {};
+    const Case cases[] = {
+        {"Tallenna, close button", eiMitaan, false, Button::Action, true, true, muutettu},
+        {"Tallenna, Sulje", eiMitaan, true, Button::Action, true, true, muutettu},
+        {"Älä tallenna", eiMitaan, true, Button::Alternate, true, true, kokous},
+        {"Kumoa", eiMitaan, false, Button::Cancel, true, false, kokous},
+        {"saved since",
+            [](vertaaPaivittaisTapahtumia *w) {
+                ASSERT_TRUE(komento(w, u"ArkistoTallennamerkityttapahtumatiedostoksi"_s));
+            },
+            false,
+            Button::Cancel,
+            false,
+            true,
+            muutettu},
+        {"the changed row weeded",
+            [](vertaaPaivittaisTapahtumia *w) {
+                malli(w)->setData(malli(w)->index(3, 0), Qt::Unchecked, Qt::CheckStateRole);
+                ASSERT_TRUE(komento(w, u"TyokalutPoistaMerkitsemattomat"_s));
+            },
+            false,
+            Button::Cancel,
+            false,
+            true,
+            kokous},
+        {"the list emptied",
+            [](vertaaPaivittaisTapahtumia *w) {
+                ASSERT_TRUE(komento(w, u"TyokalutTyhjennaLista"_s));
+            },
+            true,
+            Button::Cancel,
+            false,
+            true,
+            kokous},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto *w = avaa();
+        ASSERT_TRUE(komento(w, u"TyokalutMuokkaaKenttia"_s));
+        valitse(w, 3);
+        kentta(w, 1)->setPlainText(u"Kokous siirretty"_s);
+        c.ennen(w);
+        viestit.clear();
+        vastaus = c.vastaus;
+        if (c.sulje) {
+            ASSERT_TRUE(komento(w, u"FileSulje"_s));
+        } else {
+            w->close();
+        }
+        vastaus = Button::Action;
+        ASSERT_EQ(viestit.size(), c.kysytaan ? 1 : 0);
+        if (c.kysytaan) {
+            EXPECT_EQ(viestit[0].text, u"Muutit listan rivejä kentissä. Tallennetaanko muutokset päivittäistapahtumiin ennen ikkunan sulkemista?"_s);
+            EXPECT_EQ(viestit[0].actionCaption, u"Tallenna"_s);
+            EXPECT_EQ(viestit[0].alternateCaption, u"Älä tallenna"_s);
+            EXPECT_EQ(viestit[0].cancelCaption, u"Kumoa"_s);
+            EXPECT_EQ(viestit[0].icon, platform::dialogs::Icon::Caution);
+        }
+        EXPECT_EQ(w->isVisible(), !c.suljettu);
+        if (!c.suljettu) {
+            EXPECT_EQ(malli(w)->rivit()[3].solu(vertailurivit::Teksti).toString(), u"Kokous siirretty"_s);
+        }
+        EXPECT_TRUE(app.tapahtumavarasto.teksti().contains(c.tallessa)) << app.tapahtumavarasto.teksti().toStdString();
+        EXPECT_TRUE(QString::fromUtf8(luettu(varastotiedosto())).contains(c.tallessa));
+        delete w;
+    }
+}
+
+// Where nobody can answer (a signal, the display gone, a quit that asks nothing), cells changed
+// in the fields go into the store as the store save puts them, the unmarked rows left out as it
+// leaves them out; nothing is shown or asked, and the close goes.
+TEST_F(Vertailuikkuna, WhereNobodyAnswersChangedCellsGoIntoTheStoreAsTheStoreSavePutsThem)
+{
+    QString tallennettu;
+    for (const bool vastaamatta : {false, true}) {
+        SCOPED_TRACE(vastaamatta ? "nobody answers" : "the store save");
+        auto *w = avaa();
+        malli(w)->setData(malli(w)->index(0, 0), Qt::Unchecked, Qt::CheckStateRole);
+        ASSERT_TRUE(komento(w, u"TyokalutMuokkaaKenttia"_s));
+        valitse(w, 4);
+        kentta(w, 4)->setPlainText(u"Aamu\nyö"_s);
+        viestit.clear();
+        if (vastaamatta) {
+            platform::dialogs::setUnanswered();
+            {
+                const testing_support::DisplayWatch naytto;
+                w->storeUnanswered();
+                EXPECT_EQ(naytto.seen, QStringList());
+            }
+            EXPECT_TRUE(w->close());
+            platform::dialogs::setUnanswered(false);
+            EXPECT_TRUE(viestit.isEmpty());
+            EXPECT_EQ(app.tapahtumavarasto.teksti(), tallennettu);
+        } else {
+            ASSERT_TRUE(komento(w, u"ArkistoTallennamerkityttapahtumatiedostoksi"_s));
+            tallennettu = app.tapahtumavarasto.teksti();
+            EXPECT_TRUE(tallennettu.contains(u"20240305¶Aamu\\nyö¶"_s)) << tallennettu.toStdString();
+            EXPECT_FALSE(tallennettu.contains(u"Lounas"_s));
+        }
+        EXPECT_EQ(luettu(varastotiedosto()), tallennettu.toUtf8());
+        delete w;
+    }
 }
