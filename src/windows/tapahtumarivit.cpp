@@ -64,6 +64,13 @@ const Rivi *tunnisteella(const QList<Rivi> &rivit, const QString &tunniste)
     return i < 0 ? nullptr : &rivit.at(i);
 }
 
+bool eiTunnistetta(const QList<Rivi> &rivit, const QString &tunniste)
+{
+    return std::ranges::none_of(rivit, [&tunniste](const Rivi &r) {
+        return store::samaTunniste(r[TunnisteSarake], tunniste);
+    });
+}
+
 } // namespace
 
 bool OnkoVari(QStringView teksti)
@@ -197,7 +204,17 @@ QList<RistiriitaSolu> ristiriidat(const Paiva &pohja, const Paiva &oma, const Pa
         }
         const Rivi *p = tunnisteella(pohja.rivit, tunniste);
         const Rivi *n = tunnisteella(nyt.rivit, tunniste);
-        if (!p || !n || tunnisteella(oma.rivit, tunniste) != &o) {
+        if (!p || tunnisteella(oma.rivit, tunniste) != &o) {
+            continue;
+        }
+        // The other deleted the event that the user changed, which the merge keeps.
+        if (!n && eiTunnistetta(nyt.rivit, tunniste)) {
+            if (!(merkintaRivista(o) == merkintaRivista(*p))) {
+                tulos.append({tunniste, RistiriitaSolu::poistettu});
+            }
+            continue;
+        }
+        if (!n) {
             continue;
         }
         for (int sarake = 0; sarake < Sarakkeita; ++sarake) {
@@ -223,6 +240,10 @@ void otaToisen(Paiva &oma, const Paiva &nyt, const RistiriitaSolu &ristiriita)
     }
     const Rivi *n = tunnisteella(nyt.rivit, ristiriita.tunniste);
     const qsizetype o = tunnisteenRivi(oma.rivit, ristiriita.tunniste);
+    if (ristiriita.sarake == RistiriitaSolu::poistettu && o >= 0) {
+        oma.rivit.removeAt(o);
+        return;
+    }
     if (n && o >= 0 && ristiriita.sarake >= 0 && ristiriita.sarake < Sarakkeita) {
         oma.rivit[o][std::size_t(ristiriita.sarake)] = (*n)[std::size_t(ristiriita.sarake)];
     }
@@ -236,6 +257,12 @@ void otaToisen(Paiva &oma, const Paiva &nyt, const RistiriitaSolu &ristiriita)
     }
     const Rivi *o = tunnisteella(oma.rivit, ristiriita.tunniste);
     const Rivi *n = tunnisteella(nyt.rivit, ristiriita.tunniste);
+    if (o && ristiriita.sarake == RistiriitaSolu::poistettu) {
+        return {.tietue = text::t(u"tapahtumalisays.kRistiriidanTapahtuma", {(*o)[AikaSarake] + u' ' + (*o)[TekstiSarake]}),
+            .kentta = text::t(u"tapahtumalisays.kKokoTapahtuma"),
+            .oma = text::t(u"tapahtumalisays.kMuutettu"),
+            .toisen = text::t(u"tapahtumalisays.kPoistettu")};
+    }
     if (!o || !n || ristiriita.sarake < 0 || ristiriita.sarake >= Sarakkeita) {
         return {};
     }

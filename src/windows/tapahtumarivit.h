@@ -81,8 +81,11 @@ void lajittele(QList<Rivi> &rivit);
 [[nodiscard]] Paiva yhdistaPaiva(const Paiva &pohja, const Paiva &oma, const Paiva &nyt);
 // A cell of an event, known by its identifier, or the day's message (no identifier, Sarakkeita
 // for the cell), that the user and another window or program both changed since the window read
-// the day, each to a value of its own (store::molemmatMuuttivat).
+// the day, each to a value of its own (store::molemmatMuuttivat); or an event that the user
+// changed and the other deleted (poistettu for the cell).
 struct RistiriitaSolu {
+    static constexpr int poistettu = -1;
+
     QString tunniste;
     int sarake = Sarakkeita;
 
@@ -92,9 +95,10 @@ struct RistiriitaSolu {
 // each, in the user's row order and each row's cells in column order.
 [[nodiscard]] QList<RistiriitaSolu> ristiriidat(const Paiva &pohja, const Paiva &oma, const Paiva &nyt);
 // Whether yhdistaPaiva keeps both values of the cell (the event's text, its description, the
-// message); of any other cell it keeps the user's.
+// message); of any other cell, and of an event the other deleted, it keeps the user's.
 [[nodiscard]] bool yhdistyy(int sarake);
-// The user's day takes the other's value of the cell: the user's answer to keep the other's.
+// The user's day takes the other's value of the cell, or leaves out the event the other deleted:
+// the user's answer to keep the other's.
 void otaToisen(Paiva &oma, const Paiva &nyt, const RistiriitaSolu &ristiriita);
 // The cell as the day entry asks about it or tells of it: the event by its time and text in the
 // window, the cell by the heading of its field, the values as the fields show them.

@@ -1342,6 +1342,8 @@ TEST_F(IsoKalenteri, TheDayEntryAndTheHourGridKeepEachOthersChanges)
         Ikkuna ikkuna;
         QString viesti;
         QStringList tapahtumat; // "HH:MM text" in time order
+        // The day entry's question of the event the user changed and the grid deleted.
+        bool kysytaan = false;
     };
     const Case cases[] = {
         {"moved, nothing in the window", Ruudukko::Siirtaa, Ikkuna::EiMitaan, u"Raportti"_s, {u"14:00 Kahvi"_s, u"16:00 Hammaslääkäri"_s}},
@@ -1357,9 +1359,10 @@ TEST_F(IsoKalenteri, TheDayEntryAndTheHourGridKeepEachOthersChanges)
         {"deleted, nothing in the window", Ruudukko::Poistaa, Ikkuna::EiMitaan, u"Raportti"_s, {u"14:00 Kahvi"_s}},
         {"deleted, then a message typed", Ruudukko::Poistaa, Ikkuna::Viesti, u"Raportti\nSoita"_s, {u"14:00 Kahvi"_s}},
         {"its text changed in the window, then deleted", Ruudukko::Poistaa, Ikkuna::TapahtumaEnsin, u"Raportti"_s, {u"14:00 Kahvi"_s}},
-        // The user changed the event the grid deleted: it stays as the user has it.
+        // The user changed the event the grid deleted: the store asks, and the user's answer keeps
+        // it as the user has it.
         {"deleted while a message was typed, then its text changed", Ruudukko::Poistaa, Ikkuna::ViestiEnsinTapahtumaSitten, u"Raportti\nSoita"_s,
-            {u"10:00 Hammaslääkäri ja kontrolli"_s, u"14:00 Kahvi"_s}},
+            {u"10:00 Hammaslääkäri ja kontrolli"_s, u"14:00 Kahvi"_s}, true},
     };
     const QString paiva = u"20240605"_s;
     IsoKalenteriIkkuna *w = avaa();
@@ -1436,7 +1439,12 @@ TEST_F(IsoKalenteri, TheDayEntryAndTheHourGridKeepEachOthersChanges)
         }
         tapahtumat.sort();
         EXPECT_EQ(tapahtumat, c.tapahtumat);
-        EXPECT_TRUE(viestit.isEmpty()) << viestit.join(u'\n').toStdString();
+        if (c.kysytaan) {
+            ASSERT_EQ(viestit.size(), 1);
+            EXPECT_TRUE(viestit[0].startsWith(u"Toinen ikkuna tai ohjelma on tallentanut tiedostoon "_s)) << viestit[0].toStdString();
+        } else {
+            EXPECT_TRUE(viestit.isEmpty()) << viestit.join(u'\n').toStdString();
+        }
         viestit.clear();
     }
 }

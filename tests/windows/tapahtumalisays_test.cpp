@@ -3,6 +3,7 @@
 #include "canvases/paivakalentericanvas.h"
 #include "canvases/paivakalenterimalli.h"
 #include "canvases/siirratapahtumaikkuna.h"
+#include "canvases/tuntiruudukonkomennot.h"
 #include "common/appearance.h"
 #include "common/displaywatch.h"
 #include "common/fieldclick.h"
@@ -2067,5 +2068,82 @@ TEST_F(Tapahtumalisays, EachFieldOfAnEventIsWrittenOnlyOverWhatTheWindowRead)
                 EXPECT_TRUE(storeFile().contains(u"Kahvi ja pulla"_s)) << storeFile().toStdString();
             }
         }
+    }
+}
+
+// The hour grid deletes an event ("Poista tapahtuma") while the user's change of its text is held
+// in the fields. Storing the change asks first, naming the event, whether the user's event comes
+// back or the deletion stands; where nobody answers (a signal, the display gone) the user's event
+// is stored and a notice names it, kept to be told at the next start.
+TEST_F(Tapahtumalisays, AnEventTheHourGridDeletedUnderTheUsersChangeIsNamedBeforeItComesBack)
+{
+    using platform::dialogs::Button;
+    struct Case {
+        const char *name;
+        bool vastaamatta;
+        Button vastaus;
+        QStringList tallessa; // the stored events' times and texts
+    };
+    const Case cases[] = {
+        {"the user's event stored", false, Button::Action, {u"10:00 Palaveri OMA"_s, u"14:00 Kahvi"_s}},
+        {"the deletion kept", false, Button::Cancel, {u"14:00 Kahvi"_s}},
+        {"nobody answers", true, Button::Cancel, {u"10:00 Palaveri OMA"_s, u"14:00 Kahvi"_s}},
+    };
+    const QString palaveri = entry({u"10:00"_s, u"Palaveri"_s, u"0"_s, u"0"_s, u"0"_s, u"PT1H"_s, u"id-palaveri-1"_s, QString()});
+    const QString kahvi = entry({u"14:00"_s, u"Kahvi"_s, u"0"_s, u"0"_s, u"0"_s, u"PT1H"_s, u"id-kahvi-0001"_s, QString()});
+    const platform::Date paiva(2026, 12, 21);
+    const QString kertomatta = QDir(testing_support::home()).filePath(u"kertomatta"_s);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(app.tapahtumavarasto.korvaaKaikki(u"20261221"_s + P + P + palaveri + M + kahvi));
+        tapahtumalisays *w = open(u"21.12.2026"_s, 1);
+        ASSERT_NE(w, nullptr);
+        clickRow(w->LBtapahtumat, 0);
+        typeInto(lineEdit(w, u"tapahtumakentta"), u"Palaveri OMA"_s);
+        tuntiruudukonKomennot::Pyynnot pyynnot;
+        ASSERT_EQ(tuntiruudukonKomennot::poistaTapahtuma(app, pyynnot, paiva, 10, {{u"10:00–11:00 • Palaveri"_s}, {palaveri}}),
+            tuntiruudukonKomennot::Tulos::Tehty);
+        ASSERT_FALSE(app.tapahtumavarasto.paivanTietue(paiva).contains(u"Palaveri"_s));
+        EXPECT_EQ(lineEdit(w, u"tapahtumakentta")->text(), u"Palaveri OMA"_s);
+
+        QList<platform::dialogs::Message> viestit;
+        platform::dialogs::setHandler([&](const platform::dialogs::Message &m) {
+            viestit.append(m);
+            return c.vastaus;
+        });
+        if (c.vastaamatta) {
+            platform::dialogs::keepUnansweredIn(kertomatta);
+            platform::dialogs::setUnanswered();
+            {
+                const testing_support::DisplayWatch naytto;
+                w->storeUnanswered();
+                EXPECT_EQ(naytto.seen, QStringList());
+            }
+            EXPECT_TRUE(w->close());
+            platform::dialogs::setUnanswered(false);
+            platform::dialogs::keepUnansweredIn(QString());
+        } else {
+            QTest::mouseClick(pushButton(w, u"PushButton1"), Qt::LeftButton);
+            w->close();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_EQ(window(), nullptr);
+        ASSERT_EQ(viestit.size(), 1);
+        EXPECT_TRUE(viestit[0].explanation.contains(u"Tapahtuma ”10:00 Palaveri OMA”, koko tapahtuma: sinun arvosi muutettu, toisen poistettu"_s))
+            << viestit[0].explanation.toStdString();
+        if (c.vastaamatta) {
+            EXPECT_TRUE(viestit[0].cancelCaption.isEmpty()) << "a notice, not a question";
+            const std::optional<QString> kept = platform::textfile::read(kertomatta);
+            ASSERT_TRUE(kept.has_value());
+            EXPECT_TRUE(kept->contains(u"Palaveri OMA"_s));
+            QFile::remove(kertomatta);
+        }
+        ASSERT_TRUE(app.tapahtumavarasto.odotaTallennus());
+        QStringList tallessa;
+        for (const Rivi &r : lueTietue(app.tapahtumavarasto.paivanTietue(paiva)).rivit) {
+            tallessa << r[AikaSarake] + u' ' + r[TekstiSarake];
+        }
+        EXPECT_EQ(tallessa, c.tallessa);
+        platform::dialogs::setHandler({});
     }
 }

@@ -517,3 +517,53 @@ TEST(Tapahtumarivit, ALeadAfterTheStartIsShownWithoutItsSign)
     EXPECT_EQ(etukateenSoluksi({u"0"_s, true}), u"0"_s);
     EXPECT_EQ(etukateenSoluksi({QString(), true}), QString());
 }
+
+// An event the user changed and the other deleted is a conflict of the whole event, asked about as
+// a cell both changed is: the merge would bring it back as the user's. One the user left as it was
+// goes with the deletion, and an identifier the other holds twice is no deletion.
+TEST(Tapahtumarivit, AnEventTheOtherDeletedIsAskedAboutWhereTheUserChangedIt)
+{
+    const Rivi palaveri = row(u"10:00"_s, u"Palaveri"_s, u"id-palaveri-1"_s);
+    const Rivi kahvi = row(u"14:00"_s, u"Kahvi"_s, u"id-kahvi-0001"_s);
+    Rivi oma = palaveri;
+    oma[TekstiSarake] = u"Palaveri OMA"_s;
+    Rivi toisenMuutos = palaveri;
+    toisenMuutos[AikaSarake] = u"12:00"_s;
+    Rivi toisenKopio = palaveri;
+    toisenKopio[KuvausSarake] = u"kopio"_s;
+    struct Case {
+        const char *name;
+        QList<Rivi> omat;
+        QList<Rivi> nyt;
+        QList<RistiriitaSolu> odotettu;
+    };
+    const Case cases[] = {
+        {"changed here, deleted there", {oma, kahvi}, {kahvi}, {{u"id-palaveri-1"_s, RistiriitaSolu::poistettu}}},
+        {"left here, deleted there", {palaveri, kahvi}, {kahvi}, {}},
+        {"deleted here and there", {kahvi}, {kahvi}, {}},
+        {"changed here, another field there", {oma, kahvi}, {toisenMuutos, kahvi}, {}},
+        {"changed here, held twice there", {oma, kahvi}, {toisenMuutos, toisenKopio, kahvi}, {}},
+    };
+    const Paiva pohja {QString(), {palaveri, kahvi}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(tapahtumarivit::ristiriidat(pohja, {QString(), c.omat}, {QString(), c.nyt}), c.odotettu);
+    }
+
+    const Paiva omaPaiva {QString(), {oma, kahvi}};
+    const Paiva nyt {QString(), {kahvi}};
+    const RistiriitaSolu poisto {u"id-palaveri-1"_s, RistiriitaSolu::poistettu};
+    EXPECT_FALSE(yhdistyy(poisto.sarake));
+    const ::Ristiriita naytetty = naytettavaRistiriita(poisto, omaPaiva, nyt);
+    EXPECT_EQ(naytetty.tietue, u"Tapahtuma ”10:00 Palaveri OMA”"_s);
+    EXPECT_EQ(naytetty.kentta, u"koko tapahtuma"_s);
+    EXPECT_EQ(naytetty.oma, u"muutettu"_s);
+    EXPECT_EQ(naytetty.toisen, u"poistettu"_s);
+    // Stored as the user has it, the event comes back; the answer to keep the other's keeps it
+    // deleted.
+    EXPECT_EQ(yhdistaPaiva(pohja, omaPaiva, nyt).rivit, (QList<Rivi> {oma, kahvi}));
+    Paiva vastattu = omaPaiva;
+    otaToisen(vastattu, nyt, poisto);
+    EXPECT_EQ(tapahtumarivit::ristiriidat(pohja, vastattu, nyt), QList<RistiriitaSolu>());
+    EXPECT_EQ(yhdistaPaiva(pohja, vastattu, nyt).rivit, QList<Rivi> {kahvi});
+}
