@@ -1161,8 +1161,9 @@ void tapahtumalisays::storeUnanswered()
 {
     // Nobody can answer the warning, and the words typed into the event fields are kept: they go
     // into the row they were read from, or into a new row, as the window's own buttons put them.
+    // Fields emptied by an add or a clear stand for a new event, also while a row stays chosen.
     if (kenttiaMuutettuMuttaEiSiirretty) {
-        const int valittu = valittuRivi();
+        const int valittu = m_kentatRivilla ? valittuRivi() : -1;
         if (valittu >= 0 || !tapahtumakentta->text().isEmpty() || !tapahtumakuvauskentta->toPlainText().isEmpty()) {
             listalle(valittu);
             tapahtumaaOnMuutettu = true;
@@ -1259,10 +1260,12 @@ void tapahtumalisays::listaltaKentille()
         varikankaanVari = QString();
         Varikangas->update();
     }
+    m_kentatRivilla = true;
 }
 
 void tapahtumalisays::TyhjennaKentat()
 {
+    m_kentatRivilla = false;
     for (size_t i = 0; i < 2; ++i) {
         klotunnitkentta[i]->clear();
         klominuutitkentta[i]->clear();

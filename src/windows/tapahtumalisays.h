@@ -86,8 +86,8 @@ public:
     // False when the store did not write its file: the window keeps the day and its marks, and a
     // close asks before the change goes.
     bool paivitaTiedot();
-    // Where nobody can answer: the event still in the fields goes to the list (into the selected
-    // row, else as a new row when it has a text or a description), and the day is stored with its
+    // Where nobody can answer: the event still in the fields goes to the list (into the row they
+    // show, else as a new row when it has a text or a description), and the day is stored with its
     // message; the calendars are left as they are.
     void storeUnanswered() override;
     // Every open planner, week and day-events window re-reads the store.
@@ -167,6 +167,9 @@ public:
     bool muistufocus = false;
     // The window fills the event's description: its change is no edit.
     bool m_kentatTaytetaan = false;
+    // The event fields show the chosen row, as its choice filled them; emptied by an add or a
+    // clear they stand for a new event, even with the row still chosen.
+    bool m_kentatRivilla = false;
     // The lead in `muistukentta` is minutes after the start (a calendar file's alarm).
     bool m_alunJalkeen = false;
     QVariant varikankaanVari; // QColor, a colour text, or empty for none

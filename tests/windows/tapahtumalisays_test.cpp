@@ -2147,3 +2147,82 @@ TEST_F(Tapahtumalisays, AnEventTheHourGridDeletedUnderTheUsersChangeIsNamedBefor
         platform::dialogs::setHandler({});
     }
 }
+
+// After "Uusi tieto" (or "Tyhjennä") the emptied fields stand for a new event, also while a row
+// stays chosen: what the user types there is that new event at every ending. Where nobody answers
+// (a signal, the display gone) it is stored as a new row and the chosen row stays as it was,
+// where it took the typing in place of its own event; a close asks first, and going back keeps it.
+TEST_F(Tapahtumalisays, WhatIsTypedAfterAnAddIsANewEventAtEveryEnding)
+{
+    const QString tallessa = entry({u"10:00"_s, u"Tallessa"_s, u"0"_s, u"0"_s, u"0"_s, u"PT1H"_s, u"0f8fad5b-d9cb-469f-a165-70867728950e"_s, QString()});
+    struct Case {
+        const char *name;
+        std::function<void(tapahtumalisays *)> ennen; // what the user did before typing the event
+        QStringList rivit; // the stored events' times and texts
+    };
+    const Case cases[] = {
+        {"an add with no row chosen",
+            [](tapahtumalisays *w) {
+                typeInto(w->klotunnitkentta[0], u"9"_s);
+                typeInto(lineEdit(w, u"tapahtumakentta"), u"Ensimmäinen"_s);
+                QTest::mouseClick(pushButton(w, u"PushButton9"), Qt::LeftButton);
+            },
+            {u"09:00 Ensimmäinen"_s, u"10:00 Tallessa"_s, u"12:00 Toinen"_s}},
+        {"an add of the chosen row's copy",
+            [](tapahtumalisays *w) {
+                clickRow(w->LBtapahtumat, 0);
+                typeInto(w->klotunnitkentta[0], u"11"_s);
+                QTest::mouseClick(pushButton(w, u"PushButton9"), Qt::LeftButton);
+            },
+            {u"10:00 Tallessa"_s, u"11:00 Tallessa"_s, u"12:00 Toinen"_s}},
+        {"the fields cleared with a row chosen",
+            [](tapahtumalisays *w) {
+                clickRow(w->LBtapahtumat, 0);
+                QTest::mouseClick(pushButton(w, u"PushButton2"), Qt::LeftButton);
+            },
+            {u"10:00 Tallessa"_s, u"12:00 Toinen"_s}},
+    };
+    const platform::Date paiva(2026, 12, 16);
+    for (const Case &c : cases) {
+        for (const bool vastaamatta : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (vastaamatta ? ", nobody answers" : ", closed"));
+            ASSERT_TRUE(app.tapahtumavarasto.korvaaKaikki(u"20261216"_s + P + P + tallessa));
+            tapahtumalisays *w = open(u"16.12.2026"_s, 1);
+            ASSERT_NE(w, nullptr);
+            c.ennen(w);
+            typeInto(w->klotunnitkentta[0], u"12"_s);
+            typeInto(lineEdit(w, u"tapahtumakentta"), u"Toinen"_s);
+            ASSERT_TRUE(w->kenttiaMuutettuMuttaEiSiirretty);
+            if (vastaamatta) {
+                platform::dialogs::setUnanswered();
+                {
+                    const testing_support::DisplayWatch naytto;
+                    w->storeUnanswered();
+                    EXPECT_EQ(naytto.seen, QStringList());
+                }
+                EXPECT_TRUE(w->close());
+                platform::dialogs::setUnanswered(false);
+            } else {
+                EXPECT_FALSE(w->close());
+                varoitus *kysymys = varoitus::avoin();
+                ASSERT_NE(kysymys, nullptr);
+                QTest::mouseClick(kysymys->painike[0], Qt::LeftButton);
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                ASSERT_EQ(window(), w);
+                EXPECT_EQ(lineEdit(w, u"tapahtumakentta")->text(), u"Toinen"_s);
+                QTest::mouseClick(pushButton(w, u"PushButton9"), Qt::LeftButton);
+                EXPECT_TRUE(w->close());
+            }
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            ASSERT_EQ(window(), nullptr);
+            ASSERT_TRUE(app.tapahtumavarasto.odotaTallennus());
+            QStringList rivit;
+            for (const Rivi &r : lueTietue(app.tapahtumavarasto.paivanTietue(paiva)).rivit) {
+                rivit << r[AikaSarake] + u' ' + r[TekstiSarake];
+            }
+            EXPECT_EQ(rivit, c.rivit);
+            EXPECT_TRUE(storeFile().contains(u"0f8fad5b-d9cb-469f-a165-70867728950e"_s)) << "the row read keeps its identifier";
+            EXPECT_EQ(messages, QStringList());
+        }
+    }
+}
