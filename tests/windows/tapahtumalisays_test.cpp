@@ -13,6 +13,7 @@
 #include "common/tabroute.h"
 #include "common/testhome.h"
 #include "common/textarrivals.h"
+#include "common/unanswered.h"
 #include "common/wait.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
@@ -2035,14 +2036,7 @@ TEST_F(Tapahtumalisays, EachFieldOfAnEventIsWrittenOnlyOverWhatTheWindowRead)
             }
             answer = c.vastaus;
             if (vastaamatta) {
-                platform::dialogs::setUnanswered();
-                {
-                    const testing_support::DisplayWatch naytto;
-                    w->storeUnanswered();
-                    EXPECT_EQ(naytto.seen, QStringList());
-                }
-                EXPECT_TRUE(w->close());
-                platform::dialogs::setUnanswered(false);
+                testing_support::endUnanswered(w);
             } else {
                 if (c.kentta != Kentta::Viesti || !tamaMuuttaa) {
                     QTest::mouseClick(pushButton(w, u"PushButton1"), Qt::LeftButton);
@@ -2113,14 +2107,7 @@ TEST_F(Tapahtumalisays, AnEventTheHourGridDeletedUnderTheUsersChangeIsNamedBefor
         });
         if (c.vastaamatta) {
             platform::dialogs::keepUnansweredIn(kertomatta);
-            platform::dialogs::setUnanswered();
-            {
-                const testing_support::DisplayWatch naytto;
-                w->storeUnanswered();
-                EXPECT_EQ(naytto.seen, QStringList());
-            }
-            EXPECT_TRUE(w->close());
-            platform::dialogs::setUnanswered(false);
+            testing_support::endUnanswered(w);
             platform::dialogs::keepUnansweredIn(QString());
         } else {
             QTest::mouseClick(pushButton(w, u"PushButton1"), Qt::LeftButton);
@@ -2194,14 +2181,7 @@ TEST_F(Tapahtumalisays, WhatIsTypedAfterAnAddIsANewEventAtEveryEnding)
             typeInto(lineEdit(w, u"tapahtumakentta"), u"Toinen"_s);
             ASSERT_TRUE(w->kenttiaMuutettuMuttaEiSiirretty);
             if (vastaamatta) {
-                platform::dialogs::setUnanswered();
-                {
-                    const testing_support::DisplayWatch naytto;
-                    w->storeUnanswered();
-                    EXPECT_EQ(naytto.seen, QStringList());
-                }
-                EXPECT_TRUE(w->close());
-                platform::dialogs::setUnanswered(false);
+                testing_support::endUnanswered(w);
             } else {
                 EXPECT_FALSE(w->close());
                 varoitus *kysymys = varoitus::avoin();

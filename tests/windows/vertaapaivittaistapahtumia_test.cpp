@@ -1,11 +1,11 @@
 #include "windows/vertaapaivittaistapahtumia.h"
 
 #include "common/appearance.h"
-#include "common/displaywatch.h"
 #include "common/fifo.h"
 #include "common/printers.h"
 #include "common/testclock.h"
 #include "common/testhome.h"
+#include "common/unanswered.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
 #include "platform/painting.h"
@@ -1133,14 +1133,7 @@ TEST_F(Vertailuikkuna, WhereNobodyAnswersChangedCellsGoIntoTheStoreAsTheStoreSav
         kentta(w, 4)->setPlainText(u"Aamu\nyö"_s);
         viestit.clear();
         if (vastaamatta) {
-            platform::dialogs::setUnanswered();
-            {
-                const testing_support::DisplayWatch naytto;
-                w->storeUnanswered();
-                EXPECT_EQ(naytto.seen, QStringList());
-            }
-            EXPECT_TRUE(w->close());
-            platform::dialogs::setUnanswered(false);
+            testing_support::endUnanswered(w);
             EXPECT_TRUE(viestit.isEmpty());
             EXPECT_EQ(app.tapahtumavarasto.teksti(), tallennettu);
         } else {
