@@ -780,10 +780,7 @@ void ToDoWindow::resized()
 bool ToDoWindow::cancelClose()
 {
     // The close comes before the focus leaves the date or time field it is in.
-    if (kohdistettuKenttaTehtavaan()) {
-        paivitaValitunRivi();
-        asetaMuutettu();
-    }
+    kohdistettuKenttaRiviin();
     // A task typed into the fields and not yet added is asked about first.
     if (kirjoitettuUusi()) {
         const tallentamatonTeksti::Vastaus vastaus = tallentamatonTeksti::tallennetaanko(this,
@@ -980,15 +977,25 @@ tehtavalista::Tallennus ToDoWindow::kirjoitaYhdistaen()
     QList<ToDoItem> yhdistetty = mItems;
     const tehtavalista::Tallennus tallennus = tehtavalista::kirjoitaYhdistaen(mToDoFile, yhdistetty, m_pohja);
     if (yhdistetty != mItems || toisenArvot) {
-        const QTreeWidgetItem *valittu = valittuRivi();
-        const QString valitunId = valittu ? valittu->text(0) : QString();
+        // A selected row is the fields' task's, and is chosen again.
+        const bool valittu = valittuRivi() != nullptr;
+        const qsizetype i = kenttienTehtava();
+        const std::optional<ToDoItem> kentissa = i >= 0 ? std::optional(mItems.at(i)) : std::nullopt;
         mItems = std::move(yhdistetty);
         tyhjennaJaTayta();
-        if (!valitunId.isEmpty()) {
-            const QList<QTreeWidgetItem *> osumat = TehtavaLista->findItems(valitunId, Qt::MatchExactly, 0);
-            if (!osumat.isEmpty()) {
+        if (kentissa) {
+            // The fields keep standing for their task, also one added under an id that another
+            // window took meanwhile.
+            const QString id = QString::number(tehtavalista::yhdistetynTunnus(m_pohja, *kentissa, mItems));
+            tehtavakentta[Id]->setText(id);
+            const QList<QTreeWidgetItem *> osumat = TehtavaLista->findItems(id, Qt::MatchExactly, 0);
+            if (valittu && !osumat.isEmpty()) {
                 TehtavaLista->setCurrentItem(osumat.first());
             }
+        } else if (kenttienTehtava() >= 0) {
+            // The fields of a deleted task, whose id another window gave a task of its own: they
+            // stand for none.
+            naytaValittu();
         }
     }
     if (tallennus.onnistui) {
@@ -1005,6 +1012,8 @@ void ToDoWindow::viePaivittaistapahtumiinTehtavalistalta()
 
 bool ToDoWindow::ArkistoTallenna()
 {
+    // The save comes before the focus leaves the date or time field it is in.
+    kohdistettuKenttaRiviin();
     tallennaTiedosto();
     return true;
 }
@@ -1026,6 +1035,7 @@ bool ToDoWindow::ArkistoPalaaTallennettuun()
 // The menu bar has no item for it; the command still writes the current file.
 bool ToDoWindow::FileSave()
 {
+    kohdistettuKenttaRiviin();
     if (mToDoFile.isEmpty()) {
         mToDoFile = tehtavalista::tallennusPolku();
     }
@@ -1378,6 +1388,28 @@ qsizetype ToDoWindow::rivinTehtava(const QTreeWidgetItem *rivi) const
     return tehtavalista::mikaTehtava(mItems, static_cast<qint64>(std::trunc(platform::numericValue(rivi->text(0)))));
 }
 
+qsizetype ToDoWindow::kenttienTehtava() const
+{
+    const QString id = tehtavakentta[Id]->text();
+    if (id.isEmpty()) {
+        return -1;
+    }
+    return tehtavalista::mikaTehtava(mItems, static_cast<qint64>(std::trunc(platform::numericValue(id))));
+}
+
+QTreeWidgetItem *ToDoWindow::kenttienRivi() const
+{
+    const QString id = tehtavakentta[Id]->text();
+    if (id.isEmpty()) {
+        return nullptr;
+    }
+    if (QTreeWidgetItem *valittu = valittuRivi(); valittu && valittu->text(0) == id) {
+        return valittu;
+    }
+    const QList<QTreeWidgetItem *> osumat = TehtavaLista->findItems(id, Qt::MatchExactly, 0);
+    return osumat.isEmpty() ? nullptr : osumat.first();
+}
+
 // Editing ---------------------------------------------------------------------------------------
 
 void ToDoWindow::naytaValittu()
@@ -1404,8 +1436,7 @@ void ToDoWindow::naytaValittu()
     // The field and the time fields show the row's deadline as the table has it, DD.MM.YYYY and
     // two-digit hours and minutes.
     tehtavakentta[Deadline]->setText(tehtavasaannot::palautaPaivaysTaiAika(solut[5], 1));
-    klokentta[0]->setText(tehtavasaannot::palautaPaivaysTaiAika(solut[5], 2));
-    klokentta[1]->setText(tehtavasaannot::palautaPaivaysTaiAika(solut[5], 3));
+    naytaDeadlinenAika(solut[5]);
     if (deadline) {
         naytaKalenterissa(*t.deadline);
     } else {
@@ -1418,6 +1449,12 @@ void ToDoWindow::naytaValittu()
     // The shown task's fields can be added again as a new task.
     asetaLisays(!t.Nimi.isEmpty());
     m_naytetaan = false;
+}
+
+void ToDoWindow::naytaDeadlinenAika(const QString &sql)
+{
+    klokentta[0]->setText(tehtavasaannot::palautaPaivaysTaiAika(sql, 2));
+    klokentta[1]->setText(tehtavasaannot::palautaPaivaysTaiAika(sql, 3));
 }
 
 void ToDoWindow::tyhjennaKentat()
@@ -1458,8 +1495,8 @@ void ToDoWindow::kenttaMuuttui(int kentta)
     if (kentta == Nimi) {
         asetaLisays(!tehtavakentta[Nimi]->text().isEmpty());
     }
-    const qsizetype i = rivinTehtava(valittuRivi());
-    if (i < 0 || tehtavakentta[Id]->text().isEmpty()) {
+    const qsizetype i = kenttienTehtava();
+    if (i < 0) {
         return;
     }
     ToDoItem &t = mItems[i];
@@ -1487,22 +1524,27 @@ void ToDoWindow::kenttaMuuttui(int kentta)
     default:
         return;
     }
-    paivitaValitunRivi();
+    paivitaKenttienRivi();
     asetaMuutettu();
 }
 
 void ToDoWindow::paivaKenttaJatetty(int kentta)
 {
-    if (paivaTehtavaan(kentta)) {
-        paivitaValitunRivi();
-        asetaMuutettu();
+    if (!paivaTehtavaan(kentta)) {
+        return;
     }
+    // The time fields show the time the deadline took, so that leaving them keeps it.
+    if (const ToDoItem &t = mItems.at(kenttienTehtava()); kentta == Deadline && tehtavalista::asetettu(t.deadline)) {
+        naytaDeadlinenAika(t.deadline->sqlDateTime());
+    }
+    paivitaKenttienRivi();
+    asetaMuutettu();
 }
 
 bool ToDoWindow::paivaTehtavaan(int kentta)
 {
-    const qsizetype i = rivinTehtava(valittuRivi());
-    if (m_naytetaan || i < 0 || tehtavakentta[Id]->text().isEmpty()) {
+    const qsizetype i = kenttienTehtava();
+    if (m_naytetaan || i < 0) {
         return false;
     }
     const QString teksti = tehtavakentta[std::size_t(kentta)]->text();
@@ -1521,12 +1563,12 @@ bool ToDoWindow::paivaTehtavaan(int kentta)
 
 void ToDoWindow::CheckBoxIlmoitusviesti_Action()
 {
-    const qsizetype i = rivinTehtava(valittuRivi());
+    const qsizetype i = kenttienTehtava();
     if (m_naytetaan || i < 0) {
         return;
     }
     mItems[i].ilmoitusviesti = CheckBoxIlmoitusviesti->isChecked() ? 1 : 0;
-    paivitaValitunRivi();
+    paivitaKenttienRivi();
     asetaMuutettu();
 }
 
@@ -1589,7 +1631,7 @@ void ToDoWindow::aikaJatetty(int kentta)
         return;
     }
     if (*deadlineen) {
-        paivitaValitunRivi();
+        paivitaKenttienRivi();
     }
     asetaMuutettu();
 }
@@ -1598,8 +1640,8 @@ std::optional<bool> ToDoWindow::aikaTehtavaan(int kentta)
 {
     QLineEdit *aika = klokentta[std::size_t(kentta)];
     aika->setText(tehtavasaannot::muotoiltuAika(kentta, aika->text()));
-    const qsizetype i = rivinTehtava(valittuRivi());
-    if (i < 0 || tehtavakentta[Id]->text().isEmpty()) {
+    const qsizetype i = kenttienTehtava();
+    if (i < 0) {
         return std::nullopt;
     }
     // The time goes into the deadline that stands; without one it waits in the field for a date.
@@ -1634,9 +1676,24 @@ bool ToDoWindow::kohdistettuKenttaTehtavaan()
     return false;
 }
 
-void ToDoWindow::paivitaValitunRivi()
+void ToDoWindow::kohdistettuKenttaRiviin()
 {
-    QTreeWidgetItem *rivi = valittuRivi();
+    const QWidget *kohdistettu = focusWidget();
+    for (int i = 0; i < 2; ++i) {
+        if (kohdistettu == klokentta[std::size_t(i)]) {
+            aikaJatetty(i);
+        }
+    }
+    for (const int kentta : {int(Deadline), int(Paivittain)}) {
+        if (kohdistettu == tehtavakentta[std::size_t(kentta)]) {
+            paivaKenttaJatetty(kentta);
+        }
+    }
+}
+
+void ToDoWindow::paivitaKenttienRivi()
+{
+    QTreeWidgetItem *rivi = kenttienRivi();
     const qsizetype i = rivinTehtava(rivi);
     if (i < 0) {
         return;
@@ -1662,10 +1719,7 @@ void ToDoWindow::valmisMuuttui(QTreeWidgetItem *rivi, int sarake)
     }
     // A tick that leaves the focus where it was (an assistive tool's toggle) finds a date or time
     // still in its field: it goes to the shown task before the fields show another or empty.
-    if (kohdistettuKenttaTehtavaan()) {
-        paivitaValitunRivi();
-        asetaMuutettu();
-    }
+    kohdistettuKenttaRiviin();
     // The click selects its row, whose fields then show the task.
     if (valittuRivi() != rivi) {
         TehtavaLista->setCurrentItem(rivi);
@@ -1728,6 +1782,16 @@ qint64 ToDoWindow::TallennaUusiTietue()
 void ToDoWindow::lisaa()
 {
     tehtavakentta[Id]->setText(QString::number(TallennaUusiTietue()));
+    // From here on the fields stand for the new task: the row they showed is chosen no more, and
+    // the time fields show the deadline's time, which leaving them keeps.
+    if (valittuRivi()) {
+        const QSignalBlocker esto(TehtavaLista);
+        TehtavaLista->clearSelection();
+        BtnRemoveItem->setEnabled(false);
+    }
+    if (const ToDoItem &uusi = mItems.constLast(); tehtavalista::asetettu(uusi.deadline)) {
+        naytaDeadlinenAika(uusi.deadline->sqlDateTime());
+    }
 }
 
 void ToDoWindow::poista()
@@ -1835,7 +1899,7 @@ void ToDoWindow::Canvas1_DateChoosen(const platform::Date &paiva)
     if (kentta < 0) {
         return;
     }
-    // A picked day is a date: it reaches the selected task at once, so that a save finds it.
+    // A picked day is a date: it reaches the fields' task at once, so that a save finds it.
     tehtavakentta[std::size_t(kentta)]->setText(viikkokalenteri::g_pitkaVuosiShortDate(paiva));
     paivaKenttaJatetty(kentta);
 }

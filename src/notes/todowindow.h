@@ -36,9 +36,11 @@ class Date;
 // the fields of the selected task below it, and the file in the preferences folder behind it.
 //
 // The tasks live in mItems, the table only shows them: each row's key is its task's id in cell 0,
-// through which every handler finds the task again (tehtavalista::mikaTehtava). The rules on rows,
-// filters and colours are tehtavasaannot's. A row's urgency colour is set on the row itself, so it
-// moves with the row through sorts, additions and removals.
+// through which every handler finds the task again (tehtavalista::mikaTehtava). The fields below
+// stand for the task whose id the hidden id field holds, the selected row's or the one "+" just
+// stored, and every edit goes into it. The rules on rows, filters and colours are
+// tehtavasaannot's. A row's urgency colour is set on the row itself, so it moves with the row
+// through sorts, additions and removals.
 //
 // A save writes the user's changes into the file as it is then (tehtavalista::yhdistaMuutokset):
 // what another window wrote into it since the list read it stays, and the table shows it.
@@ -107,13 +109,15 @@ private:
     bool tallennaSuljettaessa();
     // Writes the list as tallennaTiedosto does, leaving a failure to the caller to tell.
     bool kirjoitaTiedostoon();
-    // A date or time field's text into the selected task, as leaving the field takes it: true when
+    // A date or time field's text into the fields' task, as leaving the field takes it: true when
     // there was a task to take it (for a time, whether it went into a deadline; none for no task).
     bool paivaTehtavaan(int kentta);
     std::optional<bool> aikaTehtavaan(int kentta);
     // The same for the date or time field that has the focus: a close comes before the focus
     // leaves it. True when a task took it.
     bool kohdistettuKenttaTehtavaan();
+    // The same as leaving the field takes it, the row and the changed mark with it.
+    void kohdistettuKenttaRiviin();
     // The task the fields hold, as a new one with the next free id.
     [[nodiscard]] ToDoItem kentistaUusi() const;
     // The to-do file to read (tehtavalista::luettavaPolku), telling a damaged file that taking
@@ -166,15 +170,23 @@ private:
     void kirjoitaRivi(QTreeWidgetItem *rivi, const ToDoItem &tehtava);
     [[nodiscard]] QTreeWidgetItem *valittuRivi() const;
     [[nodiscard]] qsizetype rivinTehtava(const QTreeWidgetItem *rivi) const;
+    // The task the fields stand for: the one whose id the hidden id field holds, that of the
+    // selected row or of the task "+" stored; -1 for none. Every edit goes into it.
+    [[nodiscard]] qsizetype kenttienTehtava() const;
+    // Its row, where the table shows one.
+    [[nodiscard]] QTreeWidgetItem *kenttienRivi() const;
+    // The time fields show the deadline's hour and minute, as the table has them.
+    void naytaDeadlinenAika(const QString &sql);
     void naytaValittu();
     void tyhjennaKentat();
     void kenttaMuuttui(int kentta);
-    // A date field was left (or given a picked day): its text becomes the selected task's date,
-    // an empty one none; a text that is no date leaves the date as it is.
+    // A date field was left (or given a picked day): its text becomes the fields' task's date,
+    // an empty one none; a text that is no date leaves the date as it is. The time fields show the
+    // time a deadline took.
     void paivaKenttaJatetty(int kentta);
     // No row selected and the fields empty, also when no row was selected.
     void tyhjennaValinta();
-    // The box sets the selected task's reminder, with a daily-events date or without.
+    // The box sets the fields' task's reminder, with a daily-events date or without.
     void CheckBoxIlmoitusviesti_Action();
     // Selects the address around the 1-based position of the text area's text, when there is one.
     void teeURLvalinta(qsizetype paikka, QTextEdit *kentta);
@@ -182,7 +194,8 @@ private:
     void taydennaURL(const QString &osoite);
     void aikaMuuttui(int kentta);
     void aikaJatetty(int kentta);
-    void paivitaValitunRivi();
+    // The row of the task the fields stand for, written anew.
+    void paivitaKenttienRivi();
     void valmisMuuttui(QTreeWidgetItem *rivi, int sarake);
     void otsikkoaNapautettu(int sarake);
     void lisaa();

@@ -303,13 +303,20 @@ Luettava otaAiempiKayttoon()
     return {.vahingoittunutKopio = tallennus.onnistui ? tallennus.vahingoittunutKopio : QString()};
 }
 
+namespace
+{
+
+ToDoItem ilmanTunnusta(ToDoItem t)
+{
+    t.idnumero = 0;
+    return t;
+}
+
+} // namespace
+
 QList<ToDoItem> yhdistaKopiot(const QList<ToDoItem> &uudempi, const QList<ToDoItem> &vanhempi)
 {
     QList<ToDoItem> tulos = uudempi;
-    const auto ilmanTunnusta = [](ToDoItem t) {
-        t.idnumero = 0;
-        return t;
-    };
     VapaatTunnukset vapaat(uudempi);
     for (const ToDoItem &t : vanhempi) {
         const bool jo = std::ranges::any_of(uudempi, [&](const ToDoItem &u) {
@@ -557,6 +564,19 @@ QList<ToDoItem> yhdistaMuutokset(const QList<ToDoItem> &pohja, const QList<ToDoI
     }
     annaToistuvilleUudetTunnukset(tulos);
     return tulos;
+}
+
+qint64 yhdistetynTunnus(const QList<ToDoItem> &pohja, const ToDoItem &oma, const QList<ToDoItem> &yhdistetty)
+{
+    // Only a task the user added can find its id taken, and the merge leaves its fields as they are.
+    if (mikaTehtava(pohja, oma.idnumero) >= 0) {
+        return oma.idnumero;
+    }
+    if (const qsizetype i = mikaTehtava(yhdistetty, oma.idnumero); i >= 0 && yhdistetty.at(i) == oma) {
+        return oma.idnumero;
+    }
+    const auto loydetty = std::ranges::find(yhdistetty, ilmanTunnusta(oma), ilmanTunnusta);
+    return loydetty == yhdistetty.cend() ? oma.idnumero : loydetty->idnumero;
 }
 
 QList<Ristiriita> ristiriidat(const QList<ToDoItem> &pohja, const QList<ToDoItem> &oma, const QList<ToDoItem> &nyt)

@@ -130,6 +130,11 @@ void annaToistuvilleUudetTunnukset(QList<ToDoItem> &tehtavat);
 // task gets the next free id.
 [[nodiscard]] QList<ToDoItem> yhdistaMuutokset(const QList<ToDoItem> &pohja, const QList<ToDoItem> &oma, const QList<ToDoItem> &nyt);
 
+// The id the user's task `oma` bears in `yhdistetty`, what yhdistaMuutokset made of the user's
+// list with `pohja`: its own, unless the user added it under an id another took meanwhile and it
+// got a free one.
+[[nodiscard]] qint64 yhdistetynTunnus(const QList<ToDoItem> &pohja, const ToDoItem &oma, const QList<ToDoItem> &yhdistetty);
+
 // The fields of a task that a user changes.
 enum class TehtavanKentta { Nimi, Sisalto, Valmis, Deadline, Kategoria, Asiakas, Paivittaistapahtumiin, Ilmoitusviesti };
 // A field of a task, known by its id, that the user and another window or program both changed

@@ -10,6 +10,7 @@
 #include "common/tekstiensovitus.h"
 #include "common/testclock.h"
 #include "common/textarrivals.h"
+#include "common/wait.h"
 #include "common/testhome.h"
 #include "notes/calendar.h"
 #include "platform/dialogs.h"
@@ -156,6 +157,17 @@ struct Tehtavaikkuna : ::testing::Test {
         EXPECT_EQ(ikkuna->tehtavat().at(0).deadline, deadline);
         ASSERT_TRUE(ikkuna->tehtavat().at(0).paivittaistapahtumiin);
         EXPECT_EQ(ikkuna->tehtavat().at(0).paivittaistapahtumiin->shortDate(), paivays);
+    }
+    // Another to-do window adds a task of the name and saves; the first window is `ikkuna` again.
+    void toinenIkkunaLisaa(const QString &nimi)
+    {
+        ToDoWindow *ensimmainen = ikkuna;
+        avaa();
+        kirjoitaKenttaan(u"tehtavakentta1"_s, nimi);
+        ohjain<QToolButton>(u"BtnAddItem"_s)->click();
+        EXPECT_TRUE(ikkuna->tallennaTiedosto());
+        delete ikkuna.data();
+        ikkuna = ensimmainen;
     }
     // Task A renamed B in the window, and a folder in the file's place, which the file cannot
     // replace: the window holds a change it cannot write. Gives the file's path.
@@ -3090,4 +3102,205 @@ TEST_F(Tehtavaikkuna, EachFieldOfATaskIsWrittenOnlyOverWhatTheWindowRead)
             delete tama;
         }
     }
+}
+
+// After "+" the fields stand for the task it stored: the customer, category, description,
+// deadline with its time, daily-events day and reminder typed then go into that task and its row,
+// and into the file at every ending, with the focus back in the name field or still in a date
+// field.
+TEST_F(Tehtavaikkuna, TheFieldsTypedAfterAddGoIntoTheNewTaskAtEveryEnding)
+{
+    kello.set(QDateTime(QDate(2027, 1, 14), QTime(10, 5, 15)));
+    enum class Loppu { CtrlW, CtrlS, Sulkeminen, Vastaamatta };
+    struct Tapaus {
+        const char *nimi;
+        Loppu loppu;
+        bool paivassa; // the focus still in the daily-events date field
+    };
+    const Tapaus tapaukset[] = {
+        {"Ctrl+W", Loppu::CtrlW, false},
+        {"Ctrl+W from a date field", Loppu::CtrlW, true},
+        {"Ctrl+S", Loppu::CtrlS, false},
+        {"Ctrl+S from a date field", Loppu::CtrlS, true},
+        {"the close button", Loppu::Sulkeminen, false},
+        {"nobody answers (a signal, the display gone)", Loppu::Vastaamatta, true},
+    };
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        kirjoita({tehtava(u"A"_s, 0)});
+        avaa();
+        ikkuna->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(ikkuna));
+        kirjoitaKenttaan(u"tehtavakentta1"_s, u"Laskut"_s);
+        ohjain<QToolButton>(u"BtnAddItem"_s)->click();
+        kirjoitaKenttaan(u"tehtavakentta2"_s, u"Asiakas Oy"_s);
+        kirjoitaKenttaan(u"tehtavakentta3"_s, u"Talous"_s);
+        kirjoitaKenttaan(u"tehtavakentta5"_s, u"20.1.2027"_s);
+        kirjoitaKenttaan(u"klokentta0"_s, u"14"_s);
+        kirjoitaKenttaan(u"klokentta1"_s, u"30"_s);
+        auto *kuvaus = ohjain<QTextEdit>(u"tehtavakentta7"_s);
+        kuvaus->setFocus();
+        QTest::keyClicks(kuvaus, u"muista kuitti"_s);
+        ohjain<QCheckBox>(u"CheckBoxIlmoitusviesti"_s)->click();
+        kirjoitaKenttaan(u"tehtavakentta8"_s, u"19.1.2027"_s);
+        QWidget *kohdistettu = ohjain<QLineEdit>(t.paivassa ? u"tehtavakentta8"_s : u"tehtavakentta1"_s);
+        kohdistettu->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), kohdistettu);
+        if (!t.paivassa) {
+            QTreeWidgetItem *uusi = rivi(u"Laskut"_s);
+            ASSERT_NE(uusi, nullptr);
+            EXPECT_EQ(uusi->text(2), u"Asiakas Oy"_s);
+            EXPECT_EQ(uusi->text(3), u"Talous"_s);
+            EXPECT_EQ(uusi->text(5), u"2027-01-20 14:30:15"_s);
+            EXPECT_EQ(uusi->text(7), u"muista kuitti"_s);
+            EXPECT_EQ(uusi->text(14), u"19.01.2027"_s);
+        }
+        switch (t.loppu) {
+        case Loppu::CtrlW:
+            QTest::keyClick(kohdistettu, Qt::Key_W, Qt::ControlModifier);
+            EXPECT_TRUE(testing_support::waitFor([this] {
+                return ikkuna.isNull();
+            }));
+            break;
+        case Loppu::CtrlS:
+            QTest::keyClick(kohdistettu, Qt::Key_S, Qt::ControlModifier);
+            EXPECT_FALSE(ikkuna->isWindowModified());
+            break;
+        case Loppu::Sulkeminen:
+            EXPECT_TRUE(ikkuna->close());
+            break;
+        case Loppu::Vastaamatta:
+            ikkuna->storeUnanswered();
+            break;
+        }
+        EXPECT_EQ(viestit, QStringList()) << "nothing asked";
+        const tehtavalista::Luku luku = tehtavalista::lueTiedosto(tehtavalista::tallennusPolku());
+        ASSERT_TRUE(luku.onnistui());
+        ASSERT_EQ(luku.tehtavat.size(), 2);
+        const ToDoItem &tallessa = luku.tehtavat.at(1);
+        EXPECT_EQ(tallessa.Nimi, u"Laskut"_s);
+        EXPECT_EQ(tallessa.asiakas, u"Asiakas Oy"_s);
+        EXPECT_EQ(tallessa.kategoria, u"Talous"_s);
+        EXPECT_EQ(tallessa.Sisalto, u"muista kuitti"_s);
+        EXPECT_EQ(tallessa.deadline, Date(2027, 1, 20, 14, 30, 15));
+        ASSERT_TRUE(tallessa.paivittaistapahtumiin);
+        EXPECT_EQ(tallessa.paivittaistapahtumiin->shortDate(), u"19.1.2027"_s);
+        EXPECT_EQ(tallessa.ilmoitusviesti, 1);
+        delete ikkuna.data();
+    }
+}
+
+// The time fields show the time a new deadline took, so that leaving them keeps it: a task due
+// on a day typed with empty time fields at 10:05, before "+" or after it, or for a stored task
+// without a deadline, is due at 10:05 after the hour and minute fields are tabbed through and
+// the list saved, not at 00:05. Without a deadline a time typed waits in its fields for a date.
+TEST_F(Tehtavaikkuna, TheTimeFieldsShowANewDeadlinesTimeSoLeavingThemKeepsIt)
+{
+    kello.set(QDateTime(QDate(2027, 1, 14), QTime(10, 5, 15)));
+    enum class Reitti { EnnenLisaysta, LisayksenJalkeen, Tallennettu };
+    for (const Reitti reitti : {Reitti::EnnenLisaysta, Reitti::LisayksenJalkeen, Reitti::Tallennettu}) {
+        SCOPED_TRACE(reitti == Reitti::EnnenLisaysta ? "typed before +" : reitti == Reitti::LisayksenJalkeen ? "typed after +" : "a stored task's");
+        kirjoita({tehtava(u"A"_s, 0)});
+        avaa();
+        if (reitti == Reitti::Tallennettu) {
+            valitse(u"A"_s);
+        } else {
+            kirjoitaKenttaan(u"tehtavakentta1"_s, u"Laskut"_s);
+        }
+        if (reitti != Reitti::LisayksenJalkeen) {
+            kirjoitaKenttaan(u"tehtavakentta5"_s, u"20.1.2027"_s);
+        }
+        if (reitti != Reitti::Tallennettu) {
+            ohjain<QToolButton>(u"BtnAddItem"_s)->click();
+        }
+        if (reitti != Reitti::EnnenLisaysta) {
+            kirjoitaKenttaan(u"tehtavakentta5"_s, u"20.1.2027"_s);
+        }
+        ohjain<QLineEdit>(u"klokentta0"_s)->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(ohjain<QLineEdit>(u"klokentta0"_s)->text(), u"10"_s);
+        EXPECT_EQ(ohjain<QLineEdit>(u"klokentta1"_s)->text(), u"05"_s);
+        ohjain<QLineEdit>(u"klokentta1"_s)->setFocus(Qt::TabFocusReason);
+        ohjain<QLineEdit>(u"tehtavakentta8"_s)->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(ikkuna->tallennaTiedosto());
+        const tehtavalista::Luku luku = tehtavalista::lueTiedosto(tehtavalista::tallennusPolku());
+        ASSERT_TRUE(luku.onnistui());
+        EXPECT_EQ(luku.tehtavat.constLast().deadline, Date(2027, 1, 20, 10, 5, 15));
+        delete ikkuna.data();
+    }
+
+    avaa();
+    kirjoitaKenttaan(u"tehtavakentta1"_s, u"Soita"_s);
+    kirjoitaKenttaan(u"klokentta0"_s, u"9"_s);
+    ohjain<QToolButton>(u"BtnAddItem"_s)->click();
+    EXPECT_EQ(ohjain<QLineEdit>(u"klokentta0"_s)->text(), u"9"_s);
+    kirjoitaKenttaan(u"tehtavakentta5"_s, u"21.1.2027"_s);
+    ohjain<QLineEdit>(u"tehtavakentta1"_s)->setFocus();
+    EXPECT_EQ(ikkuna->tehtavat().constLast().deadline, Date(2027, 1, 21, 9, 0, 15));
+    EXPECT_EQ(ohjain<QLineEdit>(u"klokentta0"_s)->text(), u"09"_s);
+    EXPECT_EQ(ohjain<QLineEdit>(u"klokentta1"_s)->text(), u"00"_s);
+}
+
+// "+" on a selected task's fields adds them as a new task, and the edits after it go into that one:
+// the task they came from stays as it was, and no row claims the fields.
+TEST_F(Tehtavaikkuna, EditsAfterAddingASelectedTasksFieldsLeaveThatTaskAlone)
+{
+    kirjoita({tehtava(u"A"_s, 0)});
+    avaa();
+    valitse(u"A"_s);
+    ohjain<QToolButton>(u"BtnAddItem"_s)->click();
+    EXPECT_TRUE(taulukko()->selectedItems().isEmpty());
+    EXPECT_FALSE(ohjain<QToolButton>(u"BtnRemoveItem"_s)->isEnabled()) << "\"-\" would delete A";
+    kirjoitaKenttaan(u"tehtavakentta1"_s, u"Kopio"_s);
+    auto *kuvaus = ohjain<QTextEdit>(u"tehtavakentta7"_s);
+    kuvaus->setFocus();
+    QTest::keyClicks(kuvaus, u"toinen"_s);
+    ohjain<QLineEdit>(u"tehtavakentta1"_s)->setFocus();
+    ASSERT_EQ(ikkuna->tehtavat().size(), 2);
+    EXPECT_EQ(ikkuna->tehtavat().at(0), tehtava(u"A"_s, 0));
+    EXPECT_EQ(ikkuna->tehtavat().at(1).Nimi, u"Kopio"_s);
+    EXPECT_EQ(ikkuna->tehtavat().at(1).Sisalto, u"toinen"_s);
+    EXPECT_EQ(nimet(), (QStringList {u"A"_s, u"Kopio"_s}));
+}
+
+// A task added in two windows under one id: the save of the window that saves second gives its
+// task the next free id, and its fields follow: what is typed then goes into its own task, not
+// into the other window's.
+TEST_F(Tehtavaikkuna, TheFieldsFollowANewTaskThatASaveGaveAnotherId)
+{
+    kirjoita({tehtava(u"A"_s, 0)});
+    avaa();
+    toinenIkkunaLisaa(u"Toisesta"_s);
+    kirjoitaKenttaan(u"tehtavakentta1"_s, u"Ensimmaisesta"_s);
+    ohjain<QToolButton>(u"BtnAddItem"_s)->click();
+    ASSERT_TRUE(ikkuna->tallennaTiedosto());
+    auto *kuvaus = ohjain<QTextEdit>(u"tehtavakentta7"_s);
+    kuvaus->setFocus();
+    QTest::keyClicks(kuvaus, u"oma"_s);
+    ASSERT_TRUE(ikkuna->tallennaTiedosto());
+
+    QStringList tallennetut;
+    for (const ToDoItem &t : tehtavalista::lueTiedosto(tehtavalista::tallennusPolku()).tehtavat) {
+        tallennetut << t.Nimi + u':' + QString::number(t.idnumero) + u':' + t.Sisalto;
+    }
+    EXPECT_EQ(tallennetut, (QStringList {u"A:0:"_s, u"Toisesta:1:"_s, u"Ensimmaisesta:2:oma"_s}));
+    EXPECT_EQ(rivi(u"Ensimmaisesta"_s)->text(7), u"oma"_s);
+}
+
+// The fields "-" leaves with the task it deleted stand for no task, also once a save brings in a
+// task another window added under the deleted one's id: what is typed then is no edit of that task.
+TEST_F(Tehtavaikkuna, TheFieldsOfADeletedTaskNeverStandForAnotherWindowsTaskOfItsId)
+{
+    kirjoita({tehtava(u"A"_s, 0), tehtava(u"B"_s, 1)});
+    avaa();
+    valitse(u"B"_s);
+    ohjain<QToolButton>(u"BtnRemoveItem"_s)->click();
+    ASSERT_TRUE(ikkuna->tallennaTiedosto());
+    ASSERT_EQ(ohjain<QLineEdit>(u"tehtavakentta0"_s)->text(), u"1"_s) << "the fields keep the deleted task";
+    toinenIkkunaLisaa(u"Toisesta"_s);
+    ASSERT_TRUE(ikkuna->tallennaTiedosto());
+    ASSERT_EQ(nimet(), (QStringList {u"A"_s, u"Toisesta"_s}));
+    kirjoitaKenttaan(u"tehtavakentta1"_s, u"Oma"_s);
+    ASSERT_EQ(ikkuna->tehtavat().size(), 2);
+    EXPECT_EQ(ikkuna->tehtavat().at(1).Nimi, u"Toisesta"_s);
+    EXPECT_EQ(rivi(u"Toisesta"_s)->text(0), u"1"_s);
 }

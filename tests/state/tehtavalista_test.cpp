@@ -623,6 +623,41 @@ TEST(ToDoList, AWindowsChangesMergeWithTheFileAsItIsNow)
     }
 }
 
+// The user's task is found in the merged list under the id the merge left it: a stored task
+// keeps its id whatever the other changed in it, and so does an added one whose id nobody else
+// took; an added one whose id another took is found under the free id it was given.
+TEST(ToDoList, TheUsersTaskIsFoundUnderTheIdTheMergeLeftIt)
+{
+    const QList<ToDoItem> pohja {nimetty(u"A"_s, 0)};
+    struct Case {
+        const char *name;
+        ToDoItem oma;
+        QList<ToDoItem> omat;
+        QList<ToDoItem> nyt;
+        qint64 odotettu;
+        QString loytyy; // the name of the merged task under that id
+    };
+    const Case cases[] = {
+        {"a stored task the other renamed", nimetty(u"A"_s, 0), {nimetty(u"A"_s, 0)}, {nimetty(u"Muualta"_s, 0)}, 0, u"Muualta"_s},
+        {"an added task under a free id", nimetty(u"Oma"_s, 1), {nimetty(u"A"_s, 0), nimetty(u"Oma"_s, 1)}, {nimetty(u"A"_s, 0)}, 1, u"Oma"_s},
+        {"an added task under an id the other took",
+            nimetty(u"Oma"_s, 1),
+            {nimetty(u"A"_s, 0), nimetty(u"Oma"_s, 1)},
+            {nimetty(u"A"_s, 0), nimetty(u"Muualta"_s, 1)},
+            2,
+            u"Oma"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QList<ToDoItem> yhdistetty = tehtavalista::yhdistaMuutokset(pohja, c.omat, c.nyt);
+        const qint64 id = tehtavalista::yhdistetynTunnus(pohja, c.oma, yhdistetty);
+        EXPECT_EQ(id, c.odotettu);
+        const qsizetype i = tehtavalista::mikaTehtava(yhdistetty, id);
+        ASSERT_GE(i, 0);
+        EXPECT_EQ(yhdistetty.at(i).Nimi, c.loytyy);
+    }
+}
+
 // The fields of one task that the window and another window or program both changed, each to its
 // own value: named in the order of the fields; the one-line texts and the description keep both
 // (yhdistyy), the others are asked about, and the answer to keep the other's takes its value.
