@@ -939,6 +939,8 @@ void ToDoWindow::palaaTallennettuun()
     m_pohja = mItems;
     TehtavaLista->clear();
     LoadToDoList();
+    // The emptied table chooses no row and says nothing of it: the fields show what the revert left.
+    naytaValittu();
     setWindowModified(false);
 }
 

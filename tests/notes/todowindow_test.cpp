@@ -3304,3 +3304,38 @@ TEST_F(Tehtavaikkuna, TheFieldsOfADeletedTaskNeverStandForAnotherWindowsTaskOfIt
     EXPECT_EQ(ikkuna->tehtavat().at(1).Nimi, u"Toisesta"_s);
     EXPECT_EQ(rivi(u"Toisesta"_s)->text(0), u"1"_s);
 }
+
+// Reverting empties the fields of a task the revert took away, and "+" with them: no row is
+// chosen after it.
+TEST_F(Tehtavaikkuna, RevertLeavesTheFieldsEmptyWithNoRowChosen)
+{
+    kirjoita({tehtava(u"A"_s, 0)});
+    struct Tapaus {
+        const char *nimi;
+        bool valittu; // a stored task selected and renamed, else a new one added
+    };
+    for (const Tapaus &t : {Tapaus {"a task added", false}, Tapaus {"a stored task renamed", true}}) {
+        SCOPED_TRACE(t.nimi);
+        avaa();
+        if (t.valittu) {
+            valitse(u"A"_s);
+            kirjoitaKenttaan(u"tehtavakentta1"_s, u"Poistuva"_s);
+        } else {
+            kirjoitaKenttaan(u"tehtavakentta1"_s, u"Poistuva"_s);
+            kirjoitaKenttaan(u"tehtavakentta5"_s, u"20.1.2027"_s);
+            ohjain<QToolButton>(u"BtnAddItem"_s)->click();
+        }
+        ikkuna->palaaTallennettuun();
+        EXPECT_EQ(nimet(), QStringList {u"A"_s});
+        EXPECT_TRUE(taulukko()->selectedItems().isEmpty());
+        for (const char *nimi : {"tehtavakentta0", "tehtavakentta1", "tehtavakentta5", "klokentta0", "klokentta1"}) {
+            SCOPED_TRACE(nimi);
+            EXPECT_EQ(ohjain<QLineEdit>(QString::fromLatin1(nimi))->text(), QString());
+        }
+        EXPECT_FALSE(ohjain<QToolButton>(u"BtnAddItem"_s)->isEnabled());
+        EXPECT_FALSE(ohjain<QToolButton>(u"BtnRemoveItem"_s)->isEnabled());
+        EXPECT_TRUE(ikkuna->close());
+        EXPECT_EQ(viestit, QStringList()) << "nothing typed is left to ask about";
+        delete ikkuna.data();
+    }
+}
