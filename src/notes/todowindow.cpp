@@ -654,6 +654,9 @@ void ToDoWindow::opened()
     // The bar sets itself up as it is shown: only once the window has its size, or the attached
     // controls would keep the places of a window not yet laid out.
     SmartSplitter1->show();
+    // Only once the bar has its limits from its controls: until then it stops 260 pixels from the
+    // top, and a place above that would come back lower than the user left it.
+    palautaJakajanPaikka();
     if (const std::optional<QString> polku = luettavaPolku()) {
         if (ReadToDoList(*polku)) {
             viePaivittaistapahtumiinTehtavalistalta();
@@ -2060,14 +2063,19 @@ void ToDoWindow::SmartSplitter1_Open()
     for (QWidget *ohjain : std::as_const(liitetyt)) {
         SmartSplitter1->attach(ohjain);
     }
-    if (m_app.TehtavaListaIkkunanSplitterinPaikka > 0) {
-        // A bar stored at the bottom edge would keep the fields out of reach at every opening: it
-        // comes back no lower than where the description keeps two lines.
-        const int kuvaukselle = kuvaus->y() - SmartSplitter1->y() + content()->height() - kuvaus->geometry().bottom() - 1;
-        const int vahin = 2 * kuvaus->fontMetrics().lineSpacing() + 2 * kuvaus->frameWidth() + 8;
-        const int alin = std::max(SmartSplitter1->y(), content()->height() - kuvaukselle - vahin);
-        SmartSplitter1->setPosition(static_cast<int>(std::min<qint64>(m_app.TehtavaListaIkkunanSplitterinPaikka, alin)));
+}
+
+void ToDoWindow::palautaJakajanPaikka()
+{
+    if (m_app.TehtavaListaIkkunanSplitterinPaikka <= 0) {
+        return;
     }
+    // A bar stored at the bottom edge would keep the fields out of reach at every opening: it
+    // comes back no lower than where the description keeps two lines.
+    const int kuvaukselle = kuvaus->y() - SmartSplitter1->y() + content()->height() - kuvaus->geometry().bottom() - 1;
+    const int vahin = 2 * kuvaus->fontMetrics().lineSpacing() + 2 * kuvaus->frameWidth() + 8;
+    const int alin = std::max(SmartSplitter1->y(), content()->height() - kuvaukselle - vahin);
+    SmartSplitter1->setPosition(static_cast<int>(std::min<qint64>(m_app.TehtavaListaIkkunanSplitterinPaikka, alin)));
 }
 
 void ToDoWindow::SmartSplitter1_Moved()

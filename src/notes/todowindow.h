@@ -224,6 +224,8 @@ private:
     void EFToDoField_TextChange();
 
     void SmartSplitter1_Open();
+    // The bar back at its stored place.
+    void palautaJakajanPaikka();
     void SmartSplitter1_Moved();
     void otsikotNakyviin();
 

@@ -3339,3 +3339,32 @@ TEST_F(Tehtavaikkuna, RevertLeavesTheFieldsEmptyWithNoRowChosen)
         delete ikkuna.data();
     }
 }
+
+// The bar comes back where the window had it, wherever that was above or below the stop zone its
+// set-up starts from, and as it was after the first opening with nothing stored.
+TEST_F(Tehtavaikkuna, TheSplitterOpensASecondTimeWhereItWas)
+{
+    for (const int paikka : {0, 194, 230, 300}) {
+        SCOPED_TRACE(paikka);
+        app.TehtavaListaIkkunanSplitterinPaikka = 0;
+        avaa();
+        auto *jakaja = ohjain<SmartSplitter>(u"SmartSplitter1"_s);
+        ikkuna->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(ikkuna));
+        if (paikka > 0) {
+            jakaja->setPosition(paikka);
+        }
+        const int oli = jakaja->y();
+        const int kuvauksenKorkeus = ohjain<QWidget>(u"tehtavakentta7"_s)->height();
+        EXPECT_TRUE(ikkuna->close());
+        delete ikkuna.data();
+
+        avaa();
+        ikkuna->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(ikkuna));
+        EXPECT_EQ(ohjain<SmartSplitter>(u"SmartSplitter1"_s)->y(), oli);
+        EXPECT_EQ(ohjain<QWidget>(u"tehtavakentta7"_s)->height(), kuvauksenKorkeus);
+        EXPECT_EQ(app.TehtavaListaIkkunanSplitterinPaikka, oli);
+        delete ikkuna.data();
+    }
+}
