@@ -1162,6 +1162,10 @@ bool Ohjelma::viimeinenIkkunaSuljettu()
     if (m_lopetetaan) {
         return true;
     }
+    if (m_vaihdetaan) {
+        *m_vaihdetaan = true;
+        return false;
+    }
     if (m_tarjotin->inTray()) {
         return false;
     }
@@ -1175,10 +1179,31 @@ bool Ohjelma::viimeinenIkkunaSuljettu()
     return false;
 }
 
+void Ohjelma::ikkunatSuljettu()
+{
+    if (viimeinenIkkunaSuljettu()) {
+        QCoreApplication::quit();
+    }
+}
+
 void Ohjelma::lopettaen(const std::function<void()> &lopetus)
 {
     const QScopedValueRollback lopetetaan(m_lopetetaan, true);
     lopetus();
+}
+
+void Ohjelma::vaihtaen(const std::function<void()> &vaihto)
+{
+    bool viimeinenSuljettiin = false;
+    {
+        const QScopedValueRollback vaihdetaan(m_vaihdetaan, &viimeinenSuljettiin);
+        vaihto();
+    }
+    // The new window did not come (none could be made): the last close counts after all.
+    const auto ikkunat = platform::Window::openWindows();
+    if (viimeinenSuljettiin && std::ranges::none_of(ikkunat, &QWidget::isVisible)) {
+        ikkunatSuljettu();
+    }
 }
 
 void Ohjelma::Event_OpenDocument(const QStringList &tiedostot)
@@ -1290,11 +1315,13 @@ void Ohjelma::paivitysValmis(bool pyydetty, const platform::update::Result &tulo
     }
     switch (tulos.outcome) {
     case Outcome::NewVersion: {
-        const auto vanhat = platform::Window::openWindowsOf<paivitysikkuna>();
-        for (paivitysikkuna *vanha : vanhat) {
-            vanha->close();
-        }
-        nayta(new paivitysikkuna(m_app, tulos.version, tulos.page, tulos.notes));
+        vaihtaen([this, &tulos] {
+            const auto vanhat = platform::Window::openWindowsOf<paivitysikkuna>();
+            for (paivitysikkuna *vanha : vanhat) {
+                vanha->close();
+            }
+            nayta(new paivitysikkuna(m_app, tulos.version, tulos.page, tulos.notes));
+        });
         break;
     }
     case Outcome::UpToDate:

@@ -146,9 +146,16 @@ public:
     // notification (a new start brings the planner back). True when the program should quit: also
     // always while `lopettaen` runs a quit, and then nothing is told.
     bool viimeinenIkkunaSuljettu();
+    // The desktop's word that the last window closed: the program ends where
+    // viimeinenIkkunaSuljettu says so.
+    void ikkunatSuljettu();
     // Runs `lopetus`, which closes the windows for a quit (the Quit command, a signal), so that
     // the last of them to close keeps nothing running and tells nothing of staying.
     void lopettaen(const std::function<void()> &lopetus);
+    // Runs `vaihto`, a command that closes windows before it opens one in their place: the last
+    // of them to close ends nothing and tells nothing of staying. Where no window stands once it
+    // is done, the program goes on as after any last window.
+    void vaihtaen(const std::function<void()> &vaihto);
     // Documents given to the program.
     void Event_OpenDocument(const QStringList &tiedostot);
     // Imports the events of one iCalendar file, after the files given before it, while the
@@ -372,6 +379,8 @@ private:
     platform::Window *uusiIkkuna(Ikkunalaji laji);
     platform::Window *avaaUusi(Ikkunalaji laji);
     platform::Window *kaytaTaiAvaa(Ikkunalaji laji);
+    // The planner and week commands: with kaikkiKiinniNappain held every window closes first.
+    void kaikkiKiinniJaAvaa(Ikkunalaji laji);
     bool avaaPaikalleen();
     void paivitysValmis(bool pyydetty, const platform::update::Result &tulos);
     bool ohjetiedosto(const QString &tiedostoAvain, const QString &viesti1, const QString &viesti2, const QString &viesti3);
@@ -382,6 +391,8 @@ private:
     bool m_taustallaKerrottu = false;
     // While a quit closes the windows.
     bool m_lopetetaan = false;
+    // While a command closes windows to open another (vaihtaen): set when the last one closed.
+    bool *m_vaihdetaan = nullptr;
     bool m_merkkipaivaVaroitusAuki = false;
     platform::dialogs::TellOnce m_erapaivatLukematta;
     Palvelut m_palvelut;

@@ -387,20 +387,28 @@ bool Ohjelma::ArkistoUusi_Action()
 
 bool Ohjelma::IkkunatYksi_Action()
 {
-    if (nykyisetNappaimet().testFlag(kaikkiKiinniNappain)) {
-        suljeKaikkiIkkunat();
-    }
-    kaytaTaiAvaa(paivyri);
+    kaikkiKiinniJaAvaa(paivyri);
     return false;
 }
 
 bool Ohjelma::IkkunatViikko_Action()
 {
-    if (nykyisetNappaimet().testFlag(kaikkiKiinniNappain)) {
-        suljeKaikkiIkkunat();
-    }
-    kaytaTaiAvaa(viikkokalenteri);
+    kaikkiKiinniJaAvaa(viikkokalenteri);
     return false;
+}
+
+void Ohjelma::kaikkiKiinniJaAvaa(Ikkunalaji laji)
+{
+    if (!nykyisetNappaimet().testFlag(kaikkiKiinniNappain)) {
+        kaytaTaiAvaa(laji);
+        return;
+    }
+    // A window whose close the user turned back stays, and a calendar of the kind among them
+    // is the one that comes forward.
+    vaihtaen([this, laji] {
+        suljeKaikkiIkkunat();
+        kaytaTaiAvaa(laji);
+    });
 }
 
 bool Ohjelma::IkkunatEtsiNimiPaiva_Action()

@@ -284,11 +284,7 @@ int Sovellus::aja()
     // The program decides itself whether it ends with its last window: the tray or the reminders
     // may keep it running.
     setQuitOnLastWindowClosed(false);
-    connect(this, &QGuiApplication::lastWindowClosed, ohjelma, [ohjelma] {
-        if (ohjelma->viimeinenIkkunaSuljettu()) {
-            QCoreApplication::quit();
-        }
-    });
+    connect(this, &QGuiApplication::lastWindowClosed, ohjelma, &Ohjelma::ikkunatSuljettu);
     auto *ulkoasu = new pictures::DarkModeWatcher(ohjelma);
     connect(ulkoasu, &pictures::DarkModeWatcher::darkModeChanged, ohjelma, &Ohjelma::Event_AppearanceChanged);
 

@@ -97,6 +97,7 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTextDocument>
+#include <QTimer>
 #include <QTest>
 #include <QTreeWidget>
 #include <QUrl>
@@ -3057,6 +3058,141 @@ TEST(Ohjelma, ANewerVersionIsShownAndABadSignatureIsNot)
     EXPECT_TRUE(waitFor([&] {
         return !ohjelma.app().KajuIkkunaOnAuki;
     }));
+}
+
+// Commands that close windows to open one in their place -----------------------------------------
+
+namespace
+{
+// A window whose user turns its close back, as at a question that its close asks.
+class PalaavaIkkuna : public platform::Window
+{
+protected:
+    bool cancelClose() override
+    {
+        return true;
+    }
+};
+
+// Runs `tee` in the application's own event loop, wired as the program runs: Qt ends nothing by
+// itself, and the close of the last window goes to the program. The loop goes on until `valmis`
+// holds, or 20 s have passed; false when the program ended it before.
+bool ohjelmanSilmukassa(Ohjelma &ohjelma, const std::function<void()> &tee, const std::function<bool()> &valmis)
+{
+    const bool qtLopettaa = QGuiApplication::quitOnLastWindowClosed();
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    const QMetaObject::Connection viimeinen = QObject::connect(qApp, &QGuiApplication::lastWindowClosed, &ohjelma, &Ohjelma::ikkunatSuljettu);
+    bool jatkui = false;
+    QElapsedTimer kello;
+    QTimer katsoja;
+    QObject::connect(&katsoja, &QTimer::timeout, [&] {
+        if (valmis() || kello.hasExpired(20000)) {
+            jatkui = true;
+            // Not quit(), which closes the windows first.
+            QCoreApplication::exit(0);
+        }
+    });
+    QTimer::singleShot(0, &katsoja, [&] {
+        tee();
+        kello.start();
+        katsoja.start(20);
+    });
+    QCoreApplication::exec();
+    QObject::disconnect(viimeinen);
+    QGuiApplication::setQuitOnLastWindowClosed(qtLopettaa);
+    return jatkui;
+}
+} // namespace
+
+// Without a tray and with the reminders on, a command that closes windows before it opens one in
+// their place ends nothing and tells nothing of staying running for the reminders: a new version's
+// window in place of the one before it, the only window, and Shift with the planner command where
+// the user turns a window's close back, which stays. Where no window comes after all (none can be
+// made), the program stays for its reminders and says so, as after any last window.
+TEST(Ohjelma, ACommandThatOpensAWindowInPlaceOfOthersKeepsTheProgramRunningUntold)
+{
+    if (!QDBusConnection::sessionBus().isConnected()) {
+        GTEST_SKIP() << "no session bus";
+    }
+    Ymparisto ymparisto;
+    FakeServer ilmoitukset;
+    testing_support::LocalServer paivitys(avain().information(R"({"version": "7.2.0", "url": "https://orvelia.example/lataa"})"));
+    Ohjelma ohjelma(testipalvelut(ilmoitukset.service));
+    ohjelma.Event_Open();
+    ohjelma.HalytysAjastin->stop();
+    ASSERT_FALSE(ohjelma.tarjotin().inTray());
+    ASSERT_TRUE(ohjelma.app().halytysOnPaalla);
+    ohjelma.app().paivitysOsoite = paivitys.url();
+    ohjelma.app().ServerPublicRSAKey = avainHeksana();
+    tehdas<testi::PaivyriKalenteriIkkuna>(ohjelma, Ikkunalaji::PaivyriKalenteriIkkuna);
+    ohjelma.asetaIkkunatehdas(Ikkunalaji::IsoKalenteriIkkuna, [] {
+        return nullptr;
+    });
+    ohjelma.nappaimet = [] {
+        return Qt::KeyboardModifiers(Qt::ShiftModifier);
+    };
+    QPointer<PalaavaIkkuna> palaava;
+    struct Case {
+        const char *name;
+        std::function<void()> avaa; // the windows before the command
+        std::function<void()> komento;
+        std::function<bool()> valmis;
+        QStringList kerrottu;
+    };
+    const Case cases[] = {
+        {"a new version's window in place of the one before",
+            [&] {
+                (new paivitysikkuna(ohjelma.app(), u"7.1.0"_s, QUrl(u"https://orvelia.example/"_s), QString()))->show();
+            },
+            [&] {
+                ohjelma.PaivitaOrvelia(true);
+            },
+            [] {
+                const paivitysikkuna *ikkuna = platform::Window::frontmostOf<paivitysikkuna>();
+                return montako<paivitysikkuna>() == 1 && ikkuna->otsikko->text().contains(u"7.2.0"_s);
+            },
+            {}},
+        {"Shift with the planner command, a window's close turned back",
+            [&] {
+                palaava = new PalaavaIkkuna;
+                palaava->show();
+                (new testi::muistioikkuna)->show();
+            },
+            [&] {
+                ohjelma.IkkunatYksi_Action();
+            },
+            [&] {
+                return montako<testi::PaivyriKalenteriIkkuna>() == 1;
+            },
+            {}},
+        {"Shift with the week command, which no week window can answer",
+            [] {
+                (new testi::muistioikkuna)->show();
+            },
+            [&] {
+                ohjelma.IkkunatViikko_Action();
+            },
+            [] {
+                return platform::Window::openWindows().isEmpty();
+            },
+            {u"Orvelia on yhä käynnissä"_s}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        qDeleteAll(platform::Window::openWindows());
+        ilmoitukset.otsikot.clear();
+        c.avaa();
+        EXPECT_TRUE(ohjelmanSilmukassa(ohjelma, c.komento, c.valmis)) << "the program ended";
+        EXPECT_TRUE(c.valmis());
+        testing_support::spin(300);
+        EXPECT_EQ(ilmoitukset.otsikot, c.kerrottu);
+        if (palaava) {
+            EXPECT_TRUE(palaava->isVisible());
+            EXPECT_EQ(montako<testi::muistioikkuna>(), 0);
+            EXPECT_EQ(platform::Window::openWindows().size(), 2);
+        }
+    }
+    qDeleteAll(platform::Window::openWindows());
 }
 
 #include "ohjelma_test.moc"

@@ -799,6 +799,51 @@ TEST(Sovellus, AQuitAfterAReminderTellsNothingOfStayingRunningForThem)
     }
 }
 
+// Shift with the planner or the week command closes every window and opens that calendar in their
+// place. On a desktop without a tray (a bus without one, as on a stock GNOME desktop) the program
+// runs on with it, the reminders off as on, and tells nothing of staying running for them.
+TEST(Sovellus, ShiftWithThePlannerOrWeekCommandOpensItInPlaceOfEveryWindowAndTheProgramRunsOn)
+{
+    struct Case {
+        const char *name;
+        QByteArray asetukset; // records of the settings file, none for its defaults
+        QByteArray komento;
+        QByteArray jaljella;
+    };
+    const Case cases[] = {
+        {"the planner, the reminders off", "halyp,0", "vaihdolla IkkunatYksi", "ikkunat: PaivyriKalenteriIkkuna\n"},
+        {"the week calendar, the reminders on", {}, "vaihdolla IkkunatViikko", "ikkunat: IsoKalenteriIkkuna\n"},
+    };
+    Vayla vayla;
+    VAATII_VAYLAN(vayla);
+    Ilmoituspalvelin palvelin(vayla);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(tyhjennaKansiot());
+        palvelin.otsikot.clear();
+        if (!c.asetukset.isEmpty()) {
+            ASSERT_TRUE(QDir().mkpath(asetuskansio()));
+            ASSERT_TRUE(platform::textfile::writeBytes(asetukset(), "Orvelia7Pref,1</tqvOrveliaPref>" + c.asetukset));
+        }
+        Kaynnistys ohjelma(vayla);
+        ASSERT_TRUE(vayla.ohjelmaVastaa());
+        ohjelma.kirjoita("komento IkkunaTehtavalista");
+        ohjelma.kirjoita("komento Ikkunatvuosi");
+        ohjelma.kirjoita(c.komento);
+        // Asked at a later turn of the event loop than the command's, which a quit would have ended.
+        ASSERT_TRUE(ohjelma.odotaTulostetta("valittu "));
+        ohjelma.kirjoita("ikkunat");
+        EXPECT_TRUE(ohjelma.odotaTulostetta(c.jaljella)) << ohjelma.tuloste().toStdString();
+        EXPECT_EQ(ohjelma.tuloste().count("ikkunat: "), 1) << ohjelma.tuloste().toStdString();
+        ohjelma.signaali(SIGTERM);
+        ASSERT_TRUE(ohjelma.odotaLoppua());
+        EXPECT_EQ(ohjelma.paluuarvo(), 0);
+        // What the program sent before it ended has come once its name is gone.
+        EXPECT_TRUE(palvelin.odotaPoistumista(nimi));
+        EXPECT_FALSE(palvelin.otsikot.contains(u"Orvelia on yhä käynnissä"_s)) << palvelin.otsikot.join(u", "_s).toStdString();
+    }
+}
+
 // A program killed while a replace on a file system that cannot exchange had the old file moved
 // aside leaves it beside the store as `<name>.vanha.<letters>`: the next start puts it back in the
 // settings folder and in the support folder alike, and says of each which file it put back where

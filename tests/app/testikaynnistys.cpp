@@ -9,7 +9,9 @@
 // write of the file Taustakirjoitus in the settings folder, 2^20 lines "rivi", whose bytes take
 // half a second to make after the line "kirjoitetaan" is written; "poistu" calls exit(1) in that
 // handler, as Qt's X11 side does when the display goes. "komento <name>" sends the menu command
-// of that name to the frontmost window, as its menu item would; "paivanmerkinnat <D.M.YYYY>"
+// of that name to the frontmost window, as its menu item would, and "vaihdolla <name>" sends it so
+// with Shift held and then writes "valittu <name>"; "ikkunat" writes "ikkunat: " and the classes of the program's windows shown,
+// front to back, parted by spaces; "paivanmerkinnat <D.M.YYYY>"
 // opens the day entry on the day, as a double click on it in the planner does; "nappaile <name>
 // <text>" types the text into the control of that object name in the frontmost window that holds
 // one, once it has the focus, and then writes "näppäilty <name>"; "korvaa <name> <text>" does the
@@ -43,6 +45,7 @@
 #include <QSocketNotifier>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <chrono>
@@ -206,6 +209,29 @@ int main(int argc, char *argv[])
         } else if (komento.startsWith("komento ")) {
             const auto ikkunat = platform::Window::openWindows();
             MenuBar12::shared().dispatch(QString::fromUtf8(komento.mid(8)), 0, ikkunat.isEmpty() ? nullptr : ikkunat.first());
+        } else if (komento.startsWith("vaihdolla ")) {
+            // The keyboard's state as the command reads it: the key went down in the front window.
+            const auto ikkunat = platform::Window::openWindows();
+            const QPointer<QWindow> edessa = ikkunat.isEmpty() ? nullptr : ikkunat.first()->windowHandle();
+            if (edessa) {
+                QTest::keyPress(edessa, Qt::Key_Shift, Qt::ShiftModifier);
+            }
+            MenuBar12::shared().dispatch(QString::fromUtf8(komento.mid(10)), 0, ikkunat.isEmpty() ? nullptr : ikkunat.first());
+            if (edessa) {
+                QTest::keyRelease(edessa, Qt::Key_Shift, Qt::NoModifier);
+            }
+            std::printf("valittu %s\n", komento.mid(10).constData());
+            std::fflush(stdout);
+        } else if (komento == "ikkunat") {
+            QStringList luokat;
+            const auto ikkunat = platform::Window::openWindows();
+            for (const platform::Window *ikkuna : ikkunat) {
+                if (ikkuna->isVisible()) {
+                    luokat << QString::fromLatin1(ikkuna->metaObject()->className());
+                }
+            }
+            std::printf("ikkunat: %s\n", qPrintable(luokat.join(u' ')));
+            std::fflush(stdout);
         } else if (komento.startsWith("paivanmerkinnat ")) {
             if (auto *paivyri = platform::Window::frontmostOf<PaivyriKalenteriIkkuna>()) {
                 Q_EMIT paivyri->paivaTapahtumanLisaysPyydetty(QString::fromUtf8(komento.mid(16)), 0);
