@@ -1815,7 +1815,7 @@ QString muistioikkuna::tilarivi(const QTextEdit &alue)
 
 void muistioikkuna::paivitaTilarivi()
 {
-    m_tilarivi->paivita();
+    m_tilarivi->paivitaNyt();
 }
 
 void muistioikkuna::paivitaLukema()

@@ -278,6 +278,7 @@ private:
     // stored as soon as the event loop is back.
     void tallennaIlmanFokusta(bool fokuksella);
     void Timer_tekstitutka_Action();
+    // The status line counted at once, after a whole record was read into the text.
     void paivitaTilarivi();
     void paivitaLukema();
     // The selected row nearest the top of the list, whatever order the rows were selected in;

@@ -962,7 +962,7 @@ void PaivakirjaIkkuna::TimerAvaus_Action()
 
 void PaivakirjaIkkuna::paivitaTilarivi()
 {
-    m_tilarivi->paivita();
+    m_tilarivi->paivitaNyt();
 }
 
 bool PaivakirjaIkkuna::pudotaTiedostot(const QMimeData &data)

@@ -161,6 +161,7 @@ private:
     void TarkistaListanTilanne();
     void Timer_tekstitutka_Action();
     void TimerAvaus_Action();
+    // The status line counted at once, after a whole record was read into the text.
     void paivitaTilarivi();
     // Text files dropped on the entry replace it, each as one edit that undo takes back, an empty
     // one by the drag's own text; any other file, or one that cannot be read, leaves it as it was,

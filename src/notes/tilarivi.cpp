@@ -14,8 +14,6 @@ Tilarivi::Tilarivi(QTextEdit *alue, QLabel *rivi)
     connect(alue, &QTextEdit::textChanged, this, &Tilarivi::paivita);
     connect(alue, &QTextEdit::cursorPositionChanged, this, &Tilarivi::paivita);
     connect(alue, &QTextEdit::selectionChanged, this, &Tilarivi::paivita);
-    // A window shows its status line from the start.
-    laske();
 }
 
 void Tilarivi::paivita()
@@ -26,9 +24,18 @@ void Tilarivi::paivita()
     QMetaObject::invokeMethod(this, &Tilarivi::laske, Qt::QueuedConnection);
 }
 
+void Tilarivi::paivitaNyt()
+{
+    m_pyydetty = true;
+    laske();
+}
+
 void Tilarivi::laske()
 {
-    m_pyydetty = false;
+    // A count asked for the turn and made already is not made again.
+    if (!std::exchange(m_pyydetty, false)) {
+        return;
+    }
     if (m_alue && m_rivi) {
         m_rivi->setText(muistioikkuna::tilarivi(*m_alue));
     }

@@ -14,10 +14,13 @@ class QTextEdit;
 class Tilarivi : public QObject
 {
 public:
-    // Follows the area; both live as long as it does.
+    // Follows the area; both live as long as it does. The line stays empty until the area's text,
+    // caret or selection first changes, or the line is asked for.
     Tilarivi(QTextEdit *alue, QLabel *rivi);
     // Counts again at the next turn of the event loop.
     void paivita();
+    // Counts now, once a whole text is in (a record read): what was asked for the turn is done.
+    void paivitaNyt();
 
 private:
     void laske();

@@ -1112,6 +1112,33 @@ TEST_F(Muistio, StatusLineCountsCharactersLinesSelectionAndWords)
     EXPECT_EQ(w->findChild<QLabel *>(u"lukema_1"_s)->text(), u"Merkki: 5 / 16   |   Rivi: 2 / 2   |   Valittuna: 5   |   Sanoja: 3"_s);
 }
 
+// The status line stays empty while the window opens on no memo, of a file without memos or as
+// search results with no hit chosen: nothing has moved a caret yet.
+TEST_F(Muistio, TheStatusLineIsEmptyWhileTheWindowOpensOnNoMemo)
+{
+    struct Case {
+        const char *name;
+        std::function<muistioikkuna *()> avaa;
+    };
+    const Case cases[] = {
+        {"a file without memos",
+            [this] {
+                return avaa();
+            }},
+        {"search results",
+            [this] {
+                return avaaHakutulokset();
+            }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        muistioikkuna *w = c.avaa();
+        testing_support::spin(100);
+        EXPECT_EQ(w->findChild<QLabel *>(u"lukema_1"_s)->text(), QString());
+        sulje(w);
+    }
+}
+
 // The status line shows the text as it stands after every kind of change, counted once the event
 // loop is back: what the old count over the whole text gives, for a change at the caret, one after
 // it that moves no caret, and a text that arrives in many pieces.
@@ -1139,6 +1166,13 @@ TEST_F(Muistio, TheStatusLineFollowsEveryKindOfChange)
                 QTextCursor loppuun(teksti(w)->document());
                 loppuun.movePosition(QTextCursor::End);
                 loppuun.insertText(u" seitsemän kahdeksan"_s);
+            }},
+        {"deleted at the start, where the caret stays",
+            [&] {
+                teksti(w)->setFocus(Qt::TabFocusReason);
+                teksti(w)->moveCursor(QTextCursor::Start);
+                QCoreApplication::processEvents();
+                QTest::keyClick(teksti(w), Qt::Key_Delete);
             }},
         {"a plain text dropped from another program",
             [&] {
