@@ -232,6 +232,12 @@ bool muistioikkuna::valitseTietue(const QString &id)
     for (int i = 0; i < Listbox1->topLevelItemCount(); ++i) {
         QTreeWidgetItem *rivi = Listbox1->topLevelItem(i);
         if (rivi->data(0, idRooli).toString() == id) {
+            // The memo the editor shows already, alone selected, stays as shown: another window's
+            // store has reached it (muistioTallennettu), and a reload would lose its caret and scroll.
+            if (onNykyinenRivi(rivi) && rivi->data(0, kirjattuRooli) == m_nykyinenKirjattu && !m_lukematta
+                && Listbox1->selectedItems() == QList<QTreeWidgetItem *> {rivi}) {
+                return true;
+            }
             Listbox1->clearSelection();
             Listbox1->setCurrentItem(rivi);
             rivi->setSelected(true);

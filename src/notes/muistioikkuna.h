@@ -76,7 +76,7 @@ public:
     // Fills the list from the stored order and selects the given record (none for an empty ID).
     void taytaListbox(const QString &valittavaId);
     // Selects the first row of the record alone, so that the editor shows it; false when the
-    // list has none.
+    // list has none. A record the editor shows already, its row alone selected, is not read again.
     bool valitseTietue(const QString &id);
     // Deletes the first selected row's record; a record that could not be deleted keeps its row.
     void poistatietueKokonaan();

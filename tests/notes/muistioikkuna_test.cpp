@@ -2762,6 +2762,55 @@ TEST_F(Muistio, ADoubleClickedHitShowsInTheWindowTitledAfterItsFile)
     EXPECT_EQ(kentta(muistio, 0)->text(), u"yksi"_s);
 }
 
+// A hit double-clicked after the results window's edit of it is stored, and shows in the window
+// titled after its file that shows the memo already: with the text stored, its caret where it stood
+// and its text scrolled as far as it was, far down a long memo, as after any other window's store.
+TEST_F(Muistio, ADoubleClickedHitsWindowThatShowsItKeepsItsCaretAndScroll)
+{
+    const QString kauppa = QFileInfo(tiedosto).path() + u"/Kauppa.ovxd"_s;
+    ASSERT_TRUE(QFile::copy(tiedosto, kauppa));
+    QTextDocument pitka;
+    pitka.setPlainText(numeroidut(400, u"Rivi %1 tänään kaupassa."_s).join(u'\n'));
+    ASSERT_TRUE(Muistiotietokanta(kauppa).lisaa({.otsikko = u"Pitka"_s,
+                                                   .tekstisisalto = muistiomuodot::tallennettavaTeksti(pitka),
+                                                   .pelkkateksti = muistiomuodot::tallennettavaPelkkaTeksti(pitka)},
+        platform::Date(2024, 3, 5)));
+    ASSERT_TRUE(Muistiotietokanta(kauppa).sovitaJarjestys());
+    auto *muistio = new muistioikkuna(app);
+    ikkunat << muistio;
+    muistio->asetaTiedosto(kauppa);
+    muistio->setWindowTitle(u"Kauppa"_s);
+    muistio->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(muistio));
+    ASSERT_EQ(kentta(muistio, 0)->text(), u"Pitka"_s);
+    teksti(muistio)->setTextCursor(teksti(muistio)->document()->find(u"Rivi 300 "_s));
+    QScrollBar *vieritys = teksti(muistio)->verticalScrollBar();
+    vieritys->setValue(vieritys->maximum() * 2 / 3);
+    QCoreApplication::processEvents();
+    const int kohta = teksti(muistio)->textCursor().position();
+    const int arvo = vieritys->value();
+    ASSERT_GT(arvo, 0);
+
+    auto *haku = new muistioikkuna(app);
+    ikkunat << haku;
+    haku->naytaHakutulokset({kauppa}, kenttahaku::hae({kauppa}, {u"Pitka"_s}));
+    haku->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(haku));
+    lista(haku)->setCurrentItem(lista(haku)->topLevelItem(0));
+    QSignalSpy avaukset(haku, &muistioikkuna::tietueenAvausPyydetty);
+    kirjoitaLoppuun(haku, u" hakusana"_s);
+    Q_EMIT lista(haku)->itemDoubleClicked(lista(haku)->topLevelItem(0), 0);
+    QCoreApplication::processEvents();
+
+    EXPECT_TRUE(avaukset.isEmpty());
+    EXPECT_TRUE(Muistiotietokanta(kauppa).tietue(1)->pelkkateksti.endsWith(u"kaupassa. hakusana"_s));
+    EXPECT_EQ(teksti(muistio)->toPlainText(), teksti(haku)->toPlainText());
+    ASSERT_EQ(lista(muistio)->selectedItems().size(), 1);
+    EXPECT_EQ(teksti(muistio)->textCursor().position(), kohta);
+    EXPECT_EQ(vieritys->value(), arvo);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(muistio));
+}
+
 // Assistive technology reads each heading strip by the headings standing on it, left to right.
 TEST_F(Muistio, EachHeadingStripIsReadByItsHeadings)
 {
