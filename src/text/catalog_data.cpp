@@ -67,6 +67,8 @@ constexpr CatalogEntry entries[] = {
     CatalogEntry{u"FindWindowPaivakirja.kEtsiKaikistaPaivista", u"Etsi kaikista päivistä"},
     CatalogEntry{u"IsoKalenteriIkkuna.kMuistiinpanoMuutettu", u"Viikon muistiinpanoa on muutettu tiedostossa %1 sen jälkeen, kun se luettiin tähän ikkunaan."},
     CatalogEntry{u"IsoKalenteriIkkuna.kMuistiinpanoMuutettuSelitys", u"Toisen ikkunan tai ohjelman lisäämät rivit liitettiin tekstisi loppuun, ja muistiinpano tallennettiin niin, ettei kummankaan tekstiä kirjoitettu toisen päälle."},
+    CatalogEntry{u"IsoKalenteriIkkuna.kMuistiinpanoTallennettuUudelleen", u"Viikon muistiinpano oli poistettu tiedostosta %1, joten se tallennettiin siihen uudelleen."},
+    CatalogEntry{u"IsoKalenteriIkkuna.kMuistiinpanoTallennettuUudelleenSelitys", u"Muistiinpanossa on teksti sellaisena kuin se oli tässä ikkunassa, muutoksesi mukaan lukien."},
     CatalogEntry{u"IsoKalenteriIkkuna.kMuistiinpanotEiLuettavissa", u"Viikon muistiinpanoja ei voitu lukea, joten tähän ei voi nyt kirjoittaa. Ne tulevat näkyviin, kun tiedoston voi taas lukea ja viikko avataan uudelleen."},
     CatalogEntry{u"Kalenteripalkki.kSekuntikello", u"Ajanotto"},
     CatalogEntry{u"KelloWindow.KW_avaaScreenSaverMode", u"Näytönsäästäjätila"},

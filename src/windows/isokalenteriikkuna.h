@@ -131,7 +131,9 @@ public:
     // The notes take typing while the field shows its week's note as read or typed.
     void asetaMuistiinpanojenKirjoitettavuus();
     bool TallennaViikkoTeksti(const QByteArray &rtf, const QString &paivays);
-    void kerroYhdistetystaMuistiinpanosta();
+    // Tells what a store of a week's note did besides: stored again where another program had
+    // deleted it since it was read (`uudelleen`), or took in the lines another added (`yhdistetty`).
+    void kerroMuistiinpanonTallennuksesta(bool uudelleen, bool yhdistetty);
     // A note left in tallentamattomat, stored for its week as the shown one is.
     bool tallennaPysakoity(const QString &paivays, const QByteArray &rtf);
     // The shown note and every note left unstored, stored as the window closes; false when one
@@ -266,6 +268,8 @@ public:
     QHash<QString, QByteArray> muistiinpanojenPohjat;
     // That a store took in the lines another window or program added is told once for a week's note.
     platform::dialogs::TellOnce muistiinpanoYhdistetty;
+    // That a store put back a note another program deleted is told once, until a store finds it.
+    platform::dialogs::TellOnce muistiinpanoPoissa;
     // The week whose note the field shows, as read or typed; empty while it shows none.
     QString kentanViikko;
     QString sivuasetukset; // this window's page setup (platform::printing's text form)

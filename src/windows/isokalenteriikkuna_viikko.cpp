@@ -63,9 +63,11 @@ bool IsoKalenteriIkkuna::tallennaPysakoity(const QString &paivays, const QByteAr
     const auto luettu = muistiinpanojenPohjat.constFind(paivays);
     std::optional<QByteArray> pohja = luettu != muistiinpanojenPohjat.cend() ? std::optional(*luettu) : std::nullopt;
     bool yhdistetty = false;
+    bool uudelleen = false;
     const bool tallennettu = viikkotekstit::tallennaYhdistaen(m_app, paivays, [&](const QByteArray &nyt) {
         // As for the shown note: the lines another program added since the week was read are kept.
         if (pohja && nyt != *pohja) {
+            uudelleen = !pohja->isEmpty() && nyt.isEmpty();
             yhdistetty = store::lisaaToisenRivit(teksti, viikkotekstit::tekstina(*pohja), viikkotekstit::tekstina(nyt)) || yhdistetty;
             tallennettava = platform::rtf::write(teksti);
             pohja = nyt;
@@ -74,9 +76,7 @@ bool IsoKalenteriIkkuna::tallennaPysakoity(const QString &paivays, const QByteAr
     });
     if (tallennettu) {
         muistiinpanojenPohjat.insert(paivays, teksti.toPlainText().isEmpty() ? QByteArray() : tallennettava);
-        if (yhdistetty) {
-            kerroYhdistetystaMuistiinpanosta();
-        }
+        kerroMuistiinpanonTallennuksesta(uudelleen && !teksti.toPlainText().isEmpty(), yhdistetty);
     }
     return tallennettu;
 }
@@ -420,6 +420,7 @@ void IsoKalenteriIkkuna::HaeViikkoTeksti(const QString &paivays, bool tyhjennaEn
         tyhjennaMuistiinpanot();
         kentanViikko.clear();
         muistiinpanoYhdistetty.over();
+        muistiinpanoPoissa.over();
     }
     // A hidden field is filled when it is shown; until then the database is left alone.
     if (ViikkoTekstiKentta->isHidden()) {
@@ -478,6 +479,7 @@ bool IsoKalenteriIkkuna::TallennaViikkoTeksti(const QByteArray &rtf, const QStri
     std::optional<QByteArray> pohja = luettu != muistiinpanojenPohjat.cend() ? std::optional(*luettu) : std::nullopt;
     bool jatettiin = false;
     bool yhdistetty = false;
+    bool uudelleen = false;
     const auto yhdista = [&](const QByteArray &nyt) -> std::optional<viikkotekstit::Tallennettava> {
         if (pohja && nyt != *pohja) {
             if (!ViikkoTekstiKenttaaMuutettu) {
@@ -485,6 +487,8 @@ bool IsoKalenteriIkkuna::TallennaViikkoTeksti(const QByteArray &rtf, const QStri
                 jatettiin = true;
                 return std::nullopt;
             }
+            // Another program deleted the note since it was read: the user's words go back in.
+            uudelleen = !pohja->isEmpty() && nyt.isEmpty();
             if (paivays == viikkoAvain()
                 && store::lisaaToisenRivit(*ViikkoTekstiKentta->document(), viikkotekstit::tekstina(*pohja), viikkotekstit::tekstina(nyt))) {
                 tallennettava = platform::rtf::write(*ViikkoTekstiKentta->document());
@@ -505,19 +509,29 @@ bool IsoKalenteriIkkuna::TallennaViikkoTeksti(const QByteArray &rtf, const QStri
     }
     muistiinpanojenPohjat.insert(paivays, ViikkoTekstiKentta->toPlainText().isEmpty() ? QByteArray() : tallennettava);
     ViikkoTekstiKenttaaMuutettu = false;
-    if (yhdistetty) {
-        kerroYhdistetystaMuistiinpanosta();
-    }
+    kerroMuistiinpanonTallennuksesta(uudelleen && !ViikkoTekstiKentta->toPlainText().isEmpty(), yhdistetty);
     return true;
 }
 
-void IsoKalenteriIkkuna::kerroYhdistetystaMuistiinpanosta()
+void IsoKalenteriIkkuna::kerroMuistiinpanonTallennuksesta(bool uudelleen, bool yhdistetty)
 {
-    muistiinpanoYhdistetty.tell({.title = u"IsoKalenteriIkkuna.kMuistiinpanoMuutettu",
-                                    .text = u"IsoKalenteriIkkuna.kMuistiinpanoMuutettuSelitys",
-                                    .arguments = {QDir::toNativeSeparators(viikkotekstit::tiedosto(m_app))},
+    const QString tiedosto = QDir::toNativeSeparators(viikkotekstit::tiedosto(m_app));
+    if (!uudelleen) {
+        muistiinpanoPoissa.over();
+    } else {
+        muistiinpanoPoissa.tell({.title = u"IsoKalenteriIkkuna.kMuistiinpanoTallennettuUudelleen",
+                                    .text = u"IsoKalenteriIkkuna.kMuistiinpanoTallennettuUudelleenSelitys",
+                                    .arguments = {tiedosto},
                                     .icon = platform::dialogs::Icon::Caution},
-        this);
+            this);
+    }
+    if (yhdistetty) {
+        muistiinpanoYhdistetty.tell({.title = u"IsoKalenteriIkkuna.kMuistiinpanoMuutettu",
+                                        .text = u"IsoKalenteriIkkuna.kMuistiinpanoMuutettuSelitys",
+                                        .arguments = {tiedosto},
+                                        .icon = platform::dialogs::Icon::Caution},
+            this);
+    }
 }
 
 void IsoKalenteriIkkuna::NaytaViikkoTekstiKentta()

@@ -1220,6 +1220,77 @@ TEST_F(IsoKalenteri, ANoteAnotherProgramChangedIsNotWrittenOver)
     EXPECT_TRUE(viestit.isEmpty()) << viestit.join(u'\n').toStdString();
 }
 
+// Another program deletes a week's note while the window shows it. An edited note is stored again,
+// whole, at whichever store comes next, and told once naming the file; the stores after it find
+// it and tell nothing. A note left as read lets the deletion stand, untold.
+TEST_F(IsoKalenteri, ANoteAnotherProgramDeletedIsStoredAgainAndToldOnce)
+{
+    const QString viikko = u"2024-06-03"_s;
+    const struct {
+        const char *nimi;
+        std::function<void(IsoKalenteriIkkuna *)> tallenna;
+        bool muokattu = true;
+    } tapaukset[] = {
+        {"the field hidden",
+            [](IsoKalenteriIkkuna *w) {
+                w->KatkeViikkoTekstiKentta(true);
+            }},
+        {"a week step",
+            [](IsoKalenteriIkkuna *w) {
+                w->SiirrySeuraavaanViikkoon();
+            }},
+        {"the window closed",
+            [](IsoKalenteriIkkuna *w) {
+                w->close();
+            }},
+        {"left as read, the window closed",
+            [](IsoKalenteriIkkuna *w) {
+                w->close();
+            },
+            false},
+    };
+    const QString kerrottu = u"Viikon muistiinpano oli poistettu tiedostosta %1, joten se tallennettiin siihen uudelleen."_s.arg(
+        QDir::toNativeSeparators(viikkotekstit::tiedosto(app)));
+    for (const auto &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        viestit.clear();
+        ASSERT_TRUE(viikkotekstit::tallenna(app, "{\\rtf1\\ansi Vanha\\par}", viikko, false));
+        app.ViikkokalenterinViikkoTekstiKenttaNakyy = true;
+        QPointer<IsoKalenteriIkkuna> w = avaa();
+        ASSERT_EQ(muistiinpanot(w)->toPlainText(), u"Vanha"_s);
+        if (t.muokattu) {
+            muistiinpanot(w)->setFocus(Qt::TabFocusReason);
+            muistiinpanot(w)->moveCursor(QTextCursor::End);
+            QTest::keyClicks(muistiinpanot(w), u" ja uusi"_s);
+        }
+        ASSERT_TRUE(tarvolaKyselyt::tarv_lisaaPaivaTapahtumaKuvaTietokantaan(app, u"DELETE FROM tekstit"_s, {}));
+        t.tallenna(w);
+        EXPECT_EQ(viikkotekstit::tekstina(viikkotekstit::hae(app, viikko).value_or("x")), t.muokattu ? u"Vanha ja uusi"_s : QString());
+        EXPECT_EQ(viestit, t.muokattu ? QStringList {kerrottu} : QStringList());
+        // The next stores of the note find it.
+        if (w && w->isVisible()) {
+            if (muistiinpanot(w)->isHidden()) {
+                komento(w, u"ShowWeekCalendarTextField"_s);
+            }
+            if (w->viikkoAvain() != viikko) {
+                w->EtsiPaiva(5, 6, 2024);
+            }
+            muistiinpanot(w)->setFocus(Qt::TabFocusReason);
+            muistiinpanot(w)->moveCursor(QTextCursor::End);
+            QTest::keyClicks(muistiinpanot(w), u" taas"_s);
+            w->KatkeViikkoTekstiKentta(true);
+            EXPECT_EQ(viikkotekstit::tekstina(viikkotekstit::hae(app, viikko).value_or("x")), u"Vanha ja uusi taas"_s);
+            w->close();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(viestit.size(), t.muokattu ? 1 : 0) << viestit.join(u'\n').toStdString();
+        const auto rivit = tarvolaKyselyt::tarv_kysyPaivaTapahtumaKuvaTietokannasta(app, u"SELECT ID FROM tekstit"_s, {});
+        ASSERT_TRUE(rivit.has_value());
+        EXPECT_EQ(rivit->rivit.size(), t.muokattu ? 1 : 0);
+        ASSERT_TRUE(tarvolaKyselyt::tarv_lisaaPaivaTapahtumaKuvaTietokantaan(app, u"DELETE FROM tekstit"_s, {}));
+    }
+}
+
 // What the week's notes take besides typing is stored as typing is: a text dropped from another
 // program while the focus is elsewhere, a middle-click paste, a command of the menu or of the
 // spelling panel, a spelling suggestion, an undo; at the window's close and where nobody answers
