@@ -22,6 +22,7 @@
 
 #include <QDialog>
 #include <QDir>
+#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QSocketNotifier>
 #include <QThread>
@@ -227,6 +228,7 @@ int Sovellus::aja()
     const platform::Instance::Lock lukitus = instanssi->lock();
     switch (lukitus) {
     case platform::Instance::Lock::Taken:
+    case platform::Instance::Lock::Unmade:
         break;
     case platform::Instance::Lock::Held:
         // Whoever holds the files but did not answer (busy, or on another bus) keeps them.
@@ -247,6 +249,13 @@ int Sovellus::aja()
     // What the start refuses from here on is told in one notice over its first window (Ohjelma),
     // and with it what the last run's end could not tell anyone.
     platform::dialogs::holdNotices();
+    if (lukitus == platform::Instance::Lock::Unmade) {
+        // The program runs all the same; that a second one can now run on its files is said.
+        platform::dialogs::tell({.title = u"App.kLukkoEiTehty",
+            .text = u"App.kLukkoEiTehtySelitys",
+            .arguments = {QDir::toNativeSeparators(QFileInfo(instanssi->lockFile()).absolutePath()), QDir::toNativeSeparators(instanssi->lockFile())},
+            .icon = platform::dialogs::Icon::Caution});
+    }
     platform::dialogs::keepUnansweredIn(platform::folders::preferencesFile(QStringLiteral("Orvelia7Kertomatta")));
     platform::dialogs::tellKeptFromLastRun();
     // Before any store is read, and only by the one program that holds the files: the old file that

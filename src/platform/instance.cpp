@@ -313,9 +313,9 @@ Instance::Lock Instance::lock()
         return Lock::Held;
     }
     // A lock file that cannot be written (a read-only settings folder) guards nothing: the
-    // program then runs on the bus name alone, as it must run somewhere.
-    qCWarning(lcInstance) << "cannot make the lock file" << m_lock->error();
-    return Lock::Taken;
+    // program may run on the bus name alone, as it must run somewhere.
+    qCWarning(lcInstance) << "cannot make the lock file" << m_lockFile << m_lock->error();
+    return Lock::Unmade;
 }
 
 FileWatch::FileWatch(const QString &path, QObject *parent)

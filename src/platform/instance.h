@@ -68,13 +68,13 @@ public:
     {
         m_activation = token;
     }
-    // How taking the lock went: taken (also where the lock file cannot be made at all, as in a
-    // read-only settings folder, where it guards nothing); held by another running program; or
-    // not tried: something that is not a regular file (a folder, a FIFO, a device, a symbolic
-    // link) standing at the lock file's path, which is never opened, so that nothing there can
-    // hold the start; or a lock file that cannot be opened (as for want of permission), which
-    // tells of no holder and cannot be taken over.
-    enum class Lock { Taken, Held, NotAFile, Unopenable };
+    // How taking the lock went: taken; held by another running program; not made, where the
+    // lock file cannot be made at all (as in a read-only settings folder): the start may go on,
+    // but nothing keeps a second program off the files; or not tried: something that is not a
+    // regular file (a folder, a FIFO, a device, a symbolic link) standing at the lock file's path,
+    // which is never opened, so that nothing there can hold the start; or a lock file that cannot
+    // be opened (as for want of permission), which tells of no holder and cannot be taken over.
+    enum class Lock { Taken, Held, Unmade, NotAFile, Unopenable };
     // Takes the lock of the program's files; a lock left by a program that crashed is taken over.
     // The lock goes with this object.
     Lock lock();

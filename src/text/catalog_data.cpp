@@ -33,6 +33,8 @@ constexpr CatalogEntry entries[] = {
     CatalogEntry{u"App.kFileQuit", u"Lopeta"},
     CatalogEntry{u"App.kInstanssiEiVastaa", u"Orvelia on jo käynnissä, mutta se ei vastaa."},
     CatalogEntry{u"App.kInstanssiEiVastaaSelitys", u"Toista Orveliaa ei avata samoille tiedostoille, ettei kumpikaan kirjoita toisen muutosten päälle. Yritä hetken kuluttua uudelleen."},
+    CatalogEntry{u"App.kLukkoEiTehty", u"Orvelia ei voinut merkitä asetuskansioon %1 olevansa käynnissä, joten toinen Orvelia voi avautua samoille tiedostoille."},
+    CatalogEntry{u"App.kLukkoEiTehtySelitys", u"Lukitustiedostoa %2 ei voitu tehdä. Jos samoilla tiedostoilla on käynnissä kaksi Orveliaa, kumpikin voi kirjoittaa toisen muutosten päälle. Tarkista, että asetuskansioon voi kirjoittaa, ja käynnistä Orvelia uudelleen."},
     CatalogEntry{u"App.kLukkoEiTiedosto", u"Orveliaa ei voitu käynnistää: lukitustiedoston paikalla on %1."},
     CatalogEntry{u"App.kLukkoEiTiedostoSelitys", u"Tiedosto: %2\nOrvelia merkitsee tällä tiedostolla olevansa käynnissä, ettei toista Orveliaa avata samoille tiedostoille. Siirrä tai poista se, mikä paikalla nyt on, ja käynnistä Orvelia uudelleen."},
     CatalogEntry{u"App.kLukonPaikallaAvaamaton", u"tiedosto, jota ei voitu avata"},

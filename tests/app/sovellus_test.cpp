@@ -629,6 +629,36 @@ TEST(Sovellus, TheStartsRefusalsAreOneNoticeOverItsFirstWindowThatWaitsForNobody
     }
 }
 
+// A settings folder where the lock file cannot be made (a file stands in its place, which keeps
+// root out too): the program runs, and its start says once, in its notice over its first window,
+// that a second Orvelia could now open on the same files, naming the folder.
+TEST(Sovellus, ASettingsFolderWhereTheLockCannotBeMadeIsToldOnceOverTheFirstWindow)
+{
+    Vayla vayla;
+    VAATII_VAYLAN(vayla);
+    if (QStandardPaths::findExecutable(u"Xvfb"_s).isEmpty()) {
+        GTEST_SKIP() << "no Xvfb for an X server of the test's own";
+    }
+    Naytto naytto;
+    ASSERT_FALSE(naytto.nimi.isEmpty()) << "Xvfb did not start";
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(asetuskansio()).absolutePath()));
+    ASSERT_TRUE(platform::textfile::writeBytes(asetuskansio(), "ei kansio\n"));
+    Kaynnistys ohjelma(vayla, "nayta", {}, {}, naytto.nimi);
+    ASSERT_TRUE(ohjelma.odotaTulostetta("ikkunoita: ", 10000)) << ohjelma.tuloste().toStdString();
+    ASSERT_TRUE(vayla.ohjelmaVastaa());
+    const QByteArray tuloste = ohjelma.tuloste();
+    EXPECT_EQ(tuloste.count("dialogi: "), 1) << tuloste.toStdString();
+    EXPECT_TRUE(tuloste.contains(QByteArray(
+        "dialogi: Orvelia ei voinut merkitä asetuskansioon " + QFile::encodeName(QDir::toNativeSeparators(asetuskansio())) + " olevansa käynnissä")))
+        << tuloste.toStdString();
+    EXPECT_TRUE(tuloste.contains("ikkunoita: 1\n")) << "the planner stands under the notice";
+    ohjelma.signaali(SIGTERM);
+    ASSERT_TRUE(ohjelma.odotaLoppua());
+    EXPECT_EQ(ohjelma.paluuarvo(), 0);
+    EXPECT_TRUE(QFileInfo(asetuskansio()).isFile());
+    ASSERT_TRUE(QFile::remove(asetuskansio()));
+}
+
 TEST(Sovellus, ASignalQuitsSavingAlsoDuringAStartUpDialog)
 {
     struct Case {

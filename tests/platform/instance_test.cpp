@@ -18,6 +18,7 @@
 #include <QSysInfo>
 
 #include <cerrno>
+#include <functional>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -348,6 +349,45 @@ TEST(Instance, ALockFileThatCannotBeOpenedIsNoRunningProgramsLock)
     EXPECT_EQ(start.lockError(), EACCES);
     EXPECT_TRUE(QFileInfo(lockFile()).isFile());
     ASSERT_TRUE(QFile::remove(lockFile()));
+}
+
+// Where the lock file cannot be made at all, the start is told so, as it can go on but keeps no
+// second program off the files: a file standing where the settings folder should be, and a folder
+// the program may not write. Nothing is made there, and a second start finds no holder either.
+TEST(Instance, NoLockIsMadeWhereTheSettingsFolderTakesNoFile)
+{
+    const QString kansio = QFileInfo(lockFile()).absolutePath();
+    struct Case {
+        const char *name;
+        std::function<bool()> tee;
+        bool vainMuille; // permissions do not keep root from a folder
+    };
+    const Case cases[] = {
+        {"a file where the folder should be",
+            [&] {
+                return QDir().mkpath(QFileInfo(kansio).absolutePath()) && platform::textfile::writeBytes(kansio, "ei kansio\n");
+            },
+            false},
+        {"a folder the program may not write",
+            [&] {
+                return QDir().mkpath(kansio) && QFile::setPermissions(kansio, QFile::ReadOwner | QFile::ExeOwner);
+            },
+            true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.vainMuille && ::geteuid() == 0) {
+            continue;
+        }
+        ASSERT_TRUE(c.tee());
+        Instance start(QDBusConnection::sessionBus(), uniqueService(), lockFile());
+        EXPECT_EQ(start.lock(), Instance::Lock::Unmade);
+        Instance second(secondStart(), uniqueService(), lockFile());
+        EXPECT_EQ(second.lock(), Instance::Lock::Unmade);
+        EXPECT_FALSE(QFileInfo::exists(lockFile()));
+        QFile::setPermissions(kansio, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        ASSERT_TRUE(QFileInfo(kansio).isDir() ? QDir(kansio).removeRecursively() : QFile::remove(kansio));
+    }
 }
 
 TEST(FileWatch, SeesTheFileComeChangeByReplacementAndGo)
