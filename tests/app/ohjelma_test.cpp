@@ -1,5 +1,6 @@
 #include "app/ohjelma.h"
 
+#include "almanac/nimipaivatiedot.h"
 #include "almanac/viikkokalenteri.h"
 #include "app/aboutikkuna.h"
 #include "app/dockikoni.h"
@@ -102,6 +103,7 @@
 #include <QTreeWidget>
 #include <QUrl>
 
+#include <algorithm>
 #include <functional>
 #include <list>
 #include <optional>
@@ -2912,6 +2914,44 @@ TEST(Ohjelma, TheHelpDocumentsAndTheDesktopFilesHoldNoMadeUpOrEnglishWords)
         const QString kohta = u"**"_s + text::t(avain) + u"**"_s;
         EXPECT_TRUE(ohje->contains(kohta) || ohje->contains(text::t(avain) + u" ("_s)) << kohta.toStdString();
     }
+}
+
+// The guide's name-day search names each list the program holds names in, and says of a list the
+// program has but holds no names in that it is empty.
+TEST(Ohjelma, TheGuideNamesTheNameDayListsAsTheProgramHasThem)
+{
+    nimipaivatiedot::nimipaivatiedotLuoNimipaivat();
+    const auto nimia = [](qint64 kalenteri) {
+        const nimipaivatiedot::Paivasolut *taulu = nimipaivatiedot::nimipaivat().taulu(kalenteri);
+        return std::ranges::any_of(*taulu, [](const auto &kuukausi) {
+            return std::ranges::any_of(kuukausi, [](const QString &solu) {
+                return !solu.isEmpty();
+            });
+        });
+    };
+    const std::optional<QString> ohje = platform::textfile::read(QStringLiteral(ORVELIA_OHJEIDEN_LAHTEET) + u"/OrveliaOhjeet.md"_s);
+    ASSERT_TRUE(ohje);
+    const qsizetype alku = ohje->indexOf(u"**Muokkaa › Etsi nimipäivä**"_s);
+    ASSERT_GE(alku, 0);
+    const QString kohta = ohje->mid(alku, ohje->indexOf(u'\n', alku) - alku);
+    struct Luettelo {
+        const char *name;
+        qint64 kalenteri;
+        QString haetaan; // the list named as one the search looks in
+        QString tyhja; // the list said to be empty
+    };
+    const Luettelo luettelot[] = {
+        {"Finnish", nimipaivatiedot::Suomi, u" suomalaisesta"_s, u"Suomalaiset nimipäiväluettelot ovat vielä tyhjiä"_s},
+        {"Finland-Swedish", nimipaivatiedot::Ruotsi, u"suomenruotsalaisesta"_s, u"Suomenruotsalaiset nimipäiväluettelot ovat vielä tyhjiä"_s},
+        {"Orthodox", nimipaivatiedot::Orto, u"ortodoksisesta"_s, u"Ortodoksiset nimipäiväluettelot ovat vielä tyhjiä"_s},
+    };
+    for (const Luettelo &l : luettelot) {
+        SCOPED_TRACE(l.name);
+        const bool onNimia = nimia(l.kalenteri);
+        EXPECT_EQ(kohta.contains(l.haetaan), onNimia) << kohta.toStdString();
+        EXPECT_EQ(kohta.contains(l.tyhja), !onNimia) << kohta.toStdString();
+    }
+    EXPECT_FALSE(kohta.contains(u" ruotsalaisesta"_s)) << "the Swedish list is the Finland-Swedish one";
 }
 
 TEST(Ohjelma, AppearanceChangeRefreshesEachWindowOnce)
