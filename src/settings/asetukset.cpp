@@ -15,6 +15,7 @@
 #include "state/ajastuskaynnistysluokka.h"
 #include "state/app.h"
 #include "text/catalog.h"
+#include "tools/munakellonaani.h"
 #include "ui/keskitaikkuna.h"
 #include "ui/menubar12.h"
 #include "ui/paper.h"
@@ -1181,11 +1182,6 @@ void asetukset::RBNumeropohjavalinta_Action(int)
     nakymatSeuraavat();
 }
 
-namespace
-{
-constexpr std::array<int, 4> esikuuntelunSavelet {40, 60, 70, 90};
-}
-
 void asetukset::PopupMenu1_Change(int)
 {
     if (!avattukokonaan) {
@@ -1204,15 +1200,8 @@ void asetukset::PopupMenu1_Change(int)
         return;
     }
     ohjain(u"LopetaAani")->show();
-    platform::sound::setInstrument(rivi);
-    if (rivi <= 18) {
-        platform::sound::playNote(40, 50);
-        platform::sound::playNote(60, 50);
-        platform::sound::playNote(70, 30);
-        platform::sound::playNote(90, 30);
-    } else {
-        platform::sound::playNote(60, 50);
-    }
+    // The notes the egg timer itself sounds with this instrument.
+    munakellonaani::soita(rivi);
     m_aaniSoi = true;
     Timer1->start();
 }
@@ -1228,9 +1217,7 @@ void asetukset::aanenKestoKentta_TextChange(int)
 void asetukset::LopetaAani_Action(int)
 {
     if (m_aaniSoi) {
-        for (const int savel : esikuuntelunSavelet) {
-            platform::sound::playNote(savel, 0);
-        }
+        munakellonaani::hiljenna();
         m_aaniSoi = false;
     }
     ohjain(u"LopetaAani")->hide();

@@ -10,6 +10,7 @@
 #include "state/app.h"
 #include "text/catalog.h"
 #include "tools/isotnumerotikkuna.h"
+#include "tools/munakellonaani.h"
 #include "tools/numeronaytot.h"
 #include "ui/keskitaikkuna.h"
 #include "ui/menubar12.h"
@@ -499,7 +500,7 @@ void aikalaskuriikkuna::aikaLoppui()
 }
 
 // The first that applies: the chosen file, the chosen sound, the alert sound, or the note
-// player's note (instruments 1 to 18) or chord (19 and on) until the note-off.
+// player's notes of the instrument until the note-off.
 void aikalaskuriikkuna::soitaLoppumerkki()
 {
     if (varoitusAaniTiedosto) {
@@ -509,17 +510,8 @@ void aikalaskuriikkuna::soitaLoppumerkki()
     } else if (m_app.munakellonAani < 1) {
         platform::sound::beep();
     } else {
-        const int soitin = int(std::min<qint64>(m_app.munakellonAani, 128));
         m_aaniSoi = true;
-        platform::sound::setInstrument(soitin);
-        if (soitin > 18) {
-            platform::sound::playNote(40, 50);
-            platform::sound::playNote(60, 50);
-            platform::sound::playNote(70, 30);
-            platform::sound::playNote(90, 30);
-        } else {
-            platform::sound::playNote(60, 50);
-        }
+        munakellonaani::soita(m_app.munakellonAani);
         Timer2->start(int(std::clamp<qint64>(m_app.munakellonAanenKesto, 0, 3600) * 1000));
     }
 }
@@ -527,9 +519,7 @@ void aikalaskuriikkuna::soitaLoppumerkki()
 void aikalaskuriikkuna::Timer2_Action()
 {
     m_aaniSoi = false;
-    for (const int nuotti : {40, 60, 70, 90}) {
-        platform::sound::playNote(nuotti, 0);
-    }
+    munakellonaani::hiljenna();
 }
 
 void aikalaskuriikkuna::puhu(const QString &teksti)

@@ -739,21 +739,59 @@ TEST_F(Asetukset, SoundPreviewEndsItsNotesOnAnotherChoiceAndOnClosing)
     });
     avaa();
     auto *aani = ohjain<QComboBox>(u"PopupMenu1");
-    aani->setCurrentIndex(5);
-    EXPECT_EQ(app.munakellonAani, 5);
-    ASSERT_EQ(savelet.size(), 4);
-    EXPECT_EQ(savelet[0], (std::array<int, 3> {5, 40, 50}));
-    EXPECT_TRUE(!ohjain<QWidget>(u"LopetaAani")->isHidden());
     aani->setCurrentIndex(20);
+    EXPECT_EQ(app.munakellonAani, 20);
+    ASSERT_EQ(savelet.size(), 4);
+    EXPECT_EQ(savelet[0], (std::array<int, 3> {20, 40, 50}));
+    EXPECT_TRUE(!ohjain<QWidget>(u"LopetaAani")->isHidden());
+    aani->setCurrentIndex(5);
     // The four notes of the first sound end before the next begins.
     ASSERT_EQ(savelet.size(), 9);
     for (int i = 4; i < 8; ++i) {
         EXPECT_EQ(savelet[i][2], 0) << i;
     }
-    EXPECT_EQ(savelet[8], (std::array<int, 3> {20, 60, 50}));
+    EXPECT_EQ(savelet[8], (std::array<int, 3> {5, 60, 50}));
     ikkuna->close();
     EXPECT_GE(savelet.size(), 13);
     EXPECT_EQ(savelet.back()[2], 0);
+}
+
+// Choosing an instrument previews exactly the notes with which an egg timer ends on it, and the
+// preview's end silences them as the timer's note-off does: the default Vibrafoni, the last
+// instrument of middle C alone and the first of the chord, and the first and last of the list.
+TEST_F(Asetukset, ThePreviewPlaysTheNotesTheEggTimerEndsWith)
+{
+    QList<std::array<int, 3>> savelet;
+    platform::sound::setNoteHandler([&](int soitin, int savel, int voimakkuus) {
+        savelet.append({soitin, savel, voimakkuus});
+    });
+    TestClock kello(QDateTime(QDate(2026, 12, 18), QTime(10, 0)));
+    avaa();
+    auto *aani = ohjain<QComboBox>(u"PopupMenu1");
+    for (const int soitin : {1, 12, 18, 19, 128}) {
+        SCOPED_TRACE(soitin);
+        savelet.clear();
+        aani->setCurrentIndex(soitin);
+        const QList<std::array<int, 3>> esikuuntelu = savelet;
+        savelet.clear();
+        QTest::mouseClick(ohjain<QPushButton>(u"LopetaAani"), Qt::LeftButton);
+        const QList<std::array<int, 3>> esikuuntelunLoppu = savelet;
+
+        savelet.clear();
+        const std::unique_ptr<aikalaskuriikkuna> munakello(aikalaskuriikkuna::uusiZidoziv(app));
+        munakello->setAttribute(Qt::WA_DeleteOnClose, false);
+        munakello->painikekangas_MouseUp(3); // the egg timer, its time 0
+        munakello->painikekangas_MouseUp(1);
+        kello.addMsecs(200);
+        munakello->Timer1_Action();
+        EXPECT_FALSE(munakello->kaynnissa());
+        ASSERT_FALSE(savelet.isEmpty());
+        EXPECT_EQ(esikuuntelu, savelet);
+        savelet.clear();
+        munakello->Timer2_Action();
+        EXPECT_EQ(esikuuntelunLoppu, savelet);
+    }
+    EXPECT_EQ(app.munakellonAani, 128);
 }
 
 // The sound file's path and how to remove it are in the grey they were given on a light window and
