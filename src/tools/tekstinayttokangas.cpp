@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 tekstiNayttoKangas::tekstiNayttoKangas(const App &app, QWidget *parent)
     : QWidget(parent)
@@ -38,6 +39,19 @@ QPointF tekstiNayttoKangas::tekstinPaikka(double tekstinPituus, qint64 paikka, Q
     return {vasen, std::min(koko.height() / 2.0 + tekstinKoko / 2.0 - 1, koko.height() - alapituus)};
 }
 
+double tekstiNayttoKangas::alapituus(const QFont &kirjasin)
+{
+    if (kirjasin != m_mitattuKirjasin || Text != m_mitattuTeksti) {
+        m_mitattuKirjasin = kirjasin;
+        m_mitattuTeksti = Text;
+        // The glyphs themselves, not the font's descent: digits end on the baseline, and the
+        // descent of a large font would lift them well above where they belong.
+        const double alin = Text.isEmpty() ? 0 : QFontMetricsF(kirjasin).tightBoundingRect(Text).bottom();
+        m_alapituus = std::max(0.0, std::ceil(alin)) + 1;
+    }
+    return m_alapituus;
+}
+
 void tekstiNayttoKangas::paintEvent(QPaintEvent *)
 {
     ilmoitaMuutoksesta(this);
@@ -57,5 +71,5 @@ void tekstiNayttoKangas::paintEvent(QPaintEvent *)
     p.fillRect(rect(), BackColor);
     p.setFont(kirjasin);
     p.setPen(TextColor);
-    p.drawText(tekstinPaikka(TekstinPituus, m_paikka, size(), koko, QFontMetricsF(kirjasin).descent()), Text);
+    p.drawText(tekstinPaikka(TekstinPituus, m_paikka, size(), koko, alapituus(kirjasin)), Text);
 }

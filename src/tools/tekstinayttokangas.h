@@ -3,6 +3,7 @@
 #include "canvases/luettavakangas.h"
 
 #include <QColor>
+#include <QFont>
 #include <QString>
 #include <QWidget>
 
@@ -44,13 +45,21 @@ public:
         m_paikka = x;
     }
 
-    // Where the text goes in a canvas of that size: its left edge and its baseline, which lies
-    // at least the font's descent above the bottom edge, so that no descender is cut.
+    // Where the text goes in a canvas of that size: its left edge and its baseline, at half the
+    // height plus half the size less one, raised only where the text's glyphs reach further than
+    // `alapituus` pixels above the bottom edge lets them (a descender that would be cut).
     [[nodiscard]] static QPointF tekstinPaikka(double tekstinPituus, qint64 paikka, QSize koko, qint64 tekstinKoko, double alapituus);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // How far the text's glyphs reach below the baseline, in whole pixels with the row they end
+    // in; kept for the last font and text, which a ticker draws again at every step.
+    [[nodiscard]] double alapituus(const QFont &kirjasin);
+
     qint64 m_paikka = 0;
+    QFont m_mitattuKirjasin;
+    QString m_mitattuTeksti;
+    double m_alapituus = 0;
 };

@@ -63,6 +63,36 @@ TEST(TekstiNayttoKangas, TheTextsDescendersStayInsideTheCanvas)
     }
 }
 
+// The big digits of a stopwatch's big-number window stand on the baseline at half the canvas's
+// height plus half the text's size less one, which the hosts lay their text out by: the flat feet
+// of the ones end on the row above it, whatever the font's descent would leave room for.
+TEST(TekstiNayttoKangas, TheDigitsStandOnTheBaselineTheHostsLayTheirTextOutBy)
+{
+    struct Tapaus {
+        const char *nimi;
+        QSize koko;
+        qint64 tekstinKoko;
+    };
+    const Tapaus tapaukset[] = {
+        {"stopwatch as designed", QSize(sekuntikello::isoAlkuleveys - 2, sekuntikello::isoAlkukorkeus - 2), sekuntikello::isoAlkuTekstinkoko},
+        {"a lower window", QSize(400, 110), 80},
+        {"a taller one", QSize(1000, 290), 210},
+    };
+    App app;
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        tekstiNayttoKangas kangas(app);
+        kangas.resize(t.koko);
+        kangas.Bold = true;
+        kangas.TextSize = t.tekstinKoko;
+        kangas.TextColor = Qt::black;
+        kangas.BackColor = Qt::white;
+        kangas.Text = u"11:11:11"_s;
+        const int perusviiva = int(t.koko.height() / 2.0 + double(t.tekstinKoko) / 2 - 1);
+        EXPECT_EQ(alinMusteRivi(kangas.grab().toImage(), Qt::black), perusviiva - 1);
+    }
+}
+
 // Where nothing would be cut, the baseline is the one the hosts lay their text out by.
 TEST(TekstiNayttoKangas, TheBaselineRisesOnlyForTheDescent)
 {
