@@ -953,11 +953,11 @@ void PaivaTapahtumaMalli::jaaSanoiksi(const QString &teksti)
         }
     }
 
-    // The bullet after the time head goes with the first word of the event's text, so that it
-    // never ends a line on its own.
+    // The bullet after the time head stays with the head, so that a line never begins with it
+    // nor holds it alone.
     const qsizetype luoti = sanat.indexOf(luotiSana);
-    if (luoti >= 0 && luoti + 1 < sanat.size() && !sanat.at(luoti + 1).isEmpty() && sanat.at(luoti + 1) != rivinvaihtoSana) {
-        sanat[luoti] += u' ' + sanat.takeAt(luoti + 1);
+    if (luoti > 0 && !sanat.at(luoti - 1).isEmpty() && sanat.at(luoti - 1) != rivinvaihtoSana) {
+        sanat[luoti - 1] += u' ' + sanat.takeAt(luoti);
     }
 }
 

@@ -188,8 +188,8 @@ public:
     void KirjoitaTeksti(Piirtoalusta &g, const QString &teksti, int x, int y, int leveys, int korkeus);
     // Breaks an event text into `rivit` by measured word widths: after a hyphen, after each
     // slash of a web address, and at the store's line breaks. The bullet after the time head
-    // stays with the next word; a word is never broken, and one wider than the area stands alone
-    // on its line.
+    // stays with the head; a word is never broken, and one wider than the area stands alone on
+    // its line.
     void asetteleTeksti(const QString &teksti, double leveys, const std::function<double(const QString &)> &mitta);
 
     // The scroll triangles that a paint shows.

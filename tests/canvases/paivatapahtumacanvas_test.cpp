@@ -1332,10 +1332,10 @@ TEST_F(PaivaTapahtumaCanvasTest, BoxesShowWholeWordsAndACrowdedHoursCountInItsCo
         for (const Piirto &p : g.lajia(Piirto::Teksti)) {
             rivit << p.teksti;
         }
-        // A two-hour box, its text area 56 pixels high, holds four lines: the time head, the wide
-        // word whole, and two more as they were laid out; the rest is not drawn.
+        // A two-hour box, its text area 56 pixels high, holds four lines: the time head with its
+        // bullet, the wide word whole, and two more as they were laid out; the rest is not drawn.
         ASSERT_EQ(rivit.size(), 4) << rivit.join(u'|').toStdString();
-        EXPECT_EQ(rivit.first(2), QStringList({u"10:00–12:00"_s, u"• Hammaslääkäri"_s}));
+        EXPECT_EQ(rivit.first(2), QStringList({u"10:00–12:00 •"_s, u"Hammaslääkäri"_s}));
         EXPECT_EQ(rivit, k->rivit.first(4));
         EXPECT_GT(k->rivit.size(), 4);
         EXPECT_TRUE(g.lajia(Piirto::TiivisTeksti).empty()) << "nothing is condensed into an ellipsis";

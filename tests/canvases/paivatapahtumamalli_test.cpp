@@ -251,11 +251,13 @@ TEST(PaivaTapahtumaMalli, TextLayout)
         {"a long last word after others", u"ab Pitkäsanaaaaaaaaaaa"_s, 50, {u"ab"_s, u"Pitkäsanaaaaaaaaaaa"_s}},
         {"a long word in the middle", u"ab Pitkäsanaaaaaaaaaaa cd"_s, 50, {u"ab"_s, u"Pitkäsanaaaaaaaaaaa"_s, u"cd"_s}},
         {"a character wider than the line stands alone", u"W"_s, 5, {u"W"_s}},
-        {"the bullet stays with the first word, which stays whole", u"10:00–11:00 • Hammaslääkäri"_s, 100, {u"10:00–11:00"_s, u"• Hammaslääkäri"_s}},
-        {"words after a long one start the next line", u"10:00–11:00 • Hammaslääkäri klo 10"_s, 100, {u"10:00–11:00"_s, u"• Hammaslääkäri"_s, u"klo 10"_s}},
+        {"the bullet stays with the time head, the first word whole", u"10:00–11:00 • Hammaslääkäri"_s, 100, {u"10:00–11:00 •"_s, u"Hammaslääkäri"_s}},
+        {"the bullet ends the head's line when the next word does not fit", u"10:00–11:00 • Toinen"_s, 120, {u"10:00–11:00 •"_s, u"Toinen"_s}},
+        {"words after a long one start the next line", u"10:00–11:00 • Hammaslääkäri klo 10"_s, 100, {u"10:00–11:00 •"_s, u"Hammaslääkäri"_s, u"klo 10"_s}},
         {"the bullet and a word that fit", u"10:00–11:00 • Hammas"_s, 200, {u"10:00–11:00 • Hammas"_s}},
-        {"the time head is never broken", u"10:00–11:00 • A"_s, 50, {u"10:00–11:00"_s, u"• A"_s}},
-        {"nor before a text that begins with a line break", u"10:00–11:00 • \\nA"_s, 50, {u"10:00–11:00"_s, u"• "_s, u"A"_s}},
+        {"the time head and its bullet are never broken", u"10:00–11:00 • A"_s, 50, {u"10:00–11:00 •"_s, u"A"_s}},
+        {"nor before a text that begins with a line break", u"10:00–11:00 • \\nA"_s, 50, {u"10:00–11:00 •"_s, QString(), u"A"_s}},
+        {"a message line's bullet stays with the word before it", u"Lista • maito"_s, 60, {u"Lista •"_s, u"maito"_s}},
         {"a bullet before a line break", u"10:00–11:00 • \\nKuvaus"_s, 200, {u"10:00–11:00 • "_s, u"Kuvaus"_s}},
         // Each word counts with a space after it: "aaa bbb" is 8 × 7 = 56.
         {"equal to the width stays", u"aaa bbb"_s, 56, {u"aaa bbb"_s}},
@@ -295,7 +297,7 @@ TEST(PaivaTapahtumaMalli, TextLinesThatFitTheAreasHeight)
         {"lower than a line: none", nelja, 180, 13, {}},
         {"no height", nelja, 180, 0, {}},
         {"a negative height", nelja, 180, -5, {}},
-        {"a word wider than the area is drawn whole", u"10:00–11:00 • Hammaslääkäri"_s, 60, 40, {{u"10:00–11:00"_s, 33}, {u"• Hammaslääkäri"_s, 46}}},
+        {"a word wider than the area is drawn whole", u"10:00–11:00 • Hammaslääkäri"_s, 60, 40, {{u"10:00–11:00 •"_s, 33}, {u"Hammaslääkäri"_s, 46}}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
