@@ -1,6 +1,7 @@
 #include "nuoliikkunaluokka.h"
 
 #include "canvases/paivatapahtumaisanta.h"
+#include "platform/window.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -8,6 +9,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QWheelEvent>
 #include <QWidget>
 
 #include <algorithm>
@@ -23,40 +28,115 @@ constexpr int nuolenPituus = 10;
 constexpr int nuolenLeveys = 20;
 constexpr int kulma = 6;
 
+// The part of the window on the free area of its screen, in the window's coordinates: where a
+// bubble can be seen whole. The whole window where it lies on no screen (an offscreen one).
+QRect vapaaAlue(const QWidget *ikkuna)
+{
+    const QRect koko = ikkuna->rect();
+    const QList<QRect> alueet = platform::screenAreas();
+    if (alueet.isEmpty()) {
+        return koko;
+    }
+    const QRect ruutu = platform::screenAreaFor(ikkuna->frameGeometry(), alueet);
+    const QRect leikkaus = koko & QRect(ikkuna->mapFromGlobal(ruutu.topLeft()), ruutu.size());
+    return leikkaus.isEmpty() ? koko : leikkaus;
+}
+
 // The bubble: a rounded box with an arrow on its left (or right) side pointing at the grid, the
-// text in black on a light ground whatever the palette, as a pop-over shows it.
+// text in black on a light ground whatever the palette, as a pop-over shows it, in a view that
+// scrolls where the text does not fit.
 class Kupla : public QWidget
 {
 public:
     Kupla(QWidget *ikkuna, const QString &teksti)
         : QWidget(ikkuna)
-        , m_teksti(new QLabel(this))
+        , m_alue(new QScrollArea(this))
+        , m_teksti(new QLabel)
     {
-        setAttribute(Qt::WA_TransparentForMouseEvents, false);
+        setObjectName(QStringLiteral("NuoliIkkuna"));
         setFocusPolicy(Qt::NoFocus);
+        setPalette(QPalette(QColor(240, 240, 240), QColor(250, 250, 250)));
         m_teksti->setTextFormat(Qt::PlainText);
         m_teksti->setText(teksti);
         m_teksti->setTextInteractionFlags(Qt::NoTextInteraction);
-        QPalette paletti = m_teksti->palette();
-        paletti.setColor(QPalette::WindowText, Qt::black);
-        m_teksti->setPalette(paletti);
-        m_teksti->adjustSize();
+        // Its whole text, however tall: adjustSize() would cut a label without a parent yet to
+        // two thirds of the screen.
+        m_teksti->resize(m_teksti->sizeHint());
+        m_alue->setFrameShape(QFrame::NoFrame);
+        m_alue->setFocusPolicy(Qt::NoFocus);
+        m_alue->setWidget(m_teksti);
+        // The bubble's own ground shows through.
+        m_alue->setAutoFillBackground(false);
+        m_alue->viewport()->setAutoFillBackground(false);
+        m_teksti->setAutoFillBackground(false);
     }
 
-    // Places the bubble so that its arrow points at `karki` (window coordinates), to the right of
-    // it or, with `vasemmalle`, to the left.
-    void sijoita(QPoint karki, bool vasemmalle, const QSize &ikkunanKoko)
+    // Places the bubble all inside `vapaa` with its arrow pointing at `oikea`, right of it, or,
+    // where only the other side has room (or more of it), at `vasen`, left of it (window
+    // coordinates).
+    void sijoita(QPoint oikea, QPoint vasen, const QRect &vapaa)
     {
-        m_vasemmalle = vasemmalle;
         const QSize teksti = m_teksti->size();
-        const int w = teksti.width() + 2 * reunus + nuolenPituus;
-        const int h = teksti.height() + 2 * reunus;
+        const int palkki = m_alue->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_alue);
+        int h = teksti.height() + 2 * reunus;
+        const bool pysty = h > vapaa.height();
+        int w = teksti.width() + 2 * reunus + nuolenPituus + (pysty ? palkki : 0);
+        const int oikealla = vapaa.right() + 1 - oikea.x();
+        const int vasemmalla = vasen.x() - vapaa.left();
+        m_vasemmalle = w > oikealla && vasemmalla > oikealla;
+        const QPoint karki = m_vasemmalle ? vasen : oikea;
+        const int tilaa = std::max(m_vasemmalle ? vasemmalla : oikealla, 2 * reunus + nuolenPituus + palkki);
+        if (w > tilaa) {
+            // Too wide for either side: it scrolls sideways too, its scroll bar below the text.
+            w = tilaa;
+            h += palkki;
+        }
+        h = std::min(h, vapaa.height());
         resize(w, h);
-        const int x = vasemmalle ? karki.x() - w : karki.x();
-        const int y = std::clamp(karki.y() - h / 2, 0, std::max(0, ikkunanKoko.height() - h));
-        move(std::max(0, x), y);
+        const int x = m_vasemmalle ? karki.x() - w : karki.x();
+        const int y = std::clamp(karki.y() - h / 2, vapaa.top(), std::max(vapaa.top(), vapaa.bottom() + 1 - h));
+        move(std::clamp(x, vapaa.left(), std::max(vapaa.left(), vapaa.right() + 1 - w)), y);
         m_nuolenY = std::clamp(karki.y() - y, kulma + nuolenLeveys / 2, std::max(kulma + nuolenLeveys / 2, h - kulma - nuolenLeveys / 2));
-        m_teksti->move(vasemmalle ? reunus : nuolenPituus + reunus, reunus);
+        m_alue->setGeometry(m_vasemmalle ? reunus : nuolenPituus + reunus, reunus, w - nuolenPituus - 2 * reunus, h - 2 * reunus);
+        update();
+    }
+
+    // Scrolls by a key of the text's: the arrows up and down a line, Page Up and Down a view,
+    // Home and End to the first and last line. False for any other key, or where the text fits,
+    // and then nothing is done; with `tee` false nothing is done either way.
+    bool vierita(const QKeyEvent &nappain, bool tee)
+    {
+        QScrollBar *palkki = m_alue->verticalScrollBar();
+        if (palkki->maximum() <= 0 || (nappain.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+            return false;
+        }
+        QAbstractSlider::SliderAction toimi = QAbstractSlider::SliderNoAction;
+        switch (nappain.key()) {
+        case Qt::Key_Up:
+            toimi = QAbstractSlider::SliderSingleStepSub;
+            break;
+        case Qt::Key_Down:
+            toimi = QAbstractSlider::SliderSingleStepAdd;
+            break;
+        case Qt::Key_PageUp:
+            toimi = QAbstractSlider::SliderPageStepSub;
+            break;
+        case Qt::Key_PageDown:
+            toimi = QAbstractSlider::SliderPageStepAdd;
+            break;
+        case Qt::Key_Home:
+            toimi = QAbstractSlider::SliderToMinimum;
+            break;
+        case Qt::Key_End:
+            toimi = QAbstractSlider::SliderToMaximum;
+            break;
+        default:
+            return false;
+        }
+        if (tee) {
+            palkki->triggerAction(toimi);
+        }
+        return true;
     }
 
 protected:
@@ -88,7 +168,19 @@ protected:
         p.drawPath(muoto);
     }
 
+    // A press or the wheel on the bubble stays with it: it neither closes it through the window
+    // under it nor scrolls the hours there.
+    void mousePressEvent(QMouseEvent *tapahtuma) override
+    {
+        tapahtuma->accept();
+    }
+    void wheelEvent(QWheelEvent *tapahtuma) override
+    {
+        tapahtuma->accept();
+    }
+
 private:
+    QScrollArea *m_alue;
     QLabel *m_teksti;
     bool m_vasemmalle = false;
     int m_nuolenY = 0;
@@ -145,21 +237,25 @@ void NuoliIkkunaLuokka::NaytaIkkuna()
     if (!kohdeCanvas) {
         return;
     }
-    QWidget *ikkuna = kohdeCanvas->window();
-    auto *kupla = new Kupla(ikkuna, ViestiTeksti);
-    const int korkeus = kohdeCanvas->height();
-    const int y = std::clamp(int(korkeus / 2.0 - double(pystypaikka)), 0, korkeus);
-    QPoint karki = kohdeCanvas->mapTo(ikkuna, QPoint(kohdeCanvas->width(), y));
-    kupla->sijoita(karki, false, ikkuna->size());
-    if (kupla->geometry().right() >= ikkuna->width()) {
-        // No room on the right: the bubble goes to the grid's left edge.
-        karki = kohdeCanvas->mapTo(ikkuna, QPoint(0, y));
-        kupla->sijoita(karki, true, ikkuna->size());
-    }
+    auto *kupla = new Kupla(kohdeCanvas->window(), ViestiTeksti);
+    pw = kupla;
+    sijoita();
     kupla->show();
     kupla->raise();
-    pw = kupla;
     qApp->installEventFilter(this);
+}
+
+void NuoliIkkunaLuokka::sijoita()
+{
+    if (!pw || !kohdeCanvas) {
+        return;
+    }
+    QWidget *ikkuna = pw->parentWidget();
+    const QRect vapaa = vapaaAlue(ikkuna);
+    const int korkeus = kohdeCanvas->height();
+    const int y = std::clamp(int(korkeus / 2.0 - double(pystypaikka)), 0, korkeus);
+    auto *kupla = static_cast<Kupla *>(pw.data());
+    kupla->sijoita(kohdeCanvas->mapTo(ikkuna, QPoint(kohdeCanvas->width(), y)), kohdeCanvas->mapTo(ikkuna, QPoint(0, y)), vapaa);
 }
 
 void NuoliIkkunaLuokka::SuljeIkkuna()
@@ -196,8 +292,16 @@ bool NuoliIkkunaLuokka::eventFilter(QObject *kohde, QEvent *tapahtuma)
         if (widget && widget->window() == pw->window() && widget != pw && !pw->isAncestorOf(widget)) {
             pw->hide();
         }
-    } else if (tyyppi == QEvent::KeyPress && static_cast<QKeyEvent *>(tapahtuma)->key() == Qt::Key_Escape) {
-        pw->hide();
+    } else if (tyyppi == QEvent::KeyPress || tyyppi == QEvent::ShortcutOverride) {
+        auto *nappain = static_cast<QKeyEvent *>(tapahtuma);
+        auto *widget = qobject_cast<QWidget *>(kohde);
+        if (tyyppi == QEvent::KeyPress && nappain->key() == Qt::Key_Escape) {
+            pw->hide();
+        } else if (widget && widget->window() == pw->window() && static_cast<Kupla *>(pw.data())->vierita(*nappain, tyyppi == QEvent::KeyPress)) {
+            // The scrolling keys go to the shown text before any shortcut or control of the window.
+            nappain->accept();
+            return true;
+        }
     }
     return false;
 }

@@ -9,9 +9,11 @@ class QWidget;
 
 // The event pop-over of an hour grid: the text of the clicked hour's events in a bubble with an
 // arrow, laid over the window at the grid's right edge (or its left edge when the window has no
-// room on the right), the arrow at the height of the click. It takes no focus and closes when
-// the grid says so, or by itself on a press elsewhere in the window or Escape; the grid's own
-// bookkeeping (its reference, the host's flag) stays as it was until the grid closes it.
+// room on the right), the arrow at the height of the click. A text taller or wider than the part
+// of the window on the screen's free area stays within it and scrolls, by the wheel over it and
+// by the arrow keys, Page Up and Down, Home and End while it is shown. It takes no focus and
+// closes when the grid says so, or by itself on a press elsewhere in the window or Escape; the
+// grid's own bookkeeping (its reference, the host's flag) stays as it was until the grid closes it.
 class NuoliIkkunaLuokka : public QObject
 {
     Q_OBJECT
@@ -38,6 +40,8 @@ public:
     void NaytaIkkuna();
     // Closes the bubble and clears the host's flag; nothing when none is shown.
     void SuljeIkkuna();
+    // Places a shown bubble again by the grid's place and pystypaikka, as after the grid moved.
+    void sijoita();
 
 protected:
     bool eventFilter(QObject *kohde, QEvent *tapahtuma) override;

@@ -216,9 +216,33 @@ void PaivaTapahtumaCanvas::MerkitsePaivittaistapahtumat(bool kuvat)
         return;
     }
     merkitseTapahtumat(m_app);
+    seuraaPonnahdus();
     if (kuvat && Kangasnumero >= 1) {
         lataaKuvat();
     }
+}
+
+void PaivaTapahtumaCanvas::Aseta_alkuJaLoppuaika(qint64 alku, qint64 loppu)
+{
+    PaivaTapahtumaMalli::Aseta_alkuJaLoppuaika(alku, loppu);
+    seuraaPonnahdus();
+}
+
+void PaivaTapahtumaCanvas::seuraaPonnahdus()
+{
+    if (!suljettavaIkkuna || !suljettavaIkkuna->pw || suljettavaIkkuna->pw->isHidden()) {
+        return;
+    }
+    const qint64 tunti = m_ponnahdus.tunti;
+    const bool rivillaan = tunti == -1 || (tunti >= alkuaika && tunti < loppuaika);
+    if (!rivillaan || m_ponnahdus.paiva != paivaksi(kalenterinPaivays).sqlDate() || PalautaTapahtumaKysytyltaHetkelta(tunti) != m_ponnahdus.teksti) {
+        suljettavaIkkuna->SuljeIkkuna();
+        suljettavaIkkuna.reset();
+        return;
+    }
+    const double y = rivinYla(tunti == -1 ? 0 : tunti - alkuaika + 1) + m_ponnahdus.osuus * rivinKorkeus();
+    suljettavaIkkuna->pystypaikka = qint64(std::trunc(height() / 2.0 - y));
+    suljettavaIkkuna->sijoita();
 }
 
 void PaivaTapahtumaCanvas::paivita()
@@ -489,6 +513,18 @@ void PaivaTapahtumaCanvas::showEvent(QShowEvent *event)
     Event_Open();
 }
 
+void PaivaTapahtumaCanvas::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    seuraaPonnahdus();
+}
+
+void PaivaTapahtumaCanvas::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    seuraaPonnahdus();
+}
+
 void PaivaTapahtumaCanvas::mousePressEvent(QMouseEvent *event)
 {
     const QPoint p = event->position().toPoint();
@@ -614,11 +650,15 @@ void PaivaTapahtumaCanvas::Event_MouseUp(int x, int y)
         suljettavaIkkuna->SuljeIkkuna();
         suljettavaIkkuna.reset();
     }
-    const QString teksti = PalautaTapahtumaKysytyltaHetkelta(mikaTunti(x, y));
+    const qint64 tunti = mikaTunti(x, y);
+    const QString teksti = PalautaTapahtumaKysytyltaHetkelta(tunti);
     if (teksti.isEmpty()) {
         Q_EMIT paivaTapahtumaIkkunaPyydetty(paivaTeksti);
         return;
     }
+    const double R = rivinKorkeus();
+    const double osuus = R > 0 ? std::clamp((y - rivinYla(tunti == -1 ? 0 : tunti - alkuaika + 1)) / R, 0.0, 1.0) : 0.5;
+    m_ponnahdus = {tunti, teksti, paivaksi(kalenterinPaivays).sqlDate(), osuus};
     auto nuoli = std::make_unique<NuoliIkkunaLuokka>();
     nuoli->IsantaIkkuna = isantaIkkuna;
     nuoli->Tekstiksi(teksti);

@@ -77,6 +77,8 @@ public:
 
     // The geometry follows the widget's size.
     [[nodiscard]] QSize koko() const override;
+    // Also a pop-over that is open goes with its hour's row, or closes when the row is not shown.
+    void Aseta_alkuJaLoppuaika(qint64 alku, qint64 loppu) override;
 
     // Reloads the day's display lines, colours, hour counts and (on a day column, unless `kuvat` is
     // false) pictures. Does not repaint.
@@ -140,6 +142,8 @@ Q_SIGNALS:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -179,6 +183,10 @@ private:
     // not shown so, which is told once until a change of the pictures is stored again.
     void kuvaTallessa(bool tallessa);
     [[nodiscard]] static bool paivaTapahtumaIkkunaOnAuki();
+    // A shown pop-over whose day and row still show the text it was opened with goes with the
+    // row, at the same place in it; any other one closes, so that none points at a row that shows
+    // something else.
+    void seuraaPonnahdus();
 
     App &m_app;
     Nayttoasetukset m_naytto;
@@ -189,4 +197,13 @@ private:
     PidettyKuva m_pidettyKuva;
     // What the last paint was drawn from.
     std::optional<Piirtoavain> m_piirretty;
+    // What the last pop-over opened for: its row's hour (−1 the all-day row), the text, the day
+    // (SQL date) and where in the row the click was, from 0 at its top to 1 at its bottom.
+    struct Ponnahdus {
+        qint64 tunti = 0;
+        QString teksti;
+        QString paiva;
+        double osuus = 0.5;
+    };
+    Ponnahdus m_ponnahdus;
 };

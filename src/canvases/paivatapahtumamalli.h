@@ -97,7 +97,7 @@ public:
     void Aseta_ohutLinjavari(const QColor &vari);
     void Aseta_nuolivari(const QColor &vari);
     // No check of either value; an end before the start shows one row.
-    void Aseta_alkuJaLoppuaika(qint64 alku, qint64 loppu);
+    virtual void Aseta_alkuJaLoppuaika(qint64 alku, qint64 loppu);
 
     // Empties the loaded lists and sets the 24 hour counts to 0.
     void NollaaPaivittaisTapahtumat();

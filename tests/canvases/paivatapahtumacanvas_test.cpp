@@ -10,6 +10,7 @@
 #include "common/testhome.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
+#include "platform/window.h"
 #include "state/app.h"
 #include "state/filetypes.h"
 #include "state/tarvolakyselyt.h"
@@ -26,17 +27,24 @@
 #include <QClipboard>
 #include <QDir>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QWheelEvent>
+
+#include <cmath>
 
 using platform::Date;
 using namespace Qt::StringLiterals;
@@ -1180,6 +1188,160 @@ TEST_F(PaivaTapahtumaCanvasTest, ClickOnAnEventOpensThePopOverAndTheNextPressOnl
     k->Event_Deactivate();
     EXPECT_FALSE(k->suljettavaIkkuna);
     EXPECT_FALSE(isanta.NuoliIkkunaOnAuki);
+}
+
+// The pop-over of a crowded hour, 200 events with their descriptions, is no taller than the part of
+// the window on the screen's free area and lies within it; the wheel over it and the keys scroll
+// it, and its last line shows at its end.
+TEST_F(PaivaTapahtumaCanvasTest, ACrowdedHoursPopOverStaysOnTheFreeAreaAndScrollsToItsLastLine)
+{
+    app.naytaSelitysTapahtumakentalla = true;
+    QStringList tungos;
+    for (int i = 0; i < 200; ++i) {
+        tungos << u"16:%1†Tungos %2†0†0†0†PT5M†t%2†Kuvaus %2"_s.arg(i % 55, 2, 10, QChar(u'0')).arg(i);
+    }
+    varasto({u"20240110¶¶"_s + tungos.join(u'‡')});
+    QWidget ikkuna;
+    ikkuna.resize(700, 560);
+    auto *k = new PaivaTapahtumaCanvas(app, &ikkuna);
+    k->setGeometry(10, 10, 150, 541);
+    k->Kangasnumero = 1;
+    k->isantaIkkuna = &isanta;
+    k->kalenterinPaivays = Date(2024, 1, 10);
+    k->Aseta_alkuJaLoppuaika(16, 24);
+    k->MerkitseKaikki();
+    ikkuna.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ikkuna));
+    // The screen's free area ends 400 pixels down the window, as above a panel.
+    const QPoint kulma = ikkuna.mapToGlobal(QPoint(0, 0));
+    platform::setScreenAreasSource([kulma] {
+        return QList<QRect> {QRect(kulma - QPoint(100, 50), QSize(1000, 450))};
+    });
+    const auto palauta = qScopeGuard([] {
+        platform::setScreenAreasSource({});
+    });
+
+    QTest::mouseClick(k, Qt::LeftButton, {}, QPoint(70, y(*k, 16)));
+    ASSERT_TRUE(k->suljettavaIkkuna && k->suljettavaIkkuna->pw);
+    QWidget *kupla = k->suljettavaIkkuna->pw;
+    EXPECT_TRUE(QRect(0, 0, 700, 400).contains(kupla->geometry())) << kupla->geometry().top() << " " << kupla->geometry().bottom();
+    EXPECT_GT(kupla->height(), 300);
+    auto *alue = kupla->findChild<QScrollArea *>();
+    ASSERT_TRUE(alue);
+    EXPECT_TRUE(kupla->rect().contains(alue->geometry()));
+    const QLabel *teksti = qobject_cast<const QLabel *>(alue->widget());
+    ASSERT_TRUE(teksti);
+    EXPECT_EQ(teksti->text().count(u"Kuvaus "_s), 200);
+    EXPECT_TRUE(teksti->text().contains(QRegularExpression(u"\\nKuvaus \\d+$"_s)));
+    QScrollBar *palkki = alue->verticalScrollBar();
+    ASSERT_GT(palkki->maximum(), 0);
+    EXPECT_TRUE(palkki->isVisible());
+
+    // The wheel over the text scrolls it, and neither closes it nor moves the hours.
+    const QPoint keskella = alue->viewport()->rect().center();
+    QWheelEvent rulla(keskella, alue->viewport()->mapToGlobal(keskella), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(alue->viewport(), &rulla);
+    EXPECT_GT(palkki->value(), 0);
+    EXPECT_EQ(k->alkuaika, 16);
+    EXPECT_TRUE(kupla->isVisible());
+
+    // The keys, wherever the window's focus is.
+    struct Nappain {
+        const char *name;
+        Qt::Key nappain;
+        std::function<int()> arvo;
+    };
+    const Nappain nappaimet[] = {
+        {"Home to the first line", Qt::Key_Home, [] { return 0; }},
+        {"down a line", Qt::Key_Down, [palkki] { return palkki->singleStep(); }},
+        {"down a view", Qt::Key_PageDown, [palkki] { return palkki->singleStep() + palkki->pageStep(); }},
+        {"End to the last line", Qt::Key_End, [palkki] { return palkki->maximum(); }},
+        {"up a line", Qt::Key_Up, [palkki] { return palkki->maximum() - palkki->singleStep(); }},
+        {"up a view", Qt::Key_PageUp, [palkki] { return palkki->maximum() - palkki->singleStep() - palkki->pageStep(); }},
+        {"and End again", Qt::Key_End, [palkki] { return palkki->maximum(); }},
+    };
+    for (const Nappain &n : nappaimet) {
+        SCOPED_TRACE(n.name);
+        QTest::keyClick(k, n.nappain);
+        EXPECT_EQ(palkki->value(), n.arvo());
+    }
+    // At the end the last line lies inside the view.
+    EXPECT_LE(teksti->mapTo(alue->viewport(), QPoint(0, teksti->height())).y(), alue->viewport()->height());
+    EXPECT_TRUE(kupla->isVisible());
+    EXPECT_TRUE(isanta.NuoliIkkunaOnAuki);
+}
+
+// A pop-over that is open when the hours, the day or the stored events under it change goes with
+// its row, at the place of the click in it, while the row shows what the pop-over shows; otherwise
+// it closes, and the window's next press is a press again.
+TEST_F(PaivaTapahtumaCanvasTest, AnOpenPopOverFollowsItsRowOrClosesWhenTheRowChanges)
+{
+    struct Muutos {
+        const char *name;
+        std::function<void(PaivaTapahtumaCanvas &)> tee;
+        bool auki;
+    };
+    const Muutos muutokset[] = {
+        {"the hours move by a row and its row still shows", [](PaivaTapahtumaCanvas &k) { k.Aseta_alkuJaLoppuaika(9, 17); }, true},
+        {"its hour leaves the shown hours", [](PaivaTapahtumaCanvas &k) { k.Aseta_alkuJaLoppuaika(11, 19); }, false},
+        {"the grid grows taller", [](PaivaTapahtumaCanvas &k) { k.resize(150, 451); }, true},
+        {"the grid moves", [](PaivaTapahtumaCanvas &k) { k.move(40, 30); }, true},
+        {"the store is read again as it was", [](PaivaTapahtumaCanvas &k) { k.MerkitseKaikki(); }, true},
+        {"another event of the day changes",
+            [this](PaivaTapahtumaCanvas &k) {
+                ASSERT_TRUE(app.tapahtumavarasto.korvaaKaikki(QString(tietue5).replace(u"†Pala†"_s, u"†Kahvi†"_s)));
+                k.MerkitseKaikki();
+            },
+            true},
+        {"its event changes",
+            [this](PaivaTapahtumaCanvas &k) {
+                ASSERT_TRUE(app.tapahtumavarasto.korvaaKaikki(QString(tietue5).replace(u"†Palaveri†"_s, u"†Siirretty†"_s)));
+                k.MerkitseKaikki();
+            },
+            false},
+        {"the grid shows another week",
+            [](PaivaTapahtumaCanvas &k) {
+                k.kalenterinPaivays = Date(2024, 1, 12);
+                k.MerkitseKaikki();
+            },
+            false},
+    };
+    for (const Muutos &m : muutokset) {
+        SCOPED_TRACE(m.name);
+        ASSERT_TRUE(app.tapahtumavarasto.korvaaKaikki(tietue5));
+        isanta.NuoliIkkunaOnAuki = false;
+        QWidget ikkuna;
+        ikkuna.resize(500, 520);
+        auto *k = new PaivaTapahtumaCanvas(app, &ikkuna);
+        k->setGeometry(10, 10, 150, 301);
+        k->Kangasnumero = 1;
+        k->isantaIkkuna = &isanta;
+        k->kalenterinPaivays = perjantai;
+        k->MerkitseKaikki();
+        ikkuna.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&ikkuna));
+        // A click a quarter down the row of 10 o'clock.
+        const auto klikkaus = [](const PaivaTapahtumaCanvas &c) {
+            return c.rivinYla(10 - c.alkuaika + 1) + c.rivinKorkeus() / 4;
+        };
+        QTest::mouseClick(k, Qt::LeftButton, {}, QPoint(70, int(std::ceil(klikkaus(*k)))));
+        ASSERT_TRUE(k->suljettavaIkkuna && k->suljettavaIkkuna->pw);
+        ASSERT_EQ(k->suljettavaIkkuna->ViestiTeksti, u"10:00–11:30 • Palaveri"_s);
+
+        m.tee(*k);
+        if (!m.auki) {
+            EXPECT_FALSE(k->suljettavaIkkuna);
+            EXPECT_FALSE(isanta.NuoliIkkunaOnAuki);
+            continue;
+        }
+        ASSERT_TRUE(k->suljettavaIkkuna && k->suljettavaIkkuna->pw);
+        EXPECT_TRUE(k->suljettavaIkkuna->pw->isVisible());
+        EXPECT_TRUE(isanta.NuoliIkkunaOnAuki);
+        // Its arrow, at the middle of its height, points at the same place of the row.
+        const QRect kupla = k->suljettavaIkkuna->pw->geometry();
+        EXPECT_EQ(kupla.left(), k->geometry().right() + 1);
+        EXPECT_NEAR(kupla.top() + kupla.height() / 2.0, k->y() + klikkaus(*k), 2.0);
+    }
 }
 
 TEST_F(PaivaTapahtumaCanvasTest, ScrollTrianglesAndEmptyDays)
