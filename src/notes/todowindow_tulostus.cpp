@@ -2,6 +2,7 @@
 
 #include "notes/tehtavasaannot.h"
 #include "notes/todowindow.h"
+#include "platform/painting.h"
 #include "platform/printing.h"
 #include "state/app.h"
 
@@ -89,6 +90,12 @@ private:
     qsizetype m_seuraava = 0;
 };
 
+// The font as the painter lays text out in: measured and drawn alike, on paper without ligatures.
+QFont paperille(const QPainter &p, const QFont &fontti)
+{
+    return platform::painting::drawsOnPaper(p) ? platform::painting::paperFont(fontti) : fontti;
+}
+
 } // namespace
 
 bool ToDoWindow::_FilekMemoMenuPrintSetUp_Action()
@@ -139,10 +146,10 @@ void ToDoWindow::tulostaTehtavat(QPainter &p, double W, double H, const std::fun
 {
     const double kaari = W - (vasen + arvonSiirto) - oikea;
     const double arvonX = vasen + arvonSiirto;
-    QFont nimifontti = font();
+    QFont nimifontti = paperille(p, font());
     nimifontti.setPixelSize(13);
     nimifontti.setBold(true);
-    QFont leipa = font();
+    QFont leipa = paperille(p, font());
     leipa.setPixelSize(leipakoko);
     QFont lihava = leipa;
     lihava.setBold(true);
@@ -207,7 +214,7 @@ void ToDoWindow::tulostaTehtavat(QPainter &p, double W, double H, const std::fun
 int ToDoWindow::tulostaKuvaus(QPainter &p, const QString &kuvausteksti, int y, double W, double H, const std::function<void()> &uusiSivu)
 {
     const double kaari = W - (vasen + arvonSiirto) - oikea;
-    QFont leipa = font();
+    QFont leipa = paperille(p, font());
     leipa.setPixelSize(leipakoko);
     QFont lihava = leipa;
     lihava.setBold(true);
@@ -224,6 +231,9 @@ int ToDoWindow::tulostaKuvaus(QPainter &p, const QString &kuvausteksti, int y, d
     tilapaiskentta->setPlainText(kuvausteksti);
     const std::unique_ptr<QTextDocument> dokumentti(tilapaiskentta->document()->clone());
     dokumentti->setDefaultFont(leipa);
+    if (platform::painting::drawsOnPaper(p)) {
+        platform::painting::readyForPaper(*dokumentti);
+    }
     dokumentti->setDocumentMargin(0);
     dokumentti->setTextWidth(kaari);
     // Lays the document out before its lines are read.

@@ -1,5 +1,6 @@
 #include "tulostus.h"
 
+#include "platform/painting.h"
 #include "platform/printing.h"
 #include "platform/textarea.h"
 
@@ -26,6 +27,7 @@ void tulostaDokumentit(QPrinter &tulostin, qsizetype maara, const std::function<
     tulostusvarasto.setDocumentMargin(0);
     for (qsizetype n = 0; n < maara; ++n) {
         valmista(n, tulostusvarasto);
+        platform::painting::readyForPaper(tulostusvarasto);
         tulostusvarasto.setPageSize(sivu);
         const int sivuja = std::max(1, tulostusvarasto.pageCount());
         for (int s = 0; s < sivuja; ++s) {

@@ -11,7 +11,10 @@
 #include <QPainter>
 #include <QRawFont>
 #include <QSet>
+#include <QTextBlock>
 #include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextLayout>
 #include <QThread>
 
@@ -22,6 +25,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -248,6 +252,8 @@ QList<QTextLayout::FormatRange> emojiFormats(QStringView text, const QFont &font
         range.start = int(start);
         range.length = int(length);
         range.format.setFontFamilies(families);
+        // Shaped by the emoji font's own tables also on paper: a sequence is one glyph of them.
+        range.format.setFontStyleStrategy(QFont::StyleStrategy(font.styleStrategy() & ~QFont::PreferNoShaping));
         formats.append(range);
     }
     return formats;
@@ -413,6 +419,33 @@ bool showsBitmapGlyphs(const QPainter &painter)
     const QPaintEngine *engine = painter.paintEngine();
     return !engine || engine->type() == QPaintEngine::Raster || engine->type() == QPaintEngine::OpenGL2;
 }
+
+// The painter's font set to paperFont while the text of a function goes on paper, and given back
+// after it.
+class OnPaper
+{
+public:
+    explicit OnPaper(QPainter &painter)
+        : m_painter(painter)
+    {
+        if (drawsOnPaper(painter) && !(painter.font().styleStrategy() & QFont::PreferNoShaping)) {
+            m_font = painter.font();
+            painter.setFont(paperFont(*m_font));
+        }
+    }
+    ~OnPaper()
+    {
+        if (m_font) {
+            m_painter.setFont(*m_font);
+        }
+    }
+    OnPaper(const OnPaper &) = delete;
+    OnPaper &operator=(const OnPaper &) = delete;
+
+private:
+    QPainter &m_painter;
+    std::optional<QFont> m_font; // the caller's, while the paper's is set
+};
 
 // Whether the painter's own font has every character of the text: then no other font, bitmap or
 // not, draws any of it.
@@ -653,8 +686,84 @@ QFont emojiFont(const QFont &font)
     return emoji;
 }
 
+bool isPaper(const QPaintDevice *device)
+{
+    if (!device) {
+        return false;
+    }
+    if (device->devType() == QInternal::Printer) {
+        return true;
+    }
+    // A PDF writer is a device of no kind of its own.
+    if (device->devType() != QInternal::UnknownDevice) {
+        return false;
+    }
+    const QPaintEngine *engine = device->paintEngine();
+    return engine && engine->type() == QPaintEngine::Pdf;
+}
+
+bool drawsOnPaper(const QPainter &painter)
+{
+    const QPaintEngine *engine = painter.paintEngine();
+    return (engine && engine->type() == QPaintEngine::Pdf) || isPaper(painter.device());
+}
+
+QFont paperFont(QFont font)
+{
+    // Qt shapes Latin text without the font's tables then: no ligature, no contextual form, each
+    // character its own glyph.
+    font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::PreferNoShaping));
+    return font;
+}
+
+void readyForPaper(QTextDocument &document)
+{
+    document.setDefaultFont(paperFont(document.defaultFont()));
+    // Each run keeps the rest of its font's strategy; the runs are gathered first, as a change of
+    // format may join or split them.
+    struct Run {
+        int start;
+        int length;
+        QFont::StyleStrategy strategy;
+    };
+    QList<Run> runs;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        runs.append({block.position(), 0, QFont::StyleStrategy(block.charFormat().fontStyleStrategy())});
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (fragment.isValid()) {
+                runs.append({fragment.position(), fragment.length(), QFont::StyleStrategy(fragment.charFormat().fontStyleStrategy())});
+            }
+        }
+    }
+    QTextCursor cursor(&document);
+    for (const Run &run : std::as_const(runs)) {
+        QTextCharFormat format;
+        format.setFontStyleStrategy(QFont::StyleStrategy(run.strategy | QFont::PreferNoShaping));
+        cursor.setPosition(run.start);
+        if (run.length == 0) {
+            // The block's own format, which an empty line and a list's marker are drawn in.
+            cursor.mergeBlockCharFormat(format);
+            continue;
+        }
+        cursor.setPosition(run.start + run.length, QTextCursor::KeepAnchor);
+        cursor.mergeCharFormat(format);
+    }
+    // An emoji sequence is one glyph of its font's tables, and keeps them.
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (const auto &[start, length] : emojiSequences(block.text())) {
+            cursor.setPosition(block.position() + int(start));
+            cursor.setPosition(block.position() + int(start + length), QTextCursor::KeepAnchor);
+            QTextCharFormat format;
+            format.setFontStyleStrategy(QFont::StyleStrategy(cursor.charFormat().fontStyleStrategy() & ~QFont::PreferNoShaping));
+            cursor.mergeCharFormat(format);
+        }
+    }
+}
+
 void drawText(QPainter &painter, const QString &text, qreal x, qreal baselineY)
 {
+    const OnPaper paper(painter);
     const QList<QTextLayout::FormatRange> emoji = emojiFormats(text, painter.font());
     if (emoji.isEmpty() && drawKeptGlyphs(painter, text, QPointF(x, baselineY))) {
         return;
@@ -679,7 +788,7 @@ void drawText(QPainter &painter, const QString &text, qreal x, qreal baselineY)
 QList<WrappedLine> wrappedLines(const QString &text, const QFont &font, const QPaintDevice *device, qreal width)
 {
     QList<WrappedLine> lines;
-    layOutParagraphs(text, font, device, width, [&lines](QStringView paragraph, const QTextLayout *layout, bool, qreal height) {
+    layOutParagraphs(text, isPaper(device) ? paperFont(font) : font, device, width, [&lines](QStringView paragraph, const QTextLayout *layout, bool, qreal height) {
         if (!layout) {
             lines.append({QString(), height});
             return;
@@ -694,6 +803,7 @@ QList<WrappedLine> wrappedLines(const QString &text, const QFont &font, const QP
 
 qreal drawWrappedText(QPainter &painter, const QString &text, qreal x, qreal baselineY, qreal width)
 {
+    const OnPaper paper(painter);
     const QFontMetricsF metrics(painter.font(), painter.device());
     qreal top = baselineY - metrics.ascent();
     layOutParagraphs(text, painter.font(), painter.device(), width, [&](QStringView paragraph, const QTextLayout *layout, bool emoji, qreal height) {
@@ -711,6 +821,7 @@ qreal drawWrappedText(QPainter &painter, const QString &text, qreal x, qreal bas
 
 void drawUpwardText(QPainter &painter, const QString &text, qreal x, qreal y)
 {
+    const OnPaper paper(painter);
     const qreal width = advance(painter.font(), painter.device(), text);
     painter.save();
     painter.translate(x, y);
@@ -730,6 +841,7 @@ QString condensed(const QFont &font, const QString &text, qreal maxWidth)
 
 void drawCondensedText(QPainter &painter, const QString &text, qreal x, qreal baselineY, qreal maxWidth)
 {
+    const OnPaper paper(painter);
     drawText(painter, condensed(painter.font(), text, maxWidth), x, baselineY);
 }
 

@@ -15,6 +15,7 @@
 
 class QPainter;
 class QPaintDevice;
+class QTextDocument;
 
 namespace platform::painting
 {
@@ -74,6 +75,20 @@ inline const QString colourEmojiFamily = QStringLiteral("Noto Color Emoji");
 // alone (a picker of pictures), so that each sequence shows as one picture.
 [[nodiscard]] QFont emojiFont(const QFont &font);
 
+// Text on paper. A printed page, a PDF, gives its text back by the one character that the font's
+// own map gives each glyph: a glyph that a ligature or a contextual form of the font puts in place
+// of several characters (the "ll" of a script font) gives back nothing, and one for "fi" gives a
+// presentation form. Text bound for paper is therefore laid out without them, and reads back as it
+// was printed. The text functions below do so by themselves on a painter that draws on paper.
+// Whether the device is paper: a printer or a PDF.
+[[nodiscard]] bool isPaper(const QPaintDevice *device);
+// Whether the painter draws on paper.
+[[nodiscard]] bool drawsOnPaper(const QPainter &painter);
+// The font as text on paper is laid out in.
+[[nodiscard]] QFont paperFont(QFont font);
+// Lays a document out for paper: its default font and every run of its text in paperFont.
+void readyForPaper(QTextDocument &document);
+
 // Draws text with its baseline at y, as the layouts measure it. Emoji sequences are drawn whole,
 // as one picture each, by the colour emoji font; so are they by the functions below and measured
 // so by textWidth. On a device that keeps no bitmap
@@ -89,7 +104,8 @@ struct WrappedLine {
     QString text;
     qreal height;
 };
-// The lines drawWrappedText draws a text in with the font on the device (none: the screen).
+// The lines drawWrappedText draws a text in with the font on the device (none: the screen), on
+// paper in paperFont.
 [[nodiscard]] QList<WrappedLine> wrappedLines(const QString &text, const QFont &font, const QPaintDevice *device, qreal width);
 // Draws text turned a quarter turn counter-clockwise, so that it reads upwards, with its baseline
 // on the vertical line through x and its end at y: the text runs down from y, its letters left of x.

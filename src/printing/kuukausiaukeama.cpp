@@ -100,7 +100,7 @@ void piirraOtsikot(QPainter &g, const Mitat &m, const Kuukausitiedot &tiedot, co
     for (int d = 0; d < 7; ++d) {
         g.setPen(paivanVari(d, app.PPA5KKharmaa, false));
         const QString nimi = paivat.value(d).toUpper();
-        g.drawText(QPointF(m.x(sarakkeet[std::size_t(d)] + 43.5) - leveys(g, nimi) / 2, m.y(115)), nimi);
+        platform::painting::drawText(g, nimi, m.x(sarakkeet[std::size_t(d)] + 43.5) - leveys(g, nimi) / 2, m.y(115));
     }
 
     g.setPen(musta);
@@ -110,9 +110,9 @@ void piirraOtsikot(QPainter &g, const Mitat &m, const Kuukausitiedot &tiedot, co
     const double w = leveys(g, otsikko);
     // The title's centre is the one horizontal place scaled with the vertical factor.
     const double puolet = 840 * m.sy + m.L;
-    g.drawText(QPointF(puolet / 4 - w / 2, m.y(70)), otsikko);
+    platform::painting::drawText(g, otsikko, puolet / 4 - w / 2, m.y(70));
     if (app.PPA5KKvuosiJaKuukausiMolemmille) {
-        g.drawText(QPointF(3 * puolet / 4 - w / 2, m.y(70)), otsikko);
+        platform::painting::drawText(g, otsikko, 3 * puolet / 4 - w / 2, m.y(70));
     }
 }
 
@@ -126,9 +126,9 @@ void piirraViikkonumerot(QPainter &g, const Mitat &m, const Kuukausitiedot &tied
         const QString numero = QString::number(viikkonumerointi::mikaViikkoNumero(paiva.shortDate()));
         const double w = leveys(g, numero);
         const double y = m.y(gridYla + rivinKorkeus * r + 35 + 4);
-        g.drawText(QPointF(m.x(100) - w, y), numero);
+        platform::painting::drawText(g, numero, m.x(100) - w, y);
         if (app.PPA5KKviikkonumerotMolemmille) {
-            g.drawText(QPointF(m.x(470) - w, y), numero);
+            platform::painting::drawText(g, numero, m.x(470) - w, y);
         }
     }
 }
@@ -202,7 +202,7 @@ void piirraTapahtumat(QPainter &g, const Mitat &m, const QString &tapahtumat, do
     for (qsizetype j = 0; j < rivit.size() && j < mahtuu; ++j) {
         const double y = yla + askel * double(j);
         if (j == mahtuu - 1 && rivit.size() > mahtuu) {
-            g.drawText(QPointF(x0 - 5 * m.sx, y), QStringLiteral("+"));
+            platform::painting::drawText(g, QStringLiteral("+"), x0 - 5 * m.sx, y);
         }
         platform::painting::drawText(g, rivit.at(j), x0, y);
     }
@@ -226,7 +226,7 @@ void piirraPaivat(QPainter &g, const Mitat &m, const Kuukausitiedot &tiedot, con
             const QColor vari = paivanVari(c, app.PPA5KKharmaa, true);
             asetaKoko(g, m, 8);
             g.setPen(vari);
-            g.drawText(QPointF(x0, y0), QString::number(paiva));
+            platform::painting::drawText(g, QString::number(paiva), x0, y0);
             // The name ends before the moon-phase sign and inside the cell.
             double nimenLoppu = m.x(sarakkeet[std::size_t(c)] + sarakkeenLeveys - vali);
             if (app.naytaKuunVaiheKalentereissa) {

@@ -12,6 +12,7 @@
 #include "platform/dialogs.h"
 #include "platform/fieldfocus.h"
 #include "platform/menus.h"
+#include "platform/painting.h"
 #include "platform/printing.h"
 #include "state/app.h"
 #include "store/tapahtumavarasto.h"
@@ -585,13 +586,13 @@ void EtsiPaivittaisTapahtumaIkkuna::tulostaValitut()
     const double H = alue.height() / yksikko;
     const double rivitys = W - 80;
 
-    QFont otsikkoFontti(u"Helvetica"_s);
+    // Measured and drawn as text on paper is laid out.
+    QFont otsikkoFontti = platform::painting::paperFont(QFont(u"Helvetica"_s));
     otsikkoFontti.setPixelSize(14);
     otsikkoFontti.setBold(true);
-    QFont paivaysFontti(u"Helvetica"_s);
+    QFont paivaysFontti = otsikkoFontti;
     paivaysFontti.setPixelSize(11);
-    paivaysFontti.setBold(true);
-    QFont tekstiFontti(u"Helvetica"_s);
+    QFont tekstiFontti = platform::painting::paperFont(QFont(u"Helvetica"_s));
     tekstiFontti.setPixelSize(11);
     const QFontMetricsF mitat(tekstiFontti);
 

@@ -4,6 +4,7 @@
 #include "canvases/skaalautuvakalentericanvas.h"
 #include "platform/clock.h"
 #include "platform/fieldcolours.h"
+#include "platform/painting.h"
 #include "platform/printing.h"
 #include "state/app.h"
 #include "text/catalog.h"
@@ -192,7 +193,7 @@ void Vuosikalenteri2::piirraOtsikko(QPainter &p, const QSize &koko) const
     const double W = koko.width();
     const double H = koko.height();
     const double leveys = p.fontMetrics().horizontalAdvance(teksti);
-    p.drawText(QPointF(W / 2 - leveys / 2, H - H / 4), teksti);
+    platform::painting::drawText(p, teksti, W / 2 - leveys / 2, H - H / 4);
     if (m_tulostusMenossa) {
         return;
     }

@@ -1,5 +1,6 @@
 #include "canvases/vuosikangas.h"
 
+#include "common/pdftext.h"
 #include "common/printers.h"
 #include "common/testhome.h"
 #include "platform/printing.h"
@@ -75,6 +76,29 @@ TEST(Vuosikangas, PrintsTheYearOnOnePageOfThePaper)
             EXPECT_TRUE(teksti.contains(kuukausi)) << kuukausi.toStdString();
         }
     }
+}
+
+// The year set in a script face prints in it as text that reads back from the PDF: every month's
+// name, the weekdays' letters and the year.
+TEST(Vuosikangas, TheYearInAScriptFaceReadsBackAsItWasPrinted)
+{
+    const QString pdf = testing_support::outputDir() + u"/vuosikangas-kasiala.pdf"_s;
+    App app;
+    vuosikangas kangas(app);
+    kangas.sivu().kysyttyvuosi = 2025;
+    kangas.sivu().fontti = u"Dancing Script"_s;
+    kangas.resize(842, 595);
+    (void)kangas.grab();
+    const QString teksti = testing_support::tulostettuTeksti(pdf, [&kangas] {
+        kangas.tulostakalenteri();
+    });
+    EXPECT_TRUE(ajo(u"pdffonts"_s, {pdf}).contains(u"DancingScript"_s));
+    const QStringList sanat {u"Tammikuu"_s, u"Helmikuu"_s, u"Maaliskuu"_s, u"Huhtikuu"_s, u"Toukokuu"_s, u"Kesäkuu"_s, u"Heinäkuu"_s, u"Elokuu"_s,
+        u"Syyskuu"_s, u"Lokakuu"_s, u"Marraskuu"_s, u"Joulukuu"_s, u"2025"_s};
+    for (const QString &sana : sanat) {
+        EXPECT_TRUE(teksti.contains(sana)) << sana.toStdString();
+    }
+    EXPECT_EQ(teksti.count(QRegularExpression(u"\\b[MTKPLS][aeiou]\\b"_s)), 12 * 7) << "the weekdays' letters of every month";
 }
 
 TEST(Vuosikangas, APaintMarksOnlyTheShownYear)

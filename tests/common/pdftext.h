@@ -1,15 +1,21 @@
 #pragma once
 
-// Reading printed PDFs back with poppler's command-line tools.
+// Printing into PDFs and reading them back with poppler's command-line tools.
 
+#include "platform/printing.h"
+
+#include <QDate>
 #include <QFile>
 #include <QImage>
 #include <QList>
+#include <QPrinter>
 #include <QProcess>
 #include <QRect>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 namespace testing_support
 {
@@ -21,6 +27,68 @@ inline QString aja(const QString &ohjelma, const QStringList &argumentit)
     p.start(ohjelma, argumentit);
     p.waitForFinished(60000);
     return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// Runs `tulosta` with its print dialog answered by printing into the PDF file `pdf`, a page setup
+// confirmed as it opens; gives back the PDF's text as pdftotext reads it.
+inline QString tulostettuTeksti(const QString &pdf, const std::function<void()> &tulosta)
+{
+    using namespace Qt::StringLiterals;
+    QFile::remove(pdf);
+    platform::printing::setHandler([pdf](platform::printing::Dialog dialogi, QPrinter &tulostin) {
+        if (dialogi == platform::printing::Dialog::Print) {
+            tulostin.setOutputFormat(QPrinter::PdfFormat);
+            tulostin.setOutputFileName(pdf);
+        }
+        return true;
+    });
+    tulosta();
+    platform::printing::setHandler({});
+    return aja(u"pdftotext"_s, {pdf, u"-"_s});
+}
+
+// Words that a font's ligatures draw with one glyph for several letters: the "ll" and the
+// endings of a script font, the "fi" of most text faces. A page that prints them reads them back
+// only when its text went to paper without those glyphs.
+inline QStringList ligatuurisanat()
+{
+    using namespace Qt::StringLiterals;
+    return {u"aamulla"_s, u"jäällä"_s, u"huomisen"_s, u"fiilis"_s, u"grafiikka"_s, u"kahvihuoneella"_s};
+}
+
+// The daily event store's records of those words, one a day from `alku` on, each the day's one
+// event at nine o'clock.
+inline QString ligatuuripaivat(QDate alku)
+{
+    using namespace Qt::StringLiterals;
+    QString tietueet;
+    const QStringList sanat = ligatuurisanat();
+    for (qsizetype i = 0; i < sanat.size(); ++i) {
+        tietueet += alku.addDays(i).toString(u"yyyyMMdd"_s) + u"¶¶09:00†"_s + sanat.at(i) + u"†0†0†0†PT1H†e%1†\n"_s.arg(i);
+    }
+    return tietueet;
+}
+
+// The words of `sanat` that a text does not hold as words of their own; empty when it holds them
+// all.
+inline QStringList puuttuvatSanatTekstissa(const QString &teksti, const QStringList &sanat)
+{
+    using namespace Qt::StringLiterals;
+    QStringList puuttuvat;
+    for (const QString &sana : sanat) {
+        const QRegularExpression kokonainen(u"(^|\\W)"_s + QRegularExpression::escape(sana) + u"(\\W|$)"_s, QRegularExpression::UseUnicodePropertiesOption);
+        if (!teksti.contains(kokonainen)) {
+            puuttuvat << sana;
+        }
+    }
+    return puuttuvat;
+}
+
+// The same of a PDF's text as pdftotext reads it.
+inline QStringList puuttuvatSanat(const QString &pdf, const QStringList &sanat)
+{
+    using namespace Qt::StringLiterals;
+    return puuttuvatSanatTekstissa(aja(u"pdftotext"_s, {pdf, u"-"_s}), sanat);
 }
 
 // The words of a PDF page with their boxes in points, as pdftotext -bbox gives them.

@@ -9,6 +9,7 @@
 #include "common/inplace.h"
 #include "common/listcolumns.h"
 #include "common/otherprogram.h"
+#include "common/pdftext.h"
 #include "common/printers.h"
 #include "common/shownruns.h"
 #include "common/sqlitefaults.h"
@@ -58,6 +59,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTimer>
@@ -1458,6 +1460,31 @@ TEST_F(Muistio, PrintsEachMemoFromANewPageInsideTheMargins)
     EXPECT_LE(vasen, 58);
     EXPECT_GE(ylin, 54);
     EXPECT_LE(ylin, 62);
+}
+
+// A memo prints as text that reads back from the PDF word for word, its title in its own face and
+// its text in a script face whose glyphs join letters.
+TEST_F(Muistio, APrintedMemoReadsBackAsItWasWritten)
+{
+    const QStringList sanat = testing_support::ligatuurisanat();
+    QTextDocument dokumentti;
+    QTextCharFormat kasiala;
+    kasiala.setFontFamilies({u"Dancing Script"_s});
+    kasiala.setFontPointSize(18);
+    QTextCursor(&dokumentti).insertText(sanat.join(u' '), kasiala);
+    ASSERT_TRUE(Muistiotietokanta(tiedosto).lisaa({.otsikko = sanat.join(u' '),
+                                                      .tekstisisalto = muistiomuodot::tallennettavaTeksti(dokumentti),
+                                                      .pelkkateksti = muistiomuodot::tallennettavaPelkkaTeksti(dokumentti)},
+        platform::Date(2024, 3, 5)));
+    ASSERT_TRUE(Muistiotietokanta(tiedosto).sovitaJarjestys());
+    muistioikkuna *w = avaa();
+    w->taytaListbox(QString());
+    const QString luettu = testing_support::tulostettuTeksti(QDir::home().filePath(u"sanat.pdf"_s), [w] {
+        w->tulosta();
+    });
+    for (const QString &sana : sanat) {
+        EXPECT_EQ(luettu.count(sana), 2) << sana.toStdString() << "\n" << luettu.toStdString();
+    }
 }
 
 TEST_F(Muistio, ASearchResultsWindowPrintsEachHitFromItsOwnFile)

@@ -7,6 +7,7 @@
 #include "common/inplace.h"
 #include "common/listcolumns.h"
 #include "common/otherprogram.h"
+#include "common/pdftext.h"
 #include "common/shownruns.h"
 #include "common/sqlitefaults.h"
 #include "common/testclock.h"
@@ -940,6 +941,25 @@ TEST_F(PaivakirjaIkkunaTesti, PrintsTheOpenDayWithItsDateFirst)
     w->tulosta();
     platform::printing::setHandler({});
     EXPECT_EQ(dialogit, (QList<platform::printing::Dialog> {platform::printing::Dialog::PageSetup}));
+}
+
+// A day written in the handwriting face prints in it as text that reads back from the PDF word for
+// word, the letters the face joins in its glyphs included.
+TEST_F(PaivakirjaIkkunaTesti, APrintedDayReadsBackAsItWasWritten)
+{
+    TestClock kello(QDateTime(QDate(2024, 1, 1), QTime(9, 0)));
+    PaivakirjaIkkuna *w = avaa();
+    // Set in the face the text area shows, as a text formatted in it carries it.
+    teksti(w)->setCurrentFont(teksti(w)->font());
+    teksti(w)->insertPlainText(testing_support::ligatuurisanat().join(u' '));
+    const QString kasiala = QFontInfo(teksti(w)->currentFont()).family();
+    ASSERT_TRUE(QStringList({u"Marck Script"_s, u"Dancing Script"_s}).contains(kasiala)) << kasiala.toStdString();
+    const QString pdf = QDir::home().filePath(u"sanat.pdf"_s);
+    const QString luettu = testing_support::tulostettuTeksti(pdf, [w] {
+        w->tulosta();
+    });
+    EXPECT_TRUE(testing_support::aja(u"pdffonts"_s, {pdf}).contains(QString(kasiala).remove(u' '))) << "the text is printed in the handwriting face";
+    EXPECT_EQ(testing_support::puuttuvatSanatTekstissa(luettu, testing_support::ligatuurisanat()), QStringList());
 }
 
 // A stored page setup is the page printed, whatever page the print dialog put on the printer.

@@ -5,6 +5,7 @@
 #include "common/cellroles.h"
 #include "common/displaywatch.h"
 #include "common/fifo.h"
+#include "common/pdftext.h"
 #include "common/printers.h"
 #include "common/screenarea.h"
 #include "common/tekstiensovitus.h"
@@ -1513,6 +1514,30 @@ TEST_F(Tehtavaikkuna, PrintsTheFilteredRowsWithALongDescriptionOverTwoPages)
     tulosta();
     EXPECT_EQ(dialogit, QList<platform::printing::Dialog> {platform::printing::Dialog::Print});
     platform::printing::setHandler({});
+}
+
+// A printed task list reads back from the PDF word for word: the task's name, a description that
+// fits its page and one printed in blocks over pages, the letters that the face's "fi" joins
+// included.
+TEST_F(Tehtavaikkuna, APrintedListReadsBackAsItWasWritten)
+{
+    const QString sanat = testing_support::ligatuurisanat().join(u' ');
+    ToDoItem lyhyt = tehtava(sanat, 0);
+    lyhyt.Sisalto = sanat;
+    ToDoItem pitka = tehtava(u"Pitkä"_s, 1);
+    QStringList rivit {sanat};
+    for (int i = 1; i <= 80; ++i) {
+        rivit << u"rivi%1"_s.arg(i);
+    }
+    pitka.Sisalto = rivit.join(u'\n');
+    kirjoita({lyhyt, pitka});
+    avaa();
+    const QString luettu = testing_support::tulostettuTeksti(QDir::home().filePath(u"sanat.pdf"_s), [this] {
+        EXPECT_TRUE(MenuBar12::shared().handlers(ikkuna).invoke(u"FileMemoMenuPrint"_s, 0));
+    });
+    for (const QString &sana : testing_support::ligatuurisanat()) {
+        EXPECT_EQ(luettu.count(sana), 3) << sana.toStdString() << "\n" << luettu.left(400).toStdString();
+    }
 }
 
 // Every row of the simple list has its check box in column 0; giving it one edits nothing.

@@ -1,21 +1,33 @@
 #include "platform/painting.h"
 
+#include "common/pdftext.h"
+
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QGuiApplication>
 #include <QHash>
 #include <QList>
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrinter>
 #include <QProcess>
+#include <QRawFont>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLayout>
 
 #include <functional>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -456,6 +468,107 @@ TEST(Painting, ColourGlyphsReachAPrintedPage)
         }
     }
     EXPECT_GT(kahvinVarit, 20);
+}
+
+// Text printed in a script font whose ligatures join letters and in a face that joins "fi" reads
+// back from the PDF as it was printed, whichever text function or a document readied for paper
+// drew it, on a PDF writer and on a printer.
+TEST(Painting, TextOnPaperReadsBackAsItWasPrinted)
+{
+    const QString teksti = testing_support::ligatuurisanat().join(u' ');
+    struct Tapa {
+        const char *name;
+        std::function<void(QPainter &, double, double)> piirra; // at x and the baseline y, in dots
+    };
+    const Tapa tavat[] = {
+        {"drawText", [&](QPainter &g, double x, double y) { platform::painting::drawText(g, teksti, x, y); }},
+        {"drawWrappedText", [&](QPainter &g, double x, double y) { platform::painting::drawWrappedText(g, teksti, x, y, 5000); }},
+        {"drawCondensedText", [&](QPainter &g, double x, double y) { platform::painting::drawCondensedText(g, teksti, x, y, 1e6); }},
+        {"the lines of wrappedLines",
+            [&](QPainter &g, double x, double y) {
+                for (const platform::painting::WrappedLine &rivi : platform::painting::wrappedLines(teksti, g.font(), g.device(), 5000)) {
+                    platform::painting::drawText(g, rivi.text, x, y);
+                    y += rivi.height;
+                }
+            }},
+        {"a document with the font in its runs",
+            [&](QPainter &g, double x, double y) {
+                QTextDocument dokumentti;
+                dokumentti.setDocumentMargin(0);
+                QTextCharFormat muoto;
+                muoto.setFont(g.font());
+                QTextCursor(&dokumentti).insertText(teksti, muoto);
+                platform::painting::readyForPaper(dokumentti);
+                dokumentti.setTextWidth(5000);
+                g.save();
+                g.translate(x, y - QFontMetricsF(g.font(), g.device()).ascent());
+                dokumentti.documentLayout()->draw(&g, QAbstractTextDocumentLayout::PaintContext());
+                g.restore();
+            }},
+    };
+    QTemporaryDir kansio;
+    for (const bool kirjoitin : {true, false}) {
+        for (const QString &perhe : {u"Dancing Script"_s, u"DejaVu Sans"_s}) {
+            SCOPED_TRACE((kirjoitin ? u"PDF writer, "_s : u"printer, "_s).toStdString() + perhe.toStdString());
+            const QString pdf = kansio.filePath(perhe + (kirjoitin ? u"-kirjoitin.pdf"_s : u"-tulostin.pdf"_s));
+            std::unique_ptr<QPagedPaintDevice> laite;
+            if (kirjoitin) {
+                auto pdfKirjoitin = std::make_unique<QPdfWriter>(pdf);
+                pdfKirjoitin->setResolution(600);
+                laite = std::move(pdfKirjoitin);
+            } else {
+                auto tulostin = std::make_unique<QPrinter>(QPrinter::HighResolution);
+                tulostin->setOutputFormat(QPrinter::PdfFormat);
+                tulostin->setOutputFileName(pdf);
+                tulostin->setResolution(600);
+                laite = std::move(tulostin);
+            }
+            laite->setPageSize(QPageSize(QPageSize::A4));
+            {
+                QPainter g(laite.get());
+                g.setFont(platform::painting::pixelFont(perhe, 120));
+                double y = 400;
+                for (const Tapa &t : tavat) {
+                    t.piirra(g, 200, y);
+                    y += 400;
+                }
+                // The painter's own font as the caller set it, after every function.
+                EXPECT_FALSE(g.font().styleStrategy() & QFont::PreferNoShaping);
+            }
+            const QString luettu = testing_support::aja(u"pdftotext"_s, {pdf, u"-"_s});
+            for (const QString &sana : testing_support::ligatuurisanat()) {
+                EXPECT_EQ(luettu.count(sana), std::size(tavat)) << sana.toStdString() << "\n" << luettu.toStdString();
+            }
+        }
+    }
+}
+
+// A document readied for paper lays its text out a glyph to a letter, and an emoji sequence in it
+// still as the one picture of the emoji font.
+TEST(Painting, ADocumentReadiedForPaperKeepsItsEmojiSequencesWhole)
+{
+    if (platform::painting::emojiFamily().isEmpty()) {
+        GTEST_SKIP() << "no colour emoji font";
+    }
+    QTextDocument dokumentti;
+    QTextCharFormat muoto;
+    muoto.setFont(platform::painting::pixelFont(u"DejaVu Sans"_s, 20));
+    QTextCursor(&dokumentti).insertText(u"fiilis \U0001F44D\U0001F3FC"_s, muoto);
+    platform::painting::readyForPaper(dokumentti);
+    // The block's text laid out in its formats, as the document's layout lays it out.
+    const QTextBlock lohko = dokumentti.begin();
+    QTextLayout asettelu(lohko.text(), dokumentti.defaultFont());
+    asettelu.setFormats(lohko.textFormats());
+    asettelu.beginLayout();
+    asettelu.createLine().setLineWidth(1000);
+    asettelu.endLayout();
+    qsizetype kirjaimia = 0;
+    qsizetype kuvia = 0;
+    for (const QGlyphRun &ajo : asettelu.glyphRuns()) {
+        (ajo.rawFont().familyName() == platform::painting::emojiFamily() ? kuvia : kirjaimia) += ajo.glyphIndexes().size();
+    }
+    EXPECT_EQ(kirjaimia, 7) << "\"fiilis \" a glyph to a letter";
+    EXPECT_EQ(kuvia, 1) << "the thumb with its skin tone one picture";
 }
 
 TEST(Painting, EmojiSequencesAreFoundWhole)

@@ -266,6 +266,21 @@ TEST(KuukausiaukeamaSivu, TenEventLinesAtMostAndAPlusForMore)
     EXPECT_TRUE(kuukausisivunTeksti(app, {}).contains(u"JOULUKUU 2025"_s));
 }
 
+// A day's event lines, the month's title and the weekdays' names print as text that reads back
+// from the PDF word for word, the letters that the face joins into one glyph included.
+TEST(KuukausiaukeamaSivu, ThePrintedMonthReadsBackAsItWasWritten)
+{
+    App app;
+    app.naytaKuunVaiheKalentereissa = false;
+    QStringList rivit;
+    for (const QString &sana : testing_support::ligatuurisanat()) {
+        rivit << u"08:00–09:00 • "_s + sana;
+    }
+    const QString teksti = kuukausisivunTeksti(app, rivit);
+    EXPECT_EQ(testing_support::puuttuvatSanatTekstissa(teksti, testing_support::ligatuurisanat() + QStringList {u"JOULUKUU"_s, u"PERJANTAI"_s}), QStringList())
+        << teksti.toStdString();
+}
+
 // The moon phases of the month: in the moon-phase look drawn shapes in its grey, otherwise the
 // phases' colour emoji, which reach the PDF as pictures.
 TEST(KuukausiaukeamaSivu, MoonPhasesAreEmojiUnlessTheGreyLookIsChosen)

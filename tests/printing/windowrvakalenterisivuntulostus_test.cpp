@@ -60,6 +60,19 @@ QStringList otsikoidenPaivat(const QList<Sana> &kaikki)
     return tulos;
 }
 
+// The three kinds of day page, each on the paper its tab names.
+struct Asettelu {
+    const char *nimi;
+    QString painike;
+    QPageSize::PageSizeId koko;
+    QPageLayout::Orientation suunta;
+};
+const Asettelu asettelut[] = {
+    {"single pages", u"PushButtonTulosta"_s, QPageSize::A5, QPageLayout::Portrait},
+    {"four up", u"PushButtonTulosta4kerrallaan"_s, QPageSize::A4, QPageLayout::Landscape},
+    {"six up", u"PushButtonTulostaMikro"_s, QPageSize::A4, QPageLayout::Landscape},
+};
+
 class Paivasivut : public ::testing::Test
 {
 protected:
@@ -549,18 +562,7 @@ TEST_F(Paivasivut, DayPagesAreHeadedInFinnishWhateverTheLocale)
     QLocale::setDefault(QLocale::c());
     auto *w = avaa(u"22.3.2027"_s);
     ohjain<QComboBox>(w, u"PopupMenuPienenna"_s)->setCurrentIndex(1);
-    struct Rivi {
-        const char *nimi;
-        QString painike;
-        QPageSize::PageSizeId koko;
-        QPageLayout::Orientation suunta;
-    };
-    const Rivi rivit[] = {
-        {"single pages", u"PushButtonTulosta"_s, QPageSize::A5, QPageLayout::Portrait},
-        {"four up", u"PushButtonTulosta4kerrallaan"_s, QPageSize::A4, QPageLayout::Landscape},
-        {"six up", u"PushButtonTulostaMikro"_s, QPageSize::A4, QPageLayout::Landscape},
-    };
-    for (const Rivi &r : rivit) {
+    for (const Asettelu &r : asettelut) {
         SCOPED_TRACE(r.nimi);
         const QString teksti = aja(u"pdftotext"_s, {tulosta(w, r.painike, u"c-%1.pdf"_s.arg(r.painike), r.koko, r.suunta), u"-"_s});
         EXPECT_TRUE(teksti.contains(u"MAANANTAI"_s)) << teksti.toStdString();
@@ -694,6 +696,26 @@ TEST_F(Paivasivut, EveningEventsPrintInTheNotesAreaOnEveryLayout)
             }
         }
         EXPECT_EQ(loydetyt, 5);
+    }
+}
+
+// Every layout of the planner pages prints the day's message, its event and the event's
+// description as text that reads back from the PDF word for word, the letters that the face joins
+// into one glyph included.
+TEST_F(Paivasivut, PrintedPagesReadBackAsTheyWereWritten)
+{
+    app.naytaSelitysTapahtumakentalla = true;
+    const QString sanat = testing_support::ligatuurisanat().join(u' ');
+    ASSERT_TRUE(app.tapahtumavarasto.korvaaKaikki(u"20250106¶"_s + sanat + u"¶10:00†"_s + sanat + u"†0†0†0†PT1H††"_s + sanat + u"\n"_s));
+    auto *w = avaa();
+    ohjain<QCheckBox>(w, u"CheckBoxTulostaMyosKuvaus"_s)->setChecked(true);
+    ohjain<QComboBox>(w, u"PopupMenuPienenna"_s)->setCurrentIndex(1);
+    for (const Asettelu &r : asettelut) {
+        SCOPED_TRACE(r.nimi);
+        const QString luettu = aja(u"pdftotext"_s, {tulosta(w, r.painike, u"sanat.pdf"_s, r.koko, r.suunta), u"-"_s});
+        for (const QString &sana : testing_support::ligatuurisanat()) {
+            EXPECT_GE(luettu.count(sana), 3) << sana.toStdString() << "\n" << luettu.toStdString();
+        }
     }
 }
 

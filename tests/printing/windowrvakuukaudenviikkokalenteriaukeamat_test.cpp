@@ -351,6 +351,18 @@ TEST_F(Aukeamat, FieldTextsReplaceTheEventsAndTheWindowShowsOnlyItsOwnLabels)
     EXPECT_FALSE(teksti.contains(u"Kokous"_s));
 }
 
+// The month's spread prints its days' events as text that reads back from the PDF word for word,
+// the letters that the face joins into one glyph included.
+TEST_F(Aukeamat, ThePrintedMonthReadsBackAsItWasWritten)
+{
+    ASSERT_TRUE(app.tapahtumavarasto.korvaaKaikki(testing_support::ligatuuripaivat(QDate(2025, 3, 17))));
+    auto *w = avaa();
+    ohjain<QLineEdit>(w, u"TextField1"_s)->setText(u"1.3.2025"_s);
+    ohjain<QCheckBox>(w, u"CheckBoxTulostaTapahtumat"_s)->setChecked(true);
+    ohjain<QLineEdit>(w, u"KenttaTeksti1"_s)->clear();
+    EXPECT_EQ(testing_support::puuttuvatSanat(tulosta(w, u"sanat.pdf"_s), testing_support::ligatuurisanat()), QStringList());
+}
+
 // The four-up tab gives its instruction with its closing line feed, above the buttons.
 TEST_F(Aukeamat, TheFourUpTabGivesItsInstruction)
 {

@@ -409,6 +409,19 @@ TEST_F(Palstajako, EventsFillTheirBlocksAndFramesTakeTheLineColour)
 
 // With no setup remembered every layout's page setup opens on the platform's defaults: the paper
 // and two-sided printing are the user's to choose, as the instructions say.
+// The week's pages, on two A5 pages and on one A4 sheet, print its days' events as text that reads
+// back from the PDF word for word, the letters that the face joins into one glyph included.
+TEST_F(Palstajako, ThePrintedWeekReadsBackAsItWasWritten)
+{
+    ASSERT_TRUE(app.tapahtumavarasto.korvaaKaikki(testing_support::ligatuuripaivat(QDate(2025, 2, 3))));
+    app.PPA5kkvaTulostaTapahtumat = true;
+    auto *w = avaa();
+    for (const QString &painike : {u"PushButtonTulosta"_s, u"PushButtonTulosta1"_s}) {
+        SCOPED_TRACE(painike.toStdString());
+        EXPECT_EQ(testing_support::puuttuvatSanat(tulosta(w, painike, u"3.2.2025"_s, false, u"sanat.pdf"_s), testing_support::ligatuurisanat()), QStringList());
+    }
+}
+
 TEST_F(Palstajako, FirstSetupsOpenOnThePlatformsDefaults)
 {
     auto *w = avaa();
