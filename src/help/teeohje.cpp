@@ -4,6 +4,7 @@
 //
 //   orvelia_teeohje TEXT.md OUT.pdf|OUT.rtf
 
+#include "platform/painting.h"
 #include "platform/rtf.h"
 #include "platform/textfile.h"
 
@@ -75,7 +76,8 @@ bool pdf(QTextDocument &ohje, const QString &tiedosto)
     kirjoitin.setResolution(300);
     kirjoitin.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
     // print() lays the text out on the page within margins of 2 cm and numbers the pages at their
-    // foot.
+    // foot; as text on paper, so that a folder or a file it names reads back as written.
+    platform::painting::readyForPaper(ohje);
     ohje.print(&kirjoitin);
     return QFileInfo(tiedosto).size() > 0;
 }

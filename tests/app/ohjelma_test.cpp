@@ -2819,7 +2819,14 @@ TEST(Ohjelma, TheHelpDocumentsAreBuiltAndOpenInTheUsersViewer)
     EXPECT_TRUE(tiedot.contains(u"Title:           Orvelian ohjeet"_s)) << tiedot.toStdString();
     EXPECT_TRUE(tiedot.contains(u"(A4)"_s)) << tiedot.toStdString();
     const QString teksti = testing_support::aja(u"pdftotext"_s, {pdf, u"-"_s});
-    for (const QString &kohta : {u"Päivyri"_s, u"Tulostus"_s, u"Siirto työpöydän kalenteriin"_s, u"~/.local/share/norrvik/Orvelia/"_s}) {
+    // The folders and files it names read back as they are written, without a "fi" joined into
+    // one letter.
+    for (const QString &kohta : {u"Päivyri"_s,
+             u"Tulostus"_s,
+             u"Siirto työpöydän kalenteriin"_s,
+             u"~/.local/share/norrvik/Orvelia/"_s,
+             u"~/.config/Orvelia/"_s,
+             u"Journalfile.ovpkdb"_s}) {
         EXPECT_TRUE(teksti.contains(kohta)) << kohta.toStdString();
     }
 
