@@ -1641,7 +1641,9 @@ void muistioikkuna::taytaKentat(qint64 id, const QVariant &kirjattu)
     naytaPaiva(tietue ? muistiosaannot::naytettavaPaiva(tietue->muutospv, tietue->kirjauspv) : QString());
     kentta[2]->setText(tietue ? tietue->kategoria : QString());
     kentta[3]->setText(tietue ? tietue->prioriteetti : QString());
-    muistiomuodot::taytaDokumentti(tietue ? tietue->tekstisisalto : QString(), tietue ? tietue->pelkkateksti : QString(), *tekstikentta->document());
+    Tekstikomennot::taytaAlusta(*tekstikentta, [&tietue](QTextDocument &dokumentti) {
+        muistiomuodot::taytaDokumentti(tietue ? tietue->tekstisisalto : QString(), tietue ? tietue->pelkkateksti : QString(), dokumentti);
+    });
     m_luettuTeksti = tietue ? tietue->luettuTeksti : LuettuTeksti {};
     m_pohjaTeksti = tekstikentta->toPlainText();
     m_luetutKentat = tietue ? tietue->luetutKentat : LuetutKentat {};

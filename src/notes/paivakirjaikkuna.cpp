@@ -728,7 +728,9 @@ bool PaivakirjaIkkuna::AvaaTietue(const platform::Date &paiva)
         const QDate paivays = (pk ? *pk : paiva).toQDate();
         otsikko->setText(paivakirjasaannot::pitkaPaiva(paivays));
         if (!tietue->tekstisisalto.isEmpty() || !tietue->pelkkateksti.isEmpty()) {
-            muistiomuodot::taytaDokumentti(tietue->tekstisisalto, tietue->pelkkateksti, *tekstikentta->document());
+            Tekstikomennot::taytaAlusta(*tekstikentta, [&tietue](QTextDocument &dokumentti) {
+                muistiomuodot::taytaDokumentti(tietue->tekstisisalto, tietue->pelkkateksti, dokumentti);
+            });
         }
     }
     // The row is written by its ID and its day, and while it holds the text as read.

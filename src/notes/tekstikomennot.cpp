@@ -122,3 +122,11 @@ void Tekstikomennot::taytaPaikallaan(QTextEdit &kentta, const std::function<void
     (void)dokumentti->documentLayout()->blockBoundingRect(dokumentti->findBlock(std::min(naytetty, dokumentti->characterCount() - 1)));
     kentta.verticalScrollBar()->setValue(vieritys);
 }
+
+void Tekstikomennot::taytaAlusta(QTextEdit &kentta, const std::function<void(QTextDocument &)> &tayta)
+{
+    tayta(*kentta.document());
+    kentta.setTextCursor(QTextCursor(kentta.document()));
+    kentta.verticalScrollBar()->setValue(0);
+    kentta.horizontalScrollBar()->setValue(0);
+}

@@ -42,6 +42,10 @@ public:
     // anew, keeping the caret where it stood and the scroll: one change, laid out only as far as
     // it is shown, where the caret put back after would have all the text up to it laid out.
     static void taytaPaikallaan(QTextEdit &kentta, const std::function<void(QTextDocument &)> &tayta);
+    // Puts the text `tayta` fills its document with in place of the area's, as a record read anew:
+    // shown from its top with the caret there, where the user looks, and not after its last line
+    // out of sight, where what is typed next would go.
+    static void taytaAlusta(QTextEdit &kentta, const std::function<void(QTextDocument &)> &tayta);
 
 private:
     QTextEdit *m_tekstikentta;

@@ -166,9 +166,12 @@ struct Muistio : ::testing::Test {
     static void kirjoita(QWidget *kohde, const QString &teksti)
     {
         kohde->setFocus(Qt::TabFocusReason);
-        // Tabbing into a field selects its text: the typing goes after it.
+        // The typing goes after what the field or the text holds: tabbing into a field selects its
+        // text, and a memo read in has its caret at its start.
         if (auto *rivi = qobject_cast<QLineEdit *>(kohde)) {
             rivi->end(false);
+        } else if (auto *alue = qobject_cast<QTextEdit *>(kohde)) {
+            alue->moveCursor(QTextCursor::End);
         }
         nappaile(kohde, teksti);
     }
@@ -1224,7 +1227,7 @@ TEST_F(Muistio, TheStatusLineFollowsEveryKindOfChange)
             EXPECT_NE(teksti(w)->toPlainText(), ennen) << "the change changed the text";
         }
     }
-    EXPECT_EQ(tilarivi->text(), u"Merkki: 27 / 27   |   Rivi: 1 / 1   |   Valittuna: 0   |   Sanoja: 4"_s);
+    EXPECT_EQ(tilarivi->text(), u"Merkki: 0 / 27   |   Rivi: 1 / 1   |   Valittuna: 0   |   Sanoja: 4"_s);
 }
 
 // Keys typed while a large dropped text is still checked for typos, in idle slices, are taken in
@@ -2836,6 +2839,68 @@ TEST_F(Muistio, ADoubleClickedHitsWindowThatShowsItKeepsItsCaretAndScroll)
     EXPECT_EQ(teksti(muistio)->textCursor().position(), kohta);
     EXPECT_EQ(vieritys->value(), arvo);
     EXPECT_TRUE(QTest::qWaitForWindowActive(muistio));
+}
+
+// A memo read into the text has its caret at the start, where its text is shown from: with the
+// caret left after the last line, out of sight, what the user typed went there and the text jumped
+// to its end. Also where the memo before it was scrolled far down with the caret there.
+TEST_F(Muistio, AMemoReadIntoTheTextHasItsCaretWhereItIsShownFrom)
+{
+    // The memo shown last, scrolled far down with the caret there.
+    const auto alas = [](muistioikkuna *w) {
+        teksti(w)->setTextCursor(teksti(w)->document()->find(u" rivi 300."_s));
+        QScrollBar *vieritys = teksti(w)->verticalScrollBar();
+        vieritys->setValue(vieritys->maximum() * 2 / 3);
+        QCoreApplication::processEvents();
+        ASSERT_GT(vieritys->value(), 0);
+    };
+    struct Luku {
+        const char *nimi;
+        std::function<muistioikkuna *()> lue;
+        QString alku;
+    };
+    const Luku luvut[] = {
+        {"as the window opens",
+            [this] {
+                return avaa();
+            },
+            u"Ensimmäinen rivi 1."_s},
+        {"chosen in the list",
+            [this, &alas] {
+                muistioikkuna *w = avaa();
+                alas(w);
+                lista(w)->setCurrentItem(lista(w)->topLevelItem(1));
+                return w;
+            },
+            u"Toinen rivi 1."_s},
+        {"a hit chosen in the search results",
+            [this, &alas] {
+                muistioikkuna *haku = avaaMuistio1(Ikkunalaji::Hakutulokset);
+                alas(haku);
+                lista(haku)->clearSelection();
+                lista(haku)->setCurrentItem(lista(haku)->topLevelItem(0));
+                return haku;
+            },
+            u"Ensimmäinen rivi 1."_s},
+    };
+    for (const Luku &l : luvut) {
+        SCOPED_TRACE(l.nimi);
+        tyhjenna();
+        lisaa(u"Ensimmainen"_s, numeroidut(400, u"Ensimmäinen rivi %1."_s).join(u'\n'));
+        lisaa(u"Toinen"_s, numeroidut(400, u"Toinen rivi %1."_s).join(u'\n'));
+        muistioikkuna *w = l.lue();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(teksti(w)->toPlainText().startsWith(l.alku));
+        EXPECT_EQ(teksti(w)->textCursor().position(), 0);
+        EXPECT_FALSE(teksti(w)->textCursor().hasSelection());
+        EXPECT_EQ(teksti(w)->verticalScrollBar()->value(), 0);
+        teksti(w)->setFocus(Qt::TabFocusReason);
+        nappaile(teksti(w), u"Ja "_s);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(teksti(w)->toPlainText().startsWith(u"Ja "_s + l.alku));
+        EXPECT_EQ(teksti(w)->verticalScrollBar()->value(), 0) << "the text stays where the user typed";
+        sulje(w);
+    }
 }
 
 // Assistive technology reads each heading strip by the headings standing on it, left to right.

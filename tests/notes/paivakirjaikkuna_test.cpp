@@ -650,6 +650,56 @@ TEST_F(PaivakirjaIkkunaTesti, DayButtonsStepFromTheLastDayAfterASearch)
     EXPECT_EQ(teksti(w)->toPlainText(), u"Koti"_s);
 }
 
+// A day read into the text has its caret at the start, where its text is shown from, also where the
+// day shown before it was scrolled far down with the caret there: with the caret left after the
+// last line, out of sight, what the user typed went there and the text jumped to its end.
+TEST_F(PaivakirjaIkkunaTesti, ADayReadIntoTheTextHasItsCaretWhereItIsShownFrom)
+{
+    TestClock kello(QDateTime(QDate(2024, 3, 5), QTime(9, 0)));
+    const auto pitka = [](const QString &malli) {
+        QStringList rivit;
+        for (int i = 1; i <= 400; ++i) {
+            rivit << malli.arg(i);
+        }
+        return rivit.join(u'\n');
+    };
+    const auto tarkista = [](PaivakirjaIkkuna *w, const QString &alku) {
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(teksti(w)->toPlainText().startsWith(alku));
+        EXPECT_EQ(teksti(w)->textCursor().position(), 0);
+        EXPECT_EQ(teksti(w)->verticalScrollBar()->value(), 0);
+    };
+    PaivakirjaIkkuna *w = avaa();
+    teksti(w)->setFocus(Qt::TabFocusReason);
+    teksti(w)->setPlainText(pitka(u"Tiistain rivi %1."_s));
+    pois(w);
+    paina(w, u"PushButtonSeuraavaanPaivaan"_s);
+    teksti(w)->setFocus(Qt::TabFocusReason);
+    teksti(w)->setPlainText(pitka(u"Keskiviikon rivi %1."_s));
+    teksti(w)->setTextCursor(teksti(w)->document()->find(u" rivi 300."_s));
+    QScrollBar *vieritys = teksti(w)->verticalScrollBar();
+    vieritys->setValue(vieritys->maximum() * 2 / 3);
+    QCoreApplication::processEvents();
+    ASSERT_GT(vieritys->value(), 0);
+    pois(w);
+
+    paina(w, u"PushButtonEdelliseenPaivaan"_s);
+    ASSERT_EQ(w->avattuPaiva(), u"2024-03-05"_s);
+    tarkista(w, u"Tiistain rivi 1."_s);
+    teksti(w)->setFocus(Qt::TabFocusReason);
+    for (const QChar merkki : u"Ja "_s) {
+        QKeyEvent painallus(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(merkki));
+        QCoreApplication::sendEvent(teksti(w), &painallus);
+    }
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(teksti(w)->toPlainText().startsWith(u"Ja Tiistain rivi 1."_s));
+    EXPECT_EQ(vieritys->value(), 0) << "the text stays where the user typed";
+
+    // Today, read as the window opens.
+    ASSERT_TRUE(w->close());
+    tarkista(avaa(), u"Ja Tiistain rivi 1."_s);
+}
+
 // Full screen left goes back to a maximised window, and a maximised window keeps as its place the
 // one it comes back to.
 TEST_F(PaivakirjaIkkunaTesti, FullScreenGoesBackToMaximisedAndThePlaceStaysTheNormalOne)
