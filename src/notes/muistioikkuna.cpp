@@ -148,6 +148,9 @@ muistioikkuna::muistioikkuna(App &app)
     setWindowTitle(text::t(u"globaalitTermit.Muistio"));
     setDesignSize(QSize(691, 455));
     setMinimumSize(540, 250);
+    // Every memo window opens at the place of the last one moved: a further one, as a search hit
+    // opens, steps off the one standing there instead of hiding it.
+    stepOffItsKind();
     rakennaOhjaimet();
     liitaValikot();
     // A changed record is stored as the focus leaves its field, also for a click on the heading

@@ -101,6 +101,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QSet>
 #include <QShortcut>
 #include <QSlider>
@@ -2311,6 +2312,75 @@ TEST_F(Ikkunarekisteri, TheFindAndDateWindowsOpenOnTheWindowTheyServe)
         w->close();
     }
     QCoreApplication::processEvents();
+}
+
+// A search hit double-clicked in the results opens a memo window of its own on the hit, as the
+// memo window of the default file is not titled after it; that window opens stepped off the memo
+// window at its place. Opened exactly over it, it looked as if the user's memo window had jumped
+// to the top of the text, its caret gone: the user's window keeps its caret and scroll, and the
+// new one shows the hit from its top, its caret there.
+TEST_F(Ikkunarekisteri, AHitsNewMemoWindowStandsOffTheMemoWindowAtItsPlace)
+{
+    platform::setScreenAreasSource([] {
+        return QList<QRect> {QRect(0, 25, 1920, 1175)};
+    });
+    const QString tiedosto = Muistiotietokanta::oletusTiedosto();
+    ASSERT_EQ(Muistiotietokanta::luo(tiedosto), Muistiotietokanta::Luonti::Luotu);
+    QStringList rivit;
+    for (int i = 1; i <= 400; ++i) {
+        rivit << u"Rivi %1 tänään kaupassa."_s.arg(i);
+    }
+    ASSERT_TRUE(Muistiotietokanta(tiedosto).lisaa({.otsikko = u"Pitka"_s, .pelkkateksti = rivit.join(u'\r')}, platform::Date(2026, 12, 1)));
+    ASSERT_TRUE(Muistiotietokanta(tiedosto).sovitaJarjestys());
+    ohjelma->AvaaMuistioIkkuna();
+    QPointer<muistioikkuna> muistio = platform::Window::frontmostOf<muistioikkuna>();
+    ASSERT_TRUE(muistio);
+    auto *teksti = muistio->findChild<QTextEdit *>(u"tekstikentta"_s);
+    ASSERT_TRUE(teksti->toPlainText().startsWith(u"Rivi 1 "_s));
+    teksti->setTextCursor(teksti->document()->find(u"Rivi 300 "_s));
+    QScrollBar *vieritys = teksti->verticalScrollBar();
+    vieritys->setValue(vieritys->maximum() * 2 / 3);
+    QCoreApplication::processEvents();
+    const int kohta = teksti->textCursor().position();
+    const int arvo = vieritys->value();
+    ASSERT_GT(arvo, 0);
+
+    Q_EMIT muistio->kenttahakuPyydetty({}, {}, {});
+    QPointer<etsiIkkuna> haku = platform::Window::frontmostOf<etsiIkkuna>();
+    ASSERT_TRUE(haku);
+    haku->findChild<QLineEdit *>(u"hakukentta_0"_s)->setText(u"Pitka"_s);
+    haku->findChild<QPushButton *>(u"painike_0"_s)->click();
+    QPointer<muistioikkuna> tulokset = platform::Window::frontmostOf<muistioikkuna>();
+    ASSERT_TRUE(tulokset && tulokset != muistio && tulokset->onHakutulosikkuna());
+    auto *lista = tulokset->findChild<QTreeWidget *>(u"Listbox1"_s);
+    ASSERT_EQ(lista->topLevelItemCount(), 1);
+    lista->setCurrentItem(lista->topLevelItem(0));
+    // The hit's edit is stored as it is double-clicked, and reaches the memo window.
+    tulokset->findChild<QTextEdit *>(u"tekstikentta"_s)->moveCursor(QTextCursor::End);
+    nappaile(tulokset, u"tekstikentta"_s, u" hakusana"_s);
+    Q_EMIT lista->itemDoubleClicked(lista->topLevelItem(0), 1);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(teksti->toPlainText().endsWith(u"kaupassa. hakusana"_s));
+
+    const QList<muistioikkuna *> ikkunat = platform::Window::openWindowsOf<muistioikkuna>();
+    ASSERT_EQ(ikkunat.size(), 3);
+    muistioikkuna *uusi = ikkunat.first();
+    ASSERT_TRUE(uusi != muistio && uusi != tulokset);
+    EXPECT_EQ(uusi->tiedosto(), tiedosto);
+    EXPECT_NE(uusi->geometry().topLeft(), muistio->geometry().topLeft());
+    EXPECT_NE(uusi->geometry().topLeft(), tulokset->geometry().topLeft());
+    EXPECT_EQ(teksti->textCursor().position(), kohta);
+    EXPECT_EQ(vieritys->value(), arvo);
+    auto *uudenTeksti = uusi->findChild<QTextEdit *>(u"tekstikentta"_s);
+    EXPECT_EQ(uudenTeksti->toPlainText(), teksti->toPlainText());
+    EXPECT_EQ(uudenTeksti->textCursor().position(), 0);
+    EXPECT_EQ(uudenTeksti->verticalScrollBar()->value(), 0);
+    for (QWidget *w : {static_cast<QWidget *>(uusi), static_cast<QWidget *>(tulokset.data()), static_cast<QWidget *>(haku.data()),
+             static_cast<QWidget *>(muistio.data())}) {
+        w->close();
+    }
+    QCoreApplication::processEvents();
+    platform::setScreenAreasSource({});
 }
 
 // A search hit's day goes to a new week window when none is open, else to the frontmost one only.
