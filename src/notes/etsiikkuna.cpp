@@ -66,12 +66,13 @@ void etsiIkkuna::rakennaRivit()
         otsi[i]->setObjectName(ohjaimenNimi(u"otsi", i));
         otsi[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         otsi[i]->setFont(platform::painting::pixelFont(QString(), 10));
-        // Shown greyed, as the field search has always shown its captions.
-        otsi[i]->setEnabled(false);
         place(otsi[i], QRect(24, y + 2, 73, 18));
 
         hakukentta[i] = new QLineEdit(content());
         hakukentta[i]->setObjectName(ohjaimenNimi(u"hakukentta", i));
+        // The caption names its field, which takes typing: it reads as a usable control's text, and
+        // assistive technology reads the field by it.
+        otsi[i]->setBuddy(hakukentta[i]);
         hakukentta[i]->setFont(platform::painting::smallSystemFont());
         place(hakukentta[i], QRect(103, y, 251, 22), venyva);
 

@@ -13,9 +13,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -249,7 +251,7 @@ TEST_F(Kenttahakuikkuna, AHitOpensInAWindowOfItsOwnFile)
 } // namespace
 
 // The search fields in the small system font, the captions and the group in the system font at
-// 10, the term popups at 12 and the buttons at 13; the captions greyed.
+// 10, the term popups at 12 and the buttons at 13.
 TEST_F(Kenttahakuikkuna, EachControlHasItsFont)
 {
     etsiIkkuna *w = hakuikkuna();
@@ -264,10 +266,30 @@ TEST_F(Kenttahakuikkuna, EachControlHasItsFont)
         EXPECT_EQ(koko(u"hakukentta_"_s + QString::number(i)), platform::painting::smallSystemFont().pixelSize());
         EXPECT_EQ(koko(u"otsi_"_s + QString::number(i)), 10);
         EXPECT_EQ(koko(u"Popup_"_s + QString::number(i)), 12);
-        EXPECT_FALSE(w->findChild<QWidget *>(u"otsi_"_s + QString::number(i))->isEnabled());
     }
     EXPECT_EQ(koko(u"painike_0"_s), 13);
     EXPECT_EQ(koko(u"painike_1"_s), 13);
+}
+
+// Each caption stands for its field, which takes typing: it shows as a usable control's text and
+// names the field for assistive technology. Greyed, the captions looked as if their fields took no
+// typing.
+TEST_F(Kenttahakuikkuna, EachCaptionNamesItsFieldAsUsable)
+{
+    etsiIkkuna *w = hakuikkuna();
+    const QStringList otsikot = {u"Aihe"_s, u"Päivä"_s, u"Kategoria"_s, u"Tärkeys"_s, u"Teksti"_s};
+    w->asetaOtsikot(otsikot);
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        auto *otsi = w->findChild<QLabel *>(u"otsi_"_s + QString::number(i));
+        ASSERT_TRUE(otsi);
+        ASSERT_TRUE(hakukentta(w, i)->isEnabled());
+        EXPECT_TRUE(otsi->isEnabled());
+        EXPECT_EQ(otsi->buddy(), hakukentta(w, i));
+        QAccessibleInterface *kentta = QAccessible::queryAccessibleInterface(hakukentta(w, i));
+        ASSERT_TRUE(kentta);
+        EXPECT_EQ(kentta->text(QAccessible::Name), otsikot[i]);
+    }
 }
 
 // The content is 414 by 242 below the menu bar, resizable in width only, and every row of fields
