@@ -1307,6 +1307,8 @@ constexpr CatalogEntry entries[] = {
     CatalogEntry{u"globaalitTermit.vuoteen", u"vuoteen"},
     CatalogEntry{u"globaalitTermit.vuotta", u"vuotta"},
     CatalogEntry{u"globaalitTermit.yhteensa", u"yhteensä"},
+    CatalogEntry{u"merkkipaivat.kTallentamatonMerkkipaiva", u"Ikkunassa on tallentamaton merkkipäivä. Haluatko tallentaa sen ennen ikkunan sulkemista?"},
+    CatalogEntry{u"merkkipaivat.kTallentamatonSelitys", u"Jos et tallenna, kenttiin kirjoitettua merkkipäivää ei voi enää palauttaa."},
     CatalogEntry{u"muistioikkuna.kMuistioEiLuettavissa", u"Muistiota ei voitu lukea tiedostosta %1, joten tähän ei voi nyt kirjoittaa. Muistio tulee näkyviin, kun tiedoston voi taas lukea."},
     CatalogEntry{u"muistioikkuna.kMuistioMuutettu", u"Muistiota on muutettu tiedostossa %1 sen jälkeen, kun se luettiin tähän ikkunaan."},
     CatalogEntry{u"muistioikkuna.kMuistioMuutettuKentat", u"Kummankin arvot jäivät kauttaviivalla erotettuina kenttiin, joita sekä sinä että toinen ikkuna tai ohjelma muutitte: %2. Muistio tallennettiin niin, ettei kummankaan arvoa kirjoitettu toisen päälle."},

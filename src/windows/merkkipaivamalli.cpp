@@ -30,6 +30,17 @@ QList<Rivi> rivit(QStringView tietueet)
     return tulos;
 }
 
+bool puuttuvaMerkinta(int kuukausi, QStringView paiva, QStringView teksti, const QList<Rivi> &rivit)
+{
+    if (teksti.isEmpty()) {
+        return false;
+    }
+    const int paivanArvo = arvo(paiva);
+    return std::ranges::none_of(rivit, [&](const Rivi &r) {
+        return arvo(r.kuukausi) == kuukausi && arvo(r.paiva) == paivanArvo && r.teksti == teksti;
+    });
+}
+
 int suurinpaiva(int kuukausi)
 {
     switch (kuukausi) {

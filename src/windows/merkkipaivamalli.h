@@ -26,6 +26,10 @@ struct Rivi {
 // The rows of the store's records (joined by CR). Empty records give no row.
 [[nodiscard]] QList<Rivi> rivit(QStringView tietueet);
 
+// Whether the fields make an entry the list lacks, as the add would form it from the month, the
+// day field's value and the text: one with a text, which no row has with that month and day.
+[[nodiscard]] bool puuttuvaMerkinta(int kuukausi, QStringView paiva, QStringView teksti, const QList<Rivi> &rivit);
+
 // The last day of a month, 29 for February (entries carry no year), 31 for any month outside 1-12.
 [[nodiscard]] int suurinpaiva(int kuukausi);
 

@@ -107,17 +107,23 @@ void merkkipaivat::rakennaKentat()
     PopupMenu1->setFont(ikkunafontit::pieniJarjestelma());
     place(PopupMenu1, QRect(14, 32, 96, 20));
     connect(PopupMenu1, &QComboBox::currentIndexChanged, this, &merkkipaivat::PopupMenu1_Change);
+    const auto kirjoitettu = [this] {
+        m_kirjoitettu = true;
+    };
+    connect(PopupMenu1, &QComboBox::activated, this, kirjoitettu);
 
     EditField1 = new QLineEdit(content());
     EditField1->setObjectName(u"EditField1"_s);
     EditField1->setFont(ikkunafontit::jarjestelma(10));
     EditField1->installEventFilter(this);
     place(EditField1, QRect(126, 31, 30, 21));
+    connect(EditField1, &QLineEdit::textEdited, this, kirjoitettu);
 
     EditField2 = new QLineEdit(content());
     EditField2->setObjectName(u"EditField2"_s);
     EditField2->setFont(ikkunafontit::jarjestelma(10));
     place(EditField2, QRect(192, 31, 178, 22), platform::Anchors(platform::Anchor::Left) | platform::Anchor::Top | platform::Anchor::Right);
+    connect(EditField2, &QLineEdit::textEdited, this, kirjoitettu);
 
     static constexpr std::array<QStringView, 3> otsikot = {u"globaalitTermit.Kuukausi_2", u"globaalitTermit.Paiva_15", u"globaalitTermit.Merkkipaiva_2"};
     static constexpr std::array<QRect, 3> paikat = {QRect(22, 9, 90, 16), QRect(126, 9, 49, 16), QRect(193, 9, 100, 16)};
@@ -132,9 +138,11 @@ void merkkipaivat::rakennaKentat()
     LittleArrows1->setObjectName(u"LittleArrows1"_s);
     place(LittleArrows1, QRect(162, 30, 13, 23));
     connect(LittleArrows1, &LittleArrows::Up, this, [this] {
+        m_kirjoitettu = true;
         paivanAskel(true);
     });
     connect(LittleArrows1, &LittleArrows::Down, this, [this] {
+        m_kirjoitettu = true;
         paivanAskel(false);
     });
 }
@@ -175,6 +183,8 @@ void merkkipaivat::lueMerkkiPaivatListalle()
 {
     const QTreeWidgetItem *valittu = ListBox1->currentItem();
     const QString valittuTietue = valittu ? valittu->data(Kuukausi, tietueRooli).toString() : QString();
+    // The row chosen again is the record the fields were filled from: they keep what was typed.
+    const QSignalBlocker esto(ListBox1);
     ListBox1->clear();
     const QStringList &tietueet = m_app.merkkipaivat.mpMerkkiPaivaLista();
     for (const QString &tietue : tietueet) {
@@ -213,6 +223,7 @@ void merkkipaivat::haeListaltaEtsittyPaiva(const QString &paivaTeksti)
     }
     EditField1->setText(QString::number(haettu->paiva));
     EditField2->selectAll();
+    m_kirjoitettu = false;
 }
 
 void merkkipaivat::ListBox1_Change()
@@ -228,6 +239,7 @@ void merkkipaivat::ListBox1_Change()
     }
     EditField1->setText(rivi->text(Paiva));
     EditField2->setText(rivi->text(Teksti));
+    m_kirjoitettu = false;
 }
 
 void merkkipaivat::PopupMenu1_Change()
@@ -250,7 +262,7 @@ void merkkipaivat::PButton_Action(int indeksi)
 {
     store::Merkkipaivamoduli &varasto = m_app.merkkipaivat;
     if (indeksi == 0) {
-        lisaaRivi(varasto.mpLisaaMerkkiPaiva(PopupMenu1->currentIndex() + 1, merkkipaivamalli::arvo(EditField1->text()), EditField2->text()));
+        lisaaRivi(lisaaKentista());
     } else if (indeksi == 1) {
         const QList<QTreeWidgetItem *> valitut = ListBox1->selectedItems();
         for (const QTreeWidgetItem *rivi : valitut) {
@@ -261,6 +273,25 @@ void merkkipaivat::PButton_Action(int indeksi)
         platform::removeRowsLeavingNoSelection(ListBox1, valitut);
     }
     tallennaMuutokset();
+}
+
+QString merkkipaivat::lisaaKentista()
+{
+    // The fields keep the entry, which is now stored: only typing makes it a new one again.
+    m_kirjoitettu = false;
+    return m_app.merkkipaivat.mpLisaaMerkkiPaiva(PopupMenu1->currentIndex() + 1, merkkipaivamalli::arvo(EditField1->text()), EditField2->text());
+}
+
+bool merkkipaivat::kirjoitettuUusi() const
+{
+    if (!m_kirjoitettu) {
+        return false;
+    }
+    QList<merkkipaivamalli::Rivi> rivit;
+    for (int i = 0; i < ListBox1->topLevelItemCount(); ++i) {
+        rivit.append(merkkipaivamalli::rivi(ListBox1->topLevelItem(i)->data(Kuukausi, tietueRooli).toString()));
+    }
+    return merkkipaivamalli::puuttuvaMerkinta(PopupMenu1->currentIndex() + 1, EditField1->text(), EditField2->text(), rivit);
 }
 
 bool merkkipaivat::paivaKenttaanKelpaa(const QKeyEvent *nappain) const
@@ -305,6 +336,16 @@ void merkkipaivat::activated()
 
 bool merkkipaivat::cancelClose()
 {
+    if (kirjoitettuUusi()) {
+        const tallentamatonTeksti::Vastaus vastaus
+            = tallentamatonTeksti::tallennetaanko(this, text::t(u"merkkipaivat.kTallentamatonMerkkipaiva"), text::t(u"merkkipaivat.kTallentamatonSelitys"));
+        if (vastaus == tallentamatonTeksti::Vastaus::Palaa) {
+            return true;
+        }
+        if (vastaus == tallentamatonTeksti::Vastaus::Tallenna) {
+            PButton_Action(0);
+        }
+    }
     // The file may take it by now; else the change goes only when the user says so, asked once:
     // the store's own notice would tell the same failure first.
     if (!m_tallentamatta) {
@@ -319,6 +360,16 @@ bool merkkipaivat::cancelClose()
     }
     m_tallentamatta = false;
     return false;
+}
+
+void merkkipaivat::storeUnanswered()
+{
+    if (kirjoitettuUusi()) {
+        lisaaKentista();
+        m_app.merkkipaivat.mpSortMerkkiPaivaLista();
+        // A failed write is the store's to tell, and the quit writes the list again.
+        m_tallentamatta = !m_app.merkkipaivat.mpTallennaMerkkiPaivat();
+    }
 }
 
 void merkkipaivat::closed()

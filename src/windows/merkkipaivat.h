@@ -18,7 +18,8 @@ class QTreeWidget;
 // store, whatever else the store holds by then, then sorts and writes the store and refreshes the
 // calendars, so the window never holds unsaved changes and never writes back records it did not
 // touch; a change the file did not take (the program told why) makes the close try again and ask
-// before it goes. One at a time; its place is kept while the program runs.
+// before it goes. An entry typed into the fields and not added is asked about at the close, and
+// added where nobody can answer. One at a time; its place is kept while the program runs.
 class merkkipaivat : public platform::Window
 {
     Q_OBJECT
@@ -30,6 +31,9 @@ public:
     // Selects the row of a clicked day (D.M.YYYY); with no such row, prepares the month and the
     // day for adding it. A text that is no date changes nothing.
     void haeListaltaEtsittyPaiva(const QString &paivaTeksti);
+    // Where nobody can answer: an entry typed and not added is added, as the close's question
+    // would add it, and the list written.
+    void storeUnanswered() override;
 
 Q_SIGNALS:
     // The open calendar windows show the saved recurring days.
@@ -53,6 +57,11 @@ private:
     void ListBox1_Change();
     void PopupMenu1_Change();
     void PButton_Action(int indeksi);
+    // The fields' entry into the store, as the add button puts it; its record.
+    QString lisaaKentista();
+    // The user typed into the fields an entry the list lacks: a text, its day or its month
+    // changed since a row, an add or a clicked day last filled them.
+    [[nodiscard]] bool kirjoitettuUusi() const;
     void paivanAskel(bool ylos);
     [[nodiscard]] bool paivaKenttaanKelpaa(const QKeyEvent *nappain) const;
     void EnableMenuItems();
@@ -60,6 +69,8 @@ private:
     App &m_app;
     // The last change reached the list but not its file: it lives in memory until the quit.
     bool m_tallentamatta = false;
+    // The user changed a field since the program last filled them.
+    bool m_kirjoitettu = false;
 
     QTreeWidget *ListBox1 = nullptr;
     QComboBox *PopupMenu1 = nullptr;

@@ -1,11 +1,14 @@
 #include "windows/merkkipaivat.h"
 
+#include "common/displaywatch.h"
+#include "common/messages.h"
 #include "common/printers.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
 #include "platform/textfile.h"
 #include "state/app.h"
 #include "ui/littlearrows.h"
+#include "ui/menubar12.h"
 
 #include <gtest/gtest.h>
 
@@ -15,9 +18,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -381,5 +387,185 @@ TEST_F(MerkkipaivaIkkuna, AnEntryTheFileDidNotTakeMakesTheCloseAsk)
         }
         delete w;
         platform::dialogs::setHandler({});
+    }
+}
+
+// An entry typed into the fields and not added is asked about once at the close: storing adds it
+// as "Lisää tapahtuma" does, not storing drops it, and going back keeps the window and the fields.
+// Fields that hold nothing new ask nothing: as a row, an add or a clicked day filled them, an
+// entry the list has, a day without a text.
+TEST_F(MerkkipaivaIkkuna, AnEntryTypedAndNotAddedIsAskedAboutAtTheClose)
+{
+    using platform::dialogs::Button;
+    const auto kirjoita = [](QLineEdit *kentta, const QString &teksti) {
+        kentta->setFocus();
+        kentta->selectAll();
+        QTest::keyClicks(kentta, teksti);
+    };
+    struct Case {
+        const char *name;
+        std::function<void(merkkipaivat *)> kirjoitetaan;
+        Button vastaus;
+        bool kysytaan;
+        QByteArray tallessa; // the file after the close ("<missing>" for none)
+    };
+    const QByteArray alussa("0105\tA");
+    const Case cases[] = {
+        {"a new day, stored",
+            [&](merkkipaivat *w) {
+                kirjoita(paiva(w), u"24"_s);
+                kirjoita(teksti(w), u"Aatto"_s);
+            },
+            Button::Action,
+            true,
+            "0105\tA\r0124\tAatto"},
+        {"a new day, not stored",
+            [&](merkkipaivat *w) {
+                kirjoita(teksti(w), u"Aatto"_s);
+            },
+            Button::Alternate,
+            true,
+            alussa},
+        {"a chosen row's text changed, stored beside it",
+            [&](merkkipaivat *w) {
+                lista(w)->setCurrentItem(lista(w)->topLevelItem(0));
+                kirjoita(teksti(w), u"B"_s);
+            },
+            Button::Action,
+            true,
+            "0105\tA\r0105\tB"},
+        {"a chosen row's text changed as another program adds a day",
+            [&](merkkipaivat *w) {
+                lista(w)->setCurrentItem(lista(w)->topLevelItem(0));
+                kirjoita(teksti(w), u"B"_s);
+                ASSERT_TRUE(platform::textfile::writeBytes(platform::folders::preferencesFile(store::Merkkipaivamoduli::tiedostonNimi()), "0105\tA\r0707\tMuualta"));
+                ASSERT_TRUE(app.merkkipaivat.otaTiedostonMuutokset());
+                ASSERT_EQ(rivit(w), (QStringList {u"01|05|A"_s, u"07|07|Muualta"_s}));
+            },
+            Button::Action,
+            true,
+            "0105\tA\r0105\tB\r0707\tMuualta"},
+        {"a chosen row's day stepped",
+            [&](merkkipaivat *w) {
+                lista(w)->setCurrentItem(lista(w)->topLevelItem(0));
+                Q_EMIT nuolet(w)->Up({});
+            },
+            Button::Action,
+            true,
+            "0105\tA\r0106\tA"},
+        {"nothing typed", [](merkkipaivat *) {}, Button::Action, false, alussa},
+        {"a chosen row", [&](merkkipaivat *w) { lista(w)->setCurrentItem(lista(w)->topLevelItem(0)); }, Button::Action, false, alussa},
+        {"a clicked day prepared", [&](merkkipaivat *w) { w->haeListaltaEtsittyPaiva(u"24.12.2025"_s); }, Button::Action, false, alussa},
+        {"typed back to the row it came from",
+            [&](merkkipaivat *w) {
+                lista(w)->setCurrentItem(lista(w)->topLevelItem(0));
+                kirjoita(paiva(w), u"5"_s);
+                kirjoita(teksti(w), u"A"_s);
+            },
+            Button::Action,
+            false,
+            alussa},
+        {"a day without a text",
+            [&](merkkipaivat *w) {
+                kirjoita(paiva(w), u"24"_s);
+            },
+            Button::Action,
+            false,
+            alussa},
+        {"typed and added",
+            [&](merkkipaivat *w) {
+                kirjoita(teksti(w), u"Aatto"_s);
+                painike(w, 0)->click();
+            },
+            Button::Action,
+            false,
+            "0100\tAatto\r0105\tA"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(platform::folders::preferencesFile(store::Merkkipaivamoduli::tiedostonNimi()));
+        app.merkkipaivat.mpTyhjennaMerkkiPaivaLista();
+        app.merkkipaivat.mpLisaaMerkkiPaiva(1, 5, u"A"_s);
+        ASSERT_TRUE(app.merkkipaivat.mpTallennaMerkkiPaivat());
+        QStringList viestit;
+        Button vastaus = Button::Cancel;
+        platform::dialogs::setHandler([&](const platform::dialogs::Message &m) {
+            viestit << m.text + u" | "_s + m.actionCaption + u", "_s + m.alternateCaption + u", "_s + m.cancelCaption;
+            return vastaus;
+        });
+        merkkipaivat *w = avaa();
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        c.kirjoitetaan(w);
+        const QString kentat = paiva(w)->text() + u'|' + teksti(w)->text();
+        const QByteArray ennen = tiedosto();
+        if (c.kysytaan) {
+            // Going back keeps the window with what was typed.
+            EXPECT_FALSE(w->close());
+            EXPECT_TRUE(w->isVisible());
+            EXPECT_EQ(paiva(w)->text() + u'|' + teksti(w)->text(), kentat);
+            EXPECT_EQ(tiedosto(), ennen);
+        }
+        vastaus = c.vastaus;
+        EXPECT_TRUE(w->close());
+        EXPECT_EQ(tiedosto(), c.tallessa);
+        const QString kysymys = u"Ikkunassa on tallentamaton merkkipäivä. Haluatko tallentaa sen ennen ikkunan sulkemista? | Tallenna, Älä tallenna, Kumoa"_s;
+        const QStringList kysytty = c.kysytaan ? QStringList {kysymys, kysymys} : QStringList();
+        EXPECT_EQ(viestit, kysytty) << viestit.join(u'\n').toStdString();
+        platform::dialogs::setHandler({});
+        delete w;
+    }
+}
+
+// What is typed into the fields after an add, which leaves them holding the added entry, is an
+// entry of its own: every ending stores it beside the added one, as "Lisää tapahtuma" would. Where
+// nobody can answer it is added without a question, once, and the close after asks nothing.
+TEST_F(MerkkipaivaIkkuna, WhatIsTypedAfterAnAddIsStoredAtEveryEnding)
+{
+    enum class Loppu { Sulkupainike, CtrlW, Vastaamatta };
+    const std::pair<const char *, Loppu> loput[] = {
+        {"the close button", Loppu::Sulkupainike}, {"Ctrl+W", Loppu::CtrlW}, {"nobody answers", Loppu::Vastaamatta}};
+    for (const auto &[nimi, loppu] : loput) {
+        SCOPED_TRACE(nimi);
+        QFile::remove(platform::folders::preferencesFile(store::Merkkipaivamoduli::tiedostonNimi()));
+        app.merkkipaivat.mpTyhjennaMerkkiPaivaLista();
+        testing_support::Messages viestit;
+        const QPointer<merkkipaivat> w(avaa());
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        paiva(w)->setFocus();
+        QTest::keyClicks(paiva(w), u"5"_s);
+        teksti(w)->setFocus();
+        QTest::keyClicks(teksti(w), u"Loppiaisaatto"_s);
+        painike(w, 0)->click();
+        ASSERT_EQ(tiedosto(), QByteArray("0105\tLoppiaisaatto"));
+        // Still in the text field: the words count as they are typed.
+        teksti(w)->setFocus();
+        teksti(w)->selectAll();
+        QTest::keyClicks(teksti(w), u"Loppiainen"_s);
+        switch (loppu) {
+        case Loppu::Sulkupainike:
+            EXPECT_TRUE(w->close());
+            break;
+        case Loppu::CtrlW:
+            EXPECT_TRUE(MenuBar12::shared().dispatch(u"FileSulje"_s, 0, w));
+            break;
+        case Loppu::Vastaamatta: {
+            platform::dialogs::setUnanswered();
+            {
+                testing_support::DisplayWatch naytto;
+                w->storeUnanswered();
+                w->storeUnanswered();
+                EXPECT_EQ(naytto.seen, QStringList());
+            }
+            EXPECT_TRUE(w->close());
+            platform::dialogs::setUnanswered(false);
+            break;
+        }
+        }
+        EXPECT_EQ(tiedosto(), QByteArray("0105\tLoppiainen\r0105\tLoppiaisaatto"));
+        EXPECT_EQ(viestit.texts.size(), loppu == Loppu::Vastaamatta ? 0 : 1) << viestit.texts.join(u'\n').toStdString();
+        EXPECT_TRUE(w.isNull() || !w->isVisible());
+        delete w.data();
     }
 }
