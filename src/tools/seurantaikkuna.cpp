@@ -48,6 +48,22 @@ Kentat TaytaPaivaysKentat(const QString &perusaika)
     return {kolme(puolet[0], u'-'), kolme(puolet[1], u':')};
 }
 
+Lomake tyhjaLomake()
+{
+    return {.kentat = {QString(), QString(), QString(), u"00"_s, u"00"_s, u"00"_s, QString()}};
+}
+
+Tallennettava tallennettava(const Lomake &nyt, const Lomake &pohja, bool ladattuListassa)
+{
+    if (nyt == pohja) {
+        return Tallennettava::Ei;
+    }
+    if (ladattuListassa) {
+        return Tallennettava::Paivitys;
+    }
+    return nyt.kentat == tyhjaLomake().kentat ? Tallennettava::Ei : Tallennettava::Lisays;
+}
+
 QString nakyvaNimi(const QString &nimi)
 {
     return nimi.isEmpty() ? u"?"_s : nimi;

@@ -50,6 +50,24 @@ struct Kentat {
 // The numbers a field's context menu offers, in order; the year 1904 to 2050.
 [[nodiscard]] QStringList valikonArvot(Kentta kentta);
 
+// What the entry fields and boxes hold: the day, month, year, hour, minute, second and name
+// fields; the unit boxes in code order; the banner box.
+struct Lomake {
+    std::array<QString, 7> kentat;
+    std::array<bool, 8> ruudut {};
+    bool info = false;
+    friend bool operator==(const Lomake &, const Lomake &) = default;
+};
+// The fields as a new window and "Tyhjennä kentät" leave them.
+[[nodiscard]] Lomake tyhjaLomake();
+
+// What the fields' typing leaves to store as the window closes: nothing while they hold what they
+// were last filled with or stored as (`pohja`); else the moment they were loaded from, as
+// "Päivitä" writes it, while the list still has it; else a new moment, as "Lisää" adds it, where
+// a date, a time or a name was typed (boxes alone make none).
+enum class Tallennettava { Ei, Paivitys, Lisays };
+[[nodiscard]] Tallennettava tallennettava(const Lomake &nyt, const Lomake &pohja, bool ladattuListassa);
+
 // The index in the list of the last moment with the identifier; none when no moment has it.
 [[nodiscard]] std::optional<qsizetype> viimeinenNumerolla(const QList<AikaSeurantaLuokka> &seurannat, qint64 id);
 

@@ -15,6 +15,7 @@
 #include "platform/numberfield.h"
 #include "ui/menubar12.h"
 #include "ui/smartsplitter.h"
+#include "ui/tallentamatonteksti.h"
 
 #include <QCheckBox>
 #include <QHeaderView>
@@ -107,6 +108,7 @@ WindowAjanSeuranta::WindowAjanSeuranta(App &app, QWidget *parent)
     if (ListboxTapahtumat->topLevelItemCount() > 0) {
         kaynnistaAjastin();
     }
+    kentatTallessa({});
 }
 
 WindowAjanSeuranta::~WindowAjanSeuranta() = default;
@@ -131,6 +133,7 @@ void WindowAjanSeuranta::rakennaPalkki()
     connect(PushButtonTyhjennaKentat, &QPushButton::clicked, this, [this] {
         NollaaKentat();
         NollaCBt();
+        kentatTallessa({});
     });
 }
 
@@ -358,17 +361,49 @@ void WindowAjanSeuranta::ruutuValittu(QCheckBox *ruutu)
 
 // Moments ---------------------------------------------------------------------------------------
 
-void WindowAjanSeuranta::LisaaUusiKohde()
+AikaSeurantaLuokka WindowAjanSeuranta::kentistaUusi() const
 {
     AikaSeurantaLuokka seuranta;
     seuranta.LisaaKohde(kenttienHetki(), seurantaikkuna::tallennettavaNimi(TextFieldTapahtumanNimi->text()), valittuEsitystapa());
     seuranta.NaytaInfoTekstina = CheckBoxInfoTekstissa->isChecked();
     seuranta.ID = seurantaikkuna::MaksimiIDseurannassa(m_app.Seurannat) + 1;
-    m_app.Seurannat.append(seuranta);
+    return seuranta;
+}
+
+void WindowAjanSeuranta::LisaaUusiKohde()
+{
+    m_app.Seurannat.append(kentistaUusi());
     kaynnistaAjastin();
     NollaaKentat();
     NollaCBt();
+    kentatTallessa({});
     kaikkiListat();
+}
+
+seurantaikkuna::Lomake WindowAjanSeuranta::lomake() const
+{
+    seurantaikkuna::Lomake l;
+    const std::array<const QLineEdit *, 7> kentat
+        = {TextFieldPV, TextFieldKK, TextFieldVVVV, TextFieldTunti, TextFieldMinuutti, TextFieldSekunti, TextFieldTapahtumanNimi};
+    for (size_t i = 0; i < kentat.size(); ++i) {
+        l.kentat[i] = kentat[i]->text();
+    }
+    for (size_t i = 0; i < yksikkoRuudut.size(); ++i) {
+        l.ruudut[i] = yksikkoRuudut[i]->isChecked();
+    }
+    l.info = CheckBoxInfoTekstissa->isChecked();
+    return l;
+}
+
+void WindowAjanSeuranta::kentatTallessa(std::optional<qint64> id)
+{
+    m_ladattu = id;
+    m_pohja = lomake();
+}
+
+seurantaikkuna::Tallennettava WindowAjanSeuranta::tallennettava() const
+{
+    return seurantaikkuna::tallennettava(lomake(), m_pohja, m_ladattu && seurantaikkuna::viimeinenNumerolla(m_app.Seurannat, *m_ladattu));
 }
 
 void WindowAjanSeuranta::TuoKohdeKentille(qint64 id)
@@ -393,6 +428,7 @@ void WindowAjanSeuranta::TuoKohdeKentille(qint64 id)
         TextFieldTapahtumanNimi->setText(kohde.Nimi);
         ValitseEsitystapa(kohde.Esitystapa);
         CheckBoxInfoTekstissa->setChecked(kohde.NaytaInfoTekstina);
+        kentatTallessa(id);
         return;
     }
 }
@@ -414,7 +450,9 @@ void WindowAjanSeuranta::PushButtonPaivita_Action()
         return;
     }
     const QString nimi = valitut.first()->text(1);
-    PaivitaSeuranta(valitut.first()->text(0).toLongLong());
+    const qint64 id = valitut.first()->text(0).toLongLong();
+    PaivitaSeuranta(id);
+    kentatTallessa(id);
     if (nimi.compare(TextFieldTapahtumanNimi->text(), Qt::CaseInsensitive) != 0) {
         PaivitaLista();
     }
@@ -518,6 +556,53 @@ void WindowAjanSeuranta::resized()
     if (m_avattu) {
         SmartSplitterAjanSeuranta->behave();
     }
+}
+
+bool WindowAjanSeuranta::cancelClose()
+{
+    const seurantaikkuna::Tallennettava tallennettavaa = tallennettava();
+    if (tallennettavaa == seurantaikkuna::Tallennettava::Ei) {
+        return false;
+    }
+    const bool paivitys = tallennettavaa == seurantaikkuna::Tallennettava::Paivitys;
+    const QString kysymys = paivitys ? text::t(u"WindowAjanSeuranta.kTallentamatonMuutos",
+                                           {seurantaikkuna::nakyvaNimi(m_app.Seurannat.at(*seurantaikkuna::viimeinenNumerolla(m_app.Seurannat, *m_ladattu)).Nimi)})
+                                     : text::t(u"WindowAjanSeuranta.kTallentamatonSeuranta");
+    switch (tallentamatonTeksti::tallennetaanko(this, kysymys, text::t(u"WindowAjanSeuranta.kTallentamatonSelitys"))) {
+    case tallentamatonTeksti::Vastaus::Palaa:
+        return true;
+    case tallentamatonTeksti::Vastaus::Tallenna:
+        if (paivitys) {
+            PaivitaSeuranta(*m_ladattu);
+        } else {
+            LisaaUusiKohde();
+        }
+        break;
+    case tallentamatonTeksti::Vastaus::AlaTallenna:
+        break;
+    }
+    return false;
+}
+
+void WindowAjanSeuranta::storeUnanswered()
+{
+    switch (tallennettava()) {
+    case seurantaikkuna::Tallennettava::Ei:
+        return;
+    case seurantaikkuna::Tallennettava::Paivitys:
+        PaivitaSeuranta(*m_ladattu);
+        break;
+    case seurantaikkuna::Tallennettava::Lisays: {
+        // Added without clearing the fields or showing it: they stand for the new moment now.
+        const AikaSeurantaLuokka uusi = kentistaUusi();
+        m_app.Seurannat.append(uusi);
+        m_ladattu = uusi.ID;
+        break;
+    }
+    }
+    m_pohja = lomake();
+    // What the file did not take the quit writes again, and tells.
+    (void)aikaseuranta::tallennaAikaseurannat(m_app);
 }
 
 void WindowAjanSeuranta::closed()

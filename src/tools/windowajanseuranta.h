@@ -4,7 +4,9 @@
 #include "tools/seurantaikkuna.h"
 
 #include <array>
+#include <optional>
 
+class AikaSeurantaLuokka;
 class App;
 class QCheckBox;
 class QLineEdit;
@@ -17,7 +19,9 @@ class SmartSplitter;
 // The time-tracking window: the tracked moments of App::Seurannat in a list and, refreshed every
 // second, their distances from now in a text area; fields and unit boxes to add a moment, load
 // one by selecting its row and update it. Several may be open on the same moments; an add or a
-// removal in one refreshes the lists of all. Closing writes the moments to their file.
+// removal in one refreshes the lists of all. Closing writes the moments to their file, having
+// asked whether to store what was typed into the fields and neither updated nor added; where
+// nobody can answer, that is stored as "Päivitä" or "Lisää" would store it.
 class WindowAjanSeuranta : public platform::Window
 {
     Q_OBJECT
@@ -41,6 +45,9 @@ public:
     [[nodiscard]] qint64 valittuEsitystapa() const;
     // The one-second tick: the text area anew, unless text is selected in it.
     void Timer1_Action();
+    // Where nobody can answer: the fields' typing goes into the moment they were loaded from, or
+    // into a new one, as the close's question would store it, and the moments are written.
+    void storeUnanswered() override;
 
     // The list's context menu names the selected row: delete, then show large; none without one.
     [[nodiscard]] QStringList listanValikko() const;
@@ -54,6 +61,7 @@ Q_SIGNALS:
 protected:
     void opened() override;
     void resized() override;
+    bool cancelClose() override;
     void closed() override;
 
 private:
@@ -69,6 +77,12 @@ private:
     void PushButtonPaivita_Action();
     // The base moment of the fields, today's day, month or year standing in for an empty date field.
     [[nodiscard]] QDateTime kenttienHetki() const;
+    // A new moment of the fields and boxes, numbered one above the largest.
+    [[nodiscard]] AikaSeurantaLuokka kentistaUusi() const;
+    [[nodiscard]] seurantaikkuna::Lomake lomake() const;
+    // The fields hold what is stored: the moment `id`, or no moment.
+    void kentatTallessa(std::optional<qint64> id);
+    [[nodiscard]] seurantaikkuna::Tallennettava tallennettava() const;
     void kaikkiListat();
     void kaynnistaAjastin();
 
@@ -92,4 +106,8 @@ private:
     QTreeWidget *ListboxTapahtumat = nullptr;
     SmartSplitter *SmartSplitterAjanSeuranta = nullptr;
     bool m_avattu = false;
+    // The moment the fields were loaded from; none after a clear or an add.
+    std::optional<qint64> m_ladattu;
+    // The fields as last loaded, cleared or stored.
+    seurantaikkuna::Lomake m_pohja;
 };

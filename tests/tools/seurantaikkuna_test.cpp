@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
 
 namespace
@@ -123,4 +125,42 @@ TEST(Seurantaikkuna, TheLastMomentOfAnIdentifierIsRemoved)
     EXPECT_EQ(seurantaikkuna::viimeinenNumerolla(seurannat, 0), 2);
     EXPECT_EQ(seurantaikkuna::viimeinenNumerolla(seurannat, 3), 1);
     EXPECT_EQ(seurantaikkuna::viimeinenNumerolla(seurannat, 4), std::nullopt);
+}
+
+// What the close stores of the fields: nothing while they are as last filled or stored, the loaded
+// moment while the list has it, else a new moment where a date, a time or a name was typed.
+TEST(Seurantaikkuna, WhatTheCloseStoresOfTheFields)
+{
+    using seurantaikkuna::Tallennettava;
+    const seurantaikkuna::Lomake tyhja = seurantaikkuna::tyhjaLomake();
+    seurantaikkuna::Lomake ladattu = tyhja;
+    ladattu.kentat = {u"07"_s, u"03"_s, u"2025"_s, u"09"_s, u"05"_s, u"00"_s, u"Kahvi"_s};
+    const auto muutettu = [](seurantaikkuna::Lomake l, const std::function<void(seurantaikkuna::Lomake &)> &muutos) {
+        muutos(l);
+        return l;
+    };
+    struct Case {
+        const char *name;
+        seurantaikkuna::Lomake nyt;
+        seurantaikkuna::Lomake pohja;
+        bool ladattuListassa;
+        Tallennettava expected;
+    };
+    const Case cases[] = {
+        {"cleared, untouched", tyhja, tyhja, false, Tallennettava::Ei},
+        {"loaded, untouched", ladattu, ladattu, true, Tallennettava::Ei},
+        {"a loaded moment's name", muutettu(ladattu, [](auto &l) { l.kentat[6] = u"Tee"_s; }), ladattu, true, Tallennettava::Paivitys},
+        {"a loaded moment's unit box", muutettu(ladattu, [](auto &l) { l.ruudut[4] = true; }), ladattu, true, Tallennettava::Paivitys},
+        {"a loaded moment's banner box", muutettu(ladattu, [](auto &l) { l.info = true; }), ladattu, true, Tallennettava::Paivitys},
+        {"a loaded moment changed, gone from the list", muutettu(ladattu, [](auto &l) { l.kentat[6] = u"Tee"_s; }), ladattu, false, Tallennettava::Lisays},
+        {"a name typed into cleared fields", muutettu(tyhja, [](auto &l) { l.kentat[6] = u"Loma"_s; }), tyhja, false, Tallennettava::Lisays},
+        {"a year alone", muutettu(tyhja, [](auto &l) { l.kentat[2] = u"2030"_s; }), tyhja, false, Tallennettava::Lisays},
+        {"an hour alone", muutettu(tyhja, [](auto &l) { l.kentat[3] = u"7"_s; }), tyhja, false, Tallennettava::Lisays},
+        {"boxes alone on cleared fields", muutettu(tyhja, [](auto &l) { l.ruudut[1] = l.info = true; }), tyhja, false, Tallennettava::Ei},
+        {"a loaded moment cleared", tyhja, ladattu, false, Tallennettava::Ei},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(seurantaikkuna::tallennettava(c.nyt, c.pohja, c.ladattuListassa), c.expected);
+    }
 }

@@ -1,5 +1,6 @@
 #include "tools/windowajanseuranta.h"
 
+#include "common/displaywatch.h"
 #include "common/menusinsight.h"
 #include "common/messages.h"
 #include "common/printers.h"
@@ -30,6 +31,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <functional>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -111,6 +113,24 @@ protected:
     static void valitse(WindowAjanSeuranta *w, int rivi)
     {
         lista(w)->setCurrentItem(lista(w)->topLevelItem(rivi));
+    }
+    // Typed over the field's text, as after a click into it.
+    static void kirjoita(QLineEdit *kentta, const QString &teksti)
+    {
+        kentta->setFocus();
+        kentta->selectAll();
+        QTest::keyClicks(kentta, teksti);
+    }
+    // The moments of the file as "ID name base mode", and " banner" when `banneri` and marked.
+    static QStringList tallessa(bool banneri = false)
+    {
+        App luettu;
+        EXPECT_TRUE(aikaseuranta::haeAikaseurannat(luettu));
+        QStringList tulos;
+        for (const AikaSeurantaLuokka &s : std::as_const(luettu.Seurannat)) {
+            tulos << u"%1 %2 %3 %4"_s.arg(s.ID).arg(s.Nimi, s.Perusaika).arg(s.Esitystapa) + (banneri && s.NaytaInfoTekstina ? u" banner"_s : QString());
+        }
+        return tulos;
     }
 
     App app;
@@ -594,4 +614,203 @@ TEST_F(AjanSeuranta, Picture)
     w->Timer1_Action();
     valitse(w, 0);
     w->grab().save(testing_support::outputDir() + u"/windowajanseuranta.png"_s);
+}
+
+// What was typed into the fields and neither updated nor added is asked about once at the close:
+// storing writes a chosen moment's edit as "Päivitä" does and a new moment as "Lisää" does, not
+// storing drops it, and going back keeps the window and the fields. Fields as last loaded, updated,
+// added or cleared ask nothing, and neither do boxes ticked on cleared fields.
+TEST_F(AjanSeuranta, TypingNeitherUpdatedNorAddedIsAskedAboutAtTheClose)
+{
+    using platform::dialogs::Button;
+    struct Case {
+        const char *name;
+        std::function<void(WindowAjanSeuranta *)> kirjoitetaan;
+        Button vastaus;
+        QString kysymys; // empty for none
+        QStringList tallessa; // the file's moments after the close: "ID name base mode"
+    };
+    const QString muutos = u"Seurannan ”Kahvi” muutosta ei ole tallennettu. Haluatko tallentaa sen ennen ikkunan sulkemista?"_s;
+    const QString uusiSeuranta = u"Ikkunassa on tallentamaton seuranta. Haluatko tallentaa sen ennen ikkunan sulkemista?"_s;
+    const QStringList alussa = {u"2 Kahvi 2025-03-07 09:05:00 5"_s};
+    const Case cases[] = {
+        {"a chosen moment's name, stored",
+            [](WindowAjanSeuranta *w) {
+                valitse(w, 0);
+                kirjoita(kentta(w, "TextFieldTapahtumanNimi"), u"Espresso"_s);
+            },
+            Button::Action,
+            muutos,
+            {u"2 Espresso 2025-03-07 09:05:00 5"_s}},
+        {"a chosen moment's hour, not stored",
+            [](WindowAjanSeuranta *w) {
+                valitse(w, 0);
+                kirjoita(kentta(w, "TextFieldTunti"), u"11"_s);
+            },
+            Button::Alternate,
+            muutos,
+            alussa},
+        {"a chosen moment's unit box",
+            [](WindowAjanSeuranta *w) {
+                valitse(w, 0);
+                ruutu(w, "CheckBoxPaivina")->click();
+            },
+            Button::Action,
+            muutos,
+            {u"2 Kahvi 2025-03-07 09:05:00 4"_s}},
+        {"a chosen moment edited, its row gone in another window's add",
+            [this](WindowAjanSeuranta *w) {
+                valitse(w, 0);
+                kirjoita(kentta(w, "TextFieldTapahtumanNimi"), u"Espresso"_s);
+                WindowAjanSeuranta *toinen = uusi();
+                kirjoita(kentta(toinen, "TextFieldTapahtumanNimi"), u"Tee"_s);
+                osa<QPushButton>(toinen, "PushButtonLisaa")->click();
+                ASSERT_TRUE(lista(w)->selectedItems().isEmpty());
+            },
+            Button::Action,
+            muutos,
+            {u"2 Espresso 2025-03-07 09:05:00 5"_s, u"3 Tee 2025-03-31 00:00:00 0"_s}},
+        {"a chosen moment edited, then deleted",
+            [](WindowAjanSeuranta *w) {
+                valitse(w, 0);
+                kirjoita(kentta(w, "TextFieldTapahtumanNimi"), u"Espresso"_s);
+                w->listanValikkoValittu(w->listanValikko().value(0));
+            },
+            Button::Action,
+            uusiSeuranta,
+            {u"1 Espresso 2025-03-07 09:05:00 5"_s}},
+        {"a new moment",
+            [](WindowAjanSeuranta *w) {
+                kirjoita(kentta(w, "TextFieldVVVV"), u"2030"_s);
+                kirjoita(kentta(w, "TextFieldTapahtumanNimi"), u"Juhla"_s);
+            },
+            Button::Action,
+            uusiSeuranta,
+            {u"2 Kahvi 2025-03-07 09:05:00 5"_s, u"3 Juhla 2030-03-31 00:00:00 0"_s}},
+        {"nothing typed", [](WindowAjanSeuranta *) {}, Button::Action, {}, alussa},
+        {"a chosen moment", [](WindowAjanSeuranta *w) { valitse(w, 0); }, Button::Action, {}, alussa},
+        {"a chosen moment updated",
+            [](WindowAjanSeuranta *w) {
+                valitse(w, 0);
+                kirjoita(kentta(w, "TextFieldTapahtumanNimi"), u"Espresso"_s);
+                osa<QPushButton>(w, "PushButtonPaivita")->click();
+            },
+            Button::Action,
+            {},
+            {u"2 Espresso 2025-03-07 09:05:00 5"_s}},
+        {"a chosen moment edited and the fields cleared",
+            [](WindowAjanSeuranta *w) {
+                valitse(w, 0);
+                kirjoita(kentta(w, "TextFieldTapahtumanNimi"), u"Espresso"_s);
+                osa<QPushButton>(w, "PushButtonTyhjennaKentat")->click();
+            },
+            Button::Action,
+            {},
+            alussa},
+        {"boxes ticked on cleared fields",
+            [](WindowAjanSeuranta *w) {
+                ruutu(w, "CheckBoxSekunteina")->click();
+                ruutu(w, "CheckBoxInfoTekstissä")->click();
+            },
+            Button::Action,
+            {},
+            alussa},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        app.Seurannat.clear();
+        lisaa(2, u"Kahvi"_s, u"2025-03-07 09:05:00"_s, 5);
+        QStringList viestit;
+        Button vastaus = Button::Cancel;
+        platform::dialogs::setHandler([&](const platform::dialogs::Message &m) {
+            viestit << m.text + u" | "_s + m.actionCaption + u", "_s + m.alternateCaption + u", "_s + m.cancelCaption;
+            return vastaus;
+        });
+        const QPointer<WindowAjanSeuranta> w(uusi());
+        c.kirjoitetaan(w);
+        const QStringList kentat = kenttaTekstit(w);
+        if (!c.kysymys.isEmpty()) {
+            EXPECT_FALSE(w->close());
+            EXPECT_TRUE(w->isVisible());
+            EXPECT_EQ(kenttaTekstit(w), kentat);
+        }
+        vastaus = c.vastaus;
+        EXPECT_TRUE(w->close());
+        EXPECT_EQ(tallessa(), c.tallessa);
+        const QString kysymys = c.kysymys + u" | Tallenna, Älä tallenna, Kumoa"_s;
+        const QStringList kysytty = c.kysymys.isEmpty() ? QStringList() : QStringList {kysymys, kysymys};
+        EXPECT_EQ(viestit, kysytty) << viestit.join(u'\n').toStdString();
+        platform::dialogs::setHandler({});
+        qDeleteAll(platform::Window::openWindows());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// What is typed after "Lisää", which clears the fields, is a moment of its own, and an edit of a
+// chosen moment is that moment's: every ending stores them, the close with its question's storing
+// answer. Where nobody can answer they are stored without a question or anything shown, once, and
+// the close after asks nothing.
+TEST_F(AjanSeuranta, TheFieldsTypingIsStoredAtEveryEnding)
+{
+    enum class Loppu { Sulkupainike, CtrlW, Vastaamatta };
+    const std::pair<const char *, Loppu> loput[] = {
+        {"the close button", Loppu::Sulkupainike}, {"Ctrl+W", Loppu::CtrlW}, {"nobody answers", Loppu::Vastaamatta}};
+    struct Case {
+        const char *name;
+        std::function<void(WindowAjanSeuranta *)> kirjoitetaan;
+        QStringList tallessa;
+    };
+    const Case cases[] = {
+        {"typed after an add",
+            [](WindowAjanSeuranta *w) {
+                kirjoita(kentta(w, "TextFieldTapahtumanNimi"), u"Loma"_s);
+                osa<QPushButton>(w, "PushButtonLisaa")->click();
+                kirjoita(kentta(w, "TextFieldPV"), u"24"_s);
+                kirjoita(kentta(w, "TextFieldKK"), u"12"_s);
+                kirjoita(kentta(w, "TextFieldTapahtumanNimi"), u"Joulu"_s);
+            },
+            {u"2 Kahvi 2025-03-07 09:05:00 5"_s, u"3 Loma 2025-03-31 00:00:00 0"_s, u"4 Joulu 2025-12-24 00:00:00 0"_s}},
+        {"a chosen moment edited",
+            [](WindowAjanSeuranta *w) {
+                valitse(w, 0);
+                kirjoita(kentta(w, "TextFieldMinuutti"), u"45"_s);
+                ruutu(w, "CheckBoxInfoTekstissä")->click();
+            },
+            {u"2 Kahvi 2025-03-07 09:45:00 5 banner"_s}},
+    };
+    for (const Case &c : cases) {
+        for (const auto &[nimi, loppu] : loput) {
+            SCOPED_TRACE(std::string(c.name) + ", " + nimi);
+            app.Seurannat.clear();
+            lisaa(2, u"Kahvi"_s, u"2025-03-07 09:05:00"_s, 5);
+            testing_support::Messages viestit;
+            const QPointer<WindowAjanSeuranta> w(uusi());
+            c.kirjoitetaan(w);
+            switch (loppu) {
+            case Loppu::Sulkupainike:
+                EXPECT_TRUE(w->close());
+                break;
+            case Loppu::CtrlW:
+                EXPECT_TRUE(MenuBar12::shared().dispatch(u"FileSulje"_s, 0, w));
+                break;
+            case Loppu::Vastaamatta:
+                platform::dialogs::setUnanswered();
+                {
+                    testing_support::DisplayWatch naytto;
+                    w->storeUnanswered();
+                    w->storeUnanswered();
+                    EXPECT_EQ(naytto.seen, QStringList());
+                }
+                EXPECT_EQ(tallessa(true), c.tallessa);
+                EXPECT_TRUE(w->close());
+                platform::dialogs::setUnanswered(false);
+                break;
+            }
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_TRUE(w.isNull());
+            EXPECT_EQ(tallessa(true), c.tallessa);
+            EXPECT_EQ(viestit.texts.size(), loppu == Loppu::Vastaamatta ? 0 : 1) << viestit.texts.join(u'\n').toStdString();
+            qDeleteAll(platform::Window::openWindows());
+        }
+    }
 }
