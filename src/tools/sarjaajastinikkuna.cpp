@@ -1,6 +1,7 @@
 #include "sarjaajastinikkuna.h"
 
 #include "canvases/luettavakangas.h"
+#include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/fieldfocus.h"
 #include "platform/menus.h"
@@ -13,8 +14,11 @@
 #include "tools/ajanesityscanvasluokka.h"
 #include "tools/ajanesitysikkuna.h"
 #include "tools/ajankaksoisesityscanvasluokka.h"
+#include "tools/sarjaajastintietokanta.h"
+#include "tools/sarjaajastusdialogit.h"
 #include "tools/tapahtumakohde.h"
 #include "ui/menubar12.h"
+#include "ui/tallentamatonteksti.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -205,6 +209,7 @@ SarjaAjastinIkkuna::SarjaAjastinIkkuna(App &app)
     move(int(double(alue.width()) / 2 - double(leveys) / 2), alue.top() + 100);
     TeeToolbar();
     ViimeksiValittuAani = int(m_app.SarjaAjastimenViimeksiValittuAani);
+    m_tallessa = sarja();
     connect(&m_app, &App::ulkoasuMuuttui, this, &SarjaAjastinIkkuna::ModePaivitys);
 }
 
@@ -485,6 +490,7 @@ void SarjaAjastinIkkuna::sijoitaSarja(qsizetype maara, const std::function<void(
         setWindowTitle(sarjaajastus::otsikko(m_nimi));
     }
     TuodaanTiedostosta = false;
+    m_tallessa = sarja();
     // The height grows as if the steps had come one by one.
     const int vapaa = vapaaKorkeus();
     for (int k = 1; k < m_askeleet.size(); ++k) {
@@ -526,6 +532,67 @@ void SarjaAjastinIkkuna::sarjaTallessa(bool tallessa)
         this);
 }
 
+void SarjaAjastinIkkuna::tallennettiin(const QString &nimi)
+{
+    setWindowTitle(sarjaajastus::otsikko(nimi));
+    m_tallessa = sarja();
+}
+
+void SarjaAjastinIkkuna::otaKirjoitettuKesto()
+{
+    // The focus leaves the field only after a close, a signal or a sheet's button has come.
+    if (const QWidget *fokus = focusWidget()) {
+        for (TapahtumaKohde *askel : std::as_const(m_askeleet)) {
+            if (askel->isAncestorOf(fokus)) {
+                askel->LaskeAika();
+            }
+        }
+    }
+}
+
+bool SarjaAjastinIkkuna::tallentamaton()
+{
+    otaKirjoitettuKesto();
+    const QList<sarjaajastus::Askel> askeleet = sarja();
+    return askeleet != m_tallessa && sarjaajastus::onSisaltoa(askeleet);
+}
+
+bool SarjaAjastinIkkuna::cancelClose()
+{
+    if (m_hylataan || !tallentamaton()) {
+        return false;
+    }
+    switch (tallentamatonTeksti::tallennetaanko(this, text::t(u"SarjaAjastinIkkuna.kTallentamatonSarja"), text::t(u"SarjaAjastinIkkuna.kTallentamatonSarjaSelitys"))) {
+    case tallentamatonTeksti::Vastaus::Palaa:
+        return true;
+    case tallentamatonTeksti::Vastaus::AlaTallenna:
+        return false;
+    case tallentamatonTeksti::Vastaus::Tallenna:
+        break;
+    }
+    // Named in the save sheet; its Kumoa keeps the window open.
+    auto *tallennus = new SarjaAjastusTallennusIkkuna(this);
+    return tallennus->exec() != QDialog::Accepted;
+}
+
+void SarjaAjastinIkkuna::storeUnanswered()
+{
+    if (!tallentamaton()) {
+        return;
+    }
+    QStringList varatut;
+    for (const sarjaajastintietokanta::Tallennettu &tallennettu : sarjaajastintietokanta::sarjat(m_app)) {
+        varatut << tallennettu.nimi;
+    }
+    const QString nimi = sarjaajastus::nimiVastaamatta(m_nimi, platform::clock::now(), varatut);
+    // A failure the database's helpers have told, and it is kept for the next start as this is.
+    if (sarjaajastintietokanta::tallenna(m_app, nimi, sarja())) {
+        m_tallessa = sarja();
+        platform::dialogs::tell(
+            {.title = u"SarjaAjastinIkkuna.kTallennettiinVastaamatta", .text = u"SarjaAjastinIkkuna.kTallennettiinVastaamattaSelitys", .arguments = {nimi}}, this);
+    }
+}
+
 void SarjaAjastinIkkuna::ExportAjastusSarja()
 {
     const QString tiedosto = platform::dialogs::chooseFile({.kind = platform::dialogs::FileDialog::Kind::Save,
@@ -539,6 +606,7 @@ void SarjaAjastinIkkuna::ExportAjastusSarja()
     if (tiedosto.isEmpty()) {
         return;
     }
+    otaKirjoitettuKesto();
     if (!platform::textfile::writeBytes(tiedosto, sarjaajastus::vientiTiedosto(windowTitle(), sarja()))) {
         platform::dialogs::tell({.title = u"SarjaAjastinIkkuna.kVientiEpaonnistui", .arguments = {tiedosto}, .icon = platform::dialogs::Icon::Caution}, this);
     }

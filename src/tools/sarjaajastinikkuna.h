@@ -25,6 +25,10 @@ class Toolbar;
 // name in the series database, exported to a file and read back from one dropped on the window.
 // Any number may be open, each with its own steps, run and large display.
 //
+// A series not saved since it was opened, read or saved is asked about at the close, which saves
+// it through the save sheet; where nobody can answer it is saved under a name of its own, which
+// the next start tells. The clear command drops it, as its user asked.
+//
 // The run itself is a sarjaajastus::Ajo on the steady clock; the window keeps it told of every
 // change to the steps, and the toolbar's captions and the step displays follow its state.
 class SarjaAjastinIkkuna : public platform::Window
@@ -95,6 +99,14 @@ public:
     // A save or a delete of a stored series that the database did not take is told once, until
     // one is stored again; the sheet that asked stays open.
     void sarjaTallessa(bool tallessa);
+    // A duration still being typed is taken, as its field's leaving takes it: what is stored or
+    // exported of a step holds it.
+    void otaKirjoitettuKesto();
+    // The save sheet stored the steps under the name: the title shows it.
+    void tallennettiin(const QString &nimi);
+    // Where nobody can answer: such steps are saved under sarjaajastus::nimiVastaamatta, told in a
+    // notice that the next start shows.
+    void storeUnanswered() override;
     void ImportAjastusSarja(const QString &tiedosto);
     void ExportAjastusSarja();
 
@@ -143,6 +155,7 @@ Q_SIGNALS:
 
 protected:
     void opened() override;
+    bool cancelClose() override;
     void closed() override;
     void resized() override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -152,6 +165,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Steps that hold something and are not as last opened, read or saved, a duration still
+    // being typed taken.
+    [[nodiscard]] bool tallentamaton();
     void liitaValikot();
     void EnableMenuItems();
     void TeeToolbar();
@@ -184,6 +200,10 @@ private:
     platform::Toolbar *m_tv = nullptr;
     QPointer<AjanEsitysIkkuna> m_naytto;
     platform::dialogs::TellOnce m_eiTallessa;
+    // The steps as last opened, read or saved; a new window's one empty step.
+    QList<sarjaajastus::Askel> m_tallessa;
+    // The clear command closes the window: what it holds goes without a question.
+    bool m_hylataan = false;
     QString m_nimi;
     qint64 m_id = 0;
     qint64 m_ensimmainenAloitusMs = 0; // the steady clock when the present run began

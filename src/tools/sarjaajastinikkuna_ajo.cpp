@@ -13,6 +13,7 @@
 #include "tools/tapahtumakohde.h"
 #include "ui/pictures.h"
 
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -113,6 +114,7 @@ void SarjaAjastinIkkuna::ToolbarAction(const QString &tunnus)
         }
         TarkistaScrollbarTila();
     } else if (tunnus == u"SAtyhjenna") {
+        const QScopedValueRollback hylataan(m_hylataan, true);
         Q_EMIT korvaavaIkkunaPyydetty(this);
     } else if (tunnus == u"SAajannaytto") {
         avaaNaytto();

@@ -1,7 +1,9 @@
 #include "sarjaajastus.h"
 
 #include "platform/clock.h"
+#include "platform/date.h"
 #include "state/ajastuskaynnistysluokka.h"
+#include "text/catalog.h"
 
 #include <QStringList>
 
@@ -101,6 +103,26 @@ QList<Askel> lueSarja(QStringView teksti)
         askeleet.append(askel);
     }
     return askeleet;
+}
+
+bool onSisaltoa(const QList<Askel> &askeleet)
+{
+    return std::ranges::any_of(askeleet, [](const Askel &a) {
+        return a.sekunnit() > 0 || !a.puhe.isEmpty();
+    });
+}
+
+QString nimiVastaamatta(const QString &nimi, const QDateTime &hetki, const QStringList &varatut)
+{
+    const QString paiva = platform::Date(hetki).shortDate();
+    const QString aika = hetki.time().toString(u"H.mm"_s);
+    const QString perus
+        = nimi.isEmpty() ? text::t(u"SarjaAjastinIkkuna.kNimetonSarja", {paiva, aika}) : text::t(u"SarjaAjastinIkkuna.kMuutettuSarja", {nimi, paiva, aika});
+    QString tulos = perus;
+    for (int n = 2; varatut.contains(tulos); ++n) {
+        tulos = perus + u" ("_s + QString::number(n) + u')';
+    }
+    return tulos;
 }
 
 QByteArray vientiTiedosto(const QString &otsikko, const QList<Askel> &askeleet)

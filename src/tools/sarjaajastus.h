@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 #include <functional>
@@ -46,6 +48,12 @@ bool lueTietue(QStringView tietue, Askel &askel);
 [[nodiscard]] QString sarjaTeksti(const QList<Askel> &askeleet);
 // One step per record, a blank step for a record that cannot be read; none for an empty text.
 [[nodiscard]] QList<Askel> lueSarja(QStringView teksti);
+
+// Whether a series holds anything to keep: a step with a length or a text to speak.
+[[nodiscard]] bool onSisaltoa(const QList<Askel> &askeleet);
+// The name a series is stored under where nobody can name it: with the moment, after the name the
+// series was opened or read under when it has one; a name `varatut` holds already gets a number.
+[[nodiscard]] QString nimiVastaamatta(const QString &nimi, const QDateTime &hetki, const QStringList &varatut);
 
 // The export file: the title in Base64, the marker and the series text, with a line end.
 [[nodiscard]] QByteArray vientiTiedosto(const QString &otsikko, const QList<Askel> &askeleet);

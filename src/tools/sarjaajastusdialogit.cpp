@@ -68,10 +68,11 @@ void SarjaAjastusTallennusIkkuna::PBtallenna_Action()
     if (nimi.isEmpty()) {
         return;
     }
+    Kohdeikkuna->otaKirjoitettuKesto();
     const bool tallessa = sarjaajastintietokanta::tallenna(Kohdeikkuna->app(), nimi, Kohdeikkuna->sarja());
     Kohdeikkuna->sarjaTallessa(tallessa);
     if (tallessa) {
-        Kohdeikkuna->setWindowTitle(sarjaajastus::otsikko(nimi));
+        Kohdeikkuna->tallennettiin(nimi);
         accept();
     }
 }

@@ -1,6 +1,7 @@
 #include "tools/sarjaajastinikkuna.h"
 
 #include "common/activation.h"
+#include "common/displaywatch.h"
 #include "common/otherprogram.h"
 #include "common/sqlitefaults.h"
 #include "common/testclock.h"
@@ -26,6 +27,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -34,6 +36,8 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -76,7 +80,8 @@ public:
         });
         platform::dialogs::setHandler([this](const platform::dialogs::Message &m) {
             viestit << m.text + u' ' + m.explanation;
-            return platform::dialogs::Button::Action;
+            // Only the close's question of a series not saved has a third button.
+            return m.alternateCaption.isEmpty() ? platform::dialogs::Button::Action : sulkuvastaus;
         });
         platform::dialogs::setFileDialogHandler([this](const platform::dialogs::FileDialog &) {
             return valittuTiedosto;
@@ -144,6 +149,8 @@ public:
     QStringList nuotit;
     QStringList puhutut;
     QStringList viestit;
+    // The close's answer: what a test leaves in its windows goes unless it says otherwise.
+    platform::dialogs::Button sulkuvastaus = platform::dialogs::Button::Alternate;
     QString valittuTiedosto;
 };
 
@@ -936,5 +943,217 @@ TEST_F(SarjaAjastin, TheStepListReadsTheStepsItShows)
         QCoreApplication::processEvents();
         EXPECT_EQ(lista->text(QAccessible::Name), t.otsikko);
         EXPECT_EQ(lista->text(QAccessible::Description), t.askeleet);
+    }
+}
+
+namespace
+{
+
+// Typed into a field of the step, over a duration field's digits and after the text to speak, as
+// after a click there. The field keeps the focus: a duration is taken as the field is left.
+void kirjoita(SarjaAjastinIkkuna *w, int askel, const QString &kentta, const QString &teksti)
+{
+    QWidget *k = w->IkkunaLista().at(askel)->findChild<QWidget *>(kentta);
+    ASSERT_NE(k, nullptr) << kentta.toStdString();
+    k->setFocus();
+    if (auto *rivi = qobject_cast<QLineEdit *>(k)) {
+        rivi->selectAll();
+    } else if (auto *alue = qobject_cast<QPlainTextEdit *>(k)) {
+        alue->moveCursor(QTextCursor::End);
+    }
+    QTest::keyClicks(k, teksti);
+}
+
+// The stored series, each as its name and its steps' lengths and texts.
+QStringList tallennetut(App &app)
+{
+    QStringList tulos;
+    for (const sarjaajastintietokanta::Tallennettu &sarja : sarjaajastintietokanta::sarjat(app)) {
+        QStringList askeleet;
+        for (const Askel &a : sarjaajastintietokanta::avaa(app, sarja).value_or(sarjaajastintietokanta::Avattu {}).askeleet) {
+            askeleet << a.pituus + u'/' + a.puhe;
+        }
+        tulos << sarja.nimi + u": "_s + askeleet.join(u", "_s);
+    }
+    return tulos;
+}
+
+void tyhjennaKanta(App &app)
+{
+    for (const sarjaajastintietokanta::Tallennettu &sarja : sarjaajastintietokanta::sarjat(app)) {
+        ASSERT_TRUE(sarjaajastintietokanta::poista(app, sarja));
+    }
+}
+
+// Names the series in the save sheet that the close opens, and saves or cancels it.
+void sivulla(SarjaAjastinIkkuna *w, const QString &nimi)
+{
+    QTimer::singleShot(0, w, [w, nimi] {
+        auto *sivu = w->findChild<SarjaAjastusTallennusIkkuna *>();
+        ASSERT_NE(sivu, nullptr);
+        if (nimi.isEmpty()) {
+            sivu->findChild<QPushButton *>(u"PBkumoa"_s)->click();
+            return;
+        }
+        sivu->findChild<QLineEdit *>(u"TextField1"_s)->setText(nimi);
+        sivu->findChild<QPushButton *>(u"PBtallenna"_s)->click();
+    });
+}
+
+const QString sulkukysymys = u"Ikkunassa on tallentamaton ajastussarja. Haluatko tallentaa sen ennen ikkunan sulkemista? "
+                             u"Jos et tallenna, sarjan askeleita ei voi enää palauttaa."_s;
+
+} // namespace
+
+// A series not saved is asked about once at the close: storing names it in the save sheet, whose
+// Kumoa keeps the window as going back does, and not storing drops it. A series as it was opened
+// or saved asks nothing, nor one whose steps hold no length or text, nor the clear command, which
+// drops the series as asked.
+TEST_F(SarjaAjastin, ASeriesNotSavedIsAskedAboutAtTheClose)
+{
+    using platform::dialogs::Button;
+    struct Case {
+        const char *name;
+        QList<Askel> avattu; // placed as an opened series; none for a new window
+        std::function<void(SarjaAjastinIkkuna *)> tehdaan;
+        Button vastaus;
+        QString sivunNimi; // the name typed into the save sheet; empty for its Kumoa
+        bool kysytaan;
+        bool suljetaan;
+        QStringList tallessa;
+    };
+    const Case cases[] = {
+        {"typed, saved under a name", {}, [](SarjaAjastinIkkuna *w) { kirjoita(w, 0, u"Sekunnit"_s, u"90"_s); }, Button::Action, u"Aamu"_s, true, true,
+            {u"Aamu: 90/"_s}},
+        {"typed, the save sheet cancelled", {}, [](SarjaAjastinIkkuna *w) { kirjoita(w, 0, u"TextArea1"_s, u"Venyttely"_s); }, Button::Action, {}, true,
+            false, {}},
+        {"typed, not saved", {}, [](SarjaAjastinIkkuna *w) { kirjoita(w, 0, u"minuutit"_s, u"2"_s); }, Button::Alternate, {}, true, true, {}},
+        {"typed, going back", {}, [](SarjaAjastinIkkuna *w) { kirjoita(w, 0, u"tunnit"_s, u"1"_s); }, Button::Cancel, {}, true, false, {}},
+        {"an opened series changed", {askel(u"60"_s, u"yksi"_s)}, [](SarjaAjastinIkkuna *w) { kirjoita(w, 0, u"TextArea1"_s, u" ja kaksi"_s); },
+            Button::Action, u"Ilta"_s, true, true, {u"Ilta: 60/yksi ja kaksi"_s}},
+        {"nothing typed", {}, [](SarjaAjastinIkkuna *) {}, Button::Action, {}, false, true, {}},
+        {"an end sound alone", {}, [](SarjaAjastinIkkuna *w) { w->IkkunaLista()[0]->findChild<QCheckBox *>(u"CheckBoxLopetusAani"_s)->click(); },
+            Button::Action, {}, false, true, {}},
+        {"an opened series as it was", {askel(u"60"_s, u"yksi"_s)}, [](SarjaAjastinIkkuna *) {}, Button::Action, {}, false, true, {}},
+        {"saved since it was typed", {},
+            [](SarjaAjastinIkkuna *w) {
+                kirjoita(w, 0, u"Sekunnit"_s, u"90"_s);
+                auto *tallennus = new SarjaAjastusTallennusIkkuna(w);
+                tallennus->findChild<QLineEdit *>(u"TextField1"_s)->setText(u"Aamu"_s);
+                tallennus->findChild<QPushButton *>(u"PBtallenna"_s)->click();
+            },
+            Button::Action, {}, false, true, {u"Aamu: 90/"_s}},
+        {"cleared", {},
+            [](SarjaAjastinIkkuna *w) {
+                kirjoita(w, 0, u"Sekunnit"_s, u"90"_s);
+                QObject::connect(w, &SarjaAjastinIkkuna::korvaavaIkkunaPyydetty, w, [](SarjaAjastinIkkuna *vanha) {
+                    vanha->close();
+                });
+                w->ToolbarAction(u"SAtyhjenna"_s);
+            },
+            Button::Action, {}, false, true, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(tyhjennaKanta(app));
+        viestit.clear();
+        SarjaAjastinIkkuna *w = ikkuna(c.avattu);
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        c.tehdaan(w);
+        // A question not expected is answered without the save sheet, which would wait.
+        sulkuvastaus = c.kysytaan ? c.vastaus : Button::Alternate;
+        if (c.kysytaan && c.vastaus == Button::Action) {
+            sivulla(w, c.sivunNimi);
+        }
+        if (w->isVisible()) {
+            EXPECT_EQ(w->close(), c.suljetaan);
+        }
+        EXPECT_EQ(w->isVisible(), !c.suljetaan);
+        EXPECT_EQ(viestit, c.kysytaan ? QStringList {sulkukysymys} : QStringList());
+        EXPECT_EQ(tallennetut(app), c.tallessa);
+        sulkuvastaus = Button::Alternate;
+        delete w;
+    }
+}
+
+// A series typed into the window, a step added with "+" and its duration still in its field among
+// it, is stored at every ending: the close through its question and the save sheet, and where
+// nobody can answer without either, once, under a name of the moment told in a notice for the
+// next start; the close after asks nothing. A series opened under a name keeps it in its own.
+TEST_F(SarjaAjastin, ASeriesIsStoredAtEveryEnding)
+{
+    enum class Loppu { Sulkupainike, CtrlW, Vastaamatta };
+    const std::pair<const char *, Loppu> loput[] = {
+        {"the close button", Loppu::Sulkupainike}, {"Ctrl+W", Loppu::CtrlW}, {"nobody answers", Loppu::Vastaamatta}};
+    struct Case {
+        const char *name;
+        QString avattu; // the name of the stored series opened first, of one 5-second step; empty for a new window
+        QString vastaamattaNimi;
+        QString sarja; // the steps stored
+    };
+    const Case cases[] = {
+        {"a new series", {}, u"Tallentamaton sarja 30.3.2025 klo 2.58"_s, u"60/Alku, 30/"_s},
+        {"an opened series", u"Aamu"_s, u"Aamu, muutettu 30.3.2025 klo 2.58"_s, u"65/Alku, 30/"_s},
+    };
+    for (const Case &c : cases) {
+        for (const auto &[nimi, loppu] : loput) {
+            SCOPED_TRACE(std::string(c.name) + ", " + nimi);
+            ASSERT_NO_FATAL_FAILURE(tyhjennaKanta(app));
+            viestit.clear();
+            const QPointer<SarjaAjastinIkkuna> w(ikkuna());
+            QStringList alussa;
+            if (!c.avattu.isEmpty()) {
+                ASSERT_TRUE(sarjaajastintietokanta::tallenna(app, c.avattu, {askel(u"5"_s)}));
+                const sarjaajastintietokanta::Tallennettu tallennettu = sarjaajastintietokanta::sarjat(app).value(0);
+                const auto avattu = sarjaajastintietokanta::avaa(app, tallennettu);
+                ASSERT_TRUE(avattu);
+                w->asetaTallennettu(avattu->id, avattu->nimi);
+                w->SijoitaAvattuSarjaAjastusRyhma(avattu->askeleet);
+                alussa << c.avattu + u": 5/"_s;
+            }
+            w->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+            kirjoita(w, 0, u"minuutit"_s, u"1"_s);
+            kirjoita(w, 0, u"TextArea1"_s, u"Alku"_s);
+            w->IkkunaLista()[0]->findChild<QPushButton *>(u"BBlisaa"_s)->click();
+            ASSERT_EQ(w->IkkunaLista().size(), 2);
+            kirjoita(w, 1, u"Sekunnit"_s, u"30"_s);
+            const QString &sarja = c.sarja;
+            QStringList odotetut = alussa;
+            switch (loppu) {
+            case Loppu::Sulkupainike:
+            case Loppu::CtrlW:
+                sulkuvastaus = platform::dialogs::Button::Action;
+                sivulla(w, u"Ilta"_s);
+                if (loppu == Loppu::CtrlW) {
+                    EXPECT_TRUE(MenuBar12::shared().dispatch(u"FileSulje"_s, 0, w));
+                } else {
+                    EXPECT_TRUE(w->close());
+                }
+                sulkuvastaus = platform::dialogs::Button::Alternate;
+                odotetut << u"Ilta: "_s + sarja;
+                EXPECT_EQ(viestit, QStringList {sulkukysymys});
+                break;
+            case Loppu::Vastaamatta:
+                platform::dialogs::setUnanswered();
+                {
+                    testing_support::DisplayWatch naytto;
+                    w->storeUnanswered();
+                    w->storeUnanswered();
+                    EXPECT_EQ(naytto.seen, QStringList());
+                }
+                EXPECT_TRUE(w->close());
+                platform::dialogs::setUnanswered(false);
+                odotetut << c.vastaamattaNimi + u": "_s + sarja;
+                EXPECT_EQ(viestit,
+                    QStringList {u"Sarja-ajastimen tallentamaton ajastussarja tallennettiin ohjelman sulkeutuessa nimellä ”"_s + c.vastaamattaNimi
+                        + u"”. Sen saa takaisin Sarja-ajastimen painikkeella Avaa ajastussarja."_s});
+                break;
+            }
+            EXPECT_FALSE(w->isVisible());
+            EXPECT_EQ(tallennetut(app), odotetut);
+            delete w.data();
+        }
     }
 }

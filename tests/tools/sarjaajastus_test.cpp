@@ -134,6 +134,32 @@ TEST(SarjaAjastus, ImportTakesTheNameWithoutTheTitlePrefix)
     EXPECT_EQ(sarjaajastus::otsikko({}), u"Sarja-ajastin"_s);
 }
 
+// The name of a series stored where nobody could name it: the moment, after the name it was
+// opened under; a name stored already gets the next free number.
+TEST(SarjaAjastus, ANameWhereNobodyAnswersTellsWhenAndIsFree)
+{
+    const QDateTime hetki = at(2025, 3, 30, 9, 5);
+    struct Case {
+        const char *name;
+        QString nimi;
+        QStringList varatut;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"unnamed", {}, {}, u"Tallentamaton sarja 30.3.2025 klo 9.05"_s},
+        {"opened under a name", u"Aamu"_s, {u"Aamu"_s}, u"Aamu, muutettu 30.3.2025 klo 9.05"_s},
+        {"taken", {}, {u"Tallentamaton sarja 30.3.2025 klo 9.05"_s}, u"Tallentamaton sarja 30.3.2025 klo 9.05 (2)"_s},
+        {"taken twice",
+            u"Aamu"_s,
+            {u"Aamu, muutettu 30.3.2025 klo 9.05"_s, u"Aamu, muutettu 30.3.2025 klo 9.05 (2)"_s},
+            u"Aamu, muutettu 30.3.2025 klo 9.05 (3)"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(sarjaajastus::nimiVastaamatta(c.nimi, hetki, c.varatut), c.expected);
+    }
+}
+
 TEST(SarjaAjastusAjo, StepsWithoutLengthAreSkippedAndEachStartsAsTheOneBeforeEnds)
 {
     TestClock kello(at(2025, 3, 30, 2, 59));

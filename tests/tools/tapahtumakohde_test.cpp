@@ -2,6 +2,7 @@
 
 #include "canvases/tallentavaalusta.h"
 #include "common/filedrop.h"
+#include "platform/dialogs.h"
 #include "platform/sound.h"
 #include "state/app.h"
 #include "tools/ajanesityscanvasluokka.h"
@@ -40,6 +41,10 @@ public:
         platform::sound::setNoteHandler([this](int soitin, int nuotti, int voima) {
             aanet << u"%1 %2 %3"_s.arg(soitin).arg(nuotti).arg(voima);
         });
+        // The steps a test typed go with their window: its close's question is answered so.
+        platform::dialogs::setHandler([](const platform::dialogs::Message &m) {
+            return m.alternateCaption.isEmpty() ? platform::dialogs::Button::Action : platform::dialogs::Button::Alternate;
+        });
     }
     void TearDown() override
     {
@@ -49,6 +54,7 @@ public:
         platform::setScreenAreasSource({});
         platform::sound::setBeepHandler({});
         platform::sound::setNoteHandler({});
+        platform::dialogs::setHandler({});
     }
 
     SarjaAjastinIkkuna *ikkuna(int askelia)
