@@ -21,6 +21,7 @@
 #include "state/tehtavalista.h"
 #include "store/merkkipaivamoduli.h"
 #include "store/tapahtumavarasto.h"
+#include "tools/sarjaajastintietokanta.h"
 
 #include <gtest/gtest.h>
 
@@ -1514,5 +1515,129 @@ TEST(Sovellus, TheCalendarNotesDayPickedIsStoredWithItsNoteWhereNobodyAnswers)
         EXPECT_TRUE(QRegularExpression(u"^\\d{1,2}\\.\\d{1,2}\\.\\d{4}$"_s).match(osat[0]).hasMatch()) << osat[0].toStdString();
         EXPECT_EQ(osat[1], u"Muistio: Testi"_s);
         EXPECT_FALSE(ohjelma.tuloste().contains("dialogi: ")) << ohjelma.tuloste().toStdString();
+    }
+}
+
+// What was typed into the series timer, the time tracking and the recurring days and not stored
+// by their own commands is stored at every ending: at SIGTERM, SIGHUP and the display's end
+// without a question (the series under a name of the moment, told at the next start), at the Quit
+// command through the close's question and its storing answer (the series named in the sheet).
+TEST(Sovellus, TheToolWindowsTypingIsStoredAtEveryEnding)
+{
+    enum class Loppu { Sigterm, Sighup, Lopeta, NayttoPoissa };
+    struct Ikkuna {
+        const char *name;
+        QByteArrayList komennot;
+        QByteArrayList lopettaessa; // after the Quit command, once its question has come
+        QByteArray kysymys;
+        std::function<QString()> tallessa;
+        QString vastaamatta; // what was stored where nobody answered
+        QString lopetettaessa; // what the Quit command stored
+    };
+    const auto sarjat = [] {
+        App app;
+        AvaaSarjaAjastinTietokanta(app);
+        QStringList tulos;
+        for (const sarjaajastintietokanta::Tallennettu &sarja : sarjaajastintietokanta::sarjat(app)) {
+            QStringList askeleet;
+            for (const sarjaajastus::Askel &a : sarjaajastintietokanta::avaa(app, sarja).value_or(sarjaajastintietokanta::Avattu {}).askeleet) {
+                askeleet << a.pituus + u'/' + a.puhe;
+            }
+            tulos << sarja.nimi + u": "_s + askeleet.join(u", "_s);
+        }
+        return tulos.join(u" | "_s);
+    };
+    const auto seurannat = [] {
+        QStringList tulos;
+        for (const AikaSeurantaLuokka &s : aikaseuranta::lue(aikaseuranta::tiedostonPolku()).kohteet) {
+            tulos << s.Nimi + u' ' + s.Perusaika;
+        }
+        return tulos.join(u" | "_s);
+    };
+    const auto merkkipaivat = [] {
+        return platform::textfile::read(asetuskansio() + u'/' + store::Merkkipaivamoduli::tiedostonNimi()).value_or(QString());
+    };
+    const Ikkuna ikkunat[] = {
+        {"the series timer",
+            {"komento SiirrySarjaajastin", "nappaile TextArea1 Alku", "nappaile Sekunnit 45"},
+            {"nappaile TextField1 Ilta", "napsauta PBtallenna"},
+            "dialogi: Ikkunassa on tallentamaton ajastussarja.",
+            sarjat,
+            u"Tallentamaton sarja 15.1.2027 klo 10.00: 45/Alku"_s,
+            u"Ilta: 45/Alku"_s},
+        {"the time tracking",
+            {"komento SiirryKuluvanAjanSeuranta", "nappaile TextFieldVVVV 2030", "nappaile TextFieldTapahtumanNimi Loma"},
+            {},
+            "dialogi: Ikkunassa on tallentamaton seuranta.",
+            seurannat,
+            u"Loma 2030-01-15 00:00:00"_s,
+            u"Loma 2030-01-15 00:00:00"_s},
+        {"the recurring days",
+            {"komento Ikkunatmerkkipaivat", "nappaile EditField1 24", "nappaile EditField2 Aatto"},
+            {},
+            "dialogi: Ikkunassa on tallentamaton merkkipäivä.",
+            merkkipaivat,
+            u"0124\tAatto"_s,
+            u"0124\tAatto"_s},
+    };
+    const std::pair<const char *, Loppu> loput[] = {
+        {"SIGTERM", Loppu::Sigterm}, {"SIGHUP", Loppu::Sighup}, {"the Quit command", Loppu::Lopeta}, {"the display gone", Loppu::NayttoPoissa}};
+    if (QStandardPaths::findExecutable(u"Xvfb"_s).isEmpty()) {
+        GTEST_SKIP() << "no Xvfb for an X server of the test's own";
+    }
+    Vayla vayla;
+    VAATII_VAYLAN(vayla);
+    for (const Ikkuna &i : ikkunat) {
+        for (const auto &[nimi, loppu] : loput) {
+            SCOPED_TRACE(std::string(i.name) + ", " + nimi);
+            ASSERT_NO_FATAL_FAILURE(tyhjennaKansiot());
+            {
+                Naytto naytto;
+                ASSERT_FALSE(naytto.nimi.isEmpty()) << "Xvfb did not start";
+                Kaynnistys ohjelma(vayla, "vastaa", u"2027-01-15T10:00:00"_s, {}, naytto.nimi);
+                ASSERT_TRUE(vayla.ohjelmaVastaa());
+                for (const QByteArray &komento : i.komennot) {
+                    ohjelma.kirjoita(komento);
+                    if (komento.startsWith("nappaile ")) {
+                        ASSERT_TRUE(ohjelma.odotaTulostetta("näppäilty " + komento.split(' ').value(1))) << ohjelma.tuloste().toStdString();
+                    }
+                }
+                switch (loppu) {
+                case Loppu::Sigterm:
+                    ohjelma.signaali(SIGTERM);
+                    break;
+                case Loppu::Sighup:
+                    ohjelma.signaali(SIGHUP);
+                    break;
+                case Loppu::Lopeta:
+                    ohjelma.kirjoita("lopeta");
+                    ASSERT_TRUE(ohjelma.odotaTulostetta(i.kysymys)) << ohjelma.tuloste().toStdString();
+                    for (const QByteArray &komento : i.lopettaessa) {
+                        ohjelma.kirjoita(komento);
+                        if (komento.startsWith("nappaile ")) {
+                            ASSERT_TRUE(ohjelma.odotaTulostetta("näppäilty " + komento.split(' ').value(1))) << ohjelma.tuloste().toStdString();
+                        }
+                    }
+                    break;
+                case Loppu::NayttoPoissa:
+                    naytto.lopeta();
+                    break;
+                }
+                ASSERT_TRUE(ohjelma.odotaLoppua()) << ohjelma.tuloste().toStdString();
+                const testing_support::Messages ohi;
+                EXPECT_EQ(i.tallessa(), loppu == Loppu::Lopeta ? i.lopetettaessa : i.vastaamatta) << ohjelma.tuloste().toStdString();
+                EXPECT_EQ(ohjelma.tuloste().contains(i.kysymys), loppu == Loppu::Lopeta) << ohjelma.tuloste().toStdString();
+            }
+            // The name the series got where nobody could give one is told at the next start.
+            if (loppu != Loppu::Lopeta && std::string_view(i.name) == "the series timer") {
+                Kaynnistys seuraava(vayla, "vastaa", u"2027-01-15T10:05:00"_s);
+                ASSERT_TRUE(vayla.ohjelmaVastaa());
+                EXPECT_TRUE(seuraava.odotaTulostetta("selitys: Sarja-ajastimen tallentamaton ajastussarja tallennettiin ohjelman sulkeutuessa nimellä "
+                                                     "”Tallentamaton sarja 15.1.2027 klo 10.00”."))
+                    << seuraava.tuloste().toStdString();
+                seuraava.signaali(SIGTERM);
+                ASSERT_TRUE(seuraava.odotaLoppua());
+            }
+        }
     }
 }

@@ -63,8 +63,13 @@ QWidget *ohjain(const QString &nimi)
 {
     const auto ikkunat = platform::Window::openWindows();
     for (platform::Window *ikkuna : ikkunat) {
-        if (auto *w = ikkuna->findChild<QWidget *>(nimi); w && w->isVisible()) {
-            return w;
+        // A window may hold hidden controls of the name too, as the series timer's steps do
+        // beside its save sheet's name field.
+        const auto ohjaimet = ikkuna->findChildren<QWidget *>(nimi);
+        for (QWidget *w : ohjaimet) {
+            if (w->isVisible()) {
+                return w;
+            }
         }
     }
     return nullptr;
