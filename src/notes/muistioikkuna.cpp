@@ -293,7 +293,7 @@ void muistioikkuna::rakennaOhjaimet()
     }
     place(lukema[0], QRect(20, 436, 200, 18), platform::Anchors(platform::Anchor::Left) | platform::Anchor::Bottom);
     place(lukema[1], QRect(229, 436, 449, 18), platform::Anchors(platform::Anchor::Left) | platform::Anchor::Right | platform::Anchor::Bottom);
-    m_tilarivi = new Tilarivi(tekstikentta, lukema[1]);
+    m_tilarivi = new Tilarivi(*this, tekstikentta, lukema[1]);
 
     Timer_tekstitutka = new QTimer(this);
     Timer_tekstitutka->setObjectName(u"Timer_tekstitutka"_s);
@@ -1792,16 +1792,22 @@ void muistioikkuna::Timer_tekstitutka_Action()
     }
 }
 
-QString muistioikkuna::tilarivi(int kohta, int rivi, int riveja, int valittuna, const QString &teksti)
+QStringList muistioikkuna::tilarivinOsat(int kohta, int rivi, int riveja, int valittuna, const QString &teksti)
 {
-    const QString erotin = u"   |   "_s;
-    return text::t(u"MemoPainikeModule.kMemoTekstiMerkki") + QString::number(kohta) + u" / "_s + QString::number(merkit::merkkeja(teksti)) + erotin
-        + text::t(u"MemoPainikeModule.kMemoTekstiRivi") + QString::number(rivi) + u" / "_s + QString::number(riveja) + erotin
-        + text::t(u"MemoPainikeModule.kMemoTekstiValittuna") + QString::number(valittuna) + erotin + text::t(u"MemoPainikeModule.kMemoTekstiSanat")
-        + QString::number(muistiomuodot::kuinkaMontaSanaa(QString(teksti).replace(u'\n', u'\r')));
+    return {
+        text::t(u"MemoPainikeModule.kMemoTekstiMerkki") + QString::number(kohta) + u" / "_s + QString::number(merkit::merkkeja(teksti)),
+        text::t(u"MemoPainikeModule.kMemoTekstiRivi") + QString::number(rivi) + u" / "_s + QString::number(riveja),
+        text::t(u"MemoPainikeModule.kMemoTekstiValittuna") + QString::number(valittuna),
+        text::t(u"MemoPainikeModule.kMemoTekstiSanat") + QString::number(muistiomuodot::kuinkaMontaSanaa(QString(teksti).replace(u'\n', u'\r'))),
+    };
 }
 
-QString muistioikkuna::tilarivi(const QTextEdit &alue)
+QString muistioikkuna::tilarivi(int kohta, int rivi, int riveja, int valittuna, const QString &teksti)
+{
+    return tilarivinOsat(kohta, rivi, riveja, valittuna, teksti).join(tilarivinErotin);
+}
+
+QStringList muistioikkuna::tilarivinOsat(const QTextEdit &alue)
 {
     // While the area is being filled its cursor can be a null one, without a document.
     const QTextDocument *dokumentti = alue.document();
@@ -1821,7 +1827,12 @@ QString muistioikkuna::tilarivi(const QTextEdit &alue)
     // The cursor counts UTF-16 units; the line counts characters, as the day list does.
     const QStringView ennen = QStringView(teksti).first(alku);
     const QStringView valittu = QStringView(teksti).sliced(alku, loppu - alku);
-    return tilarivi(int(merkit::merkkeja(ennen)), rivi, dokumentti->blockCount(), int(merkit::merkkeja(valittu)), teksti);
+    return tilarivinOsat(int(merkit::merkkeja(ennen)), rivi, dokumentti->blockCount(), int(merkit::merkkeja(valittu)), teksti);
+}
+
+QString muistioikkuna::tilarivi(const QTextEdit &alue)
+{
+    return tilarivinOsat(alue).join(tilarivinErotin);
 }
 
 void muistioikkuna::paivitaTilarivi()

@@ -139,10 +139,12 @@ public:
     void muodonMuutos(bool listana);
 
     // The status line's text for a caret position, selection length and text, in characters
-    // (merkit::merkkeja: a letter beyond U+FFFF one).
+    // (merkit::merkkeja: a letter beyond U+FFFF one): its four pieces joined by tilarivinErotin.
     [[nodiscard]] static QString tilarivi(int kohta, int rivi, int riveja, int valittuna, const QString &teksti);
+    [[nodiscard]] static QStringList tilarivinOsat(int kohta, int rivi, int riveja, int valittuna, const QString &teksti);
     // The same for a text area and its cursor, shared with the diary.
     [[nodiscard]] static QString tilarivi(const QTextEdit &alue);
+    [[nodiscard]] static QStringList tilarivinOsat(const QTextEdit &alue);
 
     // Where nobody can answer: what the close stores (the record's edits, with one more try after
     // a failure, and a dragged order) is stored.

@@ -207,7 +207,7 @@ void PaivakirjaIkkuna::rakennaOhjaimet()
     lukema->setObjectName(u"lukema_1"_s);
     lukema->setFont(platform::painting::smallSystemFont());
     place(lukema, QRect(229, 580, 449, 18), platform::Anchors(platform::Anchor::Left) | platform::Anchor::Right | platform::Anchor::Bottom);
-    m_tilarivi = new Tilarivi(tekstikentta, lukema);
+    m_tilarivi = new Tilarivi(*this, tekstikentta, lukema);
 
     Timer_tekstitutka = new QTimer(this);
     Timer_tekstitutka->setObjectName(u"Timer_tekstitutka"_s);

@@ -1,19 +1,32 @@
 #include "tilarivi.h"
 
 #include "notes/muistioikkuna.h"
+#include "platform/window.h"
 
+#include <QEvent>
+#include <QFontMetricsF>
 #include <QLabel>
+#include <QScopedValueRollback>
 #include <QTextEdit>
 
-Tilarivi::Tilarivi(QTextEdit *alue, QLabel *rivi)
+#include <cmath>
+
+Tilarivi::Tilarivi(platform::Window &ikkuna, QTextEdit *alue, QLabel *rivi)
     : QObject(alue)
+    , m_ikkuna(ikkuna)
     , m_alue(alue)
     , m_rivi(rivi)
+    , m_rivinKorkeus(rivi->height())
+    , m_vali(rivi->y() - (alue->y() + alue->height()))
 {
     // A change after the caret moves no caret, yet changes the counts of the whole text.
     connect(alue, &QTextEdit::textChanged, this, &Tilarivi::paivita);
     connect(alue, &QTextEdit::cursorPositionChanged, this, &Tilarivi::paivita);
     connect(alue, &QTextEdit::selectionChanged, this, &Tilarivi::paivita);
+    // A new width can take or give a line; a layout of the window's own (the memo's views, a
+    // resize) puts the area's bottom back where one line leaves it.
+    rivi->installEventFilter(this);
+    alue->installEventFilter(this);
 }
 
 void Tilarivi::paivita()
@@ -37,6 +50,91 @@ void Tilarivi::laske()
         return;
     }
     if (m_alue && m_rivi) {
-        m_rivi->setText(muistioikkuna::tilarivi(*m_alue));
+        m_osat = muistioikkuna::tilarivinOsat(*m_alue);
+        sovita();
+    }
+}
+
+bool Tilarivi::eventFilter(QObject *kohde, QEvent *tapahtuma)
+{
+    // Once the window's own layout pass is done: moved amid it, a control not laid out yet would
+    // keep a place the pass had not given it.
+    if ((tapahtuma->type() == QEvent::Resize || tapahtuma->type() == QEvent::Move) && !m_sovittaa && !std::exchange(m_sovitusPyydetty, true)) {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_sovitusPyydetty = false;
+                sovita();
+            },
+            Qt::QueuedConnection);
+    }
+    return QObject::eventFilter(kohde, tapahtuma);
+}
+
+QStringList Tilarivi::rivit(const QStringList &osat, const QFont &fontti, int leveys)
+{
+    const QFontMetricsF mitat(fontti);
+    const auto mahtuu = [&](const QString &teksti) {
+        return std::ceil(mitat.horizontalAdvance(teksti)) <= leveys;
+    };
+    QStringList rivit;
+    QString rivi;
+    // Onto the line after what stands on it, `liima` between them, or onto a line of its own.
+    const auto lisaa = [&](const QString &pala, QStringView liima) {
+        if (!rivi.isEmpty()) {
+            QString pidempi = rivi + liima + pala;
+            if (mahtuu(pidempi)) {
+                rivi = std::move(pidempi);
+                return;
+            }
+            rivit << rivi;
+        }
+        rivi = pala;
+    };
+    for (const QString &osa : osat) {
+        if (mahtuu(osa)) {
+            lisaa(osa, tilarivinErotin);
+            continue;
+        }
+        // On lines of its own, so that none of its words reads as another piece's. A number is
+        // never broken: cut in two it would read as two.
+        if (!rivi.isEmpty()) {
+            rivit << std::exchange(rivi, QString());
+        }
+        for (const QString &sana : osa.split(u' ', Qt::SkipEmptyParts)) {
+            lisaa(sana, u" ");
+        }
+        rivit << std::exchange(rivi, QString());
+    }
+    if (!rivi.isEmpty() || rivit.isEmpty()) {
+        rivit << rivi;
+    }
+    return rivit;
+}
+
+void Tilarivi::sovita()
+{
+    if (!m_alue || !m_rivi || m_sovittaa) {
+        return;
+    }
+    const QScopedValueRollback<bool> kesken(m_sovittaa, true);
+    // Before the width is known every piece would go on a line of its own.
+    const QStringList rivit = m_rivi->width() > 0 ? Tilarivi::rivit(m_osat, m_rivi->font(), m_rivi->width()) : QStringList {m_osat.join(tilarivinErotin)};
+    m_rivi->setText(rivit.join(u'\n'));
+
+    const QRect rivi = m_rivi->geometry();
+    const int korkeus = m_rivinKorkeus + int(rivit.size() - 1) * QFontMetrics(m_rivi->font()).lineSpacing();
+    if (rivi.height() != korkeus) {
+        m_ikkuna.moveControl(m_rivi, QRect(rivi.left(), rivi.y() + rivi.height() - korkeus, rivi.width(), korkeus));
+    }
+    const QRect alue = m_alue->geometry();
+    const int alareuna = m_rivi->y() - m_vali;
+    if (alue.y() + alue.height() != alareuna) {
+        // The caret the user types at stays in sight as the area gives up its bottom lines.
+        const bool nakyvissa = m_alue->viewport()->rect().intersects(m_alue->cursorRect());
+        m_ikkuna.moveControl(m_alue, QRect(alue.x(), alue.y(), alue.width(), alareuna - alue.y()));
+        if (nakyvissa) {
+            m_alue->ensureCursorVisible();
+        }
     }
 }

@@ -29,6 +29,7 @@
 #include "platform/textpanels.h"
 #include "platform/toolbar.h"
 #include "state/app.h"
+#include "tilarivinakyy.h"
 #include "ui/keskitaikkuna.h"
 #include "ui/menubar12.h"
 #include "ui/smartsplitter.h"
@@ -1115,6 +1116,33 @@ TEST_F(Muistio, StatusLineCountsCharactersLinesSelectionAndWords)
     // Counted once the event loop is back.
     QCoreApplication::processEvents();
     EXPECT_EQ(w->findChild<QLabel *>(u"lukema_1"_s)->text(), u"Merkki: 5 / 16   |   Rivi: 2 / 2   |   Valittuna: 5   |   Sanoja: 3"_s);
+}
+
+// A long memo's counts run to five and six digits; the smallest window shows each of them whole,
+// in either view, with the whole text selected too.
+TEST_F(Muistio, TheStatusLineShowsEveryCountOfALongMemoAtTheSmallestSize)
+{
+    QStringList rivit;
+    for (int i = 0; i < 3000; ++i) {
+        rivit << u"sana toinen kolmas neljäs viides kuudes seitsemäs kahdeksas yhdeksäs %1"_s.arg(i);
+    }
+    lisaa(u"pitkä"_s, rivit.join(u'\n'));
+    muistioikkuna *w = avaa();
+    testing_support::spin(30);
+    QLabel *tilarivi = w->findChild<QLabel *>(u"lukema_1"_s);
+    teksti(w)->selectAll();
+    QAction *vaihda = w->findChild<platform::Toolbar *>()->itemAction(u"VaihdaNakymaa"_s);
+    for (const char *nakyma : {"record view", "list view"}) {
+        SCOPED_TRACE(nakyma);
+        // The list view's text needs the height the smallest window lacks.
+        w->resize(w->minimumSize().width(), std::string_view(nakyma) == "list view" ? 600 : w->minimumSize().height());
+        testing_support::spin(30);
+        ASSERT_EQ(w->content()->width(), 540);
+        EXPECT_TRUE(tilariviNakyy(*tilarivi, *teksti(w), muistioikkuna::tilarivi(*teksti(w))));
+        EXPECT_GT(tilarivi->text().count(u'\n'), 0);
+        vaihda->trigger();
+        testing_support::spin(30);
+    }
 }
 
 // The status line stays empty while the window opens on no memo, of a file without memos or as

@@ -14,6 +14,7 @@
 #include "common/textarrivals.h"
 #include "common/testhome.h"
 #include "common/wait.h"
+#include "notes/muistioikkuna.h"
 #include "notes/muistiomuodot.h"
 #include "notes/paivakirjatietokanta.h"
 #include "notes/paivanhakukalenteri.h"
@@ -26,6 +27,7 @@
 #include "platform/textcommands.h"
 #include "state/app.h"
 #include "state/tarvolakyselyt.h"
+#include "tilarivinakyy.h"
 #include "ui/menubar12.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
@@ -1826,6 +1828,25 @@ TEST_F(PaivakirjaIkkunaTesti, TheStatusLineIsInTheSmallSystemFont)
 {
     PaivakirjaIkkuna *w = avaa();
     EXPECT_EQ(osa<QLabel>(w, u"lukema_1"_s)->font().pixelSize(), platform::painting::smallSystemFont().pixelSize());
+}
+
+// A long entry's counts run to five and six digits; the smallest window shows each of them whole,
+// with the whole text selected too.
+TEST_F(PaivakirjaIkkunaTesti, TheStatusLineShowsEveryCountOfALongEntryAtTheSmallestSize)
+{
+    PaivakirjaIkkuna *w = avaa();
+    QStringList rivit;
+    for (int i = 0; i < 3000; ++i) {
+        rivit << u"sana toinen kolmas neljäs viides kuudes seitsemäs kahdeksas yhdeksäs %1"_s.arg(i);
+    }
+    teksti(w)->setPlainText(rivit.join(u'\n'));
+    teksti(w)->selectAll();
+    w->resize(w->minimumSize());
+    testing_support::spin(30);
+    ASSERT_EQ(w->content()->width(), 540);
+    auto *tilarivi = osa<QLabel>(w, u"lukema_1"_s);
+    EXPECT_TRUE(tilariviNakyy(*tilarivi, *teksti(w), muistioikkuna::tilarivi(*teksti(w))));
+    EXPECT_GT(tilarivi->text().count(u'\n'), 0);
 }
 
 // A no-break space joins the two words of the entry it stands between.
