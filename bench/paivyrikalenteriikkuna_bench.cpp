@@ -167,9 +167,9 @@ BENCHMARK(BM_StepPlannerOntoACrowdedDayAgainstCalendarWidget)
     ->Unit(benchmark::kMillisecond);
 
 
-// Opening the planner on a day of 5 000 or 100 000 events at 10:MM (the store read, the day
-// block's text laid out and the height fitted to it, the window painted). The goals: within 3
-// times at 5 000 events, within 20 times at 100 000.
+// Opening the planner again on a day of 5 000 or 100 000 events at 10:MM, as a user opens it on a
+// day shown before in the run (the store read, the day block's text laid out and the height fitted
+// to it, the window painted). The goal: within 2.5 times at both counts.
 static void BM_OpenPlannerOnACrowdedDayAgainstCalendarWidget(benchmark::State &state)
 {
     avausLattiaaVasten(state, ruuhkainenPaiva(int(state.range(0))));
@@ -182,8 +182,8 @@ BENCHMARK(BM_OpenPlannerOnACrowdedDayAgainstCalendarWidget)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
-// Opening the planner on today, a day of 100 000 meetings with their descriptions, the day the
-// step above steps onto. The goal: within 5 times.
+// Opening the planner again on today, a day of 100 000 meetings with their descriptions, the day
+// the step above steps onto. The goal: within 2.5 times.
 static void BM_OpenPlannerOnADayOfMeetingsAgainstCalendarWidget(benchmark::State &state)
 {
     avausLattiaaVasten(state, palaveripaiva(int(state.range(0))));

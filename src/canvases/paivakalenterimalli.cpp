@@ -11,6 +11,8 @@
 #include "state/app.h"
 #include "state/nayttoteksti.h"
 #include "store/paivatietue.h"
+#include "store/paivienpidetyt.h"
+#include "store/tapahtumavarasto.h"
 #include "text/catalog.h"
 
 #include <QGuiApplication>
@@ -410,6 +412,40 @@ struct Taitto {
 namespace
 {
 
+// A block's text with the parts it was made of, and its wraps at the last widths, the one used
+// last first.
+struct Lohko {
+    Tekstiosat osat;
+    QString teksti;
+    std::vector<std::shared_ptr<const Taitto>> taitot;
+};
+
+// The characters a kept block counts: its text, which its wraps share, and a wrap's lines as
+// many characters as they take.
+qsizetype merkkeina(const Lohko &lohko)
+{
+    qsizetype merkkeja = lohko.teksti.size();
+    for (const std::shared_ptr<const Taitto> &taitto : lohko.taitot) {
+        merkkeja += qsizetype(taitto->rivit.size() * (sizeof(Taitto::Pala) / sizeof(QChar)));
+    }
+    return merkkeja;
+}
+
+auto samatOsat(const Tekstiosat &osat)
+{
+    return [&osat](const Lohko &lohko) {
+        return lohko.osat == osat;
+    };
+}
+
+store::PaivienPidetyt<Lohko> &lohkot()
+{
+    // Never destroyed: the application's fonts the wraps were made with outlive no application,
+    // and a store that goes after the program's statics still finds it to tell of its end.
+    static auto *const lohkot = new store::PaivienPidetyt<Lohko>(PaivaKalenteriMalli::pidettyjaLohkoja, PaivaKalenteriMalli::pidettyjaMerkkeja);
+    return *lohkot;
+}
+
 // The lines of `teksti` as rivita wraps sanat(teksti), a word as wide as `mittaa` measures it.
 template<typename Mittaa>
 void taita(Taitto &taitto, Mittaa mittaa)
@@ -489,7 +525,6 @@ PaivaKalenteriMalli::PaivaKalenteriMalli(const App &app)
     : paivanNimet(text::list(u"globaalitTermit.Su_Ma_Ti_Ke_To_Pe_La"))
     , kalenterinPaivays(Date::now())
     , m_app(app)
-    , m_tapahtumatekstit(std::make_unique<store::PidetytTekstit>())
 {
 }
 
@@ -601,7 +636,7 @@ void PaivaKalenteriMalli::MerkitseNimipaivaNimet()
 
 QString PaivaKalenteriMalli::paivanTapahtumat(const Date &paiva, bool selitykset) const
 {
-    const QString tallennettu = m_tapahtumatekstit->palautaPaivaTapahtumat(m_app, paiva, false, m_app.naytaVanhatPaivatapahtumat, selitykset, false, false);
+    const QString tallennettu = store::PidetytTekstit::yhteiset().palautaPaivaTapahtumat(m_app, paiva, false, m_app.naytaVanhatPaivatapahtumat, selitykset, false, false);
     const Muunnettu *m = pidettyEdelle(m_muunnetut, [&tallennettu](const Muunnettu &k) {
         return k.tallennettu == tallennettu && k.tallennettu.isNull() == tallennettu.isNull();
     });
@@ -656,7 +691,7 @@ Date PaivaKalenteriMalli::tyopaiva() const
     return paiva;
 }
 
-QString PaivaKalenteriMalli::kokoaTeksti() const
+Tekstiosat PaivaKalenteriMalli::tekstiosat() const
 {
     const Date paiva = tyopaiva();
     Tekstiosat osat;
@@ -679,14 +714,25 @@ QString PaivaKalenteriMalli::kokoaTeksti() const
             osat.tapahtumat = tapahtumat.size() > tapahtumienPisinPituus ? ilman : tapahtumat;
         }
     }
-    const Koottu *koottu = pidettyEdelle(m_koottu, [&osat](const Koottu &k) {
-        return k.osat == osat;
-    });
-    if (!koottu) {
-        QString teksti = paivakalenteri::kokoaTeksti(osat);
-        koottu = &pidaEdella(m_koottu, Koottu {std::move(osat), std::move(teksti)}, pidettyjaTeksteja);
+    return osat;
+}
+
+QString PaivaKalenteriMalli::kokoaTeksti() const
+{
+    Tekstiosat osat = tekstiosat();
+    const std::optional<quint32> avain = store::avainLukuna(kalenterinPaivays);
+    if (!avain) {
+        return paivakalenteri::kokoaTeksti(osat);
     }
-    return koottu->teksti;
+    const store::Tapahtumavarasto &varasto = m_app.tapahtumavarasto;
+    if (const Lohko *pidetty = lohkot().hae(varasto, *avain, samatOsat(osat))) {
+        return pidetty->teksti;
+    }
+    Lohko lohko {std::move(osat), {}, {}};
+    lohko.teksti = paivakalenteri::kokoaTeksti(lohko.osat);
+    const QString teksti = lohko.teksti;
+    lohkot().pida(varasto, *avain, std::move(lohko), teksti.size());
+    return teksti;
 }
 
 Asettelu PaivaKalenteriMalli::laskeAsettelu(double leveys, double korkeus, const Mittari &mittari)
@@ -728,21 +774,19 @@ Asettelu PaivaKalenteriMalli::asettele(double leveys, const Mittari &mittari, bo
 
     // The words are measured in the body's size here, before the heading puts it back to whole
     // pixels.
-    auto oma = std::make_shared<Taitto>();
-    oma->teksti = kokoaTeksti();
-    oma->leveys = leveys;
-    oma->fontti = a.tekstinFontti;
-    oma->koko = a.tekstinKoko;
     std::shared_ptr<const Taitto> taitto;
     if (!pidetaan) {
+        auto oma = std::make_shared<Taitto>();
+        oma->teksti = kokoaTeksti();
+        oma->leveys = leveys;
+        oma->fontti = a.tekstinFontti;
+        oma->koko = a.tekstinKoko;
         taita(*oma, [&](QStringView sana) {
             return mittari ? mittari(sana.toString(), a.tekstinFontti, a.tekstinKoko, false) : 0.0;
         });
         taitto = std::move(oma);
     } else {
-        oma->fontit = platform::painting::fontChanges();
-        oma->sovelluksenFontti = QGuiApplication::font();
-        taitto = pidettyTaitto(std::move(oma));
+        taitto = pidettyTaitto(tekstiosat(), leveys, a.tekstinFontti, a.tekstinKoko);
     }
 
     int ylareuna = 0;
@@ -778,22 +822,59 @@ Asettelu PaivaKalenteriMalli::asettele(double leveys, const Mittari &mittari, bo
     return a;
 }
 
-// A wrap with the drawing layer's widths, kept for the widths a window's fits and paints move
-// between: the one kept for the same text, width and fonts, or `oma` wrapped and kept.
-std::shared_ptr<const Taitto> PaivaKalenteriMalli::pidettyTaitto(std::shared_ptr<Taitto> oma)
+// A wrap with the drawing layer's widths, kept for the widths the windows' fits and paints move
+// between: the one kept for the same parts of the text, width and fonts, or one made and kept.
+std::shared_ptr<const Taitto> PaivaKalenteriMalli::pidettyTaitto(const Tekstiosat &osat, double leveys, const QString &fontti, double koko) const
 {
-    if (const auto *sama = pidettyEdelle(m_taitot,
-            [&oma](const std::shared_ptr<const Taitto> &t) {
-                return t->samaKuin(*oma);
-            })) {
-        return *sama;
+    auto oma = std::make_shared<Taitto>();
+    oma->leveys = leveys;
+    oma->fontti = fontti;
+    oma->koko = koko;
+    oma->fontit = platform::painting::fontChanges();
+    oma->sovelluksenFontti = QGuiApplication::font();
+    const std::optional<quint32> avain = store::avainLukuna(kalenterinPaivays);
+    const store::Tapahtumavarasto &varasto = m_app.tapahtumavarasto;
+    const auto taitettu = [&oma] {
+        // The drawing layer's widths, as kierroksenMittari measures them, for a great many words.
+        platform::painting::WordWidths leveydet(platform::painting::pixelFont(oma->fontti, oma->koko, false));
+        taita(*oma, [&leveydet](QStringView sana) {
+            return double(leveydet.width(sana));
+        });
+        return std::shared_ptr<const Taitto>(std::move(oma));
+    };
+    if (!avain) {
+        oma->teksti = paivakalenteri::kokoaTeksti(osat);
+        return taitettu();
     }
-    // The drawing layer's widths, as kierroksenMittari measures them, for a great many words.
-    platform::painting::WordWidths leveydet(platform::painting::pixelFont(oma->fontti, oma->koko, false));
-    taita(*oma, [&leveydet](QStringView sana) {
-        return double(leveydet.width(sana));
-    });
-    return pidaEdella(m_taitot, std::shared_ptr<const Taitto>(std::move(oma)), pidettyjaTaittoja);
+    if (const Lohko *pidetty = lohkot().hae(varasto, *avain, samatOsat(osat))) {
+        oma->teksti = pidetty->teksti;
+        const auto sama = std::ranges::find_if(pidetty->taitot, [&oma](const std::shared_ptr<const Taitto> &t) {
+            return t->samaKuin(*oma);
+        });
+        if (sama != pidetty->taitot.end()) {
+            return *sama;
+        }
+    }
+    // A wrap more for the block: the block is kept again with it first, in place of its wrap used
+    // longest ago.
+    std::optional<Lohko> lohko = lohkot().ota(varasto, *avain, samatOsat(osat));
+    if (!lohko) {
+        lohko = Lohko {osat, paivakalenteri::kokoaTeksti(osat), {}};
+    }
+    oma->teksti = lohko->teksti;
+    std::shared_ptr<const Taitto> taitto = taitettu();
+    if (lohko->taitot.size() >= pidettyjaTaittojaLohkolle) {
+        lohko->taitot.pop_back();
+    }
+    lohko->taitot.insert(lohko->taitot.begin(), taitto);
+    const qsizetype merkkeja = merkkeina(*lohko);
+    lohkot().pida(varasto, *avain, std::move(*lohko), merkkeja);
+    return taitto;
+}
+
+qsizetype PaivaKalenteriMalli::pidetytMerkit()
+{
+    return lohkot().merkkeja();
 }
 
 // The line count the threshold starts from. With an empty line between the name-day groups,

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <array>
+#include <cstddef>
 #include <functional>
 #include <iterator>
 #include <memory>
@@ -16,11 +17,6 @@
 #include <vector>
 
 class App;
-
-namespace store
-{
-class PidetytTekstit;
-}
 
 namespace nimipaivatiedot
 {
@@ -363,11 +359,22 @@ public:
     // Lays out a paint of a block of the size: sets riviValinLisa, vaadittavaKorkeus and
     // nayttaaKuluvaaPaivaa as a paint does.
     [[nodiscard]] paivakalenteri::Asettelu laskeAsettelu(double leveys, double korkeus, const paivakalenteri::Mittari &mittari);
-    // The same with the drawing layer's widths (kierroksenMittari), as the block paints. The
-    // lines the text was wrapped into at the last few widths are kept while the text, the body
-    // font and size, the fonts on offer and the application's font stay, so that the fits and
-    // paints of a window wrap a crowded day once at each width they move between.
+    // The same with the drawing layer's widths (kierroksenMittari), as the block paints.
     [[nodiscard]] paivakalenteri::Asettelu laskeAsettelu(double leveys, double korkeus);
+
+    // The blocks' texts and the lines they were wrapped into at the drawing layer's widths are
+    // kept for the whole program, by the store's day they show and everything else they are
+    // made of (the text's parts, the width, the body font and size, the fonts on offer and the
+    // application's font), so that the fits and paints of a window wrap a crowded day once at
+    // each width they move between, and a window opened on it again, or another block of it,
+    // finds it wrapped. At most this many blocks, of this many characters in all (32 MB; a
+    // line of a wrap counts as 8), a day's text and the wraps of its last few widths each: a
+    // day of 100 000 events wrapped at the three widths of a planner's fits takes 9 M.
+    static constexpr std::size_t pidettyjaLohkoja = 64;
+    static constexpr qsizetype pidettyjaMerkkeja = 16 * 1024 * 1024;
+    static constexpr std::size_t pidettyjaTaittojaLohkolle = 4;
+    // The characters kept now.
+    [[nodiscard]] static qsizetype pidetytMerkit();
 
     // The context menu: makes hakupaiva the shown date and gives the 13 entry texts ("-" a
     // separator).
@@ -386,7 +393,9 @@ protected:
 
 private:
     [[nodiscard]] paivakalenteri::Asettelu asettele(double leveys, const paivakalenteri::Mittari &mittari, bool pidetaan);
-    [[nodiscard]] std::shared_ptr<const paivakalenteri::Taitto> pidettyTaitto(std::shared_ptr<paivakalenteri::Taitto> oma);
+    [[nodiscard]] std::shared_ptr<const paivakalenteri::Taitto> pidettyTaitto(
+        const paivakalenteri::Tekstiosat &osat, double leveys, const QString &fontti, double koko) const;
+    [[nodiscard]] paivakalenteri::Tekstiosat tekstiosat() const;
     [[nodiscard]] QString paivanTapahtumat(const platform::Date &paiva, bool selitykset) const;
     [[nodiscard]] int kynnyksenLaskuri() const;
     void asetaTausta(paivakalenteri::Asettelu &a, const platform::Date &paiva);
@@ -397,25 +406,14 @@ private:
 
     const App &m_app;
     const nimipaivatiedot::Nimipaivataulut *m_nimipaivaTaulut = nullptr;
-    // The event texts of a crowded day, which every fit and paint asks for.
-    std::unique_ptr<store::PidetytTekstit> m_tapahtumatekstit;
-    // What the texts were last made into, the one used last first: the event texts with and
-    // without descriptions with their marks made line ends, and the block's texts, each with what
-    // it was made of. Asked again with the same, they are given again instead of a copy of a
-    // crowded day's text made anew, also after a step to a neighbouring day and back.
+    // What the event texts were last made into, the one used last first: the texts with and
+    // without descriptions with their marks made line ends. Asked again with the same, they are
+    // given again instead of a copy of a crowded day's text made anew, also after a step to a
+    // neighbouring day and back.
     static constexpr std::size_t pidettyjaTeksteja = 4;
     struct Muunnettu {
         QString tallennettu;
         QString teksti;
     };
     mutable std::vector<Muunnettu> m_muunnetut;
-    struct Koottu {
-        paivakalenteri::Tekstiosat osat;
-        QString teksti;
-    };
-    mutable std::vector<Koottu> m_koottu;
-    // The last wraps at the drawing layer's widths, the one used last first: as many as the widths
-    // a planner's fits move a crowded day and its neighbour between, three each.
-    static constexpr std::size_t pidettyjaTaittoja = 6;
-    std::vector<std::shared_ptr<const paivakalenteri::Taitto>> m_taitot;
 };

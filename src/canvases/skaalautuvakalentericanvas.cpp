@@ -54,16 +54,6 @@ QColor vari(QRgb rgb)
     return QColor::fromRgb(rgb);
 }
 
-// The texts of crowded days as the month canvases show them, shared by all: the twelve months and
-// the month page of a week window, and the window opened again, count such a day once while the
-// store stays as it is, not in each canvas that shows it. A few days' worth, with the store's text
-// each was made from.
-store::PidetytTekstit &paivienTekstit()
-{
-    static store::PidetytTekstit tekstit;
-    return tekstit;
-}
-
 // An entry of a name list; the empty text where a translated list is too short.
 QString nimi(const QStringList &lista, int i)
 {
@@ -82,9 +72,10 @@ SkaalautuvaKalenteriCanvas::SkaalautuvaKalenteriCanvas(App &app, QWidget *parent
     kuukausinimet = text::list(u"globaalitTermit.Tammikuu_Helmikuu_Maali");
 
     // The month calendars ask for a count where a day has several entries, and show past
-    // days' entries as the user chose.
+    // days' entries as the user chose. The twelve months and the month page of a week window,
+    // and the window opened again, count a crowded day once while its record stays as it is.
     lahteet.paivanTapahtumat = [this](const Date &paiva) {
-        return paivienTekstit().palautaPaivaTapahtumat(m_app, paiva, false, m_app.naytaVanhatMerkinnatKKlistassa, false, false, true);
+        return store::PidetytTekstit::yhteiset().palautaPaivaTapahtumat(m_app, paiva, false, m_app.naytaVanhatMerkinnatKKlistassa, false, false, true);
     };
     lahteet.merkkiPaivat = [this](int kuukausi, int paiva) {
         const auto &merkkiPaivat = m_app.tapahtumavarasto.lahteet.merkkiPaivat;

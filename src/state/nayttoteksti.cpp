@@ -6,6 +6,7 @@
 #include "state/app.h"
 #include "store/kesto.h"
 #include "store/paivatietue.h"
+#include "store/paivienpidetyt.h"
 #include "store/store_p.h"
 #include "store/tapahtumavarasto.h"
 #include "text/catalog.h"
@@ -494,26 +495,12 @@ QString dayText(QStringView record, const DayInputs &in, PaivanRivit *lines = nu
 }
 
 constexpr qsizetype crowdedRecord = 16 * 1024; // characters
-constexpr std::size_t keptDayTexts = 4;
 
 } // namespace
 
 struct PidetytTekstit::Pidetty {
-    // The record as a view into a copy of the store's text, which the store's changes leave as
-    // it is: while the store still has that text, the view at the same place is the same record.
-    QString storeText;
-    qsizetype at = 0;
-    qsizetype size = 0;
     DayInputs inputs;
     QString text;
-
-    [[nodiscard]] bool sameRecord(const QString &nowText, QStringView record) const
-    {
-        if (storeText.constData() == nowText.constData() && at == record.data() - nowText.constData() && size == record.size()) {
-            return true;
-        }
-        return QStringView(storeText).sliced(at, size) == record;
-    }
 };
 
 namespace
@@ -528,7 +515,7 @@ QString dayText(const App &app,
     bool valiRiviOtsikonJalkeen,
     bool vainLukumaara,
     const QStringList *dayPageTasks,
-    std::vector<PidetytTekstit::Pidetty> *kept = nullptr,
+    PaivienPidetyt<PidetytTekstit::Pidetty> *kept = nullptr,
     PaivanRivit *lines = nullptr)
 {
     const Tapahtumavarasto &store = app.tapahtumavarasto;
@@ -567,28 +554,19 @@ QString dayText(const App &app,
         }
         return dayText(record, in, lines);
     }
-    if (!kept || record.size() < crowdedRecord) {
+    const std::optional<quint32> key = avainLukuna(paiva);
+    if (!kept || !key || record.size() < crowdedRecord) {
         return dayText(record, in);
     }
-    const QString storeText = store.tietueidenTeksti();
-    const auto same = std::ranges::find_if(*kept, [&](const PidetytTekstit::Pidetty &k) {
-        return k.inputs == in && k.sameRecord(storeText, record);
+    const PidetytTekstit::Pidetty *same = kept->hae(store, *key, [&in](const PidetytTekstit::Pidetty &k) {
+        return k.inputs == in;
     });
-    if (same != kept->end()) {
-        std::rotate(kept->begin(), same, std::next(same));
-        return kept->front().text;
-    }
-    if (kept->size() >= keptDayTexts) {
-        kept->pop_back();
+    if (same) {
+        return same->text;
     }
     QString text = dayText(record, in);
-    PidetytTekstit::Pidetty uusi {storeText, record.data() - storeText.constData(), record.size(), std::move(in), text};
-    // The store's records are views into its text; one that is not is kept as a copy of its own.
-    if (record.data() < storeText.constData() || uusi.at + uusi.size > storeText.size()) {
-        uusi.storeText = record.toString();
-        uusi.at = 0;
-    }
-    kept->insert(kept->begin(), std::move(uusi));
+    const qsizetype size = text.size();
+    kept->pida(store, *key, PidetytTekstit::Pidetty {std::move(in), text}, size);
     return text;
 }
 
@@ -663,14 +641,30 @@ QString PaivanRivit::kokoTeksti() const
     return riveina().join(u'\n');
 }
 
-PidetytTekstit::PidetytTekstit() = default;
+PidetytTekstit::PidetytTekstit()
+    : m_pidetyt(std::make_unique<PaivienPidetyt<Pidetty>>(enintaan, enintaanMerkkeja))
+{
+}
 
 PidetytTekstit::~PidetytTekstit() = default;
+
+PidetytTekstit &PidetytTekstit::yhteiset()
+{
+    // Never destroyed, so that a store that goes after the program's statics still finds it to
+    // tell of its end.
+    static auto *const tekstit = new PidetytTekstit;
+    return *tekstit;
+}
+
+qsizetype PidetytTekstit::merkkeja() const
+{
+    return m_pidetyt->merkkeja();
+}
 
 QString PidetytTekstit::palautaPaivaTapahtumat(
     const App &app, const platform::Date &paiva, bool varitMukaan, bool menneetMukaan, bool selityksetMukaan, bool valiRiviOtsikonJalkeen, bool vainLukumaara)
 {
-    return dayText(app, paiva, varitMukaan, menneetMukaan, selityksetMukaan, valiRiviOtsikonJalkeen, vainLukumaara, nullptr, &m_pidetyt);
+    return dayText(app, paiva, varitMukaan, menneetMukaan, selityksetMukaan, valiRiviOtsikonJalkeen, vainLukumaara, nullptr, m_pidetyt.get());
 }
 
 QString paivasivunTapahtumat(const App &app, const platform::Date &paiva, const QStringList &tehtavatLohkossa)

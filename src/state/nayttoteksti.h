@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstddef>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -19,6 +21,9 @@ class Date;
 namespace store
 {
 
+template<typename T>
+class PaivienPidetyt;
+
 // The display text of a date: elements joined by LF — the recurring-day text (only while the
 // store is empty), the day message, an empty-line spacer when `valiRiviOtsikonJalkeen`, the
 // event lines, and after a spacer the task lines and memo notes. An event line is start, "–", end,
@@ -33,17 +38,27 @@ namespace store
 [[nodiscard]] QString palautaPaivaTapahtumat(
     const App &app, const platform::Date &paiva, bool varitMukaan, bool menneetMukaan, bool selityksetMukaan, bool valiRiviOtsikonJalkeen, bool vainLukumaara);
 
-// The display texts of dates as palautaPaivaTapahtumat makes them, for a view that asks for the
+// The display texts of dates as palautaPaivaTapahtumat makes them, for the views that ask for the
 // same days at every fit and paint: the text of a crowded day (a record of thousands of
-// characters) is kept with the record and everything else it was made of, and given again while
-// those stay; a day of a few events is made anew each time.
+// characters) is kept with everything else it was made of, and given again while those stay and
+// the store has not changed the day's record (see PaivienPidetyt); a day of a few events is made
+// anew each time.
 class PidetytTekstit
 {
 public:
+    // What the texts may take: at most this many, of this many characters in all (16 MB), a
+    // few crowded days in each way a view asks for them.
+    static constexpr std::size_t enintaan = 32;
+    static constexpr qsizetype enintaanMerkkeja = 8 * 1024 * 1024;
+
     PidetytTekstit();
     ~PidetytTekstit();
     PidetytTekstit(const PidetytTekstit &) = delete;
     PidetytTekstit &operator=(const PidetytTekstit &) = delete;
+
+    // The texts of the whole program, which every view of crowded days asks, so that a window
+    // opened again, or another view of the same day, finds the text made before.
+    [[nodiscard]] static PidetytTekstit &yhteiset();
 
     [[nodiscard]] QString palautaPaivaTapahtumat(const App &app,
         const platform::Date &paiva,
@@ -53,10 +68,13 @@ public:
         bool valiRiviOtsikonJalkeen,
         bool vainLukumaara);
 
+    // The characters of the texts kept now.
+    [[nodiscard]] qsizetype merkkeja() const;
+
     struct Pidetty;
 
 private:
-    std::vector<Pidetty> m_pidetyt; // the one used last first
+    std::unique_ptr<PaivienPidetyt<Pidetty>> m_pidetyt;
 };
 
 // The display text of palautaPaivaTapahtumat (never a count) as its lines, each with the stored

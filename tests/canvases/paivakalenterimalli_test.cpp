@@ -7,9 +7,13 @@
 #include "canvases/kuunvaihekuva.h"
 #include "common/printers.h"
 #include "platform/clock.h"
+#include "common/otherprogram.h"
 #include "platform/date.h"
+#include "platform/folders.h"
 #include "platform/painting.h"
 #include "state/app.h"
+#include "state/nayttoteksti.h"
+#include "store/paivatietue.h"
 #include "store/tapahtumavarasto.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +21,7 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 
+#include <functional>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -724,6 +729,124 @@ TEST(PaivaKalenteriAsettelu, TheDrawingLayersLinesAreThoseOfQtsWidths)
             ASSERT_GT(odotettu.size(), 60);
             EXPECT_EQ(rivit(lohko->laskeAsettelu(leveys, 300)), odotettu);
         }
+    }
+}
+
+// The blocks' texts and wraps are kept for the whole program, and a block of a crowded day made
+// after its record changed shows the change, however the change was made, while nothing was
+// looking: its text ends in the day's events as the store gives them now, and its lines are those
+// of its text wrapped anew.
+TEST(PaivaKalenteriAsettelu, AKeptCrowdedDayShowsEveryChangeOfItsRecord)
+{
+    const Kello kello(QDate(2025, 12, 16), 8);
+    App app;
+    almanakkaValmiiksi();
+    app.paivittaisetPaivyriin = true;
+    QStringList merkinnat;
+    for (int i = 0; i < 600; ++i) {
+        merkinnat << u"%1:%2†Tungos %3†0†0†0†PT0H30†t%3†"_s.arg(8 + i / 60, 2, 10, QChar(u'0')).arg(i % 60, 2, 10, QChar(u'0')).arg(i);
+    }
+    ASSERT_TRUE(app.tapahtumavarasto.sijoitaTapahtumatekstiVarastoon(u"20251216¶Viesti¶"_s + merkinnat.join(u"‡"_s) + u"\n20251217¶Huomenna¶"_s));
+    const QString polku = platform::folders::preferencesFile(store::Tapahtumavarasto::tiedostonNimi());
+    const Mittari qtnLeveydet = [](const QString &teksti, const QString &fontti, double koko, bool lihavoitu) {
+        return QFontMetricsF(platform::painting::pixelFont(fontti, koko, lihavoitu)).horizontalAdvance(teksti);
+    };
+    const auto rivit = [](const Asettelu &a) {
+        QStringList tulos {QString::number(a.vaadittavaKorkeus)};
+        for (const Rivi &r : a.rivit) {
+            tulos << u"%1 %2 %3"_s.arg(r.x).arg(r.y).arg(r.teksti);
+        }
+        return tulos;
+    };
+    // A block of the day, as a planner opened on it makes one, laid out at two widths.
+    const auto avaa = [&](const char *muutos) {
+        SCOPED_TRACE(muutos);
+        PaivaKalenteriMalli lohko(app);
+        lohko.naytaPaivittaistapahtumat = true;
+        lohko.Aseta_kalenteriPaivays(16, 12, 2025);
+        lohko.Merkitse_kaikki();
+        const QString tapahtumat = store::palautaPaivaTapahtumat(app, Date(2025, 12, 16), false, app.naytaVanhatPaivatapahtumat, false, false, false);
+        EXPECT_TRUE(lohko.kokoaTeksti().endsWith(u"\n\n"_s + store::erikoismerkitReturneiksi(tapahtumat)));
+        for (const double leveys : {258.0, 351.0}) {
+            const QStringList pidetyt = rivit(lohko.laskeAsettelu(leveys, 300));
+            EXPECT_EQ(pidetyt, rivit(lohko.laskeAsettelu(leveys, 300, qtnLeveydet)));
+            EXPECT_GT(pidetyt.size(), 600);
+        }
+        return lohko.kokoaTeksti();
+    };
+    const auto tietue = [&app] {
+        return app.tapahtumavarasto.purettuTietue(Date(2025, 12, 16));
+    };
+    struct Muutos {
+        const char *nimi;
+        std::function<void()> tee;
+        bool nakyy;
+    };
+    const Muutos muutokset[] = {
+        {"ei muutosta", [] {}, false},
+        {"toinen päivä", [&] {
+             ASSERT_TRUE(app.tapahtumavarasto.sijoitaTapahtumatekstiVarastoon(u"20251217¶¶10:00†Sali†0†0†0†PT1H†s†"_s));
+         }, false},
+        {"päivän merkintä", [&] {
+             ASSERT_TRUE(app.tapahtumavarasto.sijoitaTapahtumatekstiVarastoon(u"20251216¶¶07:30†Aamukahvi†0†0†0†PT0H15†k†"_s));
+         }, true},
+        {"tapahtuma pois tuntiruudukosta", [&] {
+             store::PaivaTietue t = tietue();
+             t.tapahtumat.removeFirst();
+             ASSERT_TRUE(app.tapahtumavarasto.paivitaTapahtumaRivi(u"20251216", t));
+         }, true},
+        {"toinen ohjelma", [&] {
+             ASSERT_TRUE(app.tapahtumavarasto.odotaTallennus());
+             store::PaivaTietue t = tietue();
+             t.tapahtumat.removeLast();
+             QString teksti = app.tapahtumavarasto.teksti();
+             teksti.replace(app.tapahtumavarasto.paivanTietue(Date(2025, 12, 16)), t.koodattu());
+             testing_support::renamedOver(polku, teksti.toUtf8());
+             ASSERT_TRUE(app.tapahtumavarasto.otaTiedostonMuutokset());
+         }, true},
+    };
+    QString ennen = avaa("alussa");
+    for (const Muutos &m : muutokset) {
+        SCOPED_TRACE(m.nimi);
+        m.tee();
+        const QString jalkeen = avaa(m.nimi);
+        EXPECT_EQ(jalkeen != ennen, m.nakyy);
+        ennen = jalkeen;
+    }
+    EXPECT_GT(PaivaKalenteriMalli::pidetytMerkit(), ennen.size());
+}
+
+// The blocks kept for the whole program never count more characters than their bound: blocks of
+// days of a long message, more than the bound holds, each laid out as it is made anew.
+TEST(PaivaKalenteriAsettelu, TheProgramsKeptBlocksStayWithinTheirBound)
+{
+    const Kello kello(QDate(2025, 12, 16), 8);
+    App app;
+    almanakkaValmiiksi();
+    app.paivittaisetPaivyriin = true;
+    const qsizetype pituus = PaivaKalenteriMalli::pidettyjaMerkkeja / 4;
+    // Words of seven characters and a blank: a wrap of few lines for their characters.
+    QString viesti;
+    viesti.reserve(pituus);
+    while (viesti.size() < pituus) {
+        viesti += u"tungos "_s;
+    }
+    QStringList tietueet;
+    for (int i = 0; i < 6; ++i) {
+        tietueet << u"202512%1¶"_s.arg(17 + i) + viesti + QString::number(i) + u"¶"_s;
+    }
+    ASSERT_TRUE(app.tapahtumavarasto.sijoitaTapahtumatekstiVarastoon(tietueet.join(u'\n')));
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        PaivaKalenteriMalli lohko(app);
+        lohko.naytaPaivittaistapahtumat = true;
+        lohko.Aseta_kalenteriPaivays(17 + i, 12, 2025);
+        lohko.Merkitse_kaikki();
+        const Asettelu a = lohko.laskeAsettelu(4000, 300);
+        ASSERT_GT(a.rivit.size(), 0);
+        EXPECT_TRUE(a.rivit.back().teksti.endsWith(u"tungos "_s + QString::number(i)));
+        EXPECT_LE(PaivaKalenteriMalli::pidetytMerkit(), PaivaKalenteriMalli::pidettyjaMerkkeja);
+        EXPECT_GE(PaivaKalenteriMalli::pidetytMerkit(), pituus);
     }
 }
 

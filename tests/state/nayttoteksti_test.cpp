@@ -379,6 +379,32 @@ TEST(Nayttoteksti, KeptTextsOfACrowdedDayAreThoseMadeAnew)
     }
 }
 
+// The texts kept for the whole program stay within their bound of characters: days of a long
+// message each, more of them than the bound holds, are each given as made anew, the day asked
+// last is kept, and the texts kept never count more than the bound.
+TEST(Nayttoteksti, TheProgramsKeptTextsStayWithinTheirBound)
+{
+    TestClock clock(at(2024, 3, 5, 12, 0));
+    App app;
+    store::PidetytTekstit &pidetyt = store::PidetytTekstit::yhteiset();
+    const qsizetype pituus = store::PidetytTekstit::enintaanMerkkeja / 6;
+    QStringList tietueet;
+    for (int i = 0; i < 8; ++i) {
+        tietueet << u"202403%1¶"_s.arg(10 + i) + QString(pituus, QChar(u'a' + i)) + u"¶09:00†Kokous†0†0†0†PT1H†k†"_s;
+    }
+    ASSERT_TRUE(app.tapahtumavarasto.sijoitaTapahtumatekstiVarastoon(tietueet.join(u'\n')));
+    for (int i = 0; i < 8; ++i) {
+        SCOPED_TRACE(i);
+        const platform::Date paiva(2024, 3, 10 + i);
+        const QString teksti = pidetyt.palautaPaivaTapahtumat(app, paiva, false, false, false, false, false);
+        EXPECT_EQ(teksti, show(app, paiva, {}));
+        EXPECT_GT(teksti.size(), pituus);
+        EXPECT_EQ(pidetyt.palautaPaivaTapahtumat(app, paiva, false, false, false, false, false).constData(), teksti.constData()) << "kept";
+        EXPECT_LE(pidetyt.merkkeja(), store::PidetytTekstit::enintaanMerkkeja);
+    }
+    EXPECT_GT(pidetyt.merkkeja(), 4 * pituus);
+}
+
 TEST(Nayttoteksti, DayEventsWindow)
 {
     TestClock clock(at(2024, 3, 5, 12, 0));

@@ -6,6 +6,8 @@
 #include "almanac/vaalimoduli.h"
 #include "canvases/paivakalentericanvas.h"
 #include "canvases/skaalautuvakalentericanvas.h"
+#include "canvases/tuntiruudukonkomennot.h"
+#include "common/otherprogram.h"
 #include "common/menusinsight.h"
 #include "common/printers.h"
 #include "common/testhome.h"
@@ -13,10 +15,12 @@
 #include "common/wait.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
+#include "platform/folders.h"
 #include "platform/network.h"
 #include "platform/textfile.h"
 #include "platform/toolbar.h"
 #include "state/app.h"
+#include "state/nayttoteksti.h"
 #include "store/paivatietue.h"
 #include "ui/menubar12.h"
 #include "windows/debugloki.h"
@@ -43,6 +47,7 @@
 #include <QWindow>
 
 #include <cmath>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -1425,6 +1430,82 @@ TEST_F(Paivyri, AfterEveryChangeTheDayLooksAsInANewlyOpenedWindow)
         EXPECT_TRUE(tapahtumat(uusi)->grab().toImage() == kuva);
         EXPECT_EQ(jalkeen != ennen, m.nakyy);
         delete uusi;
+    }
+}
+
+// The planner opened again on a crowded day after a change of the day made while no planner was
+// open, by the day entry, the hour grid or another program, shows the change: its block ends in
+// the day's events as the store gives them now, and what it draws is what a block laid out anew
+// from that text draws.
+TEST_F(Paivyri, AChangeOfTheDayWhileThePlannerIsClosedShowsWhenItOpensAgain)
+{
+    naytto = {1280, 20000};
+    app.paivittaisetPaivyriin = true;
+    ruuhkainenPaiva(app);
+    const platform::Date tanaan(2025, 6, 4);
+    const auto avaaJaSulje = [this, &tanaan] {
+        PaivyriKalenteriIkkuna *w = avaa();
+        EXPECT_TRUE(testing_support::waitFor([w] {
+            return !w->findChild<QTimer *>(u"KorkeussaatoTimeri"_s)->isActive() && !w->findChild<QTimer *>(u"TimerAlkukorkeudensaato"_s)->isActive();
+        }));
+        QCoreApplication::processEvents();
+        PaivaKalenteriCanvas *lohko = tapahtumat(w);
+        const QString teksti = lohko->kokoaTeksti();
+        const QString nyt = store::palautaPaivaTapahtumat(app, tanaan, false, app.naytaVanhatPaivatapahtumat, false, false, false);
+        EXPECT_TRUE(teksti.endsWith(u"\n\n"_s + store::erikoismerkitReturneiksi(nyt)));
+        const paivakalenteri::Asettelu a = lohko->laskeAsettelu(lohko->width(), lohko->height());
+        const paivakalenteri::Asettelu b = lohko->laskeAsettelu(lohko->width(), lohko->height(), paivakalenteri::fonttiMittari());
+        EXPECT_EQ(a.rivit.size(), b.rivit.size());
+        for (qsizetype i = 0; i < std::min(a.rivit.size(), b.rivit.size()); ++i) {
+            EXPECT_EQ(a.rivit[i].teksti, b.rivit[i].teksti) << i;
+        }
+        delete w;
+        return teksti;
+    };
+    const QString polku = platform::folders::preferencesFile(store::Tapahtumavarasto::tiedostonNimi());
+    tuntiruudukonKomennot::Pyynnot pyynnot;
+    struct Muutos {
+        const char *nimi;
+        std::function<void()> tee;
+        const char *nakyy; // what the block shows after it, or no longer shows
+        bool lisatty;
+    };
+    const Muutos muutokset[] = {
+        {"päivämerkinnät",
+            [&] {
+                ASSERT_TRUE(app.tapahtumavarasto.sijoitaTapahtumatekstiVarastoon(
+                    u"20250604\u00B6\u00B607:30\u2020Aamukahvi\u20200\u20200\u20200\u2020PT0H15\u2020k1\u2020"_s));
+            },
+            "Aamukahvi",
+            true},
+        {"tuntiruudukko",
+            [&] {
+                const QString merkinta = QStringList {u"08:01"_s, u"Tungos 1"_s, u"0"_s, u"0"_s, u"0"_s, u"PT0H30"_s, u"t1"_s, QString()}.join(F);
+                ASSERT_EQ(tuntiruudukonKomennot::poistaTapahtuma(app, pyynnot, tanaan, 8, {{u"08:01–08:31 • Tungos 1"_s}, {merkinta}}),
+                    tuntiruudukonKomennot::Tulos::Tehty);
+            },
+            "Tungos 1\n",
+            false},
+        {"toinen ohjelma",
+            [&] {
+                ASSERT_TRUE(app.tapahtumavarasto.odotaTallennus());
+                QString teksti = app.tapahtumavarasto.teksti();
+                teksti.replace(u"Tungos 2\u2020"_s, u"Toisen ohjelman\u2020"_s);
+                testing_support::renamedOver(polku, teksti.toUtf8());
+                ASSERT_TRUE(app.tapahtumavarasto.otaTiedostonMuutokset());
+            },
+            "Toisen ohjelman",
+            true},
+    };
+    QString ennen = avaaJaSulje();
+    for (const Muutos &m : muutokset) {
+        SCOPED_TRACE(m.nimi);
+        m.tee();
+        const QString jalkeen = avaaJaSulje();
+        const QString nakyy = QString::fromUtf8(m.nakyy);
+        EXPECT_EQ(jalkeen.contains(nakyy), m.lisatty);
+        EXPECT_EQ(ennen.contains(nakyy), !m.lisatty);
+        ennen = jalkeen;
     }
 }
 
