@@ -62,6 +62,32 @@ App &sovellus(int tietueita = 20000, bool kaukana = false)
     return *app;
 }
 
+// An App as a user who keeps events has it: 20 000 day records on consecutive days from 1990 on,
+// today among them, each with a message and three timed events, a reminder on the first; the
+// daily events shown in the week window and in the planner ("Näytä päivittäistapahtumat
+// Viikkokalenterissa" and the planner's own), the alarms built from the store and the day-picture
+// database open.
+App &kayttajanSovellus()
+{
+    static App *app = nullptr;
+    if (app) {
+        return *app;
+    }
+    app = uusiSovellus();
+    app->paivittaisetPaivyriin = true;
+    QStringList tietueet;
+    tietueet.reserve(20000);
+    platform::Date paiva(1990, 1, 1);
+    for (int i = 0; i < 20000; ++i) {
+        tietueet << avain(paiva)
+                + u"¶Päivän viesti %1¶09:00†Palaveri†1†0†15†PT1H†a%1†‡12:00†Lounas†0†0†0†PT0H45†b%1†‡16:30†Sali†0†0†0†PT1H30†c%1|&h99CCFF†Kuvaus"_s.arg(i);
+        paiva.addDays(1);
+    }
+    app->tapahtumavarasto.sijoitaTapahtumatekstiVarastoon(tietueet.join(u'\n'));
+    app->HalytysTapahtumat.TeeHalytysTapahtumat(app->tapahtumavarasto);
+    return *app;
+}
+
 // A week window made, shown, painted and closed.
 void avaaJaSulje(App &app)
 {
@@ -203,13 +229,15 @@ static void BM_OpenWeekWindow(benchmark::State &state)
 }
 BENCHMARK(BM_OpenWeekWindow)->Unit(benchmark::kMillisecond);
 
-// The opening side by side with the floor, over an empty store, over 20 000 records around today
-// and over 20 000 records none of which the window shows ("shown" 0). The goal: the week window
-// within 1.3 times with 20 000 records around today, and the records nobody sees costing nothing:
-// what the records cost follows the week and the months shown, not the store.
+// The opening on today side by side with the floor, over an empty store, over 20 000 records from
+// 1990 on as a user who keeps events has them (kayttajanSovellus) and over 20 000 records none of
+// which the window shows ("shown" 0). The goal: the week window within 1.3 times with the user's
+// 20 000 records, and the records nobody sees costing nothing: what the records cost follows the
+// week and the months shown, not the store.
 static void BM_OpenWeekWindowAgainstCalendarWidget(benchmark::State &state)
 {
-    avausLattiaaVasten(state, sovellus(int(state.range(0)), state.range(1) == 0));
+    const bool kayttajan = state.range(0) > 0 && state.range(1) != 0;
+    avausLattiaaVasten(state, kayttajan ? kayttajanSovellus() : sovellus(int(state.range(0)), state.range(1) == 0));
 }
 BENCHMARK(BM_OpenWeekWindowAgainstCalendarWidget)
     ->ArgNames({"records", "shown"})
