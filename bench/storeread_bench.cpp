@@ -3,6 +3,7 @@
 #include "platform/textfile.h"
 #include "store/paivatietue.h"
 #include "store/tapahtumavarasto.h"
+#include "vuorotellen.h"
 
 #include <benchmark/benchmark.h>
 
@@ -205,28 +206,52 @@ static void BM_StoreFirstDates(benchmark::State &state)
 BENCHMARK(BM_StoreFirstDates)->ArgName("muu")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // Start-up with one day message of 30 M and 60 M characters: the first dates and the rest, as the
-// program reads them, with the line among the first dates (1) or after them (0). The goal: linear
-// in the line's length, and about the time of BM_StoreOfShortLinesOfTheSameSize, a store of
-// ordinary lines as large (twice that with the line among the first dates, which both reads read);
+// program reads them, with the line among the first dates (1) or after them (0), by turns with
+// its floor, the same reads of a store of ordinary lines as large (about 123 bytes a day), each
+// store in a home of its own; A B A B, 11 rounds, the ratio of the medians. The goals: about the
+// floor's time with the line after the first dates, twice that with it among them (which both
+// reads read), and linear in the line's length (bytes_per_second the same at both lengths);
 // BM_StoreLongLineBytes is the file system's part.
 static void BM_StoreLongLine(benchmark::State &state)
 {
     const OwnHome home;
     const QByteArray file = pitkaRivi(state.range(0));
+    const QByteArray tavalliset = kaytetty(int(file.size() / 123));
+    QTemporaryDir lattianKoti;
+    const QByteArray ohjelmanKoti = qgetenv("XDG_CONFIG_HOME");
     if (!kirjoitaVarasto(state, file)) {
         return;
     }
-    for (auto _ : state) {
-        store::Tapahtumavarasto varasto;
-        benchmark::DoNotOptimize(state.range(1) ? varasto.lueAluksi(19020101, 19041231, 0) : varasto.lueAluksi(19050101, 19051231, 0));
-        varasto.lueLoput();
-        benchmark::DoNotOptimize(varasto.tietueidenMaara());
+    qputenv("XDG_CONFIG_HOME", lattianKoti.path().toUtf8());
+    if (!kirjoitaVarasto(state, tavalliset)) {
+        return;
     }
+    const bool alussa = state.range(1) != 0;
+    const auto lue = [](quint32 alku, quint32 loppu) {
+        store::Tapahtumavarasto varasto;
+        benchmark::DoNotOptimize(varasto.lueAluksi(alku, loppu, 0));
+        varasto.lueLoput();
+        return varasto.tietueidenMaara();
+    };
+    vuorotellenValmistellen(
+        state,
+        [&](Vuoro vuoro) {
+            qputenv("XDG_CONFIG_HOME", vuoro == Vuoro::Ohjelma ? ohjelmanKoti : lattianKoti.path().toUtf8());
+        },
+        [&] {
+            return alussa ? lue(19020101, 19041231) : lue(19050101, 19051231);
+        },
+        [&] {
+            return lue(19020101, 19041231);
+        });
+    qputenv("XDG_CONFIG_HOME", ohjelmanKoti);
     state.SetBytesProcessed(qint64(state.iterations()) * file.size());
 }
 BENCHMARK(BM_StoreLongLine)
     ->ArgNames({"merkkeja", "alussa"})
     ->ArgsProduct({{30'000'000, 60'000'000}, {1, 0}})
+    ->Iterations(11)
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
 static void BM_StoreLongLineBytes(benchmark::State &state)

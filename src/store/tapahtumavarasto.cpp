@@ -42,12 +42,13 @@ struct Tapahtumavarasto::Luku {
     // Of the current file read; the empty stamp for none (the older file read, or no file).
     platform::textfile::Stamp leima;
 
-    // Takes a line of the file (without its LF) as the program writes it: a record in normal
-    // form, in UTF-8, of a date after those taken. False, taking nothing, when it is not one.
-    bool lisaaNormaali(QByteArrayView rivi);
-    // The same for a record in UTF-8 of a date after those taken that is not in normal form
-    // (its entries in another writer's order): taken as the sort and merge leaves it.
-    bool lisaaLajiteltuna(QByteArrayView rivi);
+    // Takes the line of the file decoded at the end of the text from `alku` on (after the LF that
+    // joins it to the records before), as the program writes it: a record in normal form of a
+    // date after those taken. False, taking nothing, when it is not one; the text keeps the line.
+    bool lisaaNormaali(qsizetype alku);
+    // The same for a record of a date after those taken that is not in normal form (its entries
+    // in another writer's order): taken as the sort and merge leaves it, in the line's place.
+    bool lisaaLajiteltuna(qsizetype alku);
 };
 
 struct Tapahtumavarasto::Osittain {
@@ -244,7 +245,27 @@ QByteArray vanhanRivinvaihdot(QByteArray tavut)
     return tavut.replace("\n\r", "\n").replace("\r\n", "\n").replace('\r', '\n');
 }
 
-// Lines of a file read in pieces from an offset on; each next() is the line up to its LF.
+// The bytes at the end of a piece that open a UTF-8 sequence whose rest the next piece brings:
+// none, or one to three.
+qsizetype keskenOlevaMerkki(QByteArrayView tavut)
+{
+    const qsizetype n = tavut.size();
+    for (qsizetype k = 1; k <= std::min<qsizetype>(3, n); ++k) {
+        const auto b = uchar(tavut[n - k]);
+        if ((b & 0xC0) == 0x80) {
+            continue;
+        }
+        const qsizetype pituus = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
+        return pituus > k ? k : 0;
+    }
+    return 0;
+}
+
+// Lines of a file read in pieces from an offset on: each next() is the line up to its LF, as
+// bytes; tekstiin() decodes it onto the end of a text instead, a piece at a time, and ohita()
+// goes past it, so that neither gathers the bytes of a line longer than a piece: a line of
+// 60 M characters would otherwise hold its bytes and its text at once, each in memory of its
+// own, and read more slowly for every byte the longer it is.
 class Rivilukija
 {
 public:
@@ -278,18 +299,86 @@ public:
                 return rivi;
             }
             // The line's start moves to the front, and the next piece comes after it.
-            m_puskuri.remove(0, m_luettu);
-            m_haettu -= m_luettu;
-            m_luettu = 0;
-            const qsizetype ennen = m_puskuri.size();
-            if (!m_tiedosto.read(m_kohta, m_pala, m_puskuri)) {
-                m_virhe = true;
+            if (!lueLisaa(m_luettu)) {
                 return std::nullopt;
             }
-            m_kohta += m_puskuri.size() - ennen;
-            m_loppu = m_puskuri.size() - ennen < m_pala;
         }
     }
+
+    // The first ten bytes of the next line, or all of a shorter one, without going past them;
+    // none at the end of the file or on an error. Valid until the next call.
+    std::optional<QByteArrayView> alkuTavut()
+    {
+        while (true) {
+            const QByteArrayView jaljella = QByteArrayView(m_puskuri).sliced(m_luettu);
+            const qsizetype lf = jaljella.first(std::min<qsizetype>(jaljella.size(), 10)).indexOf('\n');
+            if (lf >= 0 || jaljella.size() >= 10 || (m_loppu && !jaljella.isEmpty())) {
+                return jaljella.first(lf >= 0 ? lf : std::min<qsizetype>(jaljella.size(), 10));
+            }
+            if (m_loppu || !lueLisaa(m_luettu)) {
+                return std::nullopt;
+            }
+        }
+    }
+
+    // Decodes the next line from UTF-8 onto the end of `teksti`, a piece at a time: true; false,
+    // with the text as it was, when its bytes are not UTF-8 throughout; none at the end of the
+    // file or on an error.
+    std::optional<bool> tekstiin(QString &teksti)
+    {
+        const qsizetype ennen = teksti.size();
+        bool utf8 = true;
+        bool alkanut = false;
+        while (true) {
+            const QByteArrayView jaljella = QByteArrayView(m_puskuri).sliced(m_luettu);
+            const qsizetype lf = jaljella.indexOf('\n');
+            if (m_loppu && lf < 0 && jaljella.isEmpty() && !alkanut) {
+                return std::nullopt;
+            }
+            alkanut = alkanut || !jaljella.isEmpty();
+            // At the end of the file the rest is the line's; else a character the next piece ends
+            // waits for it.
+            const QByteArrayView osa = lf >= 0 ? jaljella.first(lf) : m_loppu ? jaljella : jaljella.chopped(keskenOlevaMerkki(jaljella));
+            if (utf8 && !platform::textfile::appendUtf8(teksti, osa)) {
+                utf8 = false;
+                teksti.truncate(ennen);
+            }
+            m_luettu += osa.size() + (lf >= 0 ? 1 : 0);
+            if (lf >= 0 || m_loppu) {
+                return utf8;
+            }
+            kasvataPalaa();
+            if (!lueLisaa(m_luettu)) {
+                teksti.truncate(ennen);
+                return std::nullopt;
+            }
+        }
+    }
+
+    // Goes past the next line: whether it holds a CR; none at the end of the file or on an error.
+    std::optional<bool> ohita()
+    {
+        bool alkanut = false;
+        bool cr = false;
+        while (true) {
+            const QByteArrayView jaljella = QByteArrayView(m_puskuri).sliced(m_luettu);
+            const qsizetype lf = jaljella.indexOf('\n');
+            if (m_loppu && lf < 0 && jaljella.isEmpty() && !alkanut) {
+                return std::nullopt;
+            }
+            alkanut = alkanut || !jaljella.isEmpty();
+            cr = cr || (lf >= 0 ? jaljella.first(lf) : jaljella).contains('\r');
+            if (lf >= 0 || m_loppu) {
+                m_luettu += lf >= 0 ? lf + 1 : jaljella.size();
+                return cr;
+            }
+            kasvataPalaa();
+            if (!lueLisaa(m_puskuri.size())) {
+                return std::nullopt;
+            }
+        }
+    }
+
     // The offset of the line next() gives next.
     [[nodiscard]] qint64 kohta() const
     {
@@ -301,6 +390,28 @@ public:
     }
 
 private:
+    // A line that runs on past its piece is read on in pieces twice as large, up to a mebibyte.
+    void kasvataPalaa()
+    {
+        m_pala = std::max(m_pala, std::min<qint64>(2 * m_pala, 1024 * 1024));
+    }
+
+    // The buffer's first `pois` bytes go, and the next piece comes after the rest.
+    bool lueLisaa(qsizetype pois)
+    {
+        m_puskuri.remove(0, pois);
+        m_haettu = std::max<qsizetype>(0, m_haettu - pois);
+        m_luettu -= std::min(m_luettu, pois);
+        const qsizetype ennen = m_puskuri.size();
+        if (!m_tiedosto.read(m_kohta, m_pala, m_puskuri)) {
+            m_virhe = true;
+            return false;
+        }
+        m_kohta += m_puskuri.size() - ennen;
+        m_loppu = m_puskuri.size() - ennen < m_pala;
+        return true;
+    }
+
     platform::textfile::FileReader &m_tiedosto;
     qint64 m_kohta;
     qint64 m_pala;
@@ -314,43 +425,30 @@ private:
 
 } // namespace
 
-bool Tapahtumavarasto::Luku::lisaaNormaali(QByteArrayView rivi)
+bool Tapahtumavarasto::Luku::lisaaNormaali(qsizetype alku)
 {
-    const std::optional<quint32> avain = tavujenAvain(rivi);
-    if (!avain || (!avaimet.empty() && *avain <= avaimet.back()) || rivi.contains('\r')) {
+    const QStringView rivi = QStringView(teksti).sliced(alku);
+    const std::optional<quint32> avain = rivinAvain(rivi);
+    if (!avain || (!avaimet.empty() && *avain <= avaimet.back()) || rivi.contains(u'\r') || !onNormaaliTietue(rivi)) {
         return false;
     }
-    const qsizetype ennen = teksti.size();
-    if (!rivit.empty()) {
-        teksti.append(u'\n');
-    }
-    const qsizetype alku = teksti.size();
-    if (!platform::textfile::appendUtf8(teksti, rivi) || !onNormaaliTietue(QStringView(teksti).sliced(alku))) {
-        teksti.truncate(ennen);
-        return false;
-    }
-    rivit.push_back({*avain, alku, teksti.size() - alku});
+    rivit.push_back({*avain, alku, rivi.size()});
     avaimet.push_back(*avain);
     return true;
 }
 
-bool Tapahtumavarasto::Luku::lisaaLajiteltuna(QByteArrayView rivi)
+bool Tapahtumavarasto::Luku::lisaaLajiteltuna(qsizetype alku)
 {
-    const std::optional<quint32> avain = tavujenAvain(rivi);
-    if (!avain || (!avaimet.empty() && *avain <= avaimet.back()) || rivi.contains('\r')) {
+    const QStringView rivi = QStringView(teksti).sliced(alku);
+    const std::optional<quint32> avain = rivinAvain(rivi);
+    if (!avain || (!avaimet.empty() && *avain <= avaimet.back()) || rivi.contains(u'\r')) {
         return false;
     }
-    const platform::textfile::Utf8Text luettu = platform::textfile::decodedUtf8(rivi);
-    if (!luettu.valid) {
-        return false;
-    }
-    const QString tietue = lajitteleRivit({luettu.text});
+    const QString tietue = lajitteleRivit({rivi.toString()});
     if (rivinAvain(tietue) != avain) {
         return false;
     }
-    if (!rivit.empty()) {
-        teksti.append(u'\n');
-    }
+    teksti.truncate(alku);
     rivit.push_back({*avain, teksti.size(), tietue.size()});
     avaimet.push_back(*avain);
     teksti.append(tietue);
@@ -385,13 +483,21 @@ Tapahtumavarasto::Luku Tapahtumavarasto::lueTiedosto()
     if (normaali) {
         luku.teksti.reserve(qsizetype(tiedosto.size()));
         Rivilukija rivit(tiedosto, 0, 1024 * 1024);
-        bool ensimmainen = true;
-        while (const std::optional<QByteArrayView> rivi = rivit.next()) {
-            QByteArrayView tavut = *rivi;
-            if (std::exchange(ensimmainen, false) && tavut.startsWith(byteOrderMark)) {
-                tavut = tavut.sliced(byteOrderMark.size());
+        for (bool ensimmainen = true;; ensimmainen = false) {
+            const qsizetype ennen = luku.teksti.size();
+            if (!luku.rivit.empty()) {
+                luku.teksti.append(u'\n');
             }
-            if (!luku.lisaaNormaali(tavut)) {
+            const qsizetype alku = luku.teksti.size();
+            const std::optional<bool> utf8 = rivit.tekstiin(luku.teksti);
+            if (!utf8) {
+                luku.teksti.truncate(ennen);
+                break;
+            }
+            if (ensimmainen && luku.teksti.size() > alku && luku.teksti.at(alku) == QChar(0xFEFF)) {
+                luku.teksti.remove(alku, 1);
+            }
+            if (!*utf8 || !luku.lisaaNormaali(alku)) {
                 normaali = false;
                 break;
             }
@@ -444,7 +550,7 @@ std::optional<Tapahtumavarasto::Luku> Tapahtumavarasto::lueValiltaPuolittaen(pla
     // The start of the first line after `kohta`, or the file's end.
     const auto seuraavaRivi = [&tiedosto](qint64 kohta) -> std::optional<qint64> {
         Rivilukija rivit(tiedosto, kohta, 4096);
-        if (!rivit.next()) {
+        if (!rivit.ohita()) {
             return rivit.virhe() ? std::nullopt : std::optional<qint64>(tiedosto.size());
         }
         return rivit.kohta();
@@ -484,17 +590,28 @@ std::optional<Tapahtumavarasto::Luku> Tapahtumavarasto::lueValiltaPuolittaen(pla
     Rivilukija rivit(tiedosto, ala, pala);
     std::optional<quint32> edellinen;
     // Every line met on the way is a record of the program's form as far as its key and line
-    // end tell. Disorder further away shows only in the whole file, which the rest brings.
-    while (const std::optional<QByteArrayView> rivi = rivit.next()) {
-        const std::optional<quint32> avain = tavujenAvain(*rivi);
-        if (!avain || (edellinen && *avain <= *edellinen) || rivi->contains('\r')) {
+    // end tell. Disorder further away shows only in the whole file, which the rest brings. Only
+    // the lines of the dates are decoded, each straight into the text.
+    while (const std::optional<QByteArrayView> tavut = rivit.alkuTavut()) {
+        const std::optional<quint32> avain = tavujenAvain(*tavut);
+        if (!avain || (edellinen && *avain <= *edellinen)) {
             return std::nullopt;
         }
         edellinen = avain;
-        if (*avain > loppu) {
-            break;
+        if (*avain < alku || *avain > loppu) {
+            if (rivit.ohita().value_or(true)) {
+                return std::nullopt;
+            }
+            if (*avain > loppu) {
+                break;
+            }
+            continue;
         }
-        if (*avain >= alku && !luku.lisaaNormaali(*rivi) && !luku.lisaaLajiteltuna(*rivi)) {
+        if (!luku.rivit.empty()) {
+            luku.teksti.append(u'\n');
+        }
+        const qsizetype kohta = luku.teksti.size();
+        if (!rivit.tekstiin(luku.teksti).value_or(false) || (!luku.lisaaNormaali(kohta) && !luku.lisaaLajiteltuna(kohta))) {
             return std::nullopt;
         }
     }

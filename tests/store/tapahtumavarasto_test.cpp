@@ -1065,6 +1065,44 @@ TEST(Tapahtumavarasto, LinesOfManyPiecesReadAsTheyStand)
     }
 }
 
+// A line many pieces long read as a short one reads, wherever the pieces end in it: characters of
+// four bytes (a pair of UTF-16 units) cut by a piece's end are read whole, and bytes that are not
+// UTF-8 beyond its first piece, or cut off by its end, read as U+FFFD and are written back as
+// they stand, whole and as first dates.
+TEST(Tapahtumavarasto, ALongLinesCharactersAndDamagedBytesReadAsInAShortLine)
+{
+    const QByteArray pitka = u"a😀€ä"_s.repeated(400'000).toUtf8();
+    struct Case {
+        const char *name;
+        QByteArray viesti;
+    };
+    const Case cases[] = {
+        {"merkkejä yhdestä neljään tavuun", pitka},
+        {"rikkinäinen tavu kaukana alusta", pitka.left(1'500'000) + "\xFF" + pitka.mid(1'500'000)},
+        {"katkennut merkki rivin lopussa", pitka + "\xF0\x9F\x98"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray ensimmainen = u"20240301¶a¶"_s.toUtf8();
+        const QByteArray viimeinen = u"20240303¶c¶"_s.toUtf8();
+        const QByteArray rivi = u"20240302¶"_s.toUtf8() + c.viesti + u"¶"_s.toUtf8();
+        writeBytes(currentPath(), ensimmainen + '\n' + rivi + '\n' + viimeinen);
+        const QString odotettu = platform::textfile::decodedUtf8(rivi).text;
+        Tapahtumavarasto kokonaan;
+        ASSERT_TRUE(kokonaan.luePaivittaisetTiedot());
+        EXPECT_EQ(kokonaan.tietue(20240302), odotettu);
+        EXPECT_EQ(kokonaan.tietueidenMaara(), 3);
+        Tapahtumavarasto aluksi;
+        ASSERT_TRUE(aluksi.lueAluksi(20240302, 20240302, 0));
+        EXPECT_EQ(aluksi.tietue(20240302), odotettu);
+        aluksi.lueLoput();
+        EXPECT_EQ(aluksi.teksti(), kokonaan.teksti());
+        ASSERT_TRUE(aluksi.paivitaTapahtumaRivi(record(u"20240303"_s, u"C"_s)));
+        ASSERT_TRUE(aluksi.odotaTallennus());
+        EXPECT_TRUE(fileBytes(currentPath()) == ensimmainen + '\n' + rivi + '\n' + u"20240303¶C¶"_s.toUtf8());
+    }
+}
+
 // A file that the program did not write in its own form (another writer's order, line ends,
 // lines set aside, entries on lines of their own) gives its first dates from one pass over its
 // lines, without sorting the rest: the records the whole file gives of those dates, and the rest
