@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
@@ -356,12 +357,14 @@ QString lajitteleRivit(QStringList lines)
     // A line whose key is shorter than 8 characters (even empty) is a record of its own.
     Group group;
     for (qsizetype i = lines.size() - 1; i >= 0; --i) {
-        const QString &line = lines.at(i);
+        // Each line goes over to its group, so that the lines of a store read go as its records
+        // are made instead of standing beside them all.
+        QString line = std::exchange(lines[i], QString());
         if (group.lines.isEmpty() || compareIgnoringCase(QStringView(line).left(8), group.key) != 0) {
             group.closeInto(records);
             group.key = line.left(line.indexOf(osaErotin));
         }
-        group.lines.append(line);
+        group.lines.append(std::move(line));
     }
     group.closeInto(records);
 

@@ -15,6 +15,7 @@
 #include <cstring>
 #include <future>
 #include <limits>
+#include <malloc.h>
 #include <map>
 #include <utility>
 
@@ -33,6 +34,8 @@ struct Tapahtumavarasto::Luku {
     bool luettu = true;
     // False when only the records of some dates were read (lueValilta).
     bool kokonainen = true;
+    // Read whole and sorted, the file not being in the program's form.
+    bool lajiteltu = false;
     QString teksti;
     QList<QByteArray> sivuun;
     QHash<quint32, QByteArray> tavut;
@@ -513,6 +516,7 @@ Tapahtumavarasto::Luku Tapahtumavarasto::lueTiedosto()
             return luku;
         }
         lueKokoTeksti(luku, std::move(*bytes), !nykyinen);
+        luku.lajiteltu = true;
     } else {
         luku.leima = tiedosto.stamp();
     }
@@ -765,6 +769,14 @@ void Tapahtumavarasto::lueLoputTaustalla()
     }
     m_osittain->loput = std::async(std::launch::async, [this] {
         Luku luku = lueTiedosto();
+#ifdef __GLIBC__
+        // The sort made a string or more of each line in this thread's own arena, which keeps
+        // their memory once they are gone unless it is given back: a start on a store in another
+        // writer's order would hold some 10 MB more for the whole run.
+        if (luku.lajiteltu) {
+            malloc_trim(0);
+        }
+#endif
         // The store waits for this thread before it goes.
         QMetaObject::invokeMethod(
             this,
