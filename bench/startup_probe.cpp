@@ -1,8 +1,11 @@
-// The programs that the start-up benchmark starts. Built twice: as an empty Qt main window
-// (ORVELIA_TYHJA_IKKUNA) and as Orvelia itself. Each writes the monotonic moment at which its first
-// window has been painted to file descriptor 3 and ends a second later (its peak memory then
-// counts what the program reads after its first paint), without saving anything, so that every
-// run starts from the same home.
+// The programs that the start-up benchmark starts. Built three times: as an empty Qt main window
+// (ORVELIA_TYHJA_IKKUNA), as the calendar window a user compares Orvelia's start with
+// (ORVELIA_KALENTERI_IKKUNA: a QCalendarWidget with a menu bar of Orvelia's eight menus and a
+// status line, of the size its arguments give) and as Orvelia itself. Each writes the monotonic
+// moment at which its first window has been painted, and that window's size, to file descriptor 3
+// and ends a second later (its peak memory then counts what the program reads after its first
+// paint; ORVELIA_PROBE_IDLE_MS gives another wait), without saving anything, so that every run
+// starts from the same home.
 //
 // Orvelia's form also makes the realistic homes of the benchmark: `--tee-koti N` fills the folders
 // that XDG_CONFIG_HOME and XDG_DATA_HOME name, with a daily store of N records; `--tee-koti N muu`
@@ -11,14 +14,22 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFile>
+#include <QSize>
 #include <QTimer>
+#include <QWidget>
 
 #include <cstdio>
 #include <ctime>
 #include <unistd.h>
 
-#ifdef ORVELIA_TYHJA_IKKUNA
+#if defined(ORVELIA_TYHJA_IKKUNA)
 #include <QMainWindow>
+#elif defined(ORVELIA_KALENTERI_IKKUNA)
+#include <QCalendarWidget>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
 #else
 #include "app/sovellus.h"
 #include "notes/muistiomuodot.h"
@@ -70,6 +81,9 @@ protected:
     {
         if (tapahtuma->type() == QEvent::Paint && !m_nahty) {
             m_nahty = true;
+            if (olio->isWidgetType()) {
+                m_koko = static_cast<QWidget *>(olio)->window()->size();
+            }
             QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::HighEventPriority);
         }
         return QObject::eventFilter(olio, tapahtuma);
@@ -79,8 +93,9 @@ protected:
     {
         timespec hetki {};
         clock_gettime(CLOCK_MONOTONIC, &hetki);
-        const qint64 ns = qint64(hetki.tv_sec) * 1'000'000'000 + hetki.tv_nsec;
-        [[maybe_unused]] const auto kirjoitettu = ::write(3, &ns, sizeof ns);
+        // The moment, and the size of the window painted first.
+        const qint64 viesti[2] = {qint64(hetki.tv_sec) * 1'000'000'000 + hetki.tv_nsec, qint64(m_koko.width()) << 32 | quint32(m_koko.height())};
+        [[maybe_unused]] const auto kirjoitettu = ::write(3, viesti, sizeof viesti);
         // The main thread's own time, steadier than the wall clock on a busy machine.
         if (qEnvironmentVariableIsSet("ORVELIA_PROBE_CPU")) {
             timespec oma {};
@@ -100,7 +115,7 @@ protected:
                     kohde.write(lahde.readAll());
                 }
             }
-#ifndef ORVELIA_TYHJA_IKKUNA
+#if !defined(ORVELIA_TYHJA_IKKUNA) && !defined(ORVELIA_KALENTERI_IKKUNA)
             // A program that quits gives up its lock file; one left behind would have every later
             // run take over a crashed program's lock instead of starting as a user's next day does.
             QFile::remove(platform::folders::preferencesFile(u"Orvelia.lock"_s));
@@ -111,9 +126,10 @@ protected:
 
 private:
     bool m_nahty = false;
+    QSize m_koko;
 };
 
-#ifndef ORVELIA_TYHJA_IKKUNA
+#if !defined(ORVELIA_TYHJA_IKKUNA) && !defined(ORVELIA_KALENTERI_IKKUNA)
 
 QString avainPaivasta(const platform::Date &paiva)
 {
@@ -388,11 +404,30 @@ int teeKoti(int tietueita, bool muuJarjestys)
 
 int main(int argc, char *argv[])
 {
-#ifdef ORVELIA_TYHJA_IKKUNA
+#if defined(ORVELIA_TYHJA_IKKUNA)
     QApplication sovellus(argc, argv);
     EnsimmainenPiirto piirto;
     sovellus.installEventFilter(&piirto);
     QMainWindow ikkuna;
+    ikkuna.show();
+    return sovellus.exec();
+#elif defined(ORVELIA_KALENTERI_IKKUNA)
+    QApplication sovellus(argc, argv);
+    EnsimmainenPiirto piirto;
+    sovellus.installEventFilter(&piirto);
+    QMainWindow ikkuna;
+    ikkuna.setCentralWidget(new QCalendarWidget);
+    // The menus of Orvelia's menu bar, each with a few items.
+    for (const QString &nimi : {u"Arkisto"_s, u"Muokkaa"_s, u"Sisältö"_s, u"Työkalut"_s, u"Siirry"_s, u"Muotoilu"_s, u"Ikkuna"_s, u"Ohje"_s}) {
+        QMenu *valikko = ikkuna.menuBar()->addMenu(nimi);
+        for (int i = 1; i <= 8; ++i) {
+            valikko->addAction(nimi + u' ' + QString::number(i));
+        }
+    }
+    ikkuna.statusBar()->showMessage(u"Tänään"_s);
+    if (argc > 2) {
+        ikkuna.resize(QByteArray(argv[1]).toInt(), QByteArray(argv[2]).toInt());
+    }
     ikkuna.show();
     return sovellus.exec();
 #else
