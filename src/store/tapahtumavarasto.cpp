@@ -331,55 +331,33 @@ public:
     {
         const qsizetype ennen = teksti.size();
         bool utf8 = true;
-        bool alkanut = false;
-        while (true) {
-            const QByteArrayView jaljella = QByteArrayView(m_puskuri).sliced(m_luettu);
-            const qsizetype lf = jaljella.indexOf('\n');
-            if (m_loppu && lf < 0 && jaljella.isEmpty() && !alkanut) {
-                return std::nullopt;
-            }
-            alkanut = alkanut || !jaljella.isEmpty();
-            // At the end of the file the rest is the line's; else a character the next piece ends
-            // waits for it.
-            const QByteArrayView osa = lf >= 0 ? jaljella.first(lf) : m_loppu ? jaljella : jaljella.chopped(keskenOlevaMerkki(jaljella));
+        const bool rivi = kayRivi([&](QByteArrayView pala, bool loppuu) {
+            // A character the next piece ends waits for it.
+            const QByteArrayView osa = loppuu ? pala : pala.chopped(keskenOlevaMerkki(pala));
             if (utf8 && !platform::textfile::appendUtf8(teksti, osa)) {
                 utf8 = false;
                 teksti.truncate(ennen);
             }
-            m_luettu += osa.size() + (lf >= 0 ? 1 : 0);
-            if (lf >= 0 || m_loppu) {
-                return utf8;
-            }
-            kasvataPalaa();
-            if (!lueLisaa(m_luettu)) {
-                teksti.truncate(ennen);
-                return std::nullopt;
-            }
+            return osa.size();
+        });
+        if (!rivi) {
+            teksti.truncate(ennen);
+            return std::nullopt;
         }
+        return utf8;
     }
 
     // Goes past the next line: whether it holds a CR; none at the end of the file or on an error.
     std::optional<bool> ohita()
     {
-        bool alkanut = false;
         bool cr = false;
-        while (true) {
-            const QByteArrayView jaljella = QByteArrayView(m_puskuri).sliced(m_luettu);
-            const qsizetype lf = jaljella.indexOf('\n');
-            if (m_loppu && lf < 0 && jaljella.isEmpty() && !alkanut) {
-                return std::nullopt;
-            }
-            alkanut = alkanut || !jaljella.isEmpty();
-            cr = cr || (lf >= 0 ? jaljella.first(lf) : jaljella).contains('\r');
-            if (lf >= 0 || m_loppu) {
-                m_luettu += lf >= 0 ? lf + 1 : jaljella.size();
-                return cr;
-            }
-            kasvataPalaa();
-            if (!lueLisaa(m_puskuri.size())) {
-                return std::nullopt;
-            }
+        if (!kayRivi([&cr](QByteArrayView pala, bool) {
+                cr = cr || pala.contains('\r');
+                return pala.size();
+            })) {
+            return std::nullopt;
         }
+        return cr;
     }
 
     // The offset of the line next() gives next.
@@ -393,6 +371,33 @@ public:
     }
 
 private:
+    // Walks the next line a piece at a time, handing `osa` each piece of it and whether the line
+    // ends with it; `osa` gives how many of the piece's bytes it took, and the rest comes again at
+    // the front of the next piece. False at the end of the file or on an error.
+    template<typename Osa>
+    bool kayRivi(Osa osa)
+    {
+        bool alkanut = false;
+        while (true) {
+            const QByteArrayView jaljella = QByteArrayView(m_puskuri).sliced(m_luettu);
+            const qsizetype lf = jaljella.indexOf('\n');
+            if (m_loppu && lf < 0 && jaljella.isEmpty() && !alkanut) {
+                return false;
+            }
+            alkanut = alkanut || !jaljella.isEmpty();
+            // At the end of the file the rest is the line's.
+            const bool loppuu = lf >= 0 || m_loppu;
+            m_luettu += osa(lf >= 0 ? jaljella.first(lf) : jaljella, loppuu) + (lf >= 0 ? 1 : 0);
+            if (loppuu) {
+                return true;
+            }
+            kasvataPalaa();
+            if (!lueLisaa(m_luettu)) {
+                return false;
+            }
+        }
+    }
+
     // A line that runs on past its piece is read on in pieces twice as large, up to a mebibyte.
     void kasvataPalaa()
     {
