@@ -83,20 +83,23 @@ bool lisaaToisenRivit(QTextDocument &oma, const QString &pohja, const QString &n
 namespace
 {
 
-// The entry of `merkinnat` that bears the key, where exactly one does.
+// The entries of `merkinnat` by their keys, each key that exactly one of them bears, looked up
+// once each: a crowded day's merge would otherwise look through all its entries for each of them.
 template<typename Avain>
-const TapahtumaMerkinta *avaimella(const QList<TapahtumaMerkinta> &merkinnat, const QString &avain, const Avain &avainOf)
+QHash<QString, const TapahtumaMerkinta *> avaimittain(const QList<TapahtumaMerkinta> &merkinnat, const Avain &avainOf)
 {
-    const TapahtumaMerkinta *loydetty = nullptr;
+    QHash<QString, const TapahtumaMerkinta *> loydetyt;
+    loydetyt.reserve(merkinnat.size());
     for (const TapahtumaMerkinta &m : merkinnat) {
-        if (avainOf(m) == avain) {
-            if (loydetty) {
-                return nullptr;
-            }
-            loydetty = &m;
+        const QString avain = avainOf(m);
+        const auto loytyi = loydetyt.find(avain);
+        if (loytyi == loydetyt.end()) {
+            loydetyt.insert(avain, &m);
+        } else {
+            *loytyi = nullptr;
         }
     }
-    return loydetty;
+    return loydetyt;
 }
 
 } // namespace
@@ -128,14 +131,17 @@ PaivaTietue yhdistaTietue(const PaivaTietue &pohja, const PaivaTietue &oma, cons
     QList<TapahtumaMerkinta> tapahtumat = yhdistaMuutokset(pohja.tapahtumat, oma.tapahtumat, nyt.tapahtumat, avain);
     // yhdistaMuutokset keeps the user's whole entry where both changed it: each field is the one
     // that changed it, so that the user's entry puts back nothing the other changed.
+    const QHash<QString, const TapahtumaMerkinta *> pohjassa = avaimittain(pohja.tapahtumat, avain);
+    const QHash<QString, const TapahtumaMerkinta *> omassa = avaimittain(oma.tapahtumat, avain);
+    const QHash<QString, const TapahtumaMerkinta *> nytHakemisto = avaimittain(nyt.tapahtumat, avain);
     for (TapahtumaMerkinta &m : tapahtumat) {
         const QString k = avain(m);
         if (!k.startsWith(u'i')) {
             continue;
         }
-        const TapahtumaMerkinta *p = avaimella(pohja.tapahtumat, k, avain);
-        const TapahtumaMerkinta *o = avaimella(oma.tapahtumat, k, avain);
-        const TapahtumaMerkinta *n = avaimella(nyt.tapahtumat, k, avain);
+        const TapahtumaMerkinta *p = pohjassa.value(k);
+        const TapahtumaMerkinta *o = omassa.value(k);
+        const TapahtumaMerkinta *n = nytHakemisto.value(k);
         if (p && o && n && m == *o && !(*o == *p) && !(*n == *p)) {
             m = yhdistaMerkinta(*p, *o, *n);
         }
