@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QScrollBar>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <map>
 
@@ -328,6 +329,13 @@ BENCHMARK(BM_ScrollHours)->Unit(benchmark::kMillisecond);
 static void BM_StoreChangeReachesCalendarsAndAlarms(benchmark::State &state)
 {
     App &app = sovellus();
+    // A home of its own, where the stores of the other benchmarks' Apps have written nothing: the
+    // changes timed are the only ones the store takes in, as in a program that runs alone.
+    QTemporaryDir koti;
+    const QByteArray muuKoti = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", koti.path().toUtf8());
+    app.tapahtumavarasto.talletaPaivittaisTapahtumat();
+    app.tapahtumavarasto.odotaTallennus();
     app.paivittaisetPaivyriin = true;
     app.HalytysTapahtumat.TeeHalytysTapahtumat(app.tapahtumavarasto);
     PaivyriKalenteriIkkuna paivyri(app);
@@ -350,6 +358,8 @@ static void BM_StoreChangeReachesCalendarsAndAlarms(benchmark::State &state)
         state.ResumeTiming();
     }
     state.counters["alarms"] = double(app.HalytysTapahtumat.tapahtumat().size());
+    app.tapahtumavarasto.odotaTallennus();
+    qputenv("XDG_CONFIG_HOME", muuKoti);
 }
 BENCHMARK(BM_StoreChangeReachesCalendarsAndAlarms)->Unit(benchmark::kMillisecond);
 
