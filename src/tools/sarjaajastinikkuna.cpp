@@ -213,7 +213,14 @@ SarjaAjastinIkkuna::SarjaAjastinIkkuna(App &app)
     connect(&m_app, &App::ulkoasuMuuttui, this, &SarjaAjastinIkkuna::ModePaivitys);
 }
 
-SarjaAjastinIkkuna::~SarjaAjastinIkkuna() = default;
+SarjaAjastinIkkuna::~SarjaAjastinIkkuna()
+{
+    // A step's field that still has the focus would take its focus-out in QWidget's part of the
+    // destruction and call back into this window after it is gone: it takes it now.
+    if (QWidget *fokus = QApplication::focusWidget(); fokus && isAncestorOf(fokus)) {
+        fokus->clearFocus();
+    }
+}
 
 void SarjaAjastinIkkuna::liitaValikot()
 {
