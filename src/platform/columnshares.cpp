@@ -2,6 +2,7 @@
 
 #include "platform/columnwidths.h"
 
+#include <QAbstractItemModel>
 #include <QEvent>
 #include <QHeaderView>
 #include <QScopedValueRollback>
@@ -51,6 +52,43 @@ void ColumnShares::setText(const QString &text)
     apply();
 }
 
+void ColumnShares::setLeastWidths(const QList<int> &least)
+{
+    m_least = least;
+    apply();
+}
+
+QList<int> ColumnShares::headingWidths(const QTreeView *list)
+{
+    QList<int> widths;
+    const QHeaderView *heading = list->header();
+    for (int column = 0; column < heading->count(); ++column) {
+        const QString text = list->model()->headerData(column, Qt::Horizontal).toString();
+        widths << (text.trimmed().isEmpty() ? 0 : heading->sectionSizeHint(column));
+    }
+    return widths;
+}
+
+QList<int> ColumnShares::raisedToLeast(const QList<int> &widths) const
+{
+    QList<int> least(widths.size(), 0);
+    QList<int> giving;
+    int need = 0;
+    for (int column = 0; column < widths.size(); ++column) {
+        if (widths[column] <= 0) {
+            continue;
+        }
+        if (!m_user.contains(column) && m_least.value(column) > 0) {
+            least[column] = m_least[column];
+            giving << column;
+            need += least[column];
+        } else {
+            need += m_user.value(column, widths[column]);
+        }
+    }
+    return need <= m_width ? withLeastWidths(widths, least, giving) : widths;
+}
+
 const QHash<int, int> &ColumnShares::userWidths() const
 {
     return m_user;
@@ -80,7 +118,7 @@ void ColumnShares::apply()
     QHeaderView *heading = m_list->header();
     const QList<int> shown = m_widths(anyWidth);
     m_width = m_list->viewport()->width();
-    const QList<int> widths = m_widths(m_width);
+    const QList<int> widths = m_least.isEmpty() ? m_widths(m_width) : raisedToLeast(m_widths(m_width));
     const QScopedValueRollback applying(m_applying, true);
     // The heading would widen a narrow fixed column (a box's) to its own least width.
     for (int column = 0; column < heading->count(); ++column) {

@@ -31,6 +31,15 @@ public:
     ColumnShares(QTreeView *list, Widths widths);
 
     void setText(const QString &text);
+    // Each column given a least width (above 0) is at least that wide wherever the list's width
+    // holds every such column at its least with the others at their widths: what that takes
+    // comes from the others given one, in proportion to what each has above its least. Narrower,
+    // the widths alone keep every column within reach. A column the user resized keeps the
+    // user's pixels, needing and giving none.
+    void setLeastWidths(const QList<int> &least);
+    // The widths that show each heading whole, by column: what a list's columns are given as
+    // their least where the fonts here are wider than the ones their shares were chosen for.
+    [[nodiscard]] static QList<int> headingWidths(const QTreeView *list);
     // Works the widths out again, after something they depend on has changed.
     void apply();
 
@@ -44,10 +53,13 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    [[nodiscard]] QList<int> raisedToLeast(const QList<int> &widths) const;
+
     QTreeView *m_list;
     QWidget *m_viewport;
     Widths m_widths;
     QHash<int, int> m_user;
+    QList<int> m_least;
     int m_width = -1;
     bool m_applying = false;
 };

@@ -51,13 +51,12 @@ lokiikkuna::lokiikkuna(const QList<sekuntikello::Lokimerkinta> &merkinnat, const
     // Shares 2:1:1:1 of the list's inner width at every width, each column at least as wide as its
     // heading and its widest entry where the width holds them all; the window opens wide enough
     // for that. Narrower, the shares alone keep every column within reach.
-    QList<int> vahimmat;
-    for (int i = 0; i < 4; ++i) {
-        vahimmat << std::max(ListBox1->header()->sectionSizeHint(i), static_cast<const QAbstractItemView *>(ListBox1)->sizeHintForColumn(i));
+    QList<int> vahimmat = platform::ColumnShares::headingWidths(ListBox1);
+    for (int i = 0; i < sarakkeita; ++i) {
+        vahimmat[i] = std::max(vahimmat[i], static_cast<const QAbstractItemView *>(ListBox1)->sizeHintForColumn(i));
     }
-    m_osuudet = new platform::ColumnShares(ListBox1, [this, vahimmat](int leveys) {
-        return sarakeleveydet(vahimmat, leveys);
-    });
+    auto *osuudet = new platform::ColumnShares(ListBox1, u"2*,*,*,*"_s);
+    osuudet->setLeastWidths(vahimmat);
     const QList<int> leveydet = platform::withLeastWidths({140, 70, 70, 70}, vahimmat, {});
     const int sarakkeet = std::accumulate(leveydet.cbegin(), leveydet.cend(), 0);
     const int reunat = 2 * ListBox1->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
@@ -81,26 +80,6 @@ lokiikkuna::lokiikkuna(const QList<sekuntikello::Lokimerkinta> &merkinnat, const
 }
 
 lokiikkuna::~lokiikkuna() = default;
-
-QList<int> lokiikkuna::sarakeleveydet(const QList<int> &vahimmat, int leveys) const
-{
-    // A column the user resized keeps its pixels, needs no least width and gives none.
-    const QString osuudet = u"2*,*,*,*"_s;
-    const QList<int> pikselit = platform::columnWidths(m_osuudet ? m_osuudet->withUserWidths(osuudet) : osuudet, sarakkeita, leveys);
-    QList<int> tarpeet = vahimmat;
-    QList<int> jaetut;
-    int tarve = 0;
-    for (int s = 0; s < sarakkeita; ++s) {
-        if (m_osuudet && m_osuudet->userWidths().contains(s)) {
-            tarpeet[s] = 0;
-            tarve += pikselit[s];
-        } else {
-            jaetut << s;
-            tarve += tarpeet.value(s);
-        }
-    }
-    return tarve <= leveys ? platform::withLeastWidths(pikselit, tarpeet, jaetut) : pikselit;
-}
 
 QList<sekuntikello::Lokimerkinta> lokiikkuna::rivit() const
 {

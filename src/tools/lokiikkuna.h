@@ -9,11 +9,6 @@
 class QPushButton;
 class QTreeWidget;
 
-namespace platform
-{
-class ColumnShares;
-}
-
 // A stopwatch's log as a sheet over its window: the entries as they stood when it opened, in four
 // columns. Its Save Log writes what it lists under the name the watch had then.
 class lokiikkuna : public QDialog
@@ -39,12 +34,9 @@ protected:
 
 private:
     void liitaValikot();
-    // The columns' widths in a list `leveys` pixels wide inside.
-    [[nodiscard]] QList<int> sarakeleveydet(const QList<int> &vahimmat, int leveys) const;
 
     static constexpr int sarakkeita = 4;
     QString m_nimi;
     QTreeWidget *ListBox1 = nullptr;
     QPushButton *PushButton1 = nullptr;
-    platform::ColumnShares *m_osuudet = nullptr;
 };

@@ -150,9 +150,13 @@ void vertaaPaivittaisTapahtumia::rakennaLista()
     QHeaderView *otsikko = ListBox1->header();
     otsikko->setSectionsClickable(false);
     otsikko->setMinimumSectionSize(0);
-    // The shown cells share what the check box column leaves at every width of the list; the
-    // hidden ones hold data only.
-    new platform::ColumnShares(ListBox1, u"30,*,*,*,*,0,0,0,0,0,*"_s);
+    // The shown cells share what the check box column leaves at every width of the list, each
+    // at least as wide as its heading where the list holds them all: an equal share is narrower
+    // than "Päivittäistapahtuma" in the fonts here. The hidden ones hold data only.
+    auto *osuudet = new platform::ColumnShares(ListBox1, u"30,*,*,*,*,0,0,0,0,0,*"_s);
+    QList<int> otsikot = platform::ColumnShares::headingWidths(ListBox1);
+    otsikot[0] = 0;
+    osuudet->setLeastWidths(otsikot);
     connect(ListBox1->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         naytaTietoKentilla(valittuRivi());
     });

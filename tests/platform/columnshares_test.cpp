@@ -112,3 +112,50 @@ TEST(ColumnShares, AWidthFunctionIsAskedAgainWhenApplied)
     EXPECT_FALSE(l.puu.isColumnHidden(3));
     EXPECT_EQ(l.leveydet(), platform::columnWidths(nyt, 5, l.sisaleveys()));
 }
+
+// Least widths raise their columns wherever the list holds them all, the room coming from the
+// other columns given one in proportion to what each has above its least; the fixed column and
+// the user's keep their pixels. A list too narrow for all of them keeps the shares alone.
+TEST(ColumnShares, LeastWidthsRaiseTheirColumnsWhereTheListHoldsThemAll)
+{
+    Lista l;
+    auto *osuudet = new platform::ColumnShares(&l.puu, teksti.toString());
+    const QList<int> vahimmat {0, 100, 200, 0, 60};
+    osuudet->setLeastWidths(vahimmat);
+    const QList<int> osuuksin = platform::columnWidths(teksti, 5, l.sisaleveys());
+    ASSERT_LT(osuuksin[2], 200);
+    EXPECT_EQ(l.leveydet(), platform::withLeastWidths(osuuksin, vahimmat, {1, 2, 4}));
+    EXPECT_EQ(l.puu.columnWidth(0), 20);
+    EXPECT_EQ(l.puu.columnWidth(2), 200);
+    EXPECT_GE(l.puu.columnWidth(4), 60);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(l.puu.horizontalScrollBar()->maximum(), 0) << "every column within the list";
+
+    // With the user's 90 pixels the list no longer holds every least: the shares alone.
+    l.puu.header()->resizeSection(4, 90);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(l.leveydet(), platform::columnWidths(u"20,3*,2*,0,90", 5, l.sisaleveys()));
+
+    // Wider, the least widths hold again; the user's column keeps its pixels and gives none.
+    l.puu.resize(600, 200);
+    QCoreApplication::processEvents();
+    const QList<int> odotettu = platform::withLeastWidths(platform::columnWidths(u"20,3*,2*,0,90", 5, l.sisaleveys()), {0, 100, 200, 0, 0}, {1, 2});
+    EXPECT_EQ(l.leveydet(), odotettu);
+    EXPECT_EQ(l.puu.columnWidth(2), 200);
+    EXPECT_EQ(l.puu.columnWidth(4), 90);
+}
+
+// The least widths that show the headings whole: none for a column without a heading text.
+TEST(ColumnShares, HeadingWidthsAreThoseOfTheHeadingsTexts)
+{
+    Lista l;
+    l.puu.setHeaderLabels({u"√"_s, u"Päivittäistapahtuma"_s, QString(), u" "_s, u"Päivä"_s});
+    const QList<int> leveydet = platform::ColumnShares::headingWidths(&l.puu);
+    ASSERT_EQ(leveydet.size(), 5);
+    EXPECT_EQ(leveydet[1], l.puu.header()->sectionSizeHint(1));
+    EXPECT_GT(leveydet[1], QFontMetrics(l.puu.header()->font()).horizontalAdvance(u"Päivittäistapahtuma"_s));
+    EXPECT_EQ(leveydet[2], 0);
+    EXPECT_EQ(leveydet[3], 0);
+    EXPECT_GT(leveydet[1], leveydet[4]);
+    EXPECT_GT(leveydet[0], 0);
+}

@@ -24,6 +24,7 @@
 #include <QColor>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QFont>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -197,20 +198,31 @@ TEST_F(Vertailuikkuna, OpensWithTheStoreFileInDateOrderCentred)
 }
 
 // Columns 1 to 4 and 10 share what the check box column leaves of the list at every size of the
-// window, so that no empty band opens right of the last of them; 5 to 9 stay hidden.
+// window, so that no empty band opens right of the last of them; 5 to 9 stay hidden. Wherever the
+// list holds every heading whole, each is: at the size it is made at, an equal share is narrower
+// than "Päivittäistapahtuma" in the fonts here, and the other columns give it their room. Where
+// equal shares hold every heading, or the list is too narrow for them all, the shares are equal.
 TEST_F(Vertailuikkuna, TheShownColumnsShareTheListsWidthAtEverySize)
 {
     auto *w = avaa();
     auto *lista = w->findChild<QTreeView *>(u"ListBox1"_s);
+    const QList<int> jaetut {1, 2, 3, 4, 10};
+    int otsikoille = 0;
+    int levein = 0;
+    for (int sarake : jaetut) {
+        otsikoille += lista->header()->sectionSizeHint(sarake);
+        levein = std::max(levein, lista->header()->sectionSizeHint(sarake));
+    }
     struct Case {
         const char *name;
         QSize koko;
+        bool otsikotKokonaan;
     };
     const Case cases[] = {
-        {"as made", QSize(734, 457)},
-        {"wider and higher", QSize(1100, 600)},
-        {"narrower", QSize(520, 400)},
-        {"back to its first size", QSize(734, 457)},
+        {"as made", QSize(734, 457), true},
+        {"wider and higher", QSize(1100, 600), true},
+        {"narrower", QSize(520, 400), false},
+        {"back to its first size", QSize(734, 457), true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -218,18 +230,28 @@ TEST_F(Vertailuikkuna, TheShownColumnsShareTheListsWidthAtEverySize)
         QCoreApplication::processEvents();
         const int leveys = lista->viewport()->width();
         ASSERT_EQ(lista->width(), c.koko.width() - 46);
+        ASSERT_EQ(otsikoille <= leveys - 30, c.otsikotKokonaan);
         EXPECT_EQ(lista->columnWidth(0), 30);
-        // Equal shares; the last takes the pixels that rounding leaves.
         const int osuus = (leveys - 30) / 5;
-        for (int sarake : {1, 2, 3, 4, 10}) {
+        int yhteensa = 0;
+        for (int sarake : jaetut) {
             SCOPED_TRACE(sarake);
             EXPECT_FALSE(lista->isColumnHidden(sarake));
-            EXPECT_EQ(lista->columnWidth(sarake), sarake == 10 ? leveys - 30 - 4 * osuus : osuus);
+            yhteensa += lista->columnWidth(sarake);
+            if (c.otsikotKokonaan) {
+                EXPECT_GE(lista->columnWidth(sarake), lista->header()->sectionSizeHint(sarake));
+            }
+            if (!c.otsikotKokonaan || osuus >= levein) {
+                // Equal shares; the last takes the pixels that rounding leaves.
+                EXPECT_EQ(lista->columnWidth(sarake), sarake == 10 ? leveys - 30 - 4 * osuus : osuus);
+            }
         }
+        EXPECT_EQ(yhteensa, leveys - 30);
         for (int sarake = 5; sarake <= 9; ++sarake) {
             EXPECT_TRUE(lista->isColumnHidden(sarake)) << sarake;
         }
     }
+    EXPECT_LT((734 - 46 - 30) / 5, levein) << "an equal share at the first size cuts a heading";
 }
 
 TEST_F(Vertailuikkuna, ReadingTheStoreAgainGivesPairsTheFirstDarkRedItalicAndUnmarked)
