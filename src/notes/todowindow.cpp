@@ -61,21 +61,6 @@ using namespace Qt::StringLiterals;
 namespace
 {
 
-// The label boxes were measured for a smaller system font: a text wider than its box widens it,
-// to the left when the label is right-aligned, so that no caption is cut.
-QRect mahtuvaOtsikko(const QLabel *otsikko, QRect alue)
-{
-    const int tarve = otsikko->sizeHint().width();
-    if (tarve > alue.width()) {
-        if (otsikko->alignment() & Qt::AlignRight) {
-            alue.setLeft(alue.right() - tarve + 1);
-        } else {
-            alue.setWidth(tarve);
-        }
-    }
-    return alue;
-}
-
 constexpr int sarakkeita = 15;
 // Cell 15 belongs to no column: it is kept as data of cell 0.
 constexpr int ilmoitusRooli = Qt::UserRole + 1;
@@ -397,7 +382,7 @@ void ToDoWindow::rakennaKentat()
             if (p.kentta == Paivittain) {
                 otsikko->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             }
-            place(otsikko, mahtuvaOtsikko(otsikko, p.otsikonRect), p.ankkurit);
+            place(otsikko, platform::wholeTextRect(otsikko, p.otsikonRect), p.ankkurit);
             // The caption names its field to assistive technology.
             otsikko->setBuddy(kentta);
             otsikkoteksti[p.kentta == Paivittain ? 10 : p.kentta] = otsikko;
@@ -454,7 +439,7 @@ void ToDoWindow::rakennaAlakentat()
         otsikko->setFont(platform::painting::smallSystemFont());
         // Centred in its box like the other captions of the row, so that all read on one line.
         otsikko->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        place(otsikko, mahtuvaOtsikko(otsikko, QRect(i == 0 ? 691 : 751, 200, i == 0 ? 35 : 29, 20)), ylaOikea);
+        place(otsikko, platform::wholeTextRect(otsikko, QRect(i == 0 ? 691 : 751, 200, i == 0 ? 35 : 29, 20)), ylaOikea);
         otsikko->setBuddy(aika);
         otsikkoteksti[8 + i] = otsikko;
     }

@@ -4,9 +4,12 @@
 #include "platform/preload.h"
 #include "platform/windowsteps.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QScreen>
@@ -465,6 +468,24 @@ void Window::replace(QWidget *control, const QRect &rect)
         }
     }
     layoutControls();
+}
+
+QRect wholeTextRect(const QWidget *control, QRect rect)
+{
+    if (const auto *label = qobject_cast<const QLabel *>(control)) {
+        if (label->wordWrap()) {
+            rect.setHeight(std::max(rect.height(), label->heightForWidth(rect.width())));
+        } else if (const int need = label->sizeHint().width(); need > rect.width()) {
+            if (label->alignment() & Qt::AlignRight) {
+                rect.setLeft(rect.right() - need + 1);
+            } else {
+                rect.setWidth(need);
+            }
+        }
+    } else if (qobject_cast<const QCheckBox *>(control) || qobject_cast<const QRadioButton *>(control)) {
+        rect.setWidth(std::max(rect.width(), control->sizeHint().width()));
+    }
+    return rect;
 }
 
 QRect anchoredRect(const QRect &rect, Anchors anchors, int dx, int dy)

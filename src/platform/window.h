@@ -46,6 +46,12 @@ void forgetWholeFrames();
 // come out negative; the caller clamps it where a widget gets it.
 [[nodiscard]] QRect anchoredRect(const QRect &rect, Anchors anchors, int dx, int dy);
 
+// The rectangle in which a control's text shows whole: a layout's rectangles were measured for
+// fonts narrower than the ones here. A one-line label, a check box and a radio button grow in
+// width, to the left where the label is right-aligned, a label that wraps grows in height; a
+// text that fits keeps the rectangle. The control has its text and font already.
+[[nodiscard]] QRect wholeTextRect(const QWidget *control, QRect rect);
+
 // How far a window's content lies right of and below its frame's top left: by its own frame's
 // margins (left and top) once the window manager has framed it and Qt reports the frame whole,
 // no side of it inside the content (Qt may read a frame that the window manager is still

@@ -207,7 +207,7 @@ void WindowAjanSeuranta::rakennaRuudut()
         auto *ruutu = new QCheckBox(k(ruudut[i].teksti), content());
         ruutu->setObjectName(QStringView(ruudut[i].nimi).toString());
         ruutu->setFont(pieni());
-        place(ruutu, ruudut[i].paikka);
+        place(ruutu, platform::wholeTextRect(ruutu, ruudut[i].paikka));
         connect(ruutu, &QCheckBox::clicked, this, [this, ruutu] {
             ruutuValittu(ruutu);
         });
@@ -216,7 +216,7 @@ void WindowAjanSeuranta::rakennaRuudut()
     CheckBoxInfoTekstissa = new QCheckBox(k(u"kNaytaInfoTekstina"), content());
     CheckBoxInfoTekstissa->setObjectName(u"CheckBoxInfoTekstissä"_s);
     CheckBoxInfoTekstissa->setFont(pieni(true, true));
-    place(CheckBoxInfoTekstissa, R(206, 190, 150, 20));
+    place(CheckBoxInfoTekstissa, platform::wholeTextRect(CheckBoxInfoTekstissa, R(206, 190, 150, 20)));
 }
 
 void WindowAjanSeuranta::rakennaListaJaAlue()

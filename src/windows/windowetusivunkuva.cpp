@@ -130,7 +130,8 @@ void WindowEtusivunKuva::rakennaYlarivi()
     place(TextFieldPaivays, QRect(719, 46, 113, 22));
     Label2 = nimio(content(), u"Label2"_s, text::t(u"WindowEtusivunKuva.Sivunasetusohje"), lihava(ikkunafontit::pieniJarjestelma()), Qt::AlignLeft);
     Label2->setWordWrap(true);
-    place(Label2, QRect(532, 82, 314, 23));
+    // Its two lines in the fonts here reach below the 23 pixels; the sheet starts at 112.
+    place(Label2, platform::wholeTextRect(Label2, QRect(532, 82, 314, 23)));
 }
 
 void WindowEtusivunKuva::rakennaTyokalut()

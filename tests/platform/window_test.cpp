@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -144,6 +146,43 @@ TEST(Window, AMenuBarTakesItsRoomAboveTheDesignSizeFromTheStart)
     EXPECT_GT(bar->height(), 0);
     EXPECT_EQ(shownContent, QSize(400, 300));
     EXPECT_EQ(w.content()->size(), QSize(400, 300));
+}
+
+// A rectangle measured for narrower fonts grows where the control's text needs more room: a
+// one-line label and a check box in width, a right-aligned label to the left so that its right
+// edge stays by what it names, a label that wraps in height. One that fits keeps its rectangle.
+TEST(Window, AControlsRectangleGrowsToShowItsTextWhole)
+{
+    QWidget sivu;
+    QLabel lyhyt(u"Koko"_s, &sivu);
+    QLabel pitka(u"Näytä päivittäistapahtumissa: pv"_s, &sivu);
+    QLabel oikealle(u"Näytä päivittäistapahtumissa: pv"_s, &sivu);
+    oikealle.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QLabel rivittyva(u"Sivunasetuksissa valitse A4-kokoinen sivu vaakaan."_s, &sivu);
+    rivittyva.setWordWrap(true);
+    QCheckBox ruutu(u"Näytä todellisena aikana"_s, &sivu);
+    QLineEdit kentta(u"Näytä todellisena aikana"_s, &sivu);
+    const QRect kapea(100, 10, 40, 20);
+    struct Tapaus {
+        const char *nimi;
+        const QWidget *ohjain;
+        QRect odotettu;
+    };
+    const Tapaus tapaukset[] = {
+        {"a label that fits", &lyhyt, kapea},
+        {"a label wider than its box", &pitka, QRect(100, 10, pitka.sizeHint().width(), 20)},
+        {"a right-aligned label", &oikealle, QRect(QPoint(140 - oikealle.sizeHint().width(), 10), QPoint(139, 29))},
+        {"a wrapped label", &rivittyva, QRect(100, 10, 40, rivittyva.heightForWidth(40))},
+        {"a check box", &ruutu, QRect(100, 10, ruutu.sizeHint().width(), 20)},
+        {"a text field scrolls its text", &kentta, kapea},
+    };
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        EXPECT_EQ(wholeTextRect(t.ohjain, kapea), t.odotettu);
+    }
+    EXPECT_GT(pitka.sizeHint().width(), 40);
+    EXPECT_GT(rivittyva.heightForWidth(40), 20);
+    EXPECT_GT(ruutu.sizeHint().width(), 40);
 }
 
 TEST(Window, ParkedControlsNeverTakeFocus)
