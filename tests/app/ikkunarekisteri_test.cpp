@@ -17,6 +17,8 @@
 #include "common/menusinsight.h"
 #include "common/opennotices.h"
 #include "common/printers.h"
+#include "common/screenarea.h"
+#include "common/tekstiensovitus.h"
 #include "common/testhome.h"
 #include "common/wait.h"
 #include "notes/etsiikkuna.h"
@@ -645,6 +647,37 @@ void valmisteleKontekstivalikot(QList<QPointer<QWidget>> &ikkunat)
     ikkunat << platform::Window::frontmostOf<isotNumerotIkkuna>();
 }
 
+// The windows that open from others or from the program's own steps besides those that a menu
+// command opens, shown: the event move, the info-banner editor, the debug log, a reminder and the
+// day entry's two warnings, which close with it.
+struct Lisaikkunat {
+    std::unique_ptr<SiirraTapahtumaIkkuna> siirto = std::make_unique<SiirraTapahtumaIkkuna>();
+    std::unique_ptr<syotaUusiInfo> infoteksti;
+    std::unique_ptr<Debugloki> loki = std::make_unique<Debugloki>();
+    std::unique_ptr<muistutus> muistutusikkuna = std::make_unique<muistutus>();
+
+    Lisaikkunat(App &app, tapahtumalisays *merkinnat)
+        : infoteksti(std::make_unique<syotaUusiInfo>(app))
+    {
+        for (QWidget *w : std::initializer_list<QWidget *> {siirto.get(), infoteksti.get(), loki.get(), muistutusikkuna.get()}) {
+            w->show();
+        }
+        varoitus::instanssi(merkinnat, app);
+        varoitus2::instanssi(merkinnat);
+    }
+    ~Lisaikkunat()
+    {
+        if (auto *v = varoitus::avoin()) {
+            v->close();
+        }
+        if (auto *v = varoitus2::avoin()) {
+            v->close();
+        }
+    }
+    Lisaikkunat(const Lisaikkunat &) = delete;
+    Lisaikkunat &operator=(const Lisaikkunat &) = delete;
+};
+
 // The texts of the context menus that the shown controls of a window open, each as "menu > item"
 // for a submenu's items.
 QStringList kontekstivalikoidenTekstit(QWidget *ikkuna)
@@ -715,23 +748,7 @@ TEST_F(Ikkunarekisteri, NoWindowShowsAMadeUpOrEnglishWord)
     ASSERT_TRUE(palkki.dispatch(u"IkkunaKello"_s, 0, paivyri()));
     ASSERT_NO_FATAL_FAILURE(valmisteleKontekstivalikot(ikkunat));
     ohjelma->AppleOhjelmasta_Action();
-    auto siirto = std::make_unique<SiirraTapahtumaIkkuna>();
-    auto infoteksti = std::make_unique<syotaUusiInfo>(app());
-    auto loki = std::make_unique<Debugloki>();
-    auto muistutusikkuna = std::make_unique<muistutus>();
-    for (QWidget *w : std::initializer_list<QWidget *> {siirto.get(), infoteksti.get(), loki.get(), muistutusikkuna.get()}) {
-        w->show();
-    }
-    varoitus::instanssi(paivanMerkinnat(), app());
-    varoitus2::instanssi(paivanMerkinnat());
-    const auto suljeVaroitukset = qScopeGuard([] {
-        if (auto *v = varoitus::avoin()) {
-            v->close();
-        }
-        if (auto *v = varoitus2::avoin()) {
-            v->close();
-        }
-    });
+    const Lisaikkunat lisat(app(), paivanMerkinnat());
 
     QList<QPointer<QWidget>> kaikki;
     for (QWidget *w : QApplication::topLevelWidgets()) {
@@ -794,6 +811,51 @@ TEST_F(Ikkunarekisteri, NoWindowShowsAMadeUpOrEnglishWord)
     }
     sekuntikellot.sort();
     EXPECT_EQ(sekuntikellot, QStringList({u"Sekuntikello 1"_s, u"Sekuntikello 2"_s}));
+}
+
+// Every window shows its texts whole at its opening size in the fonts here, which are wider than
+// those its rectangles were measured for: no label, check box, radio button, push button or group
+// box title is cut, no list's heading is narrower than its text (the compare window's
+// "Päivittäistapahtuma", the spread designer's two-line page-setup note, the time tracking's
+// "Näytä todellisena aikana" were), and on the free area of a 1366 × 768 screen under a panel
+// every window stands whole. The windows are those of the walk for made-up words.
+TEST_F(Ikkunarekisteri, EveryWindowShowsItsTextsWholeOnASmallScreen)
+{
+    const QRect alue(0, 0, 1366, 736);
+    const testing_support::ScreenAreas alueet({alue});
+    QStringList leikatut;
+    QStringList ulkona;
+    const auto katso = [&](QWidget *ikkuna) {
+        const QString luokka = QString::fromLatin1(ikkuna->metaObject()->className());
+        for (const QString &leikattu : testing_support::leikatutTekstit(ikkuna) + testing_support::leikatutOtsikot(ikkuna)) {
+            leikatut << luokka + u": "_s + leikattu;
+        }
+        if (!alue.contains(ikkuna->frameGeometry())) {
+            ulkona << luokka;
+        }
+    };
+    // The day's events window goes off the screen while most other windows are open.
+    paivatapahtumaikkuna *tapahtumat = paivanTapahtumat();
+    ASSERT_NE(tapahtumat, nullptr);
+    aktivoi(tapahtumat);
+    katso(tapahtumat);
+
+    QList<QPointer<QWidget>> ikkunat;
+    ASSERT_NO_FATAL_FAILURE(avaaKaikkiIkkunatTuoreinVarastoin(ikkunat));
+    ASSERT_NO_FATAL_FAILURE(valmisteleKontekstivalikot(ikkunat));
+    ohjelma->AppleOhjelmasta_Action();
+    const Lisaikkunat lisat(app(), paivanMerkinnat());
+    QCoreApplication::processEvents();
+    int katsotut = 1;
+    for (QWidget *ikkuna : QApplication::topLevelWidgets()) {
+        if (ikkuna->isVisible() && !qobject_cast<QMenu *>(ikkuna)) {
+            katso(ikkuna);
+            ++katsotut;
+        }
+    }
+    EXPECT_TRUE(leikatut.isEmpty()) << testing_support::luettelo(leikatut);
+    EXPECT_TRUE(ulkona.isEmpty()) << testing_support::luettelo(ulkona);
+    EXPECT_GT(katsotut, 35);
 }
 
 // A button or context-menu entry that opens another window is dimmed while the program lacks that
@@ -2922,3 +2984,4 @@ TEST_F(Ikkunarekisteri, EveryContextMenuItemHasALetterOfItsOwn)
     }
     EXPECT_GT(nahdyt.size(), 50);
 }
+

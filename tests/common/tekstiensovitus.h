@@ -17,6 +17,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTextDocument>
+#include <QTreeView>
 #include <QTreeWidget>
 #include <QWidget>
 
@@ -27,7 +28,7 @@ namespace testing_support
 {
 
 // The shown controls whose text is cut, each as "objectName: text". A group box draws its title
-// from its left edge.
+// from its left edge. A control parked outside its parent shows nothing.
 inline QStringList leikatutTekstit(const QWidget *ikkuna)
 {
     using namespace Qt::StringLiterals;
@@ -38,7 +39,7 @@ inline QStringList leikatutTekstit(const QWidget *ikkuna)
     };
     const auto ohjaimet = ikkuna->findChildren<QWidget *>();
     for (const QWidget *w : ohjaimet) {
-        if (!w->isVisibleTo(ikkuna) || w->width() <= 0 || w->height() <= 0) {
+        if (!w->isVisibleTo(ikkuna) || w->width() <= 0 || w->height() <= 0 || (w->parentWidget() && !w->geometry().intersects(w->parentWidget()->rect()))) {
             continue;
         }
         if (const auto *l = qobject_cast<const QLabel *>(w)) {
@@ -112,6 +113,30 @@ inline QStringList kapeatSarakkeet(const QTreeWidget *lista, const QList<int> &s
         }
         if (lista->columnWidth(c) < tarve) {
             tulos << u"%1 %2 (%3 > %4)"_s.arg(c).arg(otsikot->text(c)).arg(tarve).arg(lista->columnWidth(c));
+        }
+    }
+    return tulos;
+}
+
+// The shown columns of every list of the window with a heading row whose heading is cut, each as
+// "objectName column heading (need > width)".
+inline QStringList leikatutOtsikot(const QWidget *ikkuna)
+{
+    using namespace Qt::StringLiterals;
+    QStringList tulos;
+    for (const QTreeView *lista : ikkuna->findChildren<QTreeView *>()) {
+        if (!lista->isVisibleTo(ikkuna) || lista->isHeaderHidden() || !lista->model()) {
+            continue;
+        }
+        const QHeaderView *otsikko = lista->header();
+        for (int c = 0; c < otsikko->count(); ++c) {
+            const QString teksti = lista->model()->headerData(c, Qt::Horizontal).toString();
+            if (otsikko->isSectionHidden(c) || otsikko->sectionSize(c) <= 0 || teksti.trimmed().isEmpty()) {
+                continue;
+            }
+            if (otsikko->sectionSizeHint(c) > otsikko->sectionSize(c)) {
+                tulos << u"%1 %2 %3 (%4 > %5)"_s.arg(lista->objectName()).arg(c).arg(teksti).arg(otsikko->sectionSizeHint(c)).arg(otsikko->sectionSize(c));
+            }
         }
     }
     return tulos;
