@@ -12,6 +12,7 @@
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLoggingCategory>
@@ -20,12 +21,14 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QStyle>
 #include <QStyleOption>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
 #include <tuple>
 
@@ -459,6 +462,14 @@ void Toolbar::customize()
         }
     };
     fill(m_arrangement);
+    // Tall enough for every entry, so that none stands cut at the list's lower edge (Qt's height
+    // shows seven and a half), as far as half of the screen's free area holds them.
+    int rows = 2 * list->frameWidth();
+    for (int i = 0; i < list->count(); ++i) {
+        rows += list->sizeHintForRow(i);
+    }
+    const QScreen *screen = window() ? window()->screen() : QGuiApplication::primaryScreen();
+    list->setMinimumHeight(screen ? std::min(rows, screen->availableGeometry().height() / 2) : rows);
 
     auto *row = new QHBoxLayout;
     row->addWidget(new QLabel(text::t(u"Toolbar.kNayta"), &sheet));

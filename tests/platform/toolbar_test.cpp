@@ -11,16 +11,21 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDialog>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QMenu>
+#include <QPixmap>
 #include <QPointer>
+#include <QScrollBar>
 #include <QStyleFactory>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
@@ -425,4 +430,41 @@ TEST(Toolbar, TheExtensionArrowReadsInEitherAppearance)
         }
     }
     QApplication::setStyle(QStyleFactory::create(ennen));
+}
+
+// The customising sheet lists every button and space the bar offers whole, without a scroll bar:
+// at Qt's own height the planner's eighth entry stood cut at the list's edge.
+TEST(Toolbar, TheCustomizingSheetShowsEveryEntryWhole)
+{
+    QMainWindow ikkuna;
+    auto *p = new Toolbar(tunnus, &ikkuna);
+    QStringList oletus;
+    for (int i = 0; i < 12; ++i) {
+        oletus << u"painike"_s + QString::number(i);
+    }
+    QPixmap kuva(32, 32);
+    kuva.fill(Qt::darkBlue);
+    p->setDefaultItems(oletus);
+    p->setAllowedItems(oletus + QStringList {Toolbar::spaceItem.toString(), Toolbar::flexibleSpaceItem.toString()});
+    for (const QString &id : std::as_const(oletus)) {
+        p->addItem(id, QIcon(kuva), id, id, id);
+    }
+    p->attachTo(&ikkuna);
+    ikkuna.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ikkuna));
+    int rivit = 0;
+    bool kokonaan = false;
+    QTimer::singleShot(0, [&] {
+        auto *lomake = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(lomake, nullptr);
+        const auto *lista = lomake->findChild<QListWidget *>();
+        ASSERT_NE(lista, nullptr);
+        rivit = lista->count();
+        const QRect viimeinen = lista->visualItemRect(lista->item(lista->count() - 1));
+        kokonaan = lista->viewport()->rect().contains(viimeinen) && lista->verticalScrollBar()->maximum() == 0;
+        lomake->reject();
+    });
+    p->customize();
+    EXPECT_EQ(rivit, 14);
+    EXPECT_TRUE(kokonaan);
 }
