@@ -354,7 +354,14 @@ Kentat kestoKentiksi(QStringView solu)
         kesto.remove(pt, 2);
     }
     const QList<QStringView> osat = QStringView(kesto).split(u'H');
-    const QStringView minuutit = osat.value(1);
+    QStringView minuutit = osat.value(1);
+    // The minutes field takes digits alone: an imported duration's trailing "M" (PT1H30M) stays out.
+    const auto numero = std::find_if_not(minuutit.cbegin(), minuutit.cend(), [](QChar c) {
+        return c.isDigit();
+    });
+    if (numero != minuutit.cbegin()) {
+        minuutit = minuutit.first(numero - minuutit.cbegin());
+    }
     return {osat.value(0).toString(), kokonaisluku(minuutit) > 0 ? minuutit.toString() : QStringLiteral("00")};
 }
 

@@ -392,6 +392,9 @@ TEST(Tapahtumarivit, TimeAndDurationCells)
     EXPECT_EQ(kestoKentiksi(u"PT2H"), (Kentat {u"2"_s, u"00"_s}));
     EXPECT_EQ(kestoKentiksi(u"PTH45"), (Kentat {QString(), u"45"_s}));
     EXPECT_EQ(kestoKentiksi(u"PT3"), (Kentat {u"3"_s, u"00"_s}));
+    // An imported duration's trailing "M".
+    EXPECT_EQ(kestoKentiksi(u"PT1H30M"), (Kentat {u"1"_s, u"30"_s}));
+    EXPECT_EQ(kestoKentiksi(u"PT0H5M"), (Kentat {u"0"_s, u"5"_s}));
 }
 
 TEST(Tapahtumarivit, LeavingTheTimeFields)
