@@ -568,20 +568,13 @@ bool WindowAjanSeuranta::cancelClose()
     const QString kysymys = paivitys ? text::t(u"WindowAjanSeuranta.kTallentamatonMuutos",
                                            {seurantaikkuna::nakyvaNimi(m_app.Seurannat.at(*seurantaikkuna::viimeinenNumerolla(m_app.Seurannat, *m_ladattu)).Nimi)})
                                      : text::t(u"WindowAjanSeuranta.kTallentamatonSeuranta");
-    switch (tallentamatonTeksti::tallennetaanko(this, kysymys, text::t(u"WindowAjanSeuranta.kTallentamatonSelitys"))) {
-    case tallentamatonTeksti::Vastaus::Palaa:
-        return true;
-    case tallentamatonTeksti::Vastaus::Tallenna:
+    return tallentamatonTeksti::jaaAuki(this, kysymys, text::t(u"WindowAjanSeuranta.kTallentamatonSelitys"), [this, paivitys] {
         if (paivitys) {
             PaivitaSeuranta(*m_ladattu);
         } else {
             LisaaUusiKohde();
         }
-        break;
-    case tallentamatonTeksti::Vastaus::AlaTallenna:
-        break;
-    }
-    return false;
+    });
 }
 
 void WindowAjanSeuranta::storeUnanswered()

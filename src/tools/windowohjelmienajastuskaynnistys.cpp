@@ -771,20 +771,13 @@ bool WindowOhjelmienAjastusKaynnistys::cancelClose()
         return false;
     }
     const std::optional<qsizetype> kohde = kentienKohde();
-    switch (tallentamatonTeksti::tallennetaanko(this, k(kohde ? u"kMuutoksetTallentamatta" : u"kTallentamatonAjastus"), k(u"kKenttiaEiVoiPalauttaa"))) {
-    case tallentamatonTeksti::Vastaus::Palaa:
-        return true;
-    case tallentamatonTeksti::Vastaus::Tallenna:
+    return tallentamatonTeksti::jaaAuki(this, k(kohde ? u"kMuutoksetTallentamatta" : u"kTallentamatonAjastus"), k(u"kKenttiaEiVoiPalauttaa"), [this, kohde] {
         if (kohde) {
             paivitaKohde(*kohde);
         } else {
             LisaaUusiKohde();
         }
-        break;
-    case tallentamatonTeksti::Vastaus::AlaTallenna:
-        break;
-    }
-    return false;
+    });
 }
 
 void WindowOhjelmienAjastusKaynnistys::storeUnanswered()

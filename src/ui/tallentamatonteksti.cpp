@@ -50,4 +50,13 @@ Vastaus tallennetaanko(QWidget *ikkuna, const QString &kysymys, const QString &s
     return tallennetaanko(ikkuna, kysymys, selitys, text::t(u"tallentamatonTeksti.kAlaTallenna"));
 }
 
+bool jaaAuki(QWidget *ikkuna, const QString &kysymys, const QString &selitys, const std::function<void()> &tallenna)
+{
+    const Vastaus vastaus = tallennetaanko(ikkuna, kysymys, selitys);
+    if (vastaus == Vastaus::Tallenna) {
+        tallenna();
+    }
+    return vastaus == Vastaus::Palaa;
+}
+
 } // namespace tallentamatonTeksti

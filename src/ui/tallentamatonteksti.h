@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class QString;
 class QWidget;
 
@@ -16,6 +18,9 @@ enum class Vastaus { Tallenna, AlaTallenna, Palaa };
 [[nodiscard]] Vastaus tallennetaanko(QWidget *ikkuna, const QString &kysymys, const QString &selitys, const QString &alaTallenna);
 // The same with the shared "Älä tallenna".
 [[nodiscard]] Vastaus tallennetaanko(QWidget *ikkuna, const QString &kysymys, const QString &selitys);
+// A close's form of it: asks, and stores by `tallenna` where the answer is to store. True keeps the
+// window open.
+[[nodiscard]] bool jaaAuki(QWidget *ikkuna, const QString &kysymys, const QString &selitys, const std::function<void()> &tallenna);
 
 // Asks whether the window closes without its text, naming the file the text could not be stored
 // in. Keeping the window open is the default, also when the question is dismissed.

@@ -336,15 +336,11 @@ void merkkipaivat::activated()
 
 bool merkkipaivat::cancelClose()
 {
-    if (kirjoitettuUusi()) {
-        const tallentamatonTeksti::Vastaus vastaus
-            = tallentamatonTeksti::tallennetaanko(this, text::t(u"merkkipaivat.kTallentamatonMerkkipaiva"), text::t(u"merkkipaivat.kTallentamatonSelitys"));
-        if (vastaus == tallentamatonTeksti::Vastaus::Palaa) {
-            return true;
-        }
-        if (vastaus == tallentamatonTeksti::Vastaus::Tallenna) {
-            PButton_Action(0);
-        }
+    if (kirjoitettuUusi()
+        && tallentamatonTeksti::jaaAuki(this, text::t(u"merkkipaivat.kTallentamatonMerkkipaiva"), text::t(u"merkkipaivat.kTallentamatonSelitys"), [this] {
+               PButton_Action(0);
+           })) {
+        return true;
     }
     // The file may take it by now; else the change goes only when the user says so, asked once:
     // the store's own notice would tell the same failure first.
