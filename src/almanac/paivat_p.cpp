@@ -42,7 +42,13 @@ qint64 kokonaisluku(QStringView teksti)
 
 int paivakentta(QStringView kentta)
 {
-    return int(std::clamp(kokonaisluku(kentta), -kenttaraja, kenttaraja));
+    // A date pasted from text set in Finnish typography stands apart by blanks, "1. 1. 2027",
+    // often no-break ones, which the number reading alone would take for a field of 0.
+    qsizetype alku = 0;
+    while (alku < kentta.size() && kentta[alku].isSpace()) {
+        ++alku;
+    }
+    return int(std::clamp(kokonaisluku(kentta.sliced(alku)), -kenttaraja, kenttaraja));
 }
 
 int taysiVuosi(int vuosi)

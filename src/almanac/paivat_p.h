@@ -15,8 +15,9 @@ namespace almanac_p
 // ends of the 64-bit range.
 qint64 kokonaisluku(QStringView teksti);
 
-// A numeric field of a date text (the locale-free leading-number reading), kept to a range in
-// which any carried date stays far inside the date value's range.
+// A numeric field of a date text (the locale-free leading-number reading, after any white space
+// before the number, no-break spaces too), kept to a range in which any carried date stays far
+// inside the date value's range.
 int paivakentta(QStringView kentta);
 
 // The two-digit-year rule of the short date: a year below 100 (zero and negative included) is

@@ -81,6 +81,7 @@ TEST(Viikkokalenteri, ReadsTheShortDateWithTheTimeOfTheCall)
         {"month 0", u"1.0.2024"_s, {2023, 12, 1}},
         {"fields that are not numbers read 0", u"a.b.c"_s, {1999, 11, 30}},
         {"a negative year gets 2000 added", u"1.1.-5"_s, {1995, 1, 1}},
+        {"blanks before the numbers, a tab and no-break ones too", u"\t1.\u00A01.\u00A02027 "_s, {2027, 1, 1}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -147,6 +148,7 @@ TEST(Viikkokalenteri, ReadsTheDateSearchText)
         {"two-digit year", u"1.2.24"_s, Ymd {2024, 2, 1}},
         {"negative year", u"1.2.-500"_s, Ymd {1500, 2, 1}},
         {"two fields refused", u"1.2"_s, std::nullopt},
+        {"no-break spaces before the numbers", u"1.\u00A02.\u00A024"_s, Ymd {2024, 2, 1}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

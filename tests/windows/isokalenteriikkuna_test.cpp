@@ -559,6 +559,74 @@ TEST_F(IsoKalenteri, TheDateFieldExplainsABadDate)
     EXPECT_EQ(hakuosuma(w), 2);
 }
 
+// What a user types or pastes into the two date searches: the visible search field goes to the day
+// the text reads as or stays without a word; the date field goes there too, writing the day into
+// itself, or explains the text that is no date. Out-of-range days and months carry over, blanks
+// around the numbers (a pasted no-break space too) are let go.
+TEST_F(IsoKalenteri, TypedDatesInBothSearches)
+{
+    IsoKalenteriIkkuna *w = avaa();
+    QStringList selitykset;
+    platform::dialogs::setHandler([&](const platform::dialogs::Message &m) {
+        viestit << m.text;
+        selitykset << m.explanation;
+        return platform::dialogs::Button::Action;
+    });
+    const Date lahto(2026, 4, 15);
+    struct Case {
+        const char *name;
+        QString teksti;
+        // The day each search shows with its hit; none: the week stays.
+        std::optional<Date> haussa;
+        std::optional<Date> kentassa;
+    };
+    const Case cases[] = {
+        {"letters", u"abc"_s, std::nullopt, std::nullopt},
+        {"day 32 carries into February", u"32.1.2027"_s, Date(2027, 2, 1), Date(2027, 2, 1)},
+        {"29 February of a common year is 1 March", u"29.2.2027"_s, Date(2027, 3, 1), Date(2027, 3, 1)},
+        {"month 13 is January of the next year", u"1.13.2027"_s, Date(2028, 1, 1), Date(2028, 1, 1)},
+        {"empty", QString(), std::nullopt, std::nullopt},
+        {"blanks around", u"  1.1.2027 "_s, Date(2027, 1, 1), Date(2027, 1, 1)},
+        {"no-break spaces of a pasted date", u"1.\u00A01.\u00A02027"_s, Date(2027, 1, 1), Date(2027, 1, 1)},
+        {"no year: this year in the search, the shown one in the date field", u"1.1."_s, Date(2024, 1, 1), Date(2026, 1, 1)},
+        {"control characters and a replacement character", u"\u0000\uFFFD\u001B"_s, std::nullopt, std::nullopt},
+        {"a NUL after the date", u"1.1.2027\u0000"_s, Date(2027, 1, 1), Date(2027, 1, 1)},
+    };
+    const auto naytetty = [&](const std::optional<Date> &paiva) {
+        const Date d = paiva.value_or(lahto);
+        Date maanantai = d;
+        maanantai.addDays(-((d.dayOfWeek() + 5) % 7));
+        return std::pair {viikko(maanantai), (d.dayOfWeek() + 5) % 7 + 1};
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        w->EtsiPaiva(lahto.day(), lahto.month(), lahto.year());
+        auto *haku = w->findChild<QLineEdit *>(u"NSSearchField1"_s);
+        haku->setText(c.teksti);
+        QTest::keyClick(haku, Qt::Key_Return);
+        EXPECT_EQ(std::pair(sarakkeet(w), hakuosuma(w)), naytetty(c.haussa)) << "search field";
+        EXPECT_EQ(viestit, QStringList()) << "the search field tells nothing";
+        EXPECT_EQ(haku->text(), c.teksti);
+
+        w->EtsiPaiva(lahto.day(), lahto.month(), lahto.year());
+        viestit.clear();
+        selitykset.clear();
+        hakukentta(w)->setText(c.teksti);
+        QTest::keyClick(hakukentta(w), Qt::Key_Return);
+        EXPECT_EQ(std::pair(sarakkeet(w), hakuosuma(w)), naytetty(c.kentassa)) << "date field";
+        if (c.kentassa) {
+            EXPECT_EQ(viestit, QStringList());
+            EXPECT_EQ(hakukentta(w)->text(), c.kentassa->shortDate());
+        } else {
+            EXPECT_EQ(viestit, QStringList {u"Kirjoittamasi päivämäärä ei ollut toimiva."_s});
+            EXPECT_EQ(selitykset, QStringList {u"Parhaan tuloksen saa kirjoittmalla päiväyksen muotoon 5.6.2024"_s});
+            EXPECT_EQ(hakukentta(w)->text(), c.teksti);
+            EXPECT_EQ(hakukentta(w)->selectedText(), c.teksti);
+        }
+        viestit.clear();
+    }
+}
+
 TEST_F(IsoKalenteri, HeadersFitTheirTextAndTheGridsFollow)
 {
     app.infoteksti(QString());
