@@ -2124,6 +2124,11 @@ TEST_F(Tehtavaikkuna, TypedDeadlinesAreReadAsTheUserMeantThem)
         {"four parts", u"1.2.3.4"_s, Date(2099, 3, 5, 8, 15, 37)},
         {"an emptied field clears it", QString(), std::nullopt},
         {"no date on a task without one", u"abc"_s, std::nullopt},
+        {"day 32 carries into February", u"32.1.2027"_s, Date(2027, 2, 1, 8, 15, 37)},
+        {"29 February of a common year is 1 March", u"29.2.2027"_s, Date(2027, 3, 1, 8, 15, 37)},
+        {"month 13 is January of the next year", u"1.13.2027"_s, Date(2028, 1, 1, 8, 15, 37)},
+        {"blanks around", u"  1.1.2027 "_s, Date(2027, 1, 1, 8, 15, 37)},
+        {"no year is 2000", u"1.1."_s, Date(2000, 1, 1, 8, 15, 37)},
     };
     for (const Tapaus &t : tapaukset) {
         SCOPED_TRACE(t.nimi);

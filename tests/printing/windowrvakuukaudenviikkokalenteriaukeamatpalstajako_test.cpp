@@ -233,14 +233,29 @@ TEST_F(Palstajako, WhereNobodyAnswersEitherWeekPageWindowStoresItsChoices)
     }
 }
 
+// Only a real calendar date prints, blanks around it let go; any other text prints nothing and
+// tells nothing.
 TEST_F(Palstajako, AnUnreadableDatePrintsNothing)
 {
     auto *w = avaa();
+    QStringList viestit;
+    platform::dialogs::setHandler([&](const platform::dialogs::Message &m) {
+        viestit << m.text;
+        return platform::dialogs::Button::Action;
+    });
     for (const QString &painike : {u"PushButtonTulosta"_s, u"PushButtonTulosta1"_s, u"PushButtonTulosta4kerrallaan1"_s}) {
         SCOPED_TRACE(painike.toStdString());
-        tulosta(w, painike, u"huomenna"_s, false, u"ei.pdf"_s);
-        EXPECT_EQ(dialogeja, 0);
+        for (const QString &teksti : {u"huomenna"_s, u"abc"_s, u"32.1.2027"_s, u"29.2.2027"_s, u"1.13.2027"_s, QString(), u"1.1."_s,
+                 u"\u0000\uFFFD\u001B"_s}) {
+            SCOPED_TRACE(teksti.toStdString());
+            tulosta(w, painike, teksti, false, u"ei.pdf"_s);
+            EXPECT_EQ(dialogeja, 0);
+        }
+        tulosta(w, painike, u"  1.1.2027 "_s, false, u"ei.pdf"_s);
+        EXPECT_EQ(dialogeja, 2) << "a date with blanks around it prints";
     }
+    EXPECT_EQ(viestit, QStringList());
+    platform::dialogs::setHandler({});
 }
 
 TEST_F(Palstajako, TheEventTableCoversTheWeeksAroundTheAskedMonth)

@@ -177,6 +177,47 @@ TEST_F(PaivastaPaivaan, AnUnreadableDateShowsTheHintUntilTheNextChange)
     EXPECT_FALSE(ohje()->isVisible());
 }
 
+// What a user types or pastes into a date field: only a real calendar date is read, rewritten in
+// the short form and computed; anything else, a day or month out of range too, shows the hint and
+// keeps the text and the last results.
+TEST_F(PaivastaPaivaan, TypedDatesAreReadOrHinted)
+{
+    struct Case {
+        const char *name;
+        QString teksti;
+        QString luettu;
+    };
+    const Case cases[] = {
+        {"letters", u"abc"_s, QString()},
+        {"day 32", u"32.1.2027"_s, QString()},
+        {"29 February of a common year", u"29.2.2027"_s, QString()},
+        {"month 13", u"1.13.2027"_s, QString()},
+        {"empty", QString(), QString()},
+        {"blanks around", u"  1.1.2027 "_s, u"1.1.2027"_s},
+        {"no-break spaces between the numbers", u"1.\u00A01.\u00A02027"_s, QString()},
+        {"no year", u"1.1."_s, QString()},
+        {"control characters and a replacement character", u"\u0000\uFFFD\u001B"_s, QString()},
+        {"a NUL after the date", u"1.1.2027\u0000"_s, QString()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        kirjoita(0, u"1.12.2026"_s);
+        ASSERT_EQ(vastaus(3), u"15"_s);
+        paiva(0)->setFocus(Qt::MouseFocusReason);
+        paiva(0)->setText(c.teksti);
+        paiva(1)->setFocus(Qt::TabFocusReason);
+        if (c.luettu.isEmpty()) {
+            EXPECT_TRUE(ohje()->isVisible());
+            EXPECT_EQ(paiva(0)->text(), c.teksti);
+            EXPECT_EQ(vastaus(3), u"15"_s) << "the results of the last dates read stay";
+        } else {
+            EXPECT_FALSE(ohje()->isVisible());
+            EXPECT_EQ(paiva(0)->text(), c.luettu);
+            EXPECT_EQ(vastaus(3), u"16"_s);
+        }
+    }
+}
+
 // The hint's red is the one it was given on a light window and a lighter red that reads on a dark
 // one, whether the window opened so or the desktop turned while it showed.
 TEST_F(PaivastaPaivaan, TheHintsRedReadsInBothAppearances)

@@ -1169,6 +1169,45 @@ TEST_F(Tapahtumalisays, DateSearch)
     }
 }
 
+// What a user types or pastes into the date search: the window goes to the day the text reads as,
+// out-of-range days and months carrying and blanks before the numbers let go, or stays on its day
+// without a word.
+TEST_F(Tapahtumalisays, TypedDatesInTheDateSearch)
+{
+    tapahtumalisays *w = open(u"1.12.2026"_s, 0);
+    ASSERT_NE(w, nullptr);
+    struct Case {
+        const char *name;
+        QString typed;
+        QString field;
+    };
+    const Case cases[] = {
+        {"letters", u"abc"_s, u"01.12.2026"_s},
+        {"day 32 carries into February", u"32.1.2027"_s, u"01.02.2027"_s},
+        {"29 February of a common year is 1 March", u"29.2.2027"_s, u"01.03.2027"_s},
+        {"month 13 is January of the next year", u"1.13.2027"_s, u"01.01.2028"_s},
+        {"empty", QString(), u"01.12.2026"_s},
+        {"blanks around", u"  1.1.2027 "_s, u"01.01.2027"_s},
+        {"no-break spaces of a pasted date", u"1.\u00A01.\u00A02027"_s, u"01.01.2027"_s},
+        {"no year is the shown one", u"1.1."_s, u"01.01.2026"_s},
+        {"control characters and a replacement character", u"\u0000\uFFFD\u001B"_s, u"01.12.2026"_s},
+        {"a NUL after the date", u"1.1.2027\u0000"_s, u"01.01.2027"_s},
+    };
+    QLineEdit *haku = lineEdit(w, u"NSSearchFieldControlMBS1");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        w->SiirryPaivaan(u"1.12.2026"_s);
+        haku->setFocus(Qt::MouseFocusReason);
+        haku->setText(c.typed);
+        QTest::keyClick(haku, Qt::Key_Return);
+        EXPECT_EQ(lineEdit(w, u"pvkentta")->text(), c.field);
+        EXPECT_EQ(messages, QStringList());
+        EXPECT_EQ(label(w, u"LabelVaroitus")->text(), QString());
+        EXPECT_EQ(haku->text(), c.typed);
+        EXPECT_FALSE(haku->hasFocus());
+    }
+}
+
 // The date search's warning is dark red: on a dark desktop it stands on paper while it is shown,
 // in the light appearance on the window's ground; once emptied it leaves no strip behind.
 TEST_F(Tapahtumalisays, TheDateWarningShowsInBothAppearances)

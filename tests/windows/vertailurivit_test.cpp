@@ -455,6 +455,15 @@ TEST(Vertailurivit, TypedDurationAndDate)
         {"typed up to the second dot", u"5.3."_s, u"20000305"_s},
         {"no year", u"5.3"_s, std::nullopt},
         {"a year of five digits", u"5.3.20245"_s, std::nullopt},
+        {"letters", u"abc"_s, std::nullopt},
+        {"day 32 carries into February", u"32.1.2027"_s, u"20270201"_s},
+        {"29 February of a common year is 1 March", u"29.2.2027"_s, u"20270301"_s},
+        {"month 13 is January of the next year", u"1.13.2027"_s, u"20280101"_s},
+        {"empty", QString(), std::nullopt},
+        {"blanks around", u"  1.1.2027 "_s, u"20270101"_s},
+        {"no-break spaces of a pasted date", u"1.\u00A01.\u00A02027"_s, u"20270101"_s},
+        {"control characters and a replacement character", u"\u0000\uFFFD\u001B"_s, std::nullopt},
+        {"a NUL after the date", u"1.1.2027\u0000"_s, u"20270101"_s},
     };
     for (const PaivaCase &c : paivat) {
         SCOPED_TRACE(c.name);
