@@ -4,12 +4,20 @@
 #include "ui/canvassmartsplitterdebugger.h"
 #include "ui/controlmodel_p.h"
 
+#include <QAbstractItemView>
 #include <QEnterEvent>
+#include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTextEdit>
+#include <QTreeView>
 #include <QVariant>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -489,6 +497,61 @@ void SmartSplitter::setAttachedControlNormallyVisible(QWidget *control, bool val
     a->normallyVisible = value;
 }
 
+void SmartSplitter::setAttachedControlKeepUsable(QWidget *control, bool value)
+{
+    Attached *a = attachedOrWarn(control, u"setAttachedControlKeepUsable"_s);
+    if (!a) {
+        return;
+    }
+    a->keepUsable = value;
+}
+
+int SmartSplitter::usableSize(const QWidget *control, Qt::Orientation bar)
+{
+    const bool vertical = bar == Qt::Vertical;
+    const auto *area = qobject_cast<const QAbstractScrollArea *>(control);
+    if (!area) {
+        const QSize smallest = control->minimumSizeHint().expandedTo(QSize(0, 0));
+        return vertical ? smallest.width() : smallest.height();
+    }
+    const QFontMetrics metrics(control->font());
+    int margins = 2 * area->frameWidth();
+    if (const auto *edit = qobject_cast<const QTextEdit *>(control)) {
+        margins += 2 * int(std::ceil(edit->document()->documentMargin()));
+    } else if (const auto *plain = qobject_cast<const QPlainTextEdit *>(control)) {
+        margins += 2 * int(std::ceil(plain->document()->documentMargin()));
+    }
+    // A scroll bar across the moving axis takes its room whenever the policy lets it show.
+    const auto scrollBar = [area](Qt::ScrollBarPolicy policy, const QScrollBar *scroll) {
+        return policy == Qt::ScrollBarAlwaysOff ? 0 : area->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll);
+    };
+    if (vertical) {
+        return margins + 10 * metrics.averageCharWidth() + scrollBar(area->verticalScrollBarPolicy(), area->verticalScrollBar());
+    }
+    int line = metrics.lineSpacing();
+    int header = 0;
+    if (const auto *view = qobject_cast<const QAbstractItemView *>(control)) {
+        line = std::max(line, view->sizeHintForRow(0));
+        if (const auto *tree = qobject_cast<const QTreeView *>(control); tree && !tree->isHeaderHidden()) {
+            header = tree->header()->sizeHint().height();
+        }
+    }
+    const int across = area->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOn ? scrollBar(Qt::ScrollBarAlwaysOn, area->horizontalScrollBar()) : 0;
+    return margins + header + 2 * line + across;
+}
+
+std::optional<int> SmartSplitter::usablePosition(const QWidget *control)
+{
+    initializeSmartSplitter();
+    const int i = indexOf(control);
+    if (i < 0 || !attached.at(i).shouldResize || attached.at(i).shouldCenter) {
+        return std::nullopt;
+    }
+    // A control on the minimum side grows as the bar moves on, one on the maximum side shrinks.
+    const int room = lengthOf(control) - usableSize(control, isVertical ? Qt::Vertical : Qt::Horizontal);
+    return attached.at(i).behind ? position() - room : position() + room;
+}
+
 SmartSplitter::Attached *SmartSplitter::attachedOrWarn(const QWidget *control, const QString &method)
 {
     const int i = indexOf(control);
@@ -782,6 +845,31 @@ void SmartSplitter::moveDistance(int distance, bool relayout)
         if (d + a > MaxLimit - MaxLimitOffset) {
             a = MaxLimit - MaxLimitOffset - d;
         }
+    }
+    // Over the stop zones and a snapped side: a control kept usable never gets smaller, and the
+    // maximum side's keeps its size where both cannot.
+    int lowest = INT_MIN;
+    int highest = INT_MAX;
+    for (qsizetype i = 0; i < attached.size(); ++i) {
+        const Attached &k = attached.at(i);
+        if (!k.keepUsable || !k.control) {
+            continue;
+        }
+        if (const std::optional<int> p = usablePosition(k.control)) {
+            if (k.behind) {
+                lowest = std::max(lowest, *p);
+            } else {
+                highest = std::min(highest, *p);
+            }
+        }
+    }
+    if (d + a < lowest) {
+        a = lowest - d;
+        atMinLimit = false;
+    }
+    if (d + a > highest) {
+        a = highest - d;
+        atMaxLimit = false;
     }
     if (d + a < MinLimit) {
         a = MinLimit - d;

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 
 class CanvasSmartSplitterDebugger;
 class QPainter;
@@ -115,6 +116,21 @@ public:
     void setAttachedControlNormallyVisible(QWidget *control, bool value);
     [[nodiscard]] bool OnkoAttached(const QWidget *control) const;
 
+    // Keeps an attached control that resizes with the bar usable: every move of the bar (a drag,
+    // setPosition, behave as the window is resized) stops where the control would get smaller
+    // than usableSize(). Where the window leaves too little room for the controls of both sides,
+    // the maximum side keeps its size; the limits still hold over both.
+    void setAttachedControlKeepUsable(QWidget *control, bool value);
+    // The smallest length along the moving axis of a bar of the orientation (Qt::Vertical: a bar
+    // that moves left and right) at which a control can be used: two rows of a list or two lines
+    // of a text area beside a horizontal bar, ten characters and the scroll bar beside a vertical
+    // one, each with its frame and margins; another control's smallest size.
+    [[nodiscard]] static int usableSize(const QWidget *control, Qt::Orientation bar);
+    // The bar's place nearest to an attached control that resizes with it at which the control
+    // keeps usableSize(): the smallest place for a control on the minimum side, the largest for
+    // one on the maximum side. None for a control that is not attached or does not resize.
+    [[nodiscard]] std::optional<int> usablePosition(const QWidget *control);
+
     // The framework's events of the bar, handled by the bar before it tells its host. Qt's mouse
     // and paint events call them; x and y are relative to the bar's corner at the event.
     bool handleMouseDown(int x, int y);
@@ -177,6 +193,7 @@ private:
         int minSizeVisible = 0;
         bool normallyVisible = false;
         int size = 0;
+        bool keepUsable = false;
     };
 
     void initializeSmartSplitter();

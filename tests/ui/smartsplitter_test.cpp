@@ -17,10 +17,18 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTabWidget>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextEdit>
+#include <QTextLayout>
+#include <QTreeWidget>
 #include <QVariant>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 using Access = SmartSplitterTestAccess;
@@ -484,6 +492,178 @@ TEST(SmartSplitterPosition, ControlsMovedByTheBarKeepTheirPlaceWhenTheWindowGrow
 }
 
 // Set-up, limits and proportion.
+
+namespace
+{
+// A window of 600 × 400 whose horizontal bar at 200 shares its height between a list above
+// (anchored to the top) and a text area below (anchored to every edge), both kept usable.
+struct Kept {
+    platform::Window w;
+    QListWidget *list = nullptr;
+    QTextEdit *text = nullptr;
+    SmartSplitter *bar = nullptr;
+
+    Kept()
+    {
+        w.setAttribute(Qt::WA_DeleteOnClose, false);
+        w.setDesignSize(QSize(600, 400));
+        list = new QListWidget(w.content());
+        text = new QTextEdit(w.content());
+        bar = new SmartSplitter(w.content());
+        w.place(list, QRect(0, 20, 600, 175), platform::Anchors(platform::Anchor::Left) | platform::Anchor::Top | platform::Anchor::Right);
+        w.place(bar, QRect(0, 200, 600, 10), platform::Anchors(platform::Anchor::Left) | platform::Anchor::Top | platform::Anchor::Right);
+        w.place(text, QRect(0, 215, 600, 185), platform::anchorAll);
+        list->addItems({u"yksi"_s, u"kaksi"_s, u"kolme"_s});
+        w.show();
+        QApplication::processEvents();
+        bar->attach(list);
+        bar->attach(text);
+        bar->setAttachedControlKeepUsable(list, true);
+        bar->setAttachedControlKeepUsable(text, true);
+        // The limits from the controls, as a host's resize gives them.
+        bar->behave();
+    }
+    int usableList() const
+    {
+        return SmartSplitter::usableSize(list, Qt::Horizontal);
+    }
+    int usableText() const
+    {
+        return SmartSplitter::usableSize(text, Qt::Horizontal);
+    }
+};
+} // namespace
+
+// Every move that would make a kept control smaller stops where it has its usable size: a drag
+// or a setPosition past it, a snap that would shut its side, a window made lower under it.
+TEST(SmartSplitterUsable, AKeptControlStopsTheBarAtItsUsableSize)
+{
+    struct Case {
+        const char *name;
+        std::function<void(Kept &)> move;
+        bool listAtItsSize; // else the text
+    };
+    const Case cases[] = {
+        {"set far up", [](Kept &k) { k.bar->setPosition(0); }, true},
+        {"set far down, where its side would snap shut", [](Kept &k) { k.bar->setPosition(400); }, false},
+        {"dragged down past the window",
+            [](Kept &k) {
+                press(k.bar, QPoint(300, 5));
+                drag(k.bar, QPoint(300, 500));
+                release(k.bar, QPoint(300, 500));
+            },
+            false},
+        {"the window made lower",
+            [](Kept &k) {
+                k.w.resizeContent(QSize(600, 240));
+                QApplication::processEvents();
+                k.bar->behave();
+            },
+            false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Kept k;
+        c.move(k);
+        if (c.listAtItsSize) {
+            EXPECT_EQ(k.list->height(), k.usableList());
+            EXPECT_EQ(k.bar->y(), k.list->geometry().bottom() + 1 + 5);
+        } else {
+            EXPECT_EQ(k.text->height(), k.usableText());
+            EXPECT_EQ(k.text->y(), k.bar->geometry().bottom() + 1 + 5);
+            EXPECT_EQ(k.text->geometry().bottom(), k.w.content()->height() - 1);
+            EXPECT_FALSE(Access::atMaxLimit(*k.bar)) << "a side kept usable is never shut";
+        }
+        EXPECT_TRUE(k.list->isVisibleTo(&k.w));
+        EXPECT_TRUE(k.text->isVisibleTo(&k.w));
+    }
+}
+
+// Moves that leave both controls their usable sizes go where they are asked, and a control the
+// bar no longer keeps lets its side snap shut again.
+TEST(SmartSplitterUsable, RoomEnoughOrNotKeptMovesAsBefore)
+{
+    Kept k;
+    k.bar->setPosition(150);
+    EXPECT_EQ(k.bar->y(), 150);
+    k.bar->behave();
+    EXPECT_EQ(k.bar->y(), 150);
+
+    k.bar->setAttachedControlKeepUsable(k.text, false);
+    k.bar->setPosition(400);
+    EXPECT_EQ(k.bar->y(), 400);
+    EXPECT_TRUE(Access::atMaxLimit(*k.bar));
+    EXPECT_FALSE(k.text->isVisibleTo(&k.w));
+}
+
+// Too low for both: the maximum side keeps its size.
+TEST(SmartSplitterUsable, WhereBothCannotTheMaximumSideKeepsItsSize)
+{
+    Kept k;
+    k.w.resizeContent(QSize(600, 90));
+    QApplication::processEvents();
+    ASSERT_EQ(k.w.content()->height(), 90);
+    ASSERT_GT(90 - 15 - k.usableText(), 20 - 10) << "the bar stays below its limit";
+    k.bar->behave();
+    EXPECT_EQ(k.text->height(), k.usableText());
+    EXPECT_EQ(k.text->geometry().bottom(), 89);
+    EXPECT_LT(k.list->height(), k.usableList());
+}
+
+// Only a control that grows and shrinks with the bar has a usable place.
+TEST(SmartSplitterUsable, UsablePositionOfResizingControlsOnly)
+{
+    Kept k;
+    auto *label = new QLabel(u"otsikko"_s, k.w.content());
+    k.w.place(label, QRect(10, 212, 80, 18), platform::anchorTopLeft);
+    QApplication::processEvents();
+    k.bar->attach(label);
+    EXPECT_EQ(k.bar->usablePosition(k.list), 200 - (175 - k.usableList()));
+    EXPECT_EQ(k.bar->usablePosition(k.text), 200 + (185 - k.usableText()));
+    EXPECT_EQ(k.bar->usablePosition(label), std::nullopt) << "it moves with the bar, its size stays";
+    k.bar->unAttach(k.list, true);
+    EXPECT_EQ(k.bar->usablePosition(k.list), std::nullopt);
+}
+
+// What "usable" holds: two whole rows of a list (its header too), two whole lines of a text area,
+// and beside a vertical bar ten characters and the scroll bar.
+TEST(SmartSplitterUsable, AUsableSizeShowsTwoRowsOrLinesOrTenCharacters)
+{
+    QWidget window;
+    window.resize(600, 400);
+    auto *list = new QListWidget(&window);
+    list->addItems({u"yksi"_s, u"kaksi"_s, u"kolme"_s});
+    auto *tree = new QTreeWidget(&window);
+    tree->setHeaderLabels({u"Otsikko"_s});
+    for (const QString &t : {u"yksi"_s, u"kaksi"_s, u"kolme"_s}) {
+        new QTreeWidgetItem(tree, {t});
+    }
+    auto *text = new QTextEdit(&window);
+    text->setPlainText(u"yksi\nkaksi\nkolme"_s);
+    window.show();
+    QApplication::processEvents();
+
+    for (QAbstractItemView *view : {static_cast<QAbstractItemView *>(list), static_cast<QAbstractItemView *>(tree)}) {
+        SCOPED_TRACE(view->metaObject()->className());
+        view->resize(300, SmartSplitter::usableSize(view, Qt::Horizontal));
+        QApplication::processEvents();
+        const QRect second = view->visualRect(view->model()->index(1, 0));
+        EXPECT_GE(view->viewport()->height(), second.bottom() + 1) << "the second row shows whole";
+    }
+    text->resize(300, SmartSplitter::usableSize(text, Qt::Horizontal));
+    QApplication::processEvents();
+    QTextCursor toinen(text->document()->findBlockByNumber(1));
+    EXPECT_GE(text->viewport()->height(), text->cursorRect(toinen).bottom() + 1) << "the second line shows whole";
+
+    // Beside a vertical bar: ten letters on a line, and room for the scroll bar a longer text needs.
+    text->setPlainText(QString(10, u'x'));
+    text->resize(SmartSplitter::usableSize(text, Qt::Vertical), 200);
+    QApplication::processEvents();
+    EXPECT_EQ(text->document()->firstBlock().layout()->lineCount(), 1);
+    text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(SmartSplitter::usableSize(text, Qt::Vertical) + text->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, text->verticalScrollBar()),
+        text->width());
+}
 
 TEST(SmartSplitterSetup, OrientationFollowsTheShape)
 {
