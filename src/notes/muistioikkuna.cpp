@@ -147,7 +147,9 @@ muistioikkuna::muistioikkuna(App &app)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(text::t(u"globaalitTermit.Muistio"));
     setDesignSize(QSize(691, 455));
-    setMinimumSize(540, 250);
+    // The smallest size is the content's, as the layout's rectangles are, below the menu bar and
+    // whatever height the toolbar takes: there the list, the bar and the text all stay usable.
+    content()->setMinimumSize(540, 250);
     // Every memo window opens at the place of the last one moved: a further one, as a search hit
     // opens, steps off the one standing there instead of hiding it.
     stepOffItsKind();
@@ -294,6 +296,10 @@ void muistioikkuna::rakennaOhjaimet()
     place(lukema[0], QRect(20, 436, 200, 18), platform::Anchors(platform::Anchor::Left) | platform::Anchor::Bottom);
     place(lukema[1], QRect(229, 436, 449, 18), platform::Anchors(platform::Anchor::Left) | platform::Anchor::Right | platform::Anchor::Bottom);
     m_tilarivi = new Tilarivi(*this, tekstikentta, lukema[1]);
+    // A status line grown by a line takes it from the text, which its bar keeps usable.
+    m_tilarivi->kunAlueMuuttuu([this] {
+        nakymanPalkki()->behave();
+    });
 
     Timer_tekstitutka = new QTimer(this);
     Timer_tekstitutka->setObjectName(u"Timer_tekstitutka"_s);
@@ -329,6 +335,11 @@ void muistioikkuna::rakennaPalkit()
     SmartSplitter1 = new SmartSplitter(content());
     SmartSplitter1->setObjectName(u"SmartSplitter1"_s);
     place(SmartSplitter1, QRect(219, 85, 11, 350), platform::Anchors(platform::Anchor::Left) | platform::Anchor::Top | platform::Anchor::Bottom);
+    // The record view's controls from the start, kept usable: a place the file keeps beyond
+    // this window's edge, set before the views are laid out, would shut the text for good.
+    connect(SmartSplitter1, &SmartSplitter::Open, this, [this] {
+        liitaPalkkiin(false);
+    });
     connect(SmartSplitter1, &SmartSplitter::MouseUp, this, [this] {
         tallennaPalkinPaikka(SmartSplitter1);
     });
@@ -363,6 +374,11 @@ void muistioikkuna::rakennaPalkit()
 
 void muistioikkuna::resized()
 {
+    // The hidden bar holds no control, and a move of its own would part it from the status line
+    // that the record view's bar carries.
+    if (avattuKokonaan) {
+        nakymanPalkki()->behave();
+    }
     // A search results window's size belongs to no file; a dragged size is stored where it ends.
     if (avattuKokonaan && !m_hakutulokset && !tiedosto().isEmpty()) {
         m_kokoAjastin->start();
@@ -423,8 +439,10 @@ void muistioikkuna::SplitteriTimeri_Action()
         SmartSplitter1->behave();
     }
     if (splitteri2 > 0) {
-        SmartSplitter2->setPosition(int(std::min<qint64>(splitteri2, 32000)));
-        SmartSplitter2->behave();
+        // The list view's bar holds no control until that view lays them out from its place and
+        // bounds it there, so it goes there itself: setPosition leaves a bar without controls be.
+        const QRect palkki = SmartSplitter2->geometry();
+        moveControl(SmartSplitter2, QRect(QPoint(palkki.left(), int(std::min<qint64>(splitteri2, 32000))), palkki.size()));
     }
     muodonMuutos(true);
     if (!tekstikenttaLeveaksi) {
@@ -449,38 +467,61 @@ void muistioikkuna::tallennaPalkinPaikka(const SmartSplitter *palkki)
 void muistioikkuna::muodonMuutos(bool listana)
 {
     using platform::Anchor;
+    SmartSplitter *palkki = listana ? SmartSplitter2 : SmartSplitter1;
+    SmartSplitter *toinen = listana ? SmartSplitter1 : SmartSplitter2;
+    toinen->unAttachAllControls();
+    toinen->hide();
+    // Set up before it is given its controls, so that it takes these alone and not also those its
+    // place touches in a low window (the status lines under the text).
+    palkki->handleOpen();
+    palkki->unAttachAllControls();
     const QRect lista = Listbox1->geometry();
+    const QRect paikka = palkki->geometry();
     if (listana) {
-        SmartSplitter1->unAttachAllControls();
-        SmartSplitter1->hide();
-        const QRect palkki = SmartSplitter2->geometry();
         setAnchors(Listbox1, platform::Anchors(Anchor::Left) | Anchor::Top | Anchor::Right);
-        moveControl(Listbox1, QRect(lista.left(), lista.top(), palkki.width(), palkki.top() - lista.top() - 4));
-        const int ylareuna = palkki.top() + 24;
-        moveControl(tekstikentta, QRect(20, ylareuna, palkki.width(), lukema[1]->geometry().top() - ylareuna - 1));
-        moveControl(Otsikko[2], QRect(QPoint(Otsikko[3]->x(), palkki.top() + 1), Otsikko[2]->size()));
-        SmartSplitter2->attach(Listbox1);
-        SmartSplitter2->attach(tekstikentta);
-        SmartSplitter2->show();
+        moveControl(Listbox1, QRect(lista.left(), lista.top(), paikka.width(), paikka.top() - lista.top() - 4));
+        const int ylareuna = paikka.top() + 24;
+        moveControl(tekstikentta, QRect(20, ylareuna, paikka.width(), lukema[1]->geometry().top() - ylareuna - 1));
+        moveControl(Otsikko[2], QRect(QPoint(Otsikko[3]->x(), paikka.top() + 1), Otsikko[2]->size()));
     } else {
-        SmartSplitter2->unAttachAllControls();
-        SmartSplitter2->hide();
-        const QRect palkki = SmartSplitter1->geometry();
         const QRect vaakapalkki = SmartSplitter2->geometry();
         setAnchors(Listbox1, platform::Anchors(Anchor::Left) | Anchor::Top | Anchor::Bottom);
-        moveControl(Listbox1, QRect(lista.left(), lista.top(), palkki.left() - lista.left() + 1, palkki.height()));
-        const int vasen = palkki.left() + 10;
-        moveControl(tekstikentta, QRect(vasen, lista.top(), vaakapalkki.left() + vaakapalkki.width() - vasen, palkki.height()));
+        moveControl(Listbox1, QRect(lista.left(), lista.top(), paikka.left() - lista.left() + 1, paikka.height()));
+        const int vasen = paikka.left() + 10;
+        moveControl(tekstikentta, QRect(vasen, lista.top(), vaakapalkki.left() + vaakapalkki.width() - vasen, paikka.height()));
         moveControl(Otsikko[2], QRect(QPoint(vasen, Otsikko[3]->y()), Otsikko[2]->size()));
-        for (QWidget *ohjain : std::initializer_list<QWidget *> {Listbox1, tekstikentta, lukema[0], lukema[1], Otsikko[2], Otsikko[3]}) {
-            SmartSplitter1->attach(ohjain);
-        }
-        SmartSplitter1->show();
     }
+    liitaPalkkiin(listana);
+    palkki->show();
+    // Where the layout's rectangles leave the list and the text usable the bar stays where they
+    // put it; in a smaller window, or from a place stored in a larger one, it moves so that both are.
+    palkki->behave();
     if (!m_hakutulokset) {
         Listbox1->setColumnCount(5);
     }
     sovitaSarakkeet();
+}
+
+void muistioikkuna::liitaPalkkiin(bool listana)
+{
+    SmartSplitter *palkki = listana ? SmartSplitter2 : SmartSplitter1;
+    // The text's heading stands under the list view's bar, which paints it, and goes with it.
+    const QList<QWidget *> liitettavat = listana ? QList<QWidget *> {Listbox1, tekstikentta, Otsikko[2]}
+                                                 : QList<QWidget *> {Listbox1, tekstikentta, lukema[0], lukema[1], Otsikko[2], Otsikko[3]};
+    for (QWidget *ohjain : liitettavat) {
+        palkki->attach(ohjain);
+    }
+    if (!listana) {
+        // The record counter ends where the list does, so that the bar never covers it.
+        palkki->setAttachedControlShouldResize(lukema[0], true);
+    }
+    palkki->setAttachedControlKeepUsable(Listbox1, true);
+    palkki->setAttachedControlKeepUsable(tekstikentta, true);
+}
+
+SmartSplitter *muistioikkuna::nakymanPalkki() const
+{
+    return SmartSplitter2->isHidden() ? SmartSplitter1 : SmartSplitter2;
 }
 
 void muistioikkuna::sovitaSarakkeet()

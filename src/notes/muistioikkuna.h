@@ -222,6 +222,12 @@ private:
     void rakennaPalkit();
     void SplitteriTimeri_Action();
     void tallennaPalkinPaikka(const SmartSplitter *palkki);
+    // The list view's controls to its horizontal bar, or the record view's to its vertical one,
+    // the list and the text kept usable.
+    void liitaPalkkiin(bool listana);
+    // The bar of the view shown: the vertical one of the record view, the horizontal one of the
+    // list view.
+    [[nodiscard]] SmartSplitter *nakymanPalkki() const;
     void piirraTekstipalkki(QPainter *g);
     void vaihdaNakymaa();
     void sovitaSarakkeet();

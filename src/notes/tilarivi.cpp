@@ -43,6 +43,11 @@ void Tilarivi::paivitaNyt()
     laske();
 }
 
+void Tilarivi::kunAlueMuuttuu(std::function<void()> tehtava)
+{
+    m_alueMuuttui = std::move(tehtava);
+}
+
 void Tilarivi::laske()
 {
     // A count asked for the turn and made already is not made again.
@@ -135,6 +140,9 @@ void Tilarivi::sovita()
         m_ikkuna.moveControl(m_alue, QRect(alue.x(), alue.y(), alue.width(), alareuna - alue.y()));
         if (nakyvissa) {
             m_alue->ensureCursorVisible();
+        }
+        if (m_alueMuuttui) {
+            m_alueMuuttui();
         }
     }
 }

@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <functional>
+
 class QFont;
 class QLabel;
 class QTextEdit;
@@ -36,6 +38,9 @@ public:
     void paivita();
     // Counts now, once a whole text is in (a record read): what was asked for the turn is done.
     void paivitaNyt();
+    // Called each time the line has given the area another height, so that a window whose bar
+    // holds the area at a usable size lays it out again.
+    void kunAlueMuuttuu(std::function<void()> tehtava);
 
     // The pieces on lines no wider than `leveys` in the font: as many pieces to a line as fit,
     // joined by tilarivinErotin, which a line break takes the place of; a piece wider than a line
@@ -54,6 +59,7 @@ private:
     QPointer<QTextEdit> m_alue;
     QPointer<QLabel> m_rivi;
     QStringList m_osat;
+    std::function<void()> m_alueMuuttui;
     // The label's height for one line and the gap between the area and the label, as placed.
     int m_rivinKorkeus = 0;
     int m_vali = 0;

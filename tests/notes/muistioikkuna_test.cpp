@@ -60,9 +60,11 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QTimer>
 #include <QMap>
 #include <QTreeWidget>
@@ -226,6 +228,17 @@ struct Muistio : ::testing::Test {
     {
         suorita("delete from memo");
         suorita("update preferenssit set jarjestyssarja=''");
+    }
+    // The file with three memos alone, the first of two lines or of its own text, opening in the
+    // list view or the record view with no bar's place stored.
+    void kolmeMuistiota(bool listana, const QString &ensimmainen = u"rivi yksi\nrivi kaksi"_s)
+    {
+        tyhjenna();
+        for (const auto &[otsikko, teksti] : {std::pair {u"ensimmäinen"_s, ensimmainen}, {u"toinen"_s, u"teksti"_s}, {u"kolmas"_s, u"teksti"_s}}) {
+            lisaa(otsikko, teksti);
+        }
+        suorita(listana ? "update preferenssit set avaaListana='1', splitterinpaikka1=0, splitterinpaikka2=0"
+                        : "update preferenssit set avaaListana='0', splitterinpaikka1=0, splitterinpaikka2=0");
     }
     // The window on the emptied file: with the memo "vanha" loaded, or with no row chosen.
     muistioikkuna *avaaAlusta(bool tietueella)
@@ -1134,8 +1147,7 @@ TEST_F(Muistio, TheStatusLineShowsEveryCountOfALongMemoAtTheSmallestSize)
     QAction *vaihda = w->findChild<platform::Toolbar *>()->itemAction(u"VaihdaNakymaa"_s);
     for (const char *nakyma : {"record view", "list view"}) {
         SCOPED_TRACE(nakyma);
-        // The list view's text needs the height the smallest window lacks.
-        w->resize(w->minimumSize().width(), std::string_view(nakyma) == "list view" ? 600 : w->minimumSize().height());
+        w->resize(w->minimumSize());
         testing_support::spin(30);
         ASSERT_EQ(w->content()->width(), 540);
         EXPECT_TRUE(tilariviNakyy(*tilarivi, *teksti(w), muistioikkuna::tilarivi(*teksti(w))));
@@ -1998,6 +2010,191 @@ TEST_F(Muistio, BarsOpenWhereTheFileKeepsThemAndAReleaseStoresTheirPlace)
     QTest::mouseRelease(palkki, Qt::LeftButton, {}, QPoint(35, 100));
     EXPECT_EQ(palkki->x(), alku + 30);
     EXPECT_EQ(sql("select splitterinpaikka1 from preferenssit"), std::to_string(alku + 30) + ";");
+}
+
+namespace
+{
+// The bar of the view shown.
+SmartSplitter *nakyvaPalkki(muistioikkuna *w)
+{
+    auto *p1 = w->findChild<SmartSplitter *>(u"SmartSplitter1"_s);
+    return p1->isHidden() ? w->findChild<SmartSplitter *>(u"SmartSplitter2"_s) : p1;
+}
+
+// What of the list, the shown bar, the text and the two counts a user could not reach or use,
+// each named; nothing when all lie whole in the window, uncovered where they are pressed, the
+// list with room for two whole rows, the text for two whole lines, and the counts clear of both; in the list view the text's heading lies under the bar that paints it.
+QStringList eiKaytettavissa(muistioikkuna *w)
+{
+    QStringList viat;
+    QWidget *sisalto = w->content();
+    const auto tavoitettava = [&](QWidget *ohjain) {
+        const QRect r = ohjain->geometry();
+        if (!ohjain->isVisibleTo(w) || r.isEmpty()) {
+            viat << ohjain->objectName() + u" not shown"_s;
+        } else if (!sisalto->rect().contains(r)) {
+            viat << ohjain->objectName() + u" out of the window"_s;
+        } else if (QWidget *osuma = sisalto->childAt(r.center()); osuma != ohjain && !ohjain->isAncestorOf(osuma)) {
+            viat << ohjain->objectName() + u" covered"_s;
+        }
+    };
+    auto *lista = w->findChild<QTreeWidget *>(u"Listbox1"_s);
+    auto *teksti = w->findChild<QTextEdit *>(u"tekstikentta"_s);
+    SmartSplitter *palkki = nakyvaPalkki(w);
+    for (QWidget *ohjain : {static_cast<QWidget *>(lista), static_cast<QWidget *>(teksti), static_cast<QWidget *>(palkki)}) {
+        tavoitettava(ohjain);
+    }
+    // Wherever the list and the text are scrolled to.
+    if (lista->viewport()->height() < 2 * lista->visualRect(lista->model()->index(0, 1)).height()) {
+        viat << u"Listbox1 without two whole rows"_s;
+    }
+    const qreal rivi = teksti->document()->firstBlock().layout()->lineAt(0).height();
+    if (teksti->viewport()->height() - 2 * teksti->document()->documentMargin() < 2 * rivi) {
+        viat << u"tekstikentta without two whole lines"_s;
+    }
+    for (const QString &nimi : {u"lukema_0"_s, u"lukema_1"_s}) {
+        auto *lukema = w->findChild<QLabel *>(nimi);
+        tavoitettava(lukema);
+        if (lukema->geometry().intersects(teksti->geometry()) || lukema->geometry().intersects(lista->geometry())) {
+            viat << nimi + u" over the list or the text"_s;
+        }
+    }
+    auto *otsikko = w->findChild<QLabel *>(u"Otsikko_4"_s);
+    if (palkki->objectName() == u"SmartSplitter2"_s && !palkki->geometry().contains(otsikko->geometry())) {
+        viat << u"Otsikko_4 off the bar"_s;
+    }
+    return viat;
+}
+
+// A press on the bar, a drag by the distance and the release there.
+void veda(SmartSplitter *palkki, QPoint matka)
+{
+    const QPoint alku = palkki->rect().center();
+    QTest::mousePress(palkki, Qt::LeftButton, {}, alku);
+    QMouseEvent veto(QEvent::MouseMove, QPointF(alku + matka), palkki->mapToGlobal(QPointF(alku + matka)), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(palkki, &veto);
+    QTest::mouseRelease(palkki, Qt::LeftButton, {}, alku + matka);
+}
+} // namespace
+
+// At every size the window takes, in either view and switched between them there, the list, the
+// bar and the text are in the window and usable, also with a long memo's counts on more lines.
+TEST_F(Muistio, EitherViewKeepsTheListTheBarAndTheTextUsableAtEverySize)
+{
+    struct Case {
+        const char *name;
+        bool listana;
+        QSize koko; // 0 for the smallest
+        bool pitka = false;
+    };
+    const Case cases[] = {
+        {"record view, smallest", false, {0, 0}},
+        {"list view, smallest", true, {0, 0}},
+        {"list view, smallest, a long memo all selected", true, {0, 0}, true},
+        {"record view, smallest, a long memo all selected", false, {0, 0}, true},
+        {"list view, low and wide", true, {1400, 0}},
+        {"record view, narrow and tall", false, {0, 900}},
+        {"list view, the layout's size", true, {691, 455}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.pitka) {
+            kolmeMuistiota(c.listana, numeroidut(4000, u"rivi %1 jossa on kuusi sanaa tässä"_s).join(u'\n'));
+        } else {
+            kolmeMuistiota(c.listana);
+        }
+        muistioikkuna *w = avaa();
+        odotaNakymaa();
+        const QSize pienin = w->minimumSize();
+        w->resize(c.koko.width() ? c.koko.width() : pienin.width(), c.koko.height() ? c.koko.height() : pienin.height());
+        if (c.pitka) {
+            teksti(w)->selectAll();
+        }
+        odotaNakymaa();
+        ASSERT_EQ(!nakyma(w).palkki2Nakyy, !c.listana);
+        EXPECT_EQ(eiKaytettavissa(w), QStringList());
+        if (c.koko.isNull()) {
+            EXPECT_EQ(w->content()->size(), QSize(540, 250)) << "the smallest size is the content's";
+        }
+
+        QAction *vaihda = w->findChild<platform::Toolbar *>()->itemAction(u"VaihdaNakymaa"_s);
+        vaihda->trigger();
+        odotaNakymaa();
+        EXPECT_EQ(eiKaytettavissa(w), QStringList()) << "switched";
+        vaihda->trigger();
+        odotaNakymaa();
+        EXPECT_EQ(eiKaytettavissa(w), QStringList()) << "switched back";
+        sulje(w);
+    }
+}
+
+// Dragged as far as it goes, stored beyond the window, or dragged down in a large window that is
+// then made smallest, the bar stops where the list and the text stay usable; a release stores
+// where it stopped, a place stored beyond stays stored, and the list view's bar takes no count
+// along.
+TEST_F(Muistio, TheBarsKeepTheListAndTheTextUsableThroughDragsAndStoredPlaces)
+{
+    struct Case {
+        const char *name;
+        bool listana;
+        const char *tallessa; // run before the window opens
+        QSize koko; // before the drag; 0 for the smallest
+        QPoint veto; // none when null
+        bool lopuksiPienin = false;
+        // After: a memo whose counts take the status line to three lines, its caret at its end.
+        bool pitkaValitaan = false;
+    };
+    const Case cases[] = {
+        {"list view, dragged down past the window", true, "", {0, 0}, {0, 600}},
+        {"list view, dragged up past the window", true, "", {0, 0}, {0, -600}},
+        {"record view, dragged left past the window", false, "", {0, 0}, {-600, 0}},
+        {"record view, dragged right past the window", false, "", {0, 0}, {900, 0}},
+        {"list view, dragged down in a large window made smallest", true, "", {900, 900}, {0, 900}, true},
+        {"list view, dragged down, then the status line on three lines", true, "", {0, 0}, {0, 600}, false, true},
+        {"list view, stored below the window", true, "update preferenssit set splitterinpaikka2=2000", {0, 0}, {}},
+        {"list view, stored below the window, the layout's size", true, "update preferenssit set splitterinpaikka2=2000", {650, 450}, {}},
+        {"record view, stored right of the window", false, "update preferenssit set splitterinpaikka1=5000", {0, 0}, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        kolmeMuistiota(c.listana);
+        if (c.pitkaValitaan) {
+            lisaa(u"pitkä"_s, numeroidut(40000, u"rivi %1 jossa on kuusi sanaa tässä"_s).join(u'\n'));
+        }
+        if (*c.tallessa) {
+            suorita(c.tallessa);
+        }
+        muistioikkuna *w = avaa();
+        odotaNakymaa();
+        w->resize(c.koko.isNull() ? w->minimumSize() : c.koko);
+        odotaNakymaa();
+        std::string tallessa = sql("select splitterinpaikka1, splitterinpaikka2 from preferenssit");
+        if (!c.veto.isNull()) {
+            const QRect lukemat[] = {w->findChild<QLabel *>(u"lukema_0"_s)->geometry(), w->findChild<QLabel *>(u"lukema_1"_s)->geometry()};
+            SmartSplitter *palkki = nakyvaPalkki(w);
+            veda(palkki, c.veto);
+            tallessa = c.listana ? "0|" + std::to_string(palkki->y()) + ";" : std::to_string(palkki->x()) + "|0;";
+            if (c.listana) {
+                EXPECT_EQ(w->findChild<QLabel *>(u"lukema_0"_s)->geometry(), lukemat[0]);
+                EXPECT_EQ(w->findChild<QLabel *>(u"lukema_1"_s)->geometry(), lukemat[1]);
+            }
+        }
+        if (c.lopuksiPienin) {
+            w->resize(w->minimumSize());
+        }
+        if (c.pitkaValitaan) {
+            lista(w)->setCurrentItem(lista(w)->topLevelItem(3));
+            odotaNakymaa();
+            const int rivit = w->findChild<QLabel *>(u"lukema_1"_s)->text().count(u'\n') + 1;
+            teksti(w)->moveCursor(QTextCursor::End);
+            odotaNakymaa();
+            ASSERT_GT(w->findChild<QLabel *>(u"lukema_1"_s)->text().count(u'\n') + 1, rivit);
+        }
+        odotaNakymaa();
+        EXPECT_EQ(eiKaytettavissa(w), QStringList());
+        EXPECT_EQ(sql("select splitterinpaikka1, splitterinpaikka2 from preferenssit"), tallessa);
+        sulje(w);
+    }
 }
 
 TEST_F(Muistio, ActivationHidesTheToolsMenuAndShowsTheFormatMenu)
