@@ -759,9 +759,16 @@ void ToDoWindow::resized()
     }
     const int korkeus = content()->height();
     // The bar sets itself up when asked for its place: not before the window has opened.
-    if (!SmartSplitter1->isHidden() && korkeus <= SmartSplitter1->position()) {
-        SmartSplitter1->setPosition(korkeus - 14);
+    if (!SmartSplitter1->isHidden()) {
+        // A lower window takes its height from the table: the fields under the bar stay in it.
+        if (korkeus < m_sisallonKorkeus && SmartSplitter1->position() > kuvauksenAlinJakaja()) {
+            SmartSplitter1->setPosition(kuvauksenAlinJakaja());
+        }
+        if (korkeus <= SmartSplitter1->position()) {
+            SmartSplitter1->setPosition(korkeus - 14);
+        }
     }
+    m_sisallonKorkeus = korkeus;
     otsikotNakyviin();
 }
 
@@ -2057,10 +2064,13 @@ void ToDoWindow::palautaJakajanPaikka()
     }
     // A bar stored at the bottom edge would keep the fields out of reach at every opening: it
     // comes back no lower than where the description keeps two lines.
-    const int kuvaukselle = kuvaus->y() - SmartSplitter1->y() + content()->height() - kuvaus->geometry().bottom() - 1;
-    const int vahin = 2 * kuvaus->fontMetrics().lineSpacing() + 2 * kuvaus->frameWidth() + 8;
-    const int alin = std::max(SmartSplitter1->y(), content()->height() - kuvaukselle - vahin);
+    const int alin = std::max(SmartSplitter1->y(), kuvauksenAlinJakaja());
     SmartSplitter1->setPosition(static_cast<int>(std::min<qint64>(m_app.TehtavaListaIkkunanSplitterinPaikka, alin)));
+}
+
+int ToDoWindow::kuvauksenAlinJakaja() const
+{
+    return SmartSplitter1->usablePosition(kuvaus).value_or(SmartSplitter1->y());
 }
 
 void ToDoWindow::SmartSplitter1_Moved()

@@ -226,6 +226,8 @@ private:
     void SmartSplitter1_Open();
     // The bar back at its stored place.
     void palautaJakajanPaikka();
+    // The lowest place of the bar at which the description keeps two lines.
+    [[nodiscard]] int kuvauksenAlinJakaja() const;
     void SmartSplitter1_Moved();
     void otsikotNakyviin();
 
@@ -259,6 +261,8 @@ private:
     bool kasinfocus = false;
     bool avattukokonaan = false;
     bool m_paikallaan = false;
+    // The content's height at the last resize: a lower window moves the bar up.
+    int m_sisallonKorkeus = 0;
     // True while the simple list writes its task's description into its field.
     bool mIsSetting = false;
     // The page setup of the printed list (platform::printing's text form).

@@ -2627,6 +2627,61 @@ TEST_F(Tehtavaikkuna, TheSplitterAtTheBottomEdgeCanBeDraggedBackAndOpensWithinRe
 }
 
 // A click on a grey day of the next month shows that month with its own week numbers.
+// A window made lower takes its height from the table: the bar goes up no further than where the
+// description keeps two lines, so that the fields under the bar stay in the window, also from a
+// bar the user took down to where the captions give way. A window made only wider leaves the bar
+// where the user took it.
+TEST_F(Tehtavaikkuna, ALowerWindowKeepsTheFieldsAndTwoLinesOfTheDescriptionInIt)
+{
+    struct Tapaus {
+        const char *nimi;
+        int alasKorkeasta; // the bar's distance above the bottom edge in a high window, after a drag
+        bool levennetaan;
+    };
+    const Tapaus tapaukset[] = {
+        {"dragged down with room left for the description", 150, true},
+        {"dragged down to where the captions give way", 31, false},
+    };
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        avaa();
+        ikkuna->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(ikkuna));
+        const int matala = ikkuna->minimumHeight();
+        ikkuna->resize(ikkuna->width(), 900);
+        QCoreApplication::processEvents();
+        auto *jakaja = ohjain<SmartSplitter>(u"SmartSplitter1"_s);
+        const QPoint alku(20, 5);
+        const int matka = ikkuna->content()->height() - t.alasKorkeasta - jakaja->y();
+        QTest::mousePress(jakaja, Qt::LeftButton, {}, alku);
+        QMouseEvent veto(QEvent::MouseMove, QPointF(alku + QPoint(0, matka)), jakaja->mapToGlobal(QPointF(alku + QPoint(0, matka))), Qt::NoButton, Qt::LeftButton, {});
+        QApplication::sendEvent(jakaja, &veto);
+        QTest::mouseRelease(jakaja, Qt::LeftButton, {}, alku + QPoint(0, matka));
+        const int vedetty = jakaja->y();
+        ASSERT_GE(vedetty, ikkuna->content()->height() - t.alasKorkeasta);
+
+        if (t.levennetaan) {
+            ikkuna->resize(ikkuna->width() + 100, ikkuna->height());
+            QCoreApplication::processEvents();
+            EXPECT_EQ(jakaja->y(), vedetty) << "a wider window moves no bar";
+        }
+
+        ikkuna->resize(ikkuna->width(), matala);
+        QCoreApplication::processEvents();
+        const QRect sisalto = ikkuna->content()->rect();
+        const QWidget *kuvaus = ohjain<QWidget>(u"tehtavakentta7"_s);
+        for (const char *nimi : {"tehtavakentta1", "tehtavakentta5", "tehtavakentta8", "tehtavakentta7", "CheckBoxIlmoitusviesti"}) {
+            const QWidget *kentta = ohjain<QWidget>(QString::fromLatin1(nimi));
+            EXPECT_TRUE(kentta->isVisibleTo(ikkuna)) << nimi;
+            EXPECT_TRUE(sisalto.contains(kentta->geometry())) << nimi;
+        }
+        EXPECT_GE(kuvaus->height(), 2 * kuvaus->fontMetrics().lineSpacing());
+        EXPECT_TRUE(ohjain<QLabel>(u"otsikkoteksti1"_s)->isVisibleTo(ikkuna));
+        EXPECT_EQ(app.TehtavaListaIkkunanSplitterinPaikka, jakaja->y());
+        delete ikkuna.data();
+    }
+}
+
 TEST_F(Tehtavaikkuna, TheWeekNumbersFollowAClickOnADayOfTheNextMonth)
 {
     avaa();
