@@ -89,13 +89,16 @@ WindowAjanSeuranta::WindowAjanSeuranta(App &app, QWidget *parent)
         close();
         return true;
     });
-    content()->setMinimumSize(688, 341 - nosto);
     setMaximumSize(32000, 32000);
     setDesignSize(QSize(688, 497 - nosto));
     rakennaPalkki();
     rakennaKentat();
     rakennaRuudut();
     rakennaListaJaAlue();
+    // The smallest height leaves the trackings two lines under the bar at its upper limit (the
+    // area stands 17 below the bar and 21 above the bottom edge), where the layout's 341 left
+    // them none.
+    content()->setMinimumSize(688, 305 - nosto + (344 - 327) + SmartSplitter::usableSize(TextArea1, Qt::Horizontal) + (497 - 476));
     QList<QWidget *> jarjestys = {TextFieldPV, TextFieldKK, TextFieldVVVV, TextFieldTunti, TextFieldMinuutti, TextFieldSekunti, TextFieldTapahtumanNimi};
     for (QCheckBox *ruutu : yksikkoRuudut) {
         jarjestys.append(ruutu);
@@ -270,6 +273,9 @@ void WindowAjanSeuranta::rakennaListaJaAlue()
         SmartSplitterAjanSeuranta->attach(ListboxTapahtumat);
         SmartSplitterAjanSeuranta->attach(TextArea1);
         SmartSplitterAjanSeuranta->setMinLimit(305 - nosto);
+        // Neither the moments nor the trackings go out of sight, dragged or in a lower window.
+        SmartSplitterAjanSeuranta->setAttachedControlKeepUsable(ListboxTapahtumat, true);
+        SmartSplitterAjanSeuranta->setAttachedControlKeepUsable(TextArea1, true);
     });
 
     Timer1 = new QTimer(this);

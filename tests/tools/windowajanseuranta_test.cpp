@@ -13,6 +13,7 @@
 #include "state/aikaseuranta.h"
 #include "state/app.h"
 #include "ui/menubar12.h"
+#include "ui/smartsplitter.h"
 
 #include <gtest/gtest.h>
 
@@ -564,6 +565,56 @@ TEST_F(AjanSeuranta, TheListAndTheTextAreaGrowWithTheWindow)
     EXPECT_EQ(kentta(w, "TextFieldPV")->geometry(), kentta0);
     w->resizeContent(QSize(300, 100));
     EXPECT_GE(w->content()->width(), 688);
+}
+
+// The moments' list and the trackings stay in the window with two whole lines of the trackings at
+// the smallest height, after the bar was dragged down as far as it goes and the window grown, and
+// after the window was made smallest with the bar dragged low.
+TEST_F(AjanSeuranta, TheListAndTheTrackingsStayInSightAtEverySizeAndDrag)
+{
+    struct Tapaus {
+        const char *nimi;
+        std::function<void(WindowAjanSeuranta *, SmartSplitter *)> tee;
+    };
+    // A press on the bar, a drag far down and the release there.
+    const auto alas = [](SmartSplitter *palkki) {
+        const QPoint alku(100, 5);
+        QTest::mousePress(palkki, Qt::LeftButton, {}, alku);
+        QMouseEvent veto(QEvent::MouseMove, QPointF(alku + QPoint(0, 900)), palkki->mapToGlobal(QPointF(alku + QPoint(0, 900))), Qt::NoButton, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(palkki, &veto);
+        QTest::mouseRelease(palkki, Qt::LeftButton, {}, alku + QPoint(0, 900));
+    };
+    const Tapaus tapaukset[] = {
+        {"the smallest height", [](WindowAjanSeuranta *w, SmartSplitter *) { w->resizeContent(QSize(300, 100)); }},
+        {"dragged down at the smallest height, then grown",
+            [&](WindowAjanSeuranta *w, SmartSplitter *palkki) {
+                w->resizeContent(QSize(300, 100));
+                alas(palkki);
+                w->resizeContent(QSize(688, 700));
+            }},
+        {"grown, dragged down, then made smallest",
+            [&](WindowAjanSeuranta *w, SmartSplitter *palkki) {
+                w->resizeContent(QSize(688, 700));
+                alas(palkki);
+                w->resizeContent(QSize(300, 100));
+            }},
+    };
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        WindowAjanSeuranta *w = uusi();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+        t.tee(w, osa<SmartSplitter>(w, "SmartSplitterAjanSeuranta"));
+        QCoreApplication::processEvents();
+        const QRect sisalto = w->content()->rect();
+        auto *alue = osa<QTextEdit>(w, "TextArea1");
+        for (QWidget *ohjain : {static_cast<QWidget *>(lista(w)), static_cast<QWidget *>(alue), osa<QWidget>(w, "SmartSplitterAjanSeuranta")}) {
+            EXPECT_TRUE(ohjain->isVisibleTo(w)) << ohjain->objectName().toStdString();
+            EXPECT_TRUE(sisalto.contains(ohjain->geometry())) << ohjain->objectName().toStdString();
+        }
+        EXPECT_GE(alue->viewport()->height() - 2 * alue->document()->documentMargin(), 2 * alue->fontMetrics().lineSpacing());
+        EXPECT_FALSE(osa<QWidget>(w, "SmartSplitterAjanSeuranta")->geometry().intersects(alue->geometry()));
+        delete w;
+    }
 }
 
 // Tab goes through the fields, then the unit boxes in code order (not as they stand), the list,
