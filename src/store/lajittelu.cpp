@@ -5,8 +5,10 @@
 
 #include <QSet>
 #include <QStringList>
+#include <QVarLengthArray>
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <utility>
 #ifdef __SSE2__
@@ -49,7 +51,7 @@ int compareIgnoringCase(QStringView a, QStringView b)
 
 // Letter case ignored first, so that texts equal in that sense stand together; then the exact
 // text, so that the order is total and exact repeats stand next to each other.
-bool lessIgnoringCase(const QString &a, const QString &b)
+bool lessIgnoringCase(QStringView a, QStringView b)
 {
     const int c = compareIgnoringCase(a, b);
     if (c != 0) {
@@ -58,9 +60,12 @@ bool lessIgnoringCase(const QString &a, const QString &b)
     return a < b;
 }
 
-void sortIgnoringCase(QStringList &list)
+template<typename List>
+void sortIgnoringCase(List &list)
 {
-    std::sort(list.begin(), list.end(), lessIgnoringCase);
+    std::sort(list.begin(), list.end(), [](QStringView a, QStringView b) {
+        return lessIgnoringCase(a, b);
+    });
 }
 
 // What tells one event entry from another: its text before the last "†" (empty for an entry
@@ -98,9 +103,15 @@ bool avaaTunnuksella(QStringView previous, QStringView tunnus, QStringView entry
 // Of each event the entry that sorts first stays; comparing neighbours nearly always finds them
 // all. Entries of an empty identity (nothing before the last field) merge with an alike neighbour
 // alone, as ever, so that "10:00" stays beside an empty entry.
-void yksiKustakinTapahtumasta(QStringList &entries)
+template<typename List>
+void yksiKustakinTapahtumasta(List &entries)
 {
-    entries.erase(std::unique(entries.begin(), entries.end(), samaTapahtuma), entries.end());
+    entries.erase(std::unique(entries.begin(),
+                      entries.end(),
+                      [](QStringView a, QStringView b) {
+                          return samaTapahtuma(a, b);
+                      }),
+        entries.end());
     bool erillaan = false;
     for (qsizetype i = 1; i < entries.size() && !erillaan; ++i) {
         erillaan = avaaTunnuksella(entries.at(i - 1), tapahtumanTunnus(entries.at(i - 1)), entries.at(i));
@@ -192,17 +203,22 @@ qsizetype seuraavaErotin(const char16_t *p, qsizetype i, qsizetype n)
     return i;
 }
 
+// The next "¶" of a line from `i` on, past any "‡", or its end.
+qsizetype seuraavaOsa(const char16_t *p, qsizetype i, qsizetype n)
+{
+    while ((i = seuraavaErotin(p, i, n)) < n && p[i] != osaErotin) {
+        ++i;
+    }
+    return i;
+}
+
 Muoto yhdistettyMuoto(QStringView line)
 {
     // One pass over the line, from separator to separator: its two "¶"s, then each entry's end.
     const char16_t *const p = line.utf16();
     const qsizetype n = line.size();
-    // The next "¶" from `i` on, past any "‡".
     const auto seuraavaOsa = [p, n](qsizetype i) {
-        while ((i = seuraavaErotin(p, i, n)) < n && p[i] != osaErotin) {
-            ++i;
-        }
-        return i;
+        return store::seuraavaOsa(p, i, n);
     };
     const qsizetype first = seuraavaOsa(0);
     if (first == n) {
@@ -262,69 +278,115 @@ std::optional<QString> alreadyMerged(const QString &line)
     return std::nullopt;
 }
 
+// The record of one date's lines, each opening with its key and "¶" (as the sort groups them):
+// none when no line has a "¶". The views it keeps point into the lines.
+template<typename Lines>
+std::optional<QString> yhdistetty(QStringView key, const Lines &lines)
+{
+    // A date's few messages and entries stand in place, without an allocation of their own.
+    QVarLengthArray<QStringView, 8> messages;
+    QVarLengthArray<QStringView, 16> entries;
+    for (const QStringView line : lines) {
+        // The parts between "¶"s: the key, the message and the entries; any further part goes.
+        const char16_t *const p = line.utf16();
+        const qsizetype n = line.size();
+        const qsizetype first = seuraavaOsa(p, 0, n);
+        if (first == n) {
+            continue;
+        }
+        const qsizetype second = seuraavaOsa(p, first + 1, n);
+        messages.append(line.sliced(first + 1, second - first - 1));
+        if (second >= n - 1 || p[second + 1] == osaErotin) {
+            continue;
+        }
+        for (qsizetype from = second + 1;;) {
+            const qsizetype end = seuraavaErotin(p, from, n);
+            QStringView e = line.sliced(from, end - from);
+            // A CR that ended a line (a file with CR LF line ends) would stand before "‡" once
+            // entries are joined, and the next merge would drop it: drop it now.
+            while (e.endsWith(u'\r')) {
+                e.chop(1);
+            }
+            entries.append(e);
+            if (end == n || p[end] == osaErotin) {
+                break;
+            }
+            from = end + 1;
+        }
+    }
+    if (messages.isEmpty()) {
+        return std::nullopt;
+    }
+    // An empty message (a line of events only) is no message: it must not push out a
+    // one-character message of the same date.
+    if (messages.size() > 1) {
+        messages.removeIf([](QStringView message) {
+            return message.isEmpty();
+        });
+        if (messages.isEmpty()) {
+            messages.append(QStringView());
+        }
+    }
+    sortIgnoringCase(messages);
+    for (qsizetype i = messages.size() - 1; i >= 1; --i) {
+        if (messages.at(i).size() < 2 || compareIgnoringCase(messages.at(i), messages.at(i - 1)) == 0) {
+            messages.remove(i);
+        }
+    }
+    sortIgnoringCase(entries);
+    yksiKustakinTapahtumasta(entries);
+    // The day message does not begin with an encoded line break or a message joint (so an
+    // empty first message leaves no trace), however many there are.
+    QString message;
+    for (qsizetype i = 0; i < messages.size(); ++i) {
+        if (i > 0) {
+            message += QStringLiteral("\\n ");
+        }
+        message += messages.at(i);
+    }
+    if (loppuuTietueenAlkuun(message)) {
+        koodaaLoppunsaRivinvaihdot(message);
+    }
+    while (message.startsWith(QStringLiteral("\\n"))) {
+        message.remove(0, message.startsWith(QStringLiteral("\\n ")) ? 3 : 2);
+    }
+    qsizetype size = key.size() + 2 + message.size() + std::max<qsizetype>(0, entries.size() - 1);
+    for (const QStringView entry : std::as_const(entries)) {
+        size += entry.size();
+    }
+    // Made in place, piece by piece.
+    QString record(size, Qt::Uninitialized);
+    QChar *out = record.data();
+    const auto put = [&out](QStringView piece) {
+        out = std::copy(piece.begin(), piece.end(), out);
+    };
+    put(key);
+    *out++ = osaErotin;
+    put(message);
+    *out++ = osaErotin;
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        if (i > 0) {
+            *out++ = merkintaErotin;
+        }
+        put(entries.at(i));
+    }
+    return record;
+}
+
 struct Group {
     QString key;
     QStringList lines;
 
     void closeInto(QStringList &records)
     {
-        if (lines.size() == 1) {
-            if (const std::optional<QString> record = alreadyMerged(lines.first())) {
-                records.append(*record);
-                lines.clear();
-                return;
-            }
+        std::optional<QString> record = lines.size() == 1 ? alreadyMerged(lines.first()) : std::nullopt;
+        if (!record) {
+            record = yhdistetty(key, lines);
         }
-        QStringList messages;
-        QStringList entries;
-        bool hasMessage = false;
-        for (const QString &line : std::as_const(lines)) {
-            const QList<QStringView> parts = QStringView(line).split(osaErotin);
-            if (parts.size() >= 2) {
-                messages.append(parts.at(1).toString());
-                hasMessage = true;
-            }
-            if (parts.size() >= 3 && !parts.at(2).isEmpty()) {
-                for (QStringView e : parts.at(2).split(merkintaErotin)) {
-                    // A CR that ended a line (a file with CR LF line ends) would stand before "‡"
-                    // once entries are joined, and the next merge would drop it: drop it now.
-                    while (e.endsWith(u'\r')) {
-                        e.chop(1);
-                    }
-                    entries.append(e.toString());
-                }
-            }
+        if (record) {
+            records.append(std::move(*record));
         }
         lines.clear();
-        if (!hasMessage) {
-            return;
-        }
-        // An empty message (a line of events only) is no message: it must not push out a
-        // one-character message of the same date.
-        if (messages.size() > 1) {
-            messages.removeAll(QString());
-            if (messages.isEmpty()) {
-                messages.append(QString());
-            }
-        }
-        sortIgnoringCase(messages);
-        for (qsizetype i = messages.size() - 1; i >= 1; --i) {
-            if (messages.at(i).size() < 2 || compareIgnoringCase(messages.at(i), messages.at(i - 1)) == 0) {
-                messages.removeAt(i);
-            }
-        }
-        sortIgnoringCase(entries);
-        yksiKustakinTapahtumasta(entries);
-        // The day message does not begin with an encoded line break or a message joint (so an
-        // empty first message leaves no trace), however many there are.
-        QString message = messages.join(QStringLiteral("\\n "));
-        if (loppuuTietueenAlkuun(message)) {
-            koodaaLoppunsaRivinvaihdot(message);
-        }
-        while (message.startsWith(QStringLiteral("\\n"))) {
-            message.remove(0, message.startsWith(QStringLiteral("\\n ")) ? 3 : 2);
-        }
-        records.append(key + osaErotin + message + osaErotin + entries.join(merkintaErotin));
     }
 };
 
@@ -376,6 +438,12 @@ QString lajitteleRivit(QStringList lines)
     // Lines with keys that are no dates each stand alone and may come out alike.
     records.erase(std::unique(records.begin(), records.end()), records.end());
     return records.join(u'\n');
+}
+
+QString lajiteltuTietue(QStringView rivi)
+{
+    const std::array lines {rivi};
+    return yhdistetty(rivi.left(rivi.indexOf(osaErotin)), lines).value_or(QString());
 }
 
 bool onNormaaliTietue(QStringView rivi)

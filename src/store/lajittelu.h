@@ -24,6 +24,8 @@ namespace store
 // The same for lines already split, none of them with a line break inside or opening with an
 // entry's "‡" (so nothing is left to join).
 [[nodiscard]] QString lajitteleRivit(QStringList rivit);
+// The same for one line: its record, as lajitteleRivit({rivi}) gives it.
+[[nodiscard]] QString lajiteltuTietue(QStringView rivi);
 // Whether a text is in normal form already, with LF line ends and at most one LF after the last
 // record: then lajitteleRivit of its lines gives it back as it is (less that LF). Linear, and
 // copies nothing; the store read takes the text as it stands when it holds.

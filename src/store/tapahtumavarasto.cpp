@@ -10,6 +10,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QtEndian>
 
 #include <algorithm>
 #include <cstring>
@@ -52,6 +53,11 @@ struct Tapahtumavarasto::Luku {
     // The same for a record of a date after those taken that is not in normal form (its entries
     // in another writer's order): taken as the sort and merge leaves it, in the line's place.
     bool lisaaLajiteltuna(qsizetype alku);
+    // Either of the two.
+    bool lisaaTietue(qsizetype alku)
+    {
+        return lisaaNormaali(alku) || lisaaLajiteltuna(alku);
+    }
 };
 
 struct Tapahtumavarasto::Osittain {
@@ -431,6 +437,90 @@ private:
     bool m_virhe = false;
 };
 
+// A line of the dates kept by tietueRivitValilta: its key, and where its bytes stand.
+struct ValittuRivi {
+    quint32 avain;
+    qsizetype alku;
+    qsizetype pituus;
+};
+
+// The lines of the dates from `alku` to `loppu` of a file of day records alone, one a line ended
+// by LF (the last one maybe not), as another writer that keeps the program's lines but not their
+// order leaves it: the file is read in pieces into one buffer of the size of a few, each line is
+// judged by its first ten bytes, and only the lines of the dates are kept in `valitut`, each
+// followed by LF. False, at the first line that says the file is of another form (a CR, a line
+// that is no record, a blank line, a line longer than a piece), and for an empty file; none on a
+// read error.
+std::optional<bool> tietueRivitValilta(
+    platform::textfile::FileReader &tiedosto, quint32 alku, quint32 loppu, QByteArray &valitut, std::vector<ValittuRivi> &rivit)
+{
+    constexpr qint64 pala = 64 * 1024;
+    // A key's eight digits read as one big-endian number order as the dates do.
+    const auto numeroina = [](quint32 avain) {
+        avain = std::min<quint32>(avain, 99'999'999);
+        quint64 numerot = 0;
+        for (int siirto = 0; siirto < 64; siirto += 8, avain /= 10) {
+            numerot |= quint64('0' + avain % 10) << siirto;
+        }
+        return numerot;
+    };
+    const quint64 ala = numeroina(alku);
+    const quint64 yla = numeroina(loppu);
+    constexpr quint64 kaikissa = 0x0101010101010101;
+    QByteArray puskuri;
+    puskuri.reserve(pala);
+    qint64 kohta = 0;
+    while (true) {
+        const qsizetype kesken = puskuri.size();
+        if (!tiedosto.read(kohta, pala, puskuri)) {
+            return std::nullopt;
+        }
+        const qsizetype luettu = puskuri.size() - kesken;
+        kohta += luettu;
+        const bool lopussa = luettu < pala;
+        const char *p = puskuri.constData();
+        const char *const loppuun = p + puskuri.size();
+        if (std::memchr(p + kesken, '\r', size_t(luettu))) {
+            return false;
+        }
+        while (p < loppuun) {
+            const auto *lf = static_cast<const char *>(std::memchr(p, '\n', size_t(loppuun - p)));
+            if (!lf && !lopussa) {
+                break;
+            }
+            const char *const rivinLoppu = lf ? lf : loppuun;
+            if (rivinLoppu - p < 10 || p[8] != '\xC2' || p[9] != '\xB6') {
+                return false;
+            }
+            const quint64 numerot = qFromBigEndian<quint64>(p);
+            // Eight digits: no byte below '0', above '9' or with its high bit set.
+            if (((numerot - '0' * kaikissa) | (numerot + (0x7F - '9') * kaikissa) | numerot) & (0x80 * kaikissa)) {
+                return false;
+            }
+            if (numerot >= ala && numerot <= yla) {
+                quint32 avain = 0;
+                for (int i = 0; i < 8; ++i) {
+                    avain = avain * 10 + quint32(p[i] - '0');
+                }
+                rivit.push_back({avain, valitut.size(), rivinLoppu - p});
+                valitut.append(p, rivinLoppu - p);
+                valitut.append('\n');
+            }
+            p = rivinLoppu + 1;
+        }
+        if (lopussa) {
+            return kohta > 0;
+        }
+        // The line the piece cut off moves to the front, and the next piece comes after it.
+        const qsizetype jaljella = loppuun - p;
+        if (jaljella >= pala) {
+            return false;
+        }
+        std::memmove(puskuri.data(), p, size_t(jaljella));
+        puskuri.resize(jaljella);
+    }
+}
+
 } // namespace
 
 bool Tapahtumavarasto::Luku::lisaaNormaali(qsizetype alku)
@@ -452,7 +542,7 @@ bool Tapahtumavarasto::Luku::lisaaLajiteltuna(qsizetype alku)
     if (!avain || (!avaimet.empty() && *avain <= avaimet.back()) || rivi.contains(u'\r')) {
         return false;
     }
-    const QString tietue = lajitteleRivit({rivi.toString()});
+    const QString tietue = lajiteltuTietue(rivi);
     if (rivinAvain(tietue) != avain) {
         return false;
     }
@@ -620,7 +710,7 @@ std::optional<Tapahtumavarasto::Luku> Tapahtumavarasto::lueValiltaPuolittaen(pla
             luku.teksti.append(u'\n');
         }
         const qsizetype kohta = luku.teksti.size();
-        if (!rivit.tekstiin(luku.teksti).value_or(false) || (!luku.lisaaNormaali(kohta) && !luku.lisaaLajiteltuna(kohta))) {
+        if (!rivit.tekstiin(luku.teksti).value_or(false) || !luku.lisaaTietue(kohta)) {
             return std::nullopt;
         }
     }
@@ -633,45 +723,81 @@ std::optional<Tapahtumavarasto::Luku> Tapahtumavarasto::lueValiltaPuolittaen(pla
 
 std::optional<Tapahtumavarasto::Luku> Tapahtumavarasto::lueValiltaKaikista(platform::textfile::FileReader &tiedosto, quint32 alku, quint32 loppu, bool vanha)
 {
-    QByteArray sisalto;
-    if (!tiedosto.read(0, tiedosto.size(), sisalto)) {
-        return std::nullopt;
-    }
-    if (vanha) {
-        sisalto = vanhanRivinvaihdot(std::move(sisalto));
-    }
-    const QByteArrayView tavut = ilmanAlunMerkkeja(sisalto);
     // The lines of the dates, and with each the entry lines written after it, which the whole
     // read joins to it: what the whole file gives of those dates, without the rest's sorting.
-    const QByteArray merkinta = QString(merkintaErotin).toUtf8();
     QByteArray valitut;
-    bool mukana = false;
-    bool tietueita = false;
-    const QList<QByteArrayView> rivit = varastonRivit(tavut);
-    for (QByteArrayView rivi : rivit) {
-        while (rivi.startsWith(byteOrderMark)) {
-            rivi = rivi.sliced(byteOrderMark.size());
-        }
-        if (rivi.isEmpty()) {
-            continue;
-        }
-        if (!rivi.startsWith(merkinta)) {
-            const std::optional<quint32> avain = tavujenAvain(rivi);
-            tietueita = tietueita || avain;
-            mukana = avain && *avain >= alku && *avain <= loppu;
-        }
-        if (mukana) {
-            valitut += rivi;
-            valitut += '\n';
-        }
-    }
-    // A file of no records at all is the empty store, which is read whole at once: it needs no
-    // sorting.
-    if (!tietueita) {
+    std::vector<ValittuRivi> valitutRivit;
+    const std::optional<bool> pelkatTietueet = tietueRivitValilta(tiedosto, alku, loppu, valitut, valitutRivit);
+    if (!pelkatTietueet) {
         return std::nullopt;
     }
     Luku luku;
     luku.kokonainen = false;
+    if (*pelkatTietueet) {
+        // Each date on one line, nearly always: each record is then sorted on its own, as the
+        // whole sort leaves it, in the order of their dates.
+        std::sort(valitutRivit.begin(), valitutRivit.end(), [](const ValittuRivi &a, const ValittuRivi &b) {
+            return a.avain < b.avain;
+        });
+        const auto samaPaiva = [](const ValittuRivi &a, const ValittuRivi &b) {
+            return a.avain == b.avain;
+        };
+        const auto tietueittain = [&luku, &valitut, &valitutRivit] {
+            luku.teksti.reserve(valitut.size());
+            for (const ValittuRivi &rivi : valitutRivit) {
+                if (!luku.rivit.empty()) {
+                    luku.teksti.append(u'\n');
+                }
+                const qsizetype kohta = luku.teksti.size();
+                if (!platform::textfile::appendUtf8(luku.teksti, QByteArrayView(valitut).sliced(rivi.alku, rivi.pituus)) || !luku.lisaaTietue(kohta)) {
+                    return false;
+                }
+            }
+            luku.teksti.squeeze();
+            return true;
+        };
+        if (std::adjacent_find(valitutRivit.cbegin(), valitutRivit.cend(), samaPaiva) == valitutRivit.cend() && tietueittain()) {
+            return luku;
+        }
+        // Bytes that are not UTF-8, or a date twice: the sort of those lines says.
+        luku.teksti.clear();
+        luku.rivit.clear();
+        luku.avaimet.clear();
+    } else {
+        QByteArray sisalto;
+        if (!tiedosto.read(0, tiedosto.size(), sisalto)) {
+            return std::nullopt;
+        }
+        if (vanha) {
+            sisalto = vanhanRivinvaihdot(std::move(sisalto));
+        }
+        const QByteArray merkinta = QString(merkintaErotin).toUtf8();
+        valitut.clear();
+        bool mukana = false;
+        bool tietueita = false;
+        for (QByteArrayView rivi : varastonRivit(ilmanAlunMerkkeja(sisalto))) {
+            while (rivi.startsWith(byteOrderMark)) {
+                rivi = rivi.sliced(byteOrderMark.size());
+            }
+            if (rivi.isEmpty()) {
+                continue;
+            }
+            if (!rivi.startsWith(merkinta)) {
+                const std::optional<quint32> avain = tavujenAvain(rivi);
+                tietueita = tietueita || avain;
+                mukana = avain && *avain >= alku && *avain <= loppu;
+            }
+            if (mukana) {
+                valitut += rivi;
+                valitut += '\n';
+            }
+        }
+        // A file of no records at all is the empty store, which is read whole at once: it needs
+        // no sorting.
+        if (!tietueita) {
+            return std::nullopt;
+        }
+    }
     QList<QByteArray> sivuun;
     luku.teksti = lajitteleRivit(tietueRivit(valitut, sivuun, luku.tavut));
     hakemisto(luku.teksti, luku.rivit, luku.avaimet);

@@ -57,6 +57,7 @@ TEST(Lajittelu, SortAndMergeCases)
         {"a date without pilcrows disappears", u"20240301 junk\n20240302¶a¶"_s, u"20240302¶a¶"_s},
         {"message only keeps an empty event list", u"20240301¶m"_s, u"20240301¶m¶"_s},
         {"parts after the third are dropped", u"20240301¶m¶09:00†A¶junk"_s, u"20240301¶m¶09:00†A"_s},
+        {"an empty third part before them adds no entry", u"20240301¶m¶¶junk\n20240301¶¶09:00†A"_s, u"20240301¶m¶09:00†A"_s},
         {"a line without a key stays apart", u"20240301¶a¶x\n¶orphan¶"_s, u"20240301¶a¶x\n¶orphan¶"_s},
         {"CRs ending merged entries go", u"20240301¶¶09:00†A\r\n20240301¶¶10:00†B\r"_s, u"20240301¶¶09:00†A‡10:00†B"_s},
         // Closed by "¶", CRs before eight digits would read as a line end before a record.
@@ -95,6 +96,38 @@ TEST(Lajittelu, SortAndMergeCases)
         if (store::onNormaalimuodossa(c.input)) {
             EXPECT_EQ(merged, QString(c.input).chopped(c.input.endsWith(u'\n') ? 1 : 0));
         }
+    }
+}
+
+// One line's record, as the first read of a store in another writer's order makes each, is the
+// whole sort's record of that line alone, whatever the line holds.
+TEST(Lajittelu, OneLinesRecordIsTheWholeSortsRecordOfIt)
+{
+    struct Case {
+        const char *name;
+        QString line;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"entries reversed", u"20240301¶m¶10:00†B†0‡08:00†A†0"_s, u"20240301¶m¶08:00†A†0‡10:00†B†0"_s},
+        {"in normal form already", u"20240301¶m¶08:00†A†0‡10:00†B†0"_s, u"20240301¶m¶08:00†A†0‡10:00†B†0"_s},
+        {"a message alone, wanting its closing pilcrow", u"20240301¶m"_s, u"20240301¶m¶"_s},
+        {"no entries", u"20240301¶¶"_s, u"20240301¶¶"_s},
+        {"empty entries", u"20240301¶¶‡09:00†A‡"_s, u"20240301¶¶‡09:00†A"_s},
+        {"parts after the third dropped", u"20240301¶m¶10:00†B‡09:00†A¶junk‡08:00"_s, u"20240301¶m¶09:00†A‡10:00†B"_s},
+        {"one event twice", u"20240301¶¶09:00†A†id†new‡09:00†A†id†old"_s, u"20240301¶¶09:00†A†id†new"_s},
+        {"one event apart from itself", u"20240301¶¶09:00†a†x‡09:00†A†X†y‡09:00†A†z"_s, u"20240301¶¶09:00†a†x‡09:00†A†X†y"_s},
+        {"CRs ending entries", u"20240301¶¶10:00†B\r‡09:00†A\r\r"_s, u"20240301¶¶09:00†A‡10:00†B"_s},
+        {"an encoded break opening the message", u"20240301¶\\n \\nviesti¶"_s, u"20240301¶viesti¶"_s},
+        {"CRs before eight digits ending the message", u"20240301¶b\r\r20240154"_s, u"20240301¶b\\n\\n20240154¶"_s},
+        {"separators in the key's place", u"2024‡301¶m¶"_s, u"2024‡301¶m¶"_s},
+        {"no pilcrow", u"20240301 roskaa"_s, QString()},
+        {"no key", u"¶orvo¶"_s, u"¶orvo¶"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(store::lajiteltuTietue(c.line), c.expected);
+        EXPECT_EQ(store::lajiteltuTietue(c.line), store::lajitteleRivit({c.line}));
     }
 }
 

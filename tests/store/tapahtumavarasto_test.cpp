@@ -17,9 +17,11 @@
 #include <QRandomGenerator>
 #include <QThread>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <random>
 
 using namespace Qt::StringLiterals;
 using store::PaivaTietue;
@@ -979,6 +981,22 @@ QByteArray programsFile(int n, int pitka = 0)
     return lines.join(u'\n').toUtf8() + '\n';
 }
 
+// The same lines as another writer (a sync tool, an import) leaves them: every line somewhere
+// else, the same on every run, and each day's entries in the reverse of the program's order.
+QByteArray inAnotherOrder(const QByteArray &file)
+{
+    QStringList lines = QString::fromUtf8(file).split(u'\n', Qt::SkipEmptyParts);
+    for (QString &line : lines) {
+        const qsizetype entries = line.indexOf(u'¶', 9) + 1;
+        QStringList parts = line.mid(entries).split(u'‡');
+        std::reverse(parts.begin(), parts.end());
+        line = line.left(entries) + parts.join(u'‡');
+    }
+    std::mt19937 shuffle(61);
+    std::shuffle(lines.begin(), lines.end(), shuffle);
+    return lines.join(u'\n').toUtf8() + '\n';
+}
+
 quint32 keyOf(const QDate &day)
 {
     return *store::avainLukuna(platform::Date(day));
@@ -1106,10 +1124,14 @@ TEST(Tapahtumavarasto, ALongLinesCharactersAndDamagedBytesReadAsInAShortLine)
 // A file that the program did not write in its own form (another writer's order, line ends,
 // lines set aside, entries on lines of their own) gives its first dates from one pass over its
 // lines, without sorting the rest: the records the whole file gives of those dates, and the rest
-// after them.
+// after them. Also where a file in another writer's order has what its lines alone do not
+// tell: a date twice, bytes that are not UTF-8, a line longer than the pieces it is read in.
 TEST(Tapahtumavarasto, AFileNotInTheProgramsFormGivesTheFirstDatesWithoutTheWholeSort)
 {
     const QByteArray good = programsFile(3000);
+    // Its first line, a record of long ago with bytes that are not UTF-8, has the bisection give up
+    // at once: the one pass over the lines reads the first dates, wherever the shuffle puts them.
+    const QByteArray other = "19990101\xC2\xB6p\xE4iv\xE4\xC2\xB6\n" + inAnotherOrder(good);
     const QByteArray inRange = u"20080101¶"_s.toUtf8();
     const auto near = [&good, &inRange](const QByteArray &insert) {
         QByteArray file = good;
@@ -1131,6 +1153,15 @@ TEST(Tapahtumavarasto, AFileNotInTheProgramsFormGivesTheFirstDatesWithoutTheWhol
         {"bytes that are not UTF-8", near("20071231\xC2\xB6p\xE4iv\xE4\xC2\xB6\n")},
         {"a blank line", near("\n")},
         {"an entry on a line of its own", near(u"‡13:00†Irrallaan†0†0†0†PT1H†i†\n"_s.toUtf8())},
+        {"every line elsewhere, each day's entries reversed", other},
+        {"so, a line of the dates last, without an LF", other + u"20071203¶viimeisenä¶"_s.toUtf8()},
+        {"so, records on the first and the last of the dates", other + u"20071201¶ensimmäinen¶\n20080301¶jälkeen¶\n20080229¶viimeinen¶\n"_s.toUtf8()},
+        {"so, a date of the first ones twice far apart", u"20080101¶kahdesti¶‡08:00†Aamu†0†0†0†PT1H†k†\n"_s.toUtf8() + other},
+        {"so, bytes that are not UTF-8 among the first dates", other + "20071231\xC2\xB6p\xE4iv\xE4\xC2\xB6\n"},
+        {"so, a line many pieces long among the first dates", other + u"20071231¶"_s.toUtf8() + QByteArray(300'000, 'x') + u"¶\n"_s.toUtf8()},
+        {"so, a line many pieces long after them", other + u"20300101¶"_s.toUtf8() + QByteArray(300'000, 'x') + u"¶\n"_s.toUtf8()},
+        {"so, a CR of a message's own", other + u"20071231¶rivi\rtoinen¶\n"_s.toUtf8()},
+        {"so, a line that is no record", other + "roskaa\n"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
