@@ -557,12 +557,7 @@ QString Ohjelma::vaiheAsetukset()
     return prefs::lukuilmoitus(tulos);
 }
 
-namespace
-{
-
-// The dates whose records the start windows show: the planner's and the week window's months
-// around today, the year calendar's year, with some months to spare on either side.
-std::pair<quint32, quint32> aloitusikkunoidenPaivat(const QDate &tanaan)
+std::pair<quint32, quint32> Ohjelma::aloitusikkunoidenPaivat(const QDate &tanaan)
 {
     const QDate kuukausi(tanaan.year(), tanaan.month(), 1);
     const QDate alku = std::min(QDate(tanaan.year(), 1, 1), kuukausi.addMonths(-4));
@@ -572,8 +567,6 @@ std::pair<quint32, quint32> aloitusikkunoidenPaivat(const QDate &tanaan)
     };
     return {avain(alku), avain(loppu)};
 }
-
-} // namespace
 
 QString Ohjelma::vaihePaivittaisetTapahtumat()
 {

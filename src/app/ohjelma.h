@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 class DockIkoniTimeri;
 class EtsiNimiPaiva;
@@ -87,6 +88,10 @@ public:
     // Finnish: Qt's Finnish translation is installed in the application object once. False when
     // the translation is not on the system.
     static bool asennaQtnSuomennos();
+    // The dates whose records the start windows show, as date keys from and to: the planner's and
+    // the week window's months around today, the year calendar's year, with some months to spare
+    // on either side.
+    [[nodiscard]] static std::pair<quint32, quint32> aloitusikkunoidenPaivat(const QDate &tanaan);
 
     // Makes a new window of a class, not yet shown.
     using Ikkunatehdas = std::function<platform::Window *()>;

@@ -7,6 +7,7 @@
 #include "app/ohjelma.h"
 #include "app/runtimeexceptionextension.h"
 #include "platform/activation.h"
+#include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
 #include "platform/instance.h"
@@ -16,6 +17,7 @@
 #include "platform/textfile.h"
 #include "state/aanityypit.h"
 #include "state/filetypes.h"
+#include "store/tapahtumavarasto.h"
 #include "text/catalog.h"
 #include "ui/darkmodewatcher.h"
 #include "ui/pictures.h"
@@ -146,14 +148,16 @@ std::jthread &almanakanRakennus()
 void lopetaAlkusaikeet()
 {
     platform::preload::finish();
+    store::Tapahtumavarasto::unohdaLukuAluksi();
     if (almanakanRakennus().joinable()) {
         almanakanRakennus().join();
     }
 }
 
 // What start-up can have ready while the application object is made, which takes as long: the
-// fonts, and the name days and places that the first window shows. Their start-up steps then
-// find them built, or wait for the rest.
+// fonts, the name days and places that the first window shows, and the daily events of the dates
+// the start windows show, which a store in another writer's order gives only from a pass over
+// the whole file. Their start-up steps then find them built, or wait for the rest.
 int &aloitaEnnenSovellusta(int &argc)
 {
     // Qt takes the first thread that asks for its thread as the main one: this one, before any
@@ -168,6 +172,8 @@ int &aloitaEnnenSovellusta(int &argc)
             auringonnousu::an_asetaPaikkakunnat();
         });
     }
+    const auto [alku, loppu] = Ohjelma::aloitusikkunoidenPaivat(platform::clock::today());
+    store::Tapahtumavarasto::aloitaLukuAluksi(alku, loppu);
     return argc;
 }
 

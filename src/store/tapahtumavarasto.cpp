@@ -67,6 +67,19 @@ struct Tapahtumavarasto::Osittain {
     std::future<Luku> loput;
 };
 
+struct Tapahtumavarasto::Ennakko {
+    quint32 alku = 0;
+    quint32 loppu = 0;
+    qint64 kokonaanAlle = 0;
+    struct Tulos {
+        // The file read, and its stamp before it was read.
+        QString polku;
+        platform::textfile::Stamp leima;
+        std::optional<Luku> luku;
+    };
+    std::future<Tulos> tulos;
+};
+
 struct Tapahtumavarasto::Tiedostossa {
     // The store as the file held it when the store last read it or had it written: the base of
     // the merge. Its index is made when a merge needs it.
@@ -877,9 +890,58 @@ bool Tapahtumavarasto::luePaivittaisetTiedot()
     return luettu;
 }
 
+std::unique_ptr<Tapahtumavarasto::Ennakko> &Tapahtumavarasto::ennakko()
+{
+    static std::unique_ptr<Ennakko> luku;
+    return luku;
+}
+
+void Tapahtumavarasto::aloitaLukuAluksi(quint32 alku, quint32 loppu, qint64 kokonaanAlle)
+{
+    unohdaLukuAluksi();
+    auto luku = std::make_unique<Ennakko>();
+    luku->alku = alku;
+    luku->loppu = loppu;
+    luku->kokonaanAlle = kokonaanAlle;
+    luku->tulos = std::async(std::launch::async, [alku, loppu, kokonaanAlle] {
+        // A stamp taken before the read: a file changed meanwhile never matches it again.
+        Ennakko::Tulos tulos;
+        tulos.polku = luettavaTiedosto();
+        tulos.leima = platform::textfile::stamp(tulos.polku);
+        tulos.luku = lueValilta(alku, loppu, kokonaanAlle);
+        return tulos;
+    });
+    ennakko() = std::move(luku);
+}
+
+void Tapahtumavarasto::unohdaLukuAluksi()
+{
+    if (ennakko() && ennakko()->tulos.valid()) {
+        ennakko()->tulos.wait();
+    }
+    ennakko().reset();
+}
+
 bool Tapahtumavarasto::lueAluksi(quint32 alku, quint32 loppu, qint64 kokonaanAlle)
 {
-    std::optional<Luku> luku = lueValilta(alku, loppu, kokonaanAlle);
+    std::optional<Luku> luku;
+    bool luettu = false;
+    if (const std::unique_ptr<Ennakko> ennalta = std::move(ennakko()); ennalta && ennalta->tulos.valid()) {
+        Ennakko::Tulos tulos = ennalta->tulos.get();
+        // Taken where nothing since then can have changed what it found: the file the store reads
+        // is the one it read, as it was (a start may have put back the old file a kill left
+        // beside it), and the dates are the same (a clock set meanwhile).
+        platform::textfile::waitForBackgroundWrites(platform::folders::preferencesFile(tiedostonNimi()));
+        const QString polku = luettavaTiedosto();
+        if (ennalta->alku == alku && ennalta->loppu == loppu && ennalta->kokonaanAlle == kokonaanAlle && tulos.polku == polku
+            && platform::textfile::stamp(polku) == tulos.leima) {
+            luku = std::move(tulos.luku);
+            luettu = true;
+        }
+    }
+    if (!luettu) {
+        luku = lueValilta(alku, loppu, kokonaanAlle);
+    }
     if (!luku) {
         return luePaivittaisetTiedot();
     }

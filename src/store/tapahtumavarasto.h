@@ -108,6 +108,12 @@ public:
     // only theirs. A file of fewer than `kokonaanAlle` bytes is read whole now. Meanwhile the
     // store is what the whole file would give: the other records wait for lueLoputTaustalla().
     bool lueAluksi(quint32 alku, quint32 loppu, qint64 kokonaanAlle = 256 * 1024);
+    // Begins that read on a thread of its own before any store is made, so that at start-up it
+    // goes on beside the making of the application; the next lueAluksi of the same dates takes
+    // what it read when the file is still the one it read, and reads the file itself otherwise.
+    static void aloitaLukuAluksi(quint32 alku, quint32 loppu, qint64 kokonaanAlle = 256 * 1024);
+    // Waits for a read begun so that no store took, and drops it: before the program ends.
+    static void unohdaLukuAluksi();
     // Reads the rest of the file on a thread of its own, after lueAluksi; in a later turn of the
     // event loop its records take the place of the first ones, and muuttui() names the dates
     // whose records then differ (none, unless the file changed meanwhile). Nothing when the store
@@ -217,6 +223,9 @@ private:
 
     // The part of the store that start-up read first, until the rest is in.
     struct Osittain;
+    // The read that aloitaLukuAluksi began, until a store takes it.
+    struct Ennakko;
+    [[nodiscard]] static std::unique_ptr<Ennakko> &ennakko();
 
     [[nodiscard]] static Luku lueTiedosto();
     // The records from `alku` to `loppu` of a file, or none (see lueAluksi): in the program's form

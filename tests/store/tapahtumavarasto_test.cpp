@@ -1186,6 +1186,67 @@ TEST(Tapahtumavarasto, AFileNotInTheProgramsFormGivesTheFirstDatesWithoutTheWhol
     EXPECT_TRUE(roskaa.onTyhja());
 }
 
+// A read of the first dates begun before any store is made (at start-up, beside the making of
+// the application) gives the next lueAluksi what the file holds when it is taken: where another
+// program changed the file meanwhile, a start put back the current file over the older one, or
+// other dates are asked (the clock set meanwhile), that store reads the file itself. A read is
+// taken once.
+TEST(Tapahtumavarasto, AFirstReadBegunEarlierGivesWhatTheFileHoldsWhenTaken)
+{
+    const QByteArray file = programsFile(3000);
+    // Of the same size: "Ä" takes the two bytes of "ä".
+    const QByteArray changed = QByteArray(file).replace(u"Päivä 1461¶"_s.toUtf8(), u"PÄIVÄ 1461¶"_s.toUtf8());
+    ASSERT_NE(changed, file);
+    const auto inCurrent = [&file] {
+        writeBytes(currentPath(), file);
+    };
+    struct Case {
+        const char *name;
+        std::function<void()> before;
+        std::function<void()> meanwhile;
+        // The dates of the read begun, and those then asked.
+        std::pair<quint32, quint32> begun = {20071201, 20080229};
+        std::pair<quint32, quint32> asked = begun;
+    };
+    const Case cases[] = {
+        {"nothing changed", inCurrent, [] {}},
+        {"renamed over by another program", inCurrent, [&changed] { testing_support::renamedOver(currentPath(), changed); }},
+        {"appended to", inCurrent, [] { testing_support::appendedTo(currentPath(), u"20300101¶lisätty¶\n"_s.toUtf8()); }, {20160101, 20301231}},
+        {"written keeping its size and time", inCurrent, [&changed] { testing_support::writtenKeepingSizeAndTime(currentPath(), changed); }},
+        {"the current file put back beside the older one",
+            [&file] {
+                QFile::remove(currentPath());
+                writeBytes(legacyPath(), file);
+            },
+            [&changed] { writeBytes(currentPath(), changed); }},
+        {"other dates asked", inCurrent, [] {}, {20071201, 20080229}, {20080101, 20080401}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(legacyPath());
+        c.before();
+        Tapahtumavarasto::aloitaLukuAluksi(c.begun.first, c.begun.second, 0);
+        c.meanwhile();
+        Tapahtumavarasto whole;
+        ASSERT_TRUE(whole.luePaivittaisetTiedot());
+        const auto [alku, loppu] = c.asked;
+        Tapahtumavarasto s;
+        ASSERT_TRUE(s.lueAluksi(alku, loppu, 0));
+        EXPECT_FALSE(s.onKokonainen());
+        EXPECT_EQ(texts(s.tietueetValilta(alku, loppu)), texts(whole.tietueetValilta(alku, loppu)));
+    }
+
+    writeBytes(currentPath(), file);
+    Tapahtumavarasto::aloitaLukuAluksi(20071201, 20080229, 0);
+    Tapahtumavarasto first;
+    ASSERT_TRUE(first.lueAluksi(20071201, 20080229, 0));
+    EXPECT_EQ(first.tietue(20080101), u"20080101¶Päivä 1461¶09:00†Palaveri†1†0†15†PT1H†a1461†‡12:00†Lounas†0†0†0†PT0H45†b1461†"_s);
+    testing_support::renamedOver(currentPath(), changed);
+    Tapahtumavarasto second;
+    ASSERT_TRUE(second.lueAluksi(20071201, 20080229, 0));
+    EXPECT_EQ(second.tietue(20080101), u"20080101¶PÄIVÄ 1461¶09:00†Palaveri†1†0†15†PT1H†a1461†‡12:00†Lounas†0†0†0†PT0H45†b1461†"_s);
+}
+
 // Disorder that the first read does not meet shows only in the whole file: the rest brings the
 // store the whole file gives, and names the first dates whose records it changed.
 TEST(Tapahtumavarasto, DisorderTheFirstReadMissesComesRightWithTheRest)
