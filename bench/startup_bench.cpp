@@ -10,9 +10,12 @@
 //
 // The goals hold the start where it stands (1.15 to 1.4 times its calendar window on every home),
 // so that a ratio over its goal means a change made the start slower: each home within 1.6 times
-// its calendar window, and the realistic home in another writer's order within the time of the
-// program's own form (the first paint never waits for the whole store to be sorted); the peak
-// memory of each within the empty window's plus twice the size of its stores on disk.
+// its calendar window, and the realistic home in another writer's order within 1.05 times the
+// program's own form, each run to the one of the same iteration: the two do the same work before
+// the first paint, whose main thread takes as long on both, and 5 % is what two equal starts
+// differ by, where a first paint that waited for the whole store to be sorted would take half as
+// long again; the peak memory of each within the empty window's plus twice the size of its
+// stores on disk.
 
 #include <benchmark/benchmark.h>
 
@@ -258,12 +261,12 @@ void kerroSuhteet()
                 "peak memory:\n",
         tulokset[tyhjaIkkuna].size());
     std::printf("  empty QMainWindow       %7.1f ms                        %6.1f MiB\n", ms(tyhjaIkkuna), tyhjaMt);
-    // Orvelia's start to its calendar window's in the same iteration, where the two ran one after
-    // the other and met the same load of the machine: the median of those.
-    const auto suhde = [](int koti) {
+    // Each start to the other kind's in the same iteration (Orvelia's to its calendar window's),
+    // where the two ran near each other and met the same load of the machine: the median of those.
+    const auto suhde = [](int laji, int lattia) {
         std::vector<double> suhteet;
-        const std::vector<Ajo> &omat = tulokset[orvelia(koti)];
-        const std::vector<Ajo> &lattiat = tulokset[kalenteri(koti)];
+        const std::vector<Ajo> &omat = tulokset[laji];
+        const std::vector<Ajo> &lattiat = tulokset[lattia];
         for (size_t i = 0; i < std::min(omat.size(), lattiat.size()); ++i) {
             if (lattiat[i].ms > 0) {
                 suhteet.push_back(omat[i].ms / lattiat[i].ms);
@@ -279,7 +282,7 @@ void kerroSuhteet()
             nimi,
             oma,
             lattia,
-            suhde(koti),
+            suhde(orvelia(koti), kalenteri(koti)),
             huippu(orvelia(koti)) / 1024.0,
             tavoite);
         if (varastotMt > 0.1) {
@@ -290,7 +293,7 @@ void kerroSuhteet()
     rivi("empty home", TyhjaKoti, 1.6);
     rivi("realistic home", TodellinenKoti, 1.6);
     rivi("  in another's order", MuuJarjestys, 1.6);
-    std::printf("  another's order to the program's form: %.2fx, goal 1.0x\n", ms(orvelia(MuuJarjestys)) / ms(orvelia(TodellinenKoti)));
+    std::printf("  another's order to the program's form: %.2fx, goal 1.05x\n", suhde(orvelia(MuuJarjestys), orvelia(TodellinenKoti)));
     rivi("100 000-record home", SuuriKoti, 1.6);
 }
 
