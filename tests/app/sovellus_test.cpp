@@ -361,6 +361,24 @@ private:
     QDBusConnection m_yhteys;
 };
 
+// An ending of a run: a signal, the Quit command, the display's end.
+struct Loppu {
+    const char *name;
+    std::function<void(Kaynnistys &, Naytto &)> lopeta;
+};
+const Loppu sigterm {"SIGTERM", [](Kaynnistys &ohjelma, Naytto &) {
+                         ohjelma.signaali(SIGTERM);
+                     }};
+const Loppu sighup {"SIGHUP", [](Kaynnistys &ohjelma, Naytto &) {
+                        ohjelma.signaali(SIGHUP);
+                    }};
+const Loppu lopetusKomento {"the Quit command", [](Kaynnistys &ohjelma, Naytto &) {
+                                ohjelma.kirjoita("lopeta");
+                            }};
+const Loppu nayttoPoissa {"the display gone", [](Kaynnistys &, Naytto &naytto) {
+                              naytto.lopeta();
+                          }};
+
 #define VAATII_VAYLAN(vayla)                                                                                                                                   \
     if (!(vayla).kaytossa()) {                                                                                                                                 \
         GTEST_SKIP() << "no dbus-daemon for a bus of the test's own";                                                                                          \
@@ -1259,28 +1277,7 @@ TEST(Sovellus, ARemovedRecordsWordsAreStoredAtEveryEnding)
         {"a memo", "komento IkkunatOVmemo", Muistiotietokanta::oletusTiedosto(), u"delete from memo where ID=1"_s, tallessaMuistioissa},
         {"the diary", "komento SiirryPaivakirja", Paivakirjatietokanta::oletusTiedosto(), u"delete from paivakirja"_s, tallessaPaivakirjassa},
     };
-    struct Loppu {
-        const char *name;
-        std::function<void(Kaynnistys &, Naytto &)> lopeta;
-    };
-    const Loppu loput[] = {
-        {"SIGTERM",
-            [](Kaynnistys &ohjelma, Naytto &) {
-                ohjelma.signaali(SIGTERM);
-            }},
-        {"SIGHUP",
-            [](Kaynnistys &ohjelma, Naytto &) {
-                ohjelma.signaali(SIGHUP);
-            }},
-        {"the Quit command",
-            [](Kaynnistys &ohjelma, Naytto &) {
-                ohjelma.kirjoita("lopeta");
-            }},
-        {"the display gone",
-            [](Kaynnistys &, Naytto &naytto) {
-                naytto.lopeta();
-            }},
-    };
+    const Loppu loput[] = {sigterm, sighup, lopetusKomento, nayttoPoissa};
     if (QStandardPaths::findExecutable(u"Xvfb"_s).isEmpty()) {
         GTEST_SKIP() << "no Xvfb for an X server of the test's own";
     }
@@ -1400,33 +1397,15 @@ TEST(Sovellus, ASettingTypedWithTheFocusStillInItsFieldIsStoredAtEveryEnding)
         {"the return minutes", "selaimenPalautusAika", "42", &App::selainNykypaivaanEpaAktiivisenaAika, 42},
         {"the week calendar's first hour", "ViikkoKaleTuntijako_1", "7", &App::Viikkokalenteri_paivittais_AikaAlkaa, 7},
     };
-    struct Loppu {
-        const char *name;
-        std::function<void(Kaynnistys &, Naytto &)> lopeta;
-    };
-    const Loppu loput[] = {
-        {"SIGTERM",
-            [](Kaynnistys &ohjelma, Naytto &) {
-                ohjelma.signaali(SIGTERM);
-            }},
-        {"SIGHUP",
-            [](Kaynnistys &ohjelma, Naytto &) {
-                ohjelma.signaali(SIGHUP);
-            }},
-        {"the Quit command",
-            [](Kaynnistys &ohjelma, Naytto &) {
-                ohjelma.kirjoita("lopeta");
-            }},
+    const Loppu loput[] = {sigterm,
+        sighup,
+        lopetusKomento,
         {"the window's close, then the Quit command",
             [](Kaynnistys &ohjelma, Naytto &) {
                 ohjelma.kirjoita("komento FileSulje");
                 ohjelma.kirjoita("lopeta");
             }},
-        {"the display gone",
-            [](Kaynnistys &, Naytto &naytto) {
-                naytto.lopeta();
-            }},
-    };
+        nayttoPoissa};
     if (QStandardPaths::findExecutable(u"Xvfb"_s).isEmpty()) {
         GTEST_SKIP() << "no Xvfb for an X server of the test's own";
     }
@@ -1462,24 +1441,7 @@ TEST(Sovellus, ASettingTypedWithTheFocusStillInItsFieldIsStoredAtEveryEnding)
 // program or its display goes: the record holds the day and the note as Apply stores them.
 TEST(Sovellus, TheCalendarNotesDayPickedIsStoredWithItsNoteWhereNobodyAnswers)
 {
-    struct Loppu {
-        const char *name;
-        std::function<void(Kaynnistys &, Naytto &)> lopeta;
-    };
-    const Loppu loput[] = {
-        {"SIGTERM",
-            [](Kaynnistys &ohjelma, Naytto &) {
-                ohjelma.signaali(SIGTERM);
-            }},
-        {"SIGHUP",
-            [](Kaynnistys &ohjelma, Naytto &) {
-                ohjelma.signaali(SIGHUP);
-            }},
-        {"the display gone",
-            [](Kaynnistys &, Naytto &naytto) {
-                naytto.lopeta();
-            }},
-    };
+    const Loppu loput[] = {sigterm, sighup, nayttoPoissa};
     if (QStandardPaths::findExecutable(u"Xvfb"_s).isEmpty()) {
         GTEST_SKIP() << "no Xvfb for an X server of the test's own";
     }
