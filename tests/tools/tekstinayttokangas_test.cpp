@@ -30,17 +30,31 @@ int alinMusteRivi(const QImage &kuva, const QColor &teksti)
     return -1;
 }
 
+struct Tapaus {
+    const char *nimi;
+    QSize koko;
+    qint64 tekstinKoko;
+};
+
+// The text in bold black on white, as a big-number window shows it at that size.
+QImage piirretty(App &app, const Tapaus &t, const QString &teksti)
+{
+    tekstiNayttoKangas kangas(app);
+    kangas.resize(t.koko);
+    kangas.Bold = true;
+    kangas.TextSize = t.tekstinKoko;
+    kangas.TextColor = Qt::black;
+    kangas.BackColor = Qt::white;
+    kangas.Text = teksti;
+    return kangas.grab().toImage();
+}
+
 } // namespace
 
 // At the sizes the two big-number windows give their text, every glyph ends above the bottom
 // edge, the descenders of a comma and of the letters included.
 TEST(TekstiNayttoKangas, TheTextsDescendersStayInsideTheCanvas)
 {
-    struct Tapaus {
-        const char *nimi;
-        QSize koko;
-        qint64 tekstinKoko;
-    };
     const Tapaus tapaukset[] = {
         {"stopwatch as designed", QSize(sekuntikello::isoAlkuleveys - 2, sekuntikello::isoAlkukorkeus - 2), sekuntikello::isoAlkuTekstinkoko},
         {"tracked moment, 0.7 of the height", QSize(1400, 300), 210},
@@ -49,14 +63,7 @@ TEST(TekstiNayttoKangas, TheTextsDescendersStayInsideTheCanvas)
     App app;
     for (const Tapaus &t : tapaukset) {
         SCOPED_TRACE(t.nimi);
-        tekstiNayttoKangas kangas(app);
-        kangas.resize(t.koko);
-        kangas.Bold = true;
-        kangas.TextSize = t.tekstinKoko;
-        kangas.TextColor = Qt::black;
-        kangas.BackColor = Qt::white;
-        kangas.Text = u"0,9;gjpqy"_s;
-        const QImage kuva = kangas.grab().toImage();
+        const QImage kuva = piirretty(app, t, u"0,9;gjpqy"_s);
         const int alin = alinMusteRivi(kuva, Qt::black);
         ASSERT_GE(alin, 0);
         EXPECT_LT(alin, kuva.height() - 1);
@@ -68,11 +75,6 @@ TEST(TekstiNayttoKangas, TheTextsDescendersStayInsideTheCanvas)
 // of the ones end on the row above it, whatever the font's descent would leave room for.
 TEST(TekstiNayttoKangas, TheDigitsStandOnTheBaselineTheHostsLayTheirTextOutBy)
 {
-    struct Tapaus {
-        const char *nimi;
-        QSize koko;
-        qint64 tekstinKoko;
-    };
     const Tapaus tapaukset[] = {
         {"stopwatch as designed", QSize(sekuntikello::isoAlkuleveys - 2, sekuntikello::isoAlkukorkeus - 2), sekuntikello::isoAlkuTekstinkoko},
         {"a lower window", QSize(400, 110), 80},
@@ -81,15 +83,8 @@ TEST(TekstiNayttoKangas, TheDigitsStandOnTheBaselineTheHostsLayTheirTextOutBy)
     App app;
     for (const Tapaus &t : tapaukset) {
         SCOPED_TRACE(t.nimi);
-        tekstiNayttoKangas kangas(app);
-        kangas.resize(t.koko);
-        kangas.Bold = true;
-        kangas.TextSize = t.tekstinKoko;
-        kangas.TextColor = Qt::black;
-        kangas.BackColor = Qt::white;
-        kangas.Text = u"11:11:11"_s;
         const int perusviiva = int(t.koko.height() / 2.0 + double(t.tekstinKoko) / 2 - 1);
-        EXPECT_EQ(alinMusteRivi(kangas.grab().toImage(), Qt::black), perusviiva - 1);
+        EXPECT_EQ(alinMusteRivi(piirretty(app, t, u"11:11:11"_s), Qt::black), perusviiva - 1);
     }
 }
 
