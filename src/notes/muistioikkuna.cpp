@@ -13,6 +13,7 @@
 #include "platform/fieldfocus.h"
 #include "platform/listrows.h"
 #include "platform/painting.h"
+#include "platform/rtf.h"
 #include "platform/spelling.h"
 #include "platform/textarea.h"
 #include "platform/textdrops.h"
@@ -1223,9 +1224,12 @@ void muistioikkuna::tallennaTietue()
             kentanMuutos(muutokset, i) = kentta[i]->text();
         }
     }
+    // The RTF as written, handed to the other windows with the stored text.
+    QByteArray rtf;
     if (tekstikenttaaMuutettu) {
         const QTextDocument &dokumentti = *tekstikentta->document();
-        muutokset.teksti = std::pair {muistiomuodot::tallennettavaTeksti(dokumentti), muistiomuodot::tallennettavaPelkkaTeksti(dokumentti)};
+        rtf = platform::rtf::write(dokumentti);
+        muutokset.teksti = std::pair {muistiomuodot::tallennettavaTeksti(rtf), muistiomuodot::tallennettavaPelkkaTeksti(dokumentti)};
     }
     if (!muutokset.otsikko && !muutokset.kategoria && !muutokset.prioriteetti && !muutokset.teksti) {
         return;
@@ -1293,11 +1297,13 @@ void muistioikkuna::tallennaTietue()
             tallennettu->pelkkateksti = muutokset.teksti->second;
             tallennettu->luettuTeksti = m_luettuTeksti;
         }
+        // A text merged with another's was written anew from the merged document.
+        const QByteArrayView kirjoitettu = tallennettu && !yhdistetty.teksti ? QByteArrayView(rtf) : QByteArrayView();
         const QString tiedosto = m_kanta.tiedosto();
         const QList<muistioikkuna *> avoimet = openWindowsOf<muistioikkuna>();
         for (muistioikkuna *muistio : avoimet) {
             if (muistio != this) {
-                muistio->muistioTallennettu(tiedosto, *m_nykyinen, m_nykyinenKirjattu, tallennettu ? &*tallennettu : nullptr);
+                muistio->muistioTallennettu(tiedosto, *m_nykyinen, m_nykyinenKirjattu, tallennettu ? &*tallennettu : nullptr, kirjoitettu);
             }
         }
     }
@@ -1379,7 +1385,7 @@ void muistioikkuna::naytaKentat(const MuistioTietue &tietue)
     }
 }
 
-void muistioikkuna::naytaTallennettu(const MuistioTietue &tietue)
+void muistioikkuna::naytaTallennettu(const MuistioTietue &tietue, QByteArrayView rtf)
 {
     naytaKentat(tietue);
     const QScopedValueRollback esto(m_taytetaan, true);
@@ -1389,13 +1395,17 @@ void muistioikkuna::naytaTallennettu(const MuistioTietue &tietue)
     }
     const bool tyylitLuetut = tietue.luettuTeksti.tekstisisalto == m_luettuTeksti.tekstisisalto;
     Tekstikomennot::taytaPaikallaan(*tekstikentta, [&](QTextDocument &dokumentti) {
-        muistiomuodot::taytaMuuttuneesta(tietue.tekstisisalto, tietue.pelkkateksti, tyylitLuetut, dokumentti);
+        if (!tyylitLuetut && !rtf.isEmpty()) {
+            muistiomuodot::taytaKirjoitetusta(rtf, tietue.pelkkateksti, dokumentti);
+        } else {
+            muistiomuodot::taytaMuuttuneesta(tietue.tekstisisalto, tietue.pelkkateksti, tyylitLuetut, dokumentti);
+        }
     });
     m_luettuTeksti = tietue.luettuTeksti;
     m_pohjaTeksti = tekstikentta->toPlainText();
 }
 
-void muistioikkuna::muistioTallennettu(const QString &tiedosto, qint64 id, const QVariant &kirjattu, const MuistioTietue *tallennettu)
+void muistioikkuna::muistioTallennettu(const QString &tiedosto, qint64 id, const QVariant &kirjattu, const MuistioTietue *tallennettu, QByteArrayView rtf)
 {
     const QString tunnus = QString::number(id);
     const Muistiotietokanta kanta(tiedosto);
@@ -1411,7 +1421,7 @@ void muistioikkuna::muistioTallennettu(const QString &tiedosto, qint64 id, const
     }
     if (m_nykyinen == id && m_nykyinenKirjattu == kirjattu && m_kanta.tiedosto() == tiedosto && !m_lukematta) {
         if (tallennettu) {
-            naytaTallennettu(*tallennettu);
+            naytaTallennettu(*tallennettu, rtf);
         } else if (const std::optional<MuistioTietue> tietue = m_kanta.tietue(id, kirjattu)) {
             naytaTallennettu(*tietue);
         }

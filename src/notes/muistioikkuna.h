@@ -5,6 +5,7 @@
 #include "platform/dialogs.h"
 #include "platform/window.h"
 
+#include <QByteArrayView>
 #include <QFont>
 #include <QList>
 #include <QString>
@@ -254,12 +255,14 @@ private:
     // Another window stored a record of a file: its rows show what is stored, and so does the
     // editor where it shows the record (naytaTallennettu). `tallennettu`, where given, is the
     // record as that window just wrote and read it back, its text and the text's mark among it,
-    // which is then not read again.
-    void muistioTallennettu(const QString &tiedosto, qint64 id, const QVariant &kirjattu, const MuistioTietue *tallennettu = nullptr);
+    // which is then not read again; `rtf`, where given, is its styled text as written before its
+    // stored layers (muistiomuodot::tallennettavaTeksti(rtf)), read without taking them off.
+    void muistioTallennettu(
+        const QString &tiedosto, qint64 id, const QVariant &kirjattu, const MuistioTietue *tallennettu = nullptr, QByteArrayView rtf = {});
     // The record as stored in the fields the user has not changed, their marks taken with them.
     void naytaKentat(const MuistioTietue &tietue);
     // The same, and the text when it holds no edits, its caret kept.
-    void naytaTallennettu(const MuistioTietue &tietue);
+    void naytaTallennettu(const MuistioTietue &tietue, QByteArrayView rtf = {});
     // What a store took in of another's since the record was read: the other's lines after the
     // text's own, and the fields (by number) that hold both values.
     struct Yhdistetty {

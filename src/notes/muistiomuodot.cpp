@@ -125,6 +125,11 @@ QString tallennettavaTeksti(const QTextDocument &dokumentti)
     return base64Riveina(rtfHeittomerkitMuunnettuina(dokumentti));
 }
 
+QString tallennettavaTeksti(const QByteArray &rtf)
+{
+    return base64Riveina(muunnaTavut(rtf));
+}
+
 QString tallennettavaPelkkaTeksti(const QTextDocument &dokumentti)
 {
     QString teksti = rivinvaihdotCr(dokumentti.toPlainText());
@@ -132,16 +137,20 @@ QString tallennettavaPelkkaTeksti(const QTextDocument &dokumentti)
     return ASCIIheittomerkinMuunnos::muunnaASCIIheittomerkki(teksti);
 }
 
-Lahde taytaDokumentti(QStringView tekstisisalto, const QString &pelkkateksti, QTextDocument &dokumentti)
+Lahde taytaKirjoitetusta(QByteArrayView rtf, const QString &pelkkateksti, QTextDocument &dokumentti)
 {
     // Both ways empty the document first, each as part of one change with its new text.
     const QString pelkka = rivinvaihdotLf(ASCIIheittomerkinMuunnos::palautaASCIIheittomerkki(pelkkateksti));
-    const QByteArray rtf = palautaTavut(puraBase64(tekstisisalto));
     if (rtf.isEmpty()) {
         dokumentti.setPlainText(pelkka);
         return Lahde::PelkkaTeksti;
     }
     return platform::rtf::readStored(rtf, pelkka, dokumentti) == platform::rtf::Source::Rtf ? Lahde::Rtf : Lahde::PelkkaTeksti;
+}
+
+Lahde taytaDokumentti(QStringView tekstisisalto, const QString &pelkkateksti, QTextDocument &dokumentti)
+{
+    return taytaKirjoitetusta(palautaTavut(puraBase64(tekstisisalto)), pelkkateksti, dokumentti);
 }
 
 Lahde taytaMuuttuneesta(QStringView tekstisisalto, const QString &pelkkateksti, bool tyylitLuetut, QTextDocument &dokumentti)

@@ -39,8 +39,10 @@ inline constexpr int base64Rivinpituus = 76;
 // the empty array.
 [[nodiscard]] QByteArray puraBase64(QStringView teksti);
 
-// The value of column tekstisisalto for a document.
+// The value of column tekstisisalto for a document, and for the document's RTF as
+// platform::rtf::write gives it (layers 2 and 3 over it).
 [[nodiscard]] QString tallennettavaTeksti(const QTextDocument &dokumentti);
+[[nodiscard]] QString tallennettavaTeksti(const QByteArray &rtf);
 // The value of column pelkkateksti: the plain text, line breaks as CR, a stray character of
 // code 11 as CR too (it would read back as an apostrophe), then the apostrophe conversion.
 [[nodiscard]] QString tallennettavaPelkkaTeksti(const QTextDocument &dokumentti);
@@ -52,6 +54,10 @@ Lahde taytaDokumentti(QStringView tekstisisalto, const QString &pelkkateksti, QT
 // still the one read: the change is then in the plain text alone (as an UPDATE of pelkkateksti by
 // another program leaves it), and the styled form, an older text's, is not read.
 Lahde taytaMuuttuneesta(QStringView tekstisisalto, const QString &pelkkateksti, bool tyylitLuetut, QTextDocument &dokumentti);
+// Fills the document as taytaDokumentti does from the columns that a document whose RTF is `rtf`
+// was just stored as (tallennettavaTeksti(rtf)): the RTF is read as it was written, without
+// taking its stored layers off again.
+Lahde taytaKirjoitetusta(QByteArrayView rtf, const QString &pelkkateksti, QTextDocument &dokumentti);
 
 // One run of the style-run form.
 struct Tyyliajo {

@@ -1,6 +1,7 @@
 #include "notes/muistiomuodot.h"
 
 #include "common/printers.h"
+#include "common/shownruns.h"
 #include "platform/rtf.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,8 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 using namespace muistiomuodot;
@@ -49,6 +52,59 @@ TEST(MuistioRtfMuoto, StoresTheRtfWithApostrophesAsCode11AndReadsItBack)
     EXPECT_EQ(luettu.toPlainText(), u"it's Hyvää päivää"_s);
     EXPECT_FALSE(onLihava(luettu, 2));
     EXPECT_TRUE(onLihava(luettu, 6));
+}
+
+// A document filled from the RTF a store just wrote is the one its stored columns read back
+// into: the apostrophes and code-11 characters that the stored layers turn into one another, the
+// Finnish letters, the styles and the paragraphs alike, an empty text too.
+TEST(MuistioRtfMuoto, TheRtfAsWrittenFillsAsItsStoredFormReadsBack)
+{
+    const struct Tapaus {
+        const char *nimi;
+        std::function<void(QTextDocument &)> tayta;
+    } tapaukset[] = {
+        {"apostrophes and Finnish letters, partly bold", taytaEsimerkki},
+        {"a code-11 character and paragraphs",
+            [](QTextDocument &d) {
+                d.setPlainText(u"it's\nrivi\x0bkaksi\n\nviimeinen '"_s);
+            }},
+        {"centred bold paragraphs",
+            [](QTextDocument &d) {
+                QTextCursor kursori(&d);
+                QTextBlockFormat keskella;
+                keskella.setAlignment(Qt::AlignHCenter);
+                QTextCharFormat lihava;
+                lihava.setFontWeight(QFont::Bold);
+                kursori.setBlockFormat(keskella);
+                kursori.insertText(u"Otsikko's"_s, lihava);
+                kursori.insertBlock(QTextBlockFormat());
+                kursori.insertText(u"leipäteksti"_s);
+            }},
+        {"empty", [](QTextDocument &) {}},
+    };
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        QTextDocument dokumentti;
+        t.tayta(dokumentti);
+        const QByteArray rtf = platform::rtf::write(dokumentti);
+        const QString tallennettu = tallennettavaTeksti(rtf);
+        EXPECT_EQ(tallennettu, tallennettavaTeksti(dokumentti));
+        const QString pelkka = tallennettavaPelkkaTeksti(dokumentti);
+
+        QTextDocument luettu;
+        const Lahde luettuna = taytaDokumentti(tallennettu, pelkka, luettu);
+        QTextDocument kirjoitetusta;
+        kirjoitetusta.setPlainText(u"vanha teksti"_s);
+        EXPECT_EQ(taytaKirjoitetusta(rtf, pelkka, kirjoitetusta), luettuna);
+        EXPECT_EQ(kirjoitetusta.toPlainText(), luettu.toPlainText());
+        EXPECT_EQ(testing_support::shownRuns(kirjoitetusta), testing_support::shownRuns(luettu));
+        EXPECT_EQ(platform::rtf::write(kirjoitetusta), platform::rtf::write(luettu));
+        EXPECT_EQ(kirjoitetusta.blockCount(), luettu.blockCount());
+        for (QTextBlock a = kirjoitetusta.begin(), b = luettu.begin(); a.isValid() && b.isValid(); a = a.next(), b = b.next()) {
+            EXPECT_EQ(a.blockFormat(), b.blockFormat());
+            EXPECT_EQ(a.charFormat(), b.charFormat());
+        }
+    }
 }
 
 TEST(MuistioRtfMuoto, Base64LinesAre76CharactersAndAnyLineBreakReadsBack)
