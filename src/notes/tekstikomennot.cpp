@@ -107,6 +107,12 @@ void Tekstikomennot::taytaPaikallaan(QTextEdit &kentta, const std::function<void
     const int kohta = kentta.textCursor().position();
     const int vieritys = kentta.verticalScrollBar()->value();
     const int naytetty = kentta.cursorForPosition(kentta.viewport()->rect().bottomRight()).position();
+    // A scroll bar shown stays while the text is emptied and filled again: hidden and shown, it
+    // would resize the page twice and lay out the new text once more for each.
+    const Qt::ScrollBarPolicy palkki = kentta.verticalScrollBarPolicy();
+    if (palkki == Qt::ScrollBarAsNeeded && kentta.verticalScrollBar()->isVisible()) {
+        kentta.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    }
     {
         // The caret goes back before the new text is whole: Qt lays out a text filled at once only
         // as far as it is shown, and the caret put back later would have it laid out up to it.
@@ -118,6 +124,7 @@ void Tekstikomennot::taytaPaikallaan(QTextEdit &kentta, const std::function<void
         kentta.setTextCursor(kursori);
         kokonaan.endEditBlock();
     }
+    kentta.setVerticalScrollBarPolicy(palkki);
     // What was shown is laid out before the text is scrolled back to it.
     (void)dokumentti->documentLayout()->blockBoundingRect(dokumentti->findBlock(std::min(naytetty, dokumentti->characterCount() - 1)));
     kentta.verticalScrollBar()->setValue(vieritys);

@@ -79,6 +79,22 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
+// Counts the events of one type that reach an object while it lives.
+struct Tapahtumalaskuri : QObject {
+    Tapahtumalaskuri(QObject *kohde, QEvent::Type tyyppi)
+        : tyyppi(tyyppi)
+    {
+        kohde->installEventFilter(this);
+    }
+    bool eventFilter(QObject *, QEvent *tapahtuma) override
+    {
+        maara += tapahtuma->type() == tyyppi ? 1 : 0;
+        return false;
+    }
+    QEvent::Type tyyppi;
+    int maara = 0;
+};
+
 struct Ilmoitukset {
     Ilmoitukset()
     {
@@ -3643,10 +3659,15 @@ TEST_F(Muistio, AnotherWindowsStoreKeepsTheCaretAndTheScroll)
         const int arvo = vieritys->value();
         ASSERT_EQ(alas, arvo > 0);
         kirjoitaLoppuun(w, alas ? u" alempana"_s : u" ylempana"_s);
+        // The scroll bar stays as the text is shown anew: no flicker, no page laid out twice.
+        Tapahtumalaskuri piilotukset(vieritys, QEvent::Hide);
         kentta(w, 1)->setFocus(Qt::TabFocusReason);
         QCoreApplication::processEvents();
         EXPECT_EQ(teksti(toinen)->toPlainText(), teksti(w)->toPlainText());
         EXPECT_EQ(teksti(toinen)->textCursor().position(), kohta);
         EXPECT_EQ(vieritys->value(), arvo);
+        EXPECT_EQ(piilotukset.maara, 0);
+        EXPECT_TRUE(vieritys->isVisible());
+        EXPECT_EQ(teksti(toinen)->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
     }
 }
