@@ -637,7 +637,8 @@ private:
         } else {
             appendText(m_decoder.decode(currentCodepage(), m_bytes));
         }
-        m_bytes.clear();
+        // Emptied keeping its room: text comes between every escape of a Finnish letter.
+        m_bytes.resize(0);
     }
 
     int currentCodepage() const
@@ -706,7 +707,7 @@ private:
             return;
         }
         m_cursor.insertText(needsCleaning(m_run) ? cleaned(m_run) : m_run, runFormat());
-        m_run.clear();
+        m_run.resize(0);
     }
 
     // Ends a paragraph. The new one begins only when more text comes: the last \par of a
