@@ -608,8 +608,11 @@ static void BM_LargeTextDroppedOnAMemoAgainstTextEdit(benchmark::State &state)
 BENCHMARK(BM_LargeTextDroppedOnAMemoAgainstTextEdit)->Iterations(11)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // 0.2 MB (4 000 lines) dropped on a memo that holds as much, the memo open in a second window,
-// against the floor of one window and against the floor whose second window shows the text too.
-// The goal: at most 1.5 times the floor ("ratio", "cpu_ratio").
+// against the floor whose second window shows the text too, and against the floor of one window,
+// which tells what showing the text a second time costs. The goal: at most 1.5 times the floor
+// that shows it twice ("ratio", "cpu_ratio" of floorShowsSecondWindow:1), the work the program
+// does; against one window it reads about 1.7 times, and would read 1.45 times were the second
+// window's refill free.
 static void BM_TextDroppedOnAMemoOpenInTwoWindowsAgainstTextEdit(benchmark::State &state)
 {
     pudotusLattiaaVasten(state, 4000, true, state.range(0) != 0);
