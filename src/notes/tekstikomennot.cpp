@@ -132,8 +132,15 @@ void Tekstikomennot::taytaPaikallaan(QTextEdit &kentta, const std::function<void
 
 void Tekstikomennot::taytaAlusta(QTextEdit &kentta, const std::function<void(QTextDocument &)> &tayta)
 {
-    tayta(*kentta.document());
-    kentta.setTextCursor(QTextCursor(kentta.document()));
+    {
+        // The caret is at the start before the new text is whole, as in taytaPaikallaan: set
+        // after it, it would repaint where the fill left it, at the end, laying out all the text.
+        QTextCursor kokonaan(kentta.document());
+        kokonaan.beginEditBlock();
+        tayta(*kentta.document());
+        kentta.setTextCursor(QTextCursor(kentta.document()));
+        kokonaan.endEditBlock();
+    }
     kentta.verticalScrollBar()->setValue(0);
     kentta.horizontalScrollBar()->setValue(0);
 }

@@ -761,8 +761,10 @@ void ToDoWindow::resized()
     // The bar sets itself up when asked for its place: not before the window has opened.
     if (!SmartSplitter1->isHidden()) {
         // A lower window takes its height from the table: the fields under the bar stay in it.
-        if (korkeus < m_sisallonKorkeus && SmartSplitter1->position() > kuvauksenAlinJakaja()) {
-            SmartSplitter1->setPosition(kuvauksenAlinJakaja());
+        if (korkeus < m_sisallonKorkeus) {
+            if (const int alin = kuvauksenAlinJakaja(); SmartSplitter1->position() > alin) {
+                SmartSplitter1->setPosition(alin);
+            }
         }
         if (korkeus <= SmartSplitter1->position()) {
             SmartSplitter1->setPosition(korkeus - 14);
@@ -1209,12 +1211,8 @@ QList<int> ToDoWindow::vahimmatSarakeleveydet(bool ajat) const
         const QString teksti = nn + u'.' + nn + u'.' + nn + nn + (ajat ? u"  "_s + nn + u':' + nn : u"  \u2026"_s);
         paivays = std::max(paivays, mitat.horizontalAdvance(teksti));
     }
-    QList<int> vahimmat(sarakkeita, 0);
-    for (int s = 1; s < sarakkeita; ++s) {
-        if (!TehtavaLista->headerItem()->text(s).trimmed().isEmpty()) {
-            vahimmat[s] = TehtavaLista->header()->sectionSizeHint(s);
-        }
-    }
+    QList<int> vahimmat = platform::ColumnShares::headingWidths(TehtavaLista);
+    vahimmat.resize(sarakkeita);
     vahimmat[0] = tyyli->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, TehtavaLista) + reunat;
     for (const int s : {8, 10, 12}) {
         vahimmat[s] = std::max(vahimmat[s], viikonpaiva + reunat);
