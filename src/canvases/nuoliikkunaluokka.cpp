@@ -98,6 +98,7 @@ public:
         move(std::clamp(x, vapaa.left(), std::max(vapaa.left(), vapaa.right() + 1 - w)), y);
         m_nuolenY = std::clamp(karki.y() - y, kulma + nuolenLeveys / 2, std::max(kulma + nuolenLeveys / 2, h - kulma - nuolenLeveys / 2));
         m_alue->setGeometry(m_vasemmalle ? reunus : nuolenPituus + reunus, reunus, w - nuolenPituus - 2 * reunus, h - 2 * reunus);
+        muotoile();
         update();
     }
 
@@ -144,6 +145,27 @@ protected:
     {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing, true);
+        p.setPen(QPen(QColor(0, 0, 0, 70), 1));
+        p.setBrush(QColor(250, 250, 250));
+        p.drawPath(m_muoto);
+    }
+
+    // A press or the wheel on the bubble stays with it: it neither closes it through the window
+    // under it nor scrolls the hours there.
+    void mousePressEvent(QMouseEvent *tapahtuma) override
+    {
+        tapahtuma->accept();
+    }
+    void wheelEvent(QWheelEvent *tapahtuma) override
+    {
+        tapahtuma->accept();
+    }
+
+private:
+    // The box and its arrow as one outline, made where the bubble is placed: the text scrolled
+    // over it repaints the bubble at every step.
+    void muotoile()
+    {
         const QRectF laatikko = m_vasemmalle ? QRectF(0.5, 0.5, width() - nuolenPituus - 1, height() - 1)
                                              : QRectF(nuolenPituus + 0.5, 0.5, width() - nuolenPituus - 1, height() - 1);
         QPainterPath muoto;
@@ -162,28 +184,14 @@ protected:
             nuoli.lineTo(x + 1, y + nuolenLeveys / 2.0);
         }
         nuoli.closeSubpath();
-        muoto = muoto.united(nuoli);
-        p.setPen(QPen(QColor(0, 0, 0, 70), 1));
-        p.setBrush(QColor(250, 250, 250));
-        p.drawPath(muoto);
+        m_muoto = muoto.united(nuoli);
     }
 
-    // A press or the wheel on the bubble stays with it: it neither closes it through the window
-    // under it nor scrolls the hours there.
-    void mousePressEvent(QMouseEvent *tapahtuma) override
-    {
-        tapahtuma->accept();
-    }
-    void wheelEvent(QWheelEvent *tapahtuma) override
-    {
-        tapahtuma->accept();
-    }
-
-private:
     QScrollArea *m_alue;
     QLabel *m_teksti;
     bool m_vasemmalle = false;
     int m_nuolenY = 0;
+    QPainterPath m_muoto;
 };
 
 } // namespace
