@@ -569,17 +569,12 @@ bool SarjaAjastinIkkuna::cancelClose()
     if (m_hylataan || !tallentamaton()) {
         return false;
     }
-    switch (tallentamatonTeksti::tallennetaanko(this, text::t(u"SarjaAjastinIkkuna.kTallentamatonSarja"), text::t(u"SarjaAjastinIkkuna.kTallentamatonSarjaSelitys"))) {
-    case tallentamatonTeksti::Vastaus::Palaa:
-        return true;
-    case tallentamatonTeksti::Vastaus::AlaTallenna:
-        return false;
-    case tallentamatonTeksti::Vastaus::Tallenna:
-        break;
-    }
-    // Named in the save sheet; its Kumoa keeps the window open.
-    auto *tallennus = new SarjaAjastusTallennusIkkuna(this);
-    return tallennus->exec() != QDialog::Accepted;
+    return tallentamatonTeksti::jaaAuki(
+        this, text::t(u"SarjaAjastinIkkuna.kTallentamatonSarja"), text::t(u"SarjaAjastinIkkuna.kTallentamatonSarjaSelitys"), [this] {
+            // Named in the save sheet; its Kumoa keeps the window open.
+            auto *tallennus = new SarjaAjastusTallennusIkkuna(this);
+            return tallennus->exec() == QDialog::Accepted;
+        });
 }
 
 void SarjaAjastinIkkuna::storeUnanswered()

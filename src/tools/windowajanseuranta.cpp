@@ -580,6 +580,7 @@ bool WindowAjanSeuranta::cancelClose()
         } else {
             LisaaUusiKohde();
         }
+        return true;
     });
 }
 

@@ -777,6 +777,7 @@ bool WindowOhjelmienAjastusKaynnistys::cancelClose()
         } else {
             LisaaUusiKohde();
         }
+        return true;
     });
 }
 

@@ -50,13 +50,17 @@ Vastaus tallennetaanko(QWidget *ikkuna, const QString &kysymys, const QString &s
     return tallennetaanko(ikkuna, kysymys, selitys, text::t(u"tallentamatonTeksti.kAlaTallenna"));
 }
 
-bool jaaAuki(QWidget *ikkuna, const QString &kysymys, const QString &selitys, const std::function<void()> &tallenna)
+bool jaaAuki(QWidget *ikkuna, const QString &kysymys, const QString &selitys, const std::function<bool()> &tallenna)
 {
-    const Vastaus vastaus = tallennetaanko(ikkuna, kysymys, selitys);
-    if (vastaus == Vastaus::Tallenna) {
-        tallenna();
+    switch (tallennetaanko(ikkuna, kysymys, selitys)) {
+    case Vastaus::Palaa:
+        return true;
+    case Vastaus::AlaTallenna:
+        return false;
+    case Vastaus::Tallenna:
+        break;
     }
-    return vastaus == Vastaus::Palaa;
+    return !tallenna();
 }
 
 } // namespace tallentamatonTeksti

@@ -19,8 +19,8 @@ enum class Vastaus { Tallenna, AlaTallenna, Palaa };
 // The same with the shared "Älä tallenna".
 [[nodiscard]] Vastaus tallennetaanko(QWidget *ikkuna, const QString &kysymys, const QString &selitys);
 // A close's form of it: asks, and stores by `tallenna` where the answer is to store. True keeps the
-// window open.
-[[nodiscard]] bool jaaAuki(QWidget *ikkuna, const QString &kysymys, const QString &selitys, const std::function<void()> &tallenna);
+// window open: the answer was to stay, or `tallenna` gave false (a store the user cancelled).
+[[nodiscard]] bool jaaAuki(QWidget *ikkuna, const QString &kysymys, const QString &selitys, const std::function<bool()> &tallenna);
 
 // Asks whether the window closes without its text, naming the file the text could not be stored
 // in. Keeping the window open is the default, also when the question is dismissed.

@@ -339,6 +339,7 @@ bool merkkipaivat::cancelClose()
     if (kirjoitettuUusi()
         && tallentamatonTeksti::jaaAuki(this, text::t(u"merkkipaivat.kTallentamatonMerkkipaiva"), text::t(u"merkkipaivat.kTallentamatonSelitys"), [this] {
                PButton_Action(0);
+               return true;
            })) {
         return true;
     }
