@@ -230,6 +230,18 @@ public:
         m_prosessi.write(rivi + '\n');
         m_prosessi.waitForBytesWritten(5000);
     }
+    // Writes the commands one by one, each key typed ("nappaile") waited for until the program
+    // says it is in. False when one never came.
+    [[nodiscard]] bool kirjoitaOdottaen(const QByteArrayList &komennot)
+    {
+        for (const QByteArray &komento : komennot) {
+            kirjoita(komento);
+            if (komento.startsWith("nappaile ") && !odotaTulostetta("näppäilty " + komento.split(' ').value(1))) {
+                return false;
+            }
+        }
+        return true;
+    }
     [[nodiscard]] int paluuarvo() const
     {
         return m_prosessi.exitStatus() == QProcess::NormalExit ? m_prosessi.exitCode() : -1;
@@ -1364,12 +1376,7 @@ TEST(Sovellus, ASignalStoresWhatTheClosesQuestionWouldHaveStored)
         ASSERT_FALSE(naytto.nimi.isEmpty()) << "Xvfb did not start";
         Kaynnistys ohjelma(vayla, "vastaa", {}, {}, naytto.nimi);
         ASSERT_TRUE(vayla.ohjelmaVastaa());
-        for (const QByteArray &komento : c.komennot) {
-            ohjelma.kirjoita(komento);
-            if (komento.startsWith("nappaile ")) {
-                ASSERT_TRUE(ohjelma.odotaTulostetta("näppäilty " + komento.split(' ').value(1)));
-            }
-        }
+        ASSERT_TRUE(ohjelma.kirjoitaOdottaen(c.komennot)) << ohjelma.tuloste().toStdString();
         ohjelma.signaali(SIGTERM);
         ASSERT_TRUE(ohjelma.odotaLoppua());
         EXPECT_EQ(ohjelma.paluuarvo(), 0);
@@ -1486,7 +1493,6 @@ TEST(Sovellus, TheCalendarNotesDayPickedIsStoredWithItsNoteWhereNobodyAnswers)
 // command through the close's question and its storing answer (the series named in the sheet).
 TEST(Sovellus, TheToolWindowsTypingIsStoredAtEveryEnding)
 {
-    enum class Loppu { Sigterm, Sighup, Lopeta, NayttoPoissa };
     struct Ikkuna {
         const char *name;
         QByteArrayList komennot;
@@ -1542,56 +1548,35 @@ TEST(Sovellus, TheToolWindowsTypingIsStoredAtEveryEnding)
             u"0124\tAatto"_s,
             u"0124\tAatto"_s},
     };
-    const std::pair<const char *, Loppu> loput[] = {
-        {"SIGTERM", Loppu::Sigterm}, {"SIGHUP", Loppu::Sighup}, {"the Quit command", Loppu::Lopeta}, {"the display gone", Loppu::NayttoPoissa}};
+    const Loppu *const loput[] = {&sigterm, &sighup, &lopetusKomento, &nayttoPoissa};
     if (QStandardPaths::findExecutable(u"Xvfb"_s).isEmpty()) {
         GTEST_SKIP() << "no Xvfb for an X server of the test's own";
     }
     Vayla vayla;
     VAATII_VAYLAN(vayla);
     for (const Ikkuna &i : ikkunat) {
-        for (const auto &[nimi, loppu] : loput) {
-            SCOPED_TRACE(std::string(i.name) + ", " + nimi);
+        for (const Loppu *loppu : loput) {
+            SCOPED_TRACE(std::string(i.name) + ", " + loppu->name);
+            const bool lopetus = loppu == &lopetusKomento;
             ASSERT_NO_FATAL_FAILURE(tyhjennaKansiot());
             {
                 Naytto naytto;
                 ASSERT_FALSE(naytto.nimi.isEmpty()) << "Xvfb did not start";
                 Kaynnistys ohjelma(vayla, "vastaa", u"2027-01-15T10:00:00"_s, {}, naytto.nimi);
                 ASSERT_TRUE(vayla.ohjelmaVastaa());
-                for (const QByteArray &komento : i.komennot) {
-                    ohjelma.kirjoita(komento);
-                    if (komento.startsWith("nappaile ")) {
-                        ASSERT_TRUE(ohjelma.odotaTulostetta("näppäilty " + komento.split(' ').value(1))) << ohjelma.tuloste().toStdString();
-                    }
-                }
-                switch (loppu) {
-                case Loppu::Sigterm:
-                    ohjelma.signaali(SIGTERM);
-                    break;
-                case Loppu::Sighup:
-                    ohjelma.signaali(SIGHUP);
-                    break;
-                case Loppu::Lopeta:
-                    ohjelma.kirjoita("lopeta");
+                ASSERT_TRUE(ohjelma.kirjoitaOdottaen(i.komennot)) << ohjelma.tuloste().toStdString();
+                loppu->lopeta(ohjelma, naytto);
+                if (lopetus) {
                     ASSERT_TRUE(ohjelma.odotaTulostetta(i.kysymys)) << ohjelma.tuloste().toStdString();
-                    for (const QByteArray &komento : i.lopettaessa) {
-                        ohjelma.kirjoita(komento);
-                        if (komento.startsWith("nappaile ")) {
-                            ASSERT_TRUE(ohjelma.odotaTulostetta("näppäilty " + komento.split(' ').value(1))) << ohjelma.tuloste().toStdString();
-                        }
-                    }
-                    break;
-                case Loppu::NayttoPoissa:
-                    naytto.lopeta();
-                    break;
+                    ASSERT_TRUE(ohjelma.kirjoitaOdottaen(i.lopettaessa)) << ohjelma.tuloste().toStdString();
                 }
                 ASSERT_TRUE(ohjelma.odotaLoppua()) << ohjelma.tuloste().toStdString();
                 const testing_support::Messages ohi;
-                EXPECT_EQ(i.tallessa(), loppu == Loppu::Lopeta ? i.lopetettaessa : i.vastaamatta) << ohjelma.tuloste().toStdString();
-                EXPECT_EQ(ohjelma.tuloste().contains(i.kysymys), loppu == Loppu::Lopeta) << ohjelma.tuloste().toStdString();
+                EXPECT_EQ(i.tallessa(), lopetus ? i.lopetettaessa : i.vastaamatta) << ohjelma.tuloste().toStdString();
+                EXPECT_EQ(ohjelma.tuloste().contains(i.kysymys), lopetus) << ohjelma.tuloste().toStdString();
             }
             // The name the series got where nobody could give one is told at the next start.
-            if (loppu != Loppu::Lopeta && std::string_view(i.name) == "the series timer") {
+            if (!lopetus && std::string_view(i.name) == "the series timer") {
                 Kaynnistys seuraava(vayla, "vastaa", u"2027-01-15T10:05:00"_s);
                 ASSERT_TRUE(vayla.ohjelmaVastaa());
                 EXPECT_TRUE(seuraava.odotaTulostetta("selitys: Sarja-ajastimen tallentamaton ajastussarja tallennettiin ohjelman sulkeutuessa nimellä "
