@@ -1,12 +1,12 @@
 #include "tools/sarjaajastinikkuna.h"
 
 #include "common/activation.h"
-#include "common/displaywatch.h"
 #include "common/otherprogram.h"
 #include "common/sqlitefaults.h"
 #include "common/testclock.h"
 #include "common/testhome.h"
 #include "common/titlebuttons.h"
+#include "common/unanswered.h"
 #include "platform/dialogs.h"
 #include "platform/sound.h"
 #include "platform/speech.h"
@@ -1136,15 +1136,7 @@ TEST_F(SarjaAjastin, ASeriesIsStoredAtEveryEnding)
                 EXPECT_EQ(viestit, QStringList {sulkukysymys});
                 break;
             case Loppu::Vastaamatta:
-                platform::dialogs::setUnanswered();
-                {
-                    testing_support::DisplayWatch naytto;
-                    w->storeUnanswered();
-                    w->storeUnanswered();
-                    EXPECT_EQ(naytto.seen, QStringList());
-                }
-                EXPECT_TRUE(w->close());
-                platform::dialogs::setUnanswered(false);
+                testing_support::endUnanswered(w, 2);
                 odotetut << c.vastaamattaNimi + u": "_s + sarja;
                 EXPECT_EQ(viestit,
                     QStringList {u"Sarja-ajastimen tallentamaton ajastussarja tallennettiin ohjelman sulkeutuessa nimellä ”"_s + c.vastaamattaNimi

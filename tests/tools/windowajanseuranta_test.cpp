@@ -1,6 +1,5 @@
 #include "tools/windowajanseuranta.h"
 
-#include "common/displaywatch.h"
 #include "common/menusinsight.h"
 #include "common/messages.h"
 #include "common/printers.h"
@@ -8,6 +7,7 @@
 #include "common/tabroute.h"
 #include "common/testclock.h"
 #include "common/testhome.h"
+#include "common/unanswered.h"
 #include "platform/regularfile.h"
 #include "platform/textfile.h"
 #include "state/aikaseuranta.h"
@@ -845,16 +845,9 @@ TEST_F(AjanSeuranta, TheFieldsTypingIsStoredAtEveryEnding)
                 EXPECT_TRUE(MenuBar12::shared().dispatch(u"FileSulje"_s, 0, w));
                 break;
             case Loppu::Vastaamatta:
-                platform::dialogs::setUnanswered();
-                {
-                    testing_support::DisplayWatch naytto;
-                    w->storeUnanswered();
-                    w->storeUnanswered();
-                    EXPECT_EQ(naytto.seen, QStringList());
-                }
-                EXPECT_EQ(tallessa(true), c.tallessa);
-                EXPECT_TRUE(w->close());
-                platform::dialogs::setUnanswered(false);
+                testing_support::endUnanswered(w, 2, [&] {
+                    EXPECT_EQ(tallessa(true), c.tallessa);
+                });
                 break;
             }
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

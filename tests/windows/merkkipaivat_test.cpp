@@ -1,8 +1,8 @@
 #include "windows/merkkipaivat.h"
 
-#include "common/displaywatch.h"
 #include "common/messages.h"
 #include "common/printers.h"
+#include "common/unanswered.h"
 #include "platform/dialogs.h"
 #include "platform/folders.h"
 #include "platform/textfile.h"
@@ -550,18 +550,9 @@ TEST_F(MerkkipaivaIkkuna, WhatIsTypedAfterAnAddIsStoredAtEveryEnding)
         case Loppu::CtrlW:
             EXPECT_TRUE(MenuBar12::shared().dispatch(u"FileSulje"_s, 0, w));
             break;
-        case Loppu::Vastaamatta: {
-            platform::dialogs::setUnanswered();
-            {
-                testing_support::DisplayWatch naytto;
-                w->storeUnanswered();
-                w->storeUnanswered();
-                EXPECT_EQ(naytto.seen, QStringList());
-            }
-            EXPECT_TRUE(w->close());
-            platform::dialogs::setUnanswered(false);
+        case Loppu::Vastaamatta:
+            testing_support::endUnanswered(w, 2);
             break;
-        }
         }
         EXPECT_EQ(tiedosto(), QByteArray("0105\tLoppiainen\r0105\tLoppiaisaatto"));
         EXPECT_EQ(viestit.texts.size(), loppu == Loppu::Vastaamatta ? 0 : 1) << viestit.texts.join(u'\n').toStdString();
