@@ -420,11 +420,17 @@ struct Lohko {
     std::vector<std::shared_ptr<const Taitto>> taitot;
 };
 
-// The characters a kept block counts: its text, which its wraps share, and a wrap's lines as
-// many characters as they take.
+// The characters a kept block counts: the parts it was made of, which a crowded day's events
+// fill as much as its text, its text, which its wraps share, and a wrap's lines as many
+// characters as they take.
 qsizetype merkkeina(const Lohko &lohko)
 {
-    qsizetype merkkeja = lohko.teksti.size();
+    const Tekstiosat &osat = lohko.osat;
+    qsizetype merkkeja = lohko.teksti.size() + osat.pyhapaivanNimi.size() + osat.merkkipaivat.size() + osat.auringonnousu.value_or(QString()).size()
+        + osat.tapahtumat.value_or(QString()).size();
+    for (const QString &nimet : osat.nimiPaivaNimet) {
+        merkkeja += nimet.size();
+    }
     for (const std::shared_ptr<const Taitto> &taitto : lohko.taitot) {
         merkkeja += qsizetype(taitto->rivit.size() * (sizeof(Taitto::Pala) / sizeof(QChar)));
     }
@@ -731,7 +737,8 @@ QString PaivaKalenteriMalli::kokoaTeksti() const
     Lohko lohko {std::move(osat), {}, {}};
     lohko.teksti = paivakalenteri::kokoaTeksti(lohko.osat);
     const QString teksti = lohko.teksti;
-    lohkot().pida(varasto, *avain, std::move(lohko), teksti.size());
+    const qsizetype merkkeja = merkkeina(lohko);
+    lohkot().pida(varasto, *avain, std::move(lohko), merkkeja);
     return teksti;
 }
 
