@@ -1,4 +1,5 @@
 #include "kalenterilattia.h"
+#include "omakoti.h"
 #include "platform/date.h"
 #include "state/app.h"
 #include "state/tarvolakyselyt.h"
@@ -331,9 +332,7 @@ static void BM_StoreChangeReachesCalendarsAndAlarms(benchmark::State &state)
     App &app = sovellus();
     // A home of its own, where the stores of the other benchmarks' Apps have written nothing: the
     // changes timed are the only ones the store takes in, as in a program that runs alone.
-    QTemporaryDir koti;
-    const QByteArray muuKoti = qgetenv("XDG_CONFIG_HOME");
-    qputenv("XDG_CONFIG_HOME", koti.path().toUtf8());
+    const OwnHome koti;
     app.tapahtumavarasto.talletaPaivittaisTapahtumat();
     app.tapahtumavarasto.odotaTallennus();
     app.paivittaisetPaivyriin = true;
@@ -359,7 +358,6 @@ static void BM_StoreChangeReachesCalendarsAndAlarms(benchmark::State &state)
     }
     state.counters["alarms"] = double(app.HalytysTapahtumat.tapahtumat().size());
     app.tapahtumavarasto.odotaTallennus();
-    qputenv("XDG_CONFIG_HOME", muuKoti);
 }
 BENCHMARK(BM_StoreChangeReachesCalendarsAndAlarms)->Unit(benchmark::kMillisecond);
 

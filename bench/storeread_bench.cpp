@@ -1,3 +1,4 @@
+#include "omakoti.h"
 #include "platform/date.h"
 #include "platform/folders.h"
 #include "platform/textfile.h"
@@ -15,28 +16,6 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-
-// Reads its store in a temporary preferences folder (never the user's), then gives the folder
-// back to the benchmarks that run after it.
-class OwnHome
-{
-public:
-    OwnHome()
-        : m_old(qgetenv("XDG_CONFIG_HOME"))
-    {
-        qputenv("XDG_CONFIG_HOME", m_home.path().toUtf8());
-    }
-    ~OwnHome()
-    {
-        qputenv("XDG_CONFIG_HOME", m_old);
-    }
-    OwnHome(const OwnHome &) = delete;
-    OwnHome &operator=(const OwnHome &) = delete;
-
-private:
-    QByteArray m_old;
-    QTemporaryDir m_home;
-};
 
 // A store file of `n` day records on consecutive days, as a user's file reads after years of use:
 // a message on every seventh day, one to three events, reminders on half of them.
@@ -224,6 +203,7 @@ static void BM_StoreLongLine(benchmark::State &state)
     }
     qputenv("XDG_CONFIG_HOME", lattianKoti.path().toUtf8());
     if (!kirjoitaVarasto(state, tavalliset)) {
+        qputenv("XDG_CONFIG_HOME", ohjelmanKoti);
         return;
     }
     const bool alussa = state.range(1) != 0;
