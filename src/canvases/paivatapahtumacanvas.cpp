@@ -236,8 +236,7 @@ void PaivaTapahtumaCanvas::seuraaPonnahdus()
     const qint64 tunti = m_ponnahdus.tunti;
     const bool rivillaan = tunti == -1 || (tunti >= alkuaika && tunti < loppuaika);
     if (!rivillaan || m_ponnahdus.paiva != paivaksi(kalenterinPaivays).sqlDate() || PalautaTapahtumaKysytyltaHetkelta(tunti) != m_ponnahdus.teksti) {
-        suljettavaIkkuna->SuljeIkkuna();
-        suljettavaIkkuna.reset();
+        suljePonnahdus();
         return;
     }
     const double y = rivinYla(tunti == -1 ? 0 : tunti - alkuaika + 1) + m_ponnahdus.osuus * rivinKorkeus();
@@ -646,10 +645,7 @@ void PaivaTapahtumaCanvas::Event_MouseUp(int x, int y)
         }
         return;
     }
-    if (suljettavaIkkuna) {
-        suljettavaIkkuna->SuljeIkkuna();
-        suljettavaIkkuna.reset();
-    }
+    suljePonnahdus();
     const qint64 tunti = mikaTunti(x, y);
     const QString teksti = PalautaTapahtumaKysytyltaHetkelta(tunti);
     if (teksti.isEmpty()) {
@@ -672,6 +668,11 @@ void PaivaTapahtumaCanvas::Event_MouseUp(int x, int y)
 }
 
 void PaivaTapahtumaCanvas::Event_Deactivate()
+{
+    suljePonnahdus();
+}
+
+void PaivaTapahtumaCanvas::suljePonnahdus()
 {
     if (suljettavaIkkuna) {
         suljettavaIkkuna->SuljeIkkuna();

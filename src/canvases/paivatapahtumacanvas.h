@@ -99,6 +99,8 @@ public:
     void Event_MouseDrag(int x, int y);
     void Event_MouseUp(int x, int y);
     void Event_Deactivate();
+    // Closes the pop-over this grid opened, where one is open.
+    void suljePonnahdus();
 
     // Fills `valikko` for a contextual click at (x, y) and stores the click; false (and nothing
     // added) on the hour-label column.

@@ -989,9 +989,8 @@ void IsoKalenteriIkkuna::ruudukoilleTunnit(int ensimmainen, bool suljePonnahduks
 {
     const int tunteja = int(m_app.Viikkokalenteri_paivittais_tuntejaKerralla);
     for (PaivaTapahtumaCanvas *ruudukko : tapahtumaKangas) {
-        if (suljePonnahdukset && ruudukko->suljettavaIkkuna) {
-            ruudukko->suljettavaIkkuna->SuljeIkkuna();
-            ruudukko->suljettavaIkkuna.reset();
+        if (suljePonnahdukset) {
+            ruudukko->suljePonnahdus();
         }
         ruudukko->Aseta_alkuJaLoppuaika(ensimmainen, ensimmainen + tunteja);
         // Only the shown hours change: the day's events stay loaded, so a scroll repaints.
@@ -1002,10 +1001,7 @@ void IsoKalenteriIkkuna::ruudukoilleTunnit(int ensimmainen, bool suljePonnahduks
 void IsoKalenteriIkkuna::suljeRuudukoidenPonnahdukset()
 {
     for (PaivaTapahtumaCanvas *ruudukko : tapahtumaKangas) {
-        if (ruudukko->suljettavaIkkuna) {
-            ruudukko->suljettavaIkkuna->SuljeIkkuna();
-            ruudukko->suljettavaIkkuna.reset();
-        }
+        ruudukko->suljePonnahdus();
     }
 }
 
