@@ -197,11 +197,17 @@ void merkkipaivat::lueMerkkiPaivatListalle()
 
 void merkkipaivat::tallennaMuutokset()
 {
+    kirjoitaLista();
+    Q_EMIT kalenteritPaivitettava();
+}
+
+void merkkipaivat::kirjoitaLista()
+{
     store::Merkkipaivamoduli &varasto = m_app.merkkipaivat;
     varasto.mpSortMerkkiPaivaLista();
-    // A failed write is said by the program; the change stays here and in memory.
+    // A failed write is said by the program; the change stays here and in memory, and the quit
+    // writes the list again.
     m_tallentamatta = !varasto.mpTallennaMerkkiPaivat();
-    Q_EMIT kalenteritPaivitettava();
 }
 
 void merkkipaivat::haeListaltaEtsittyPaiva(const QString &paivaTeksti)
@@ -363,9 +369,8 @@ void merkkipaivat::storeUnanswered()
 {
     if (kirjoitettuUusi()) {
         lisaaKentista();
-        m_app.merkkipaivat.mpSortMerkkiPaivaLista();
-        // A failed write is the store's to tell, and the quit writes the list again.
-        m_tallentamatta = !m_app.merkkipaivat.mpTallennaMerkkiPaivat();
+        // Nothing is shown while nobody can answer: the calendars are not told.
+        kirjoitaLista();
     }
 }
 

@@ -52,6 +52,8 @@ private:
     void rakennaPainikkeet();
     void lueMerkkiPaivatListalle();
     void tallennaMuutokset();
+    // Sorts the list and writes it, without telling the calendars.
+    void kirjoitaLista();
     // A row of the record `tietue` of the store.
     void lisaaRivi(const QString &tietue);
     void ListBox1_Change();
