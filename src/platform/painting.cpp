@@ -253,7 +253,8 @@ QList<QTextLayout::FormatRange> emojiFormats(QStringView text, const QFont &font
         range.length = int(length);
         range.format.setFontFamilies(families);
         // Shaped by the emoji font's own tables also on paper: a sequence is one glyph of them.
-        range.format.setFontStyleStrategy(QFont::StyleStrategy(font.styleStrategy() & ~QFont::PreferNoShaping));
+        range.format.setFontLetterSpacingType(QFont::PercentageSpacing);
+        range.format.setFontLetterSpacing(0);
         formats.append(range);
     }
     return formats;
@@ -420,6 +421,12 @@ bool showsBitmapGlyphs(const QPainter &painter)
     return !engine || engine->type() == QPaintEngine::Raster || engine->type() == QPaintEngine::OpenGL2;
 }
 
+// Whether Qt lays a text in the font out without ligatures: it does so for any letter spacing.
+bool laidOutForPaper(const QFont &font)
+{
+    return font.letterSpacing() != 0;
+}
+
 // The painter's font set to paperFont while the text of a function goes on paper, and given back
 // after it.
 class OnPaper
@@ -428,7 +435,7 @@ public:
     explicit OnPaper(QPainter &painter)
         : m_painter(painter)
     {
-        if (drawsOnPaper(painter) && !(painter.font().styleStrategy() & QFont::PreferNoShaping)) {
+        if (drawsOnPaper(painter) && !laidOutForPaper(painter.font())) {
             m_font = painter.font();
             painter.setFont(paperFont(*m_font));
         }
@@ -710,53 +717,63 @@ bool drawsOnPaper(const QPainter &painter)
 
 QFont paperFont(QFont font)
 {
-    // Qt shapes Latin text without the font's tables then: no ligature, no contextual form, each
-    // character its own glyph.
-    font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::PreferNoShaping));
+    // Qt shapes a text whose font has a letter spacing without the font's ligatures (liga, clig,
+    // dlig, hlig) and with all else, kerning included; a spacing of 100 % adds nothing to any
+    // advance. The style strategy PreferNoShaping would drop the ligatures too, but also every
+    // kerning pair that only the GPOS table holds.
+    if (!laidOutForPaper(font)) {
+        font.setLetterSpacing(QFont::PercentageSpacing, 100);
+    }
     return font;
 }
 
 void readyForPaper(QTextDocument &document)
 {
     document.setDefaultFont(paperFont(document.defaultFont()));
-    // Each run keeps the rest of its font's strategy; the runs are gathered first, as a change of
-    // format may join or split them.
+    // A run's own letter spacing, where it has one, already lays it out so; the runs are gathered
+    // first, as a change of format may join or split them.
     struct Run {
         int start;
         int length;
-        QFont::StyleStrategy strategy;
     };
     QList<Run> runs;
+    const auto spaced = [](const QTextCharFormat &format) {
+        return format.hasProperty(QTextFormat::FontLetterSpacing) && laidOutForPaper(format.font());
+    };
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        runs.append({block.position(), 0, QFont::StyleStrategy(block.charFormat().fontStyleStrategy())});
+        if (!spaced(block.charFormat())) {
+            runs.append({block.position(), 0});
+        }
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
-            if (fragment.isValid()) {
-                runs.append({fragment.position(), fragment.length(), QFont::StyleStrategy(fragment.charFormat().fontStyleStrategy())});
+            if (fragment.isValid() && !spaced(fragment.charFormat())) {
+                runs.append({fragment.position(), fragment.length()});
             }
         }
     }
+    QTextCharFormat paper;
+    paper.setFontLetterSpacingType(QFont::PercentageSpacing);
+    paper.setFontLetterSpacing(100);
     QTextCursor cursor(&document);
     for (const Run &run : std::as_const(runs)) {
-        QTextCharFormat format;
-        format.setFontStyleStrategy(QFont::StyleStrategy(run.strategy | QFont::PreferNoShaping));
         cursor.setPosition(run.start);
         if (run.length == 0) {
             // The block's own format, which an empty line and a list's marker are drawn in.
-            cursor.mergeBlockCharFormat(format);
+            cursor.mergeBlockCharFormat(paper);
             continue;
         }
         cursor.setPosition(run.start + run.length, QTextCursor::KeepAnchor);
-        cursor.mergeCharFormat(format);
+        cursor.mergeCharFormat(paper);
     }
-    // An emoji sequence is one glyph of its font's tables, and keeps them.
+    // An emoji sequence is one glyph of its font's tables, and keeps them all.
+    QTextCharFormat emoji;
+    emoji.setFontLetterSpacingType(QFont::PercentageSpacing);
+    emoji.setFontLetterSpacing(0);
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         for (const auto &[start, length] : emojiSequences(block.text())) {
             cursor.setPosition(block.position() + int(start));
             cursor.setPosition(block.position() + int(start + length), QTextCursor::KeepAnchor);
-            QTextCharFormat format;
-            format.setFontStyleStrategy(QFont::StyleStrategy(cursor.charFormat().fontStyleStrategy() & ~QFont::PreferNoShaping));
-            cursor.mergeCharFormat(format);
+            cursor.mergeCharFormat(emoji);
         }
     }
 }

@@ -76,10 +76,12 @@ inline const QString colourEmojiFamily = QStringLiteral("Noto Color Emoji");
 [[nodiscard]] QFont emojiFont(const QFont &font);
 
 // Text on paper. A printed page, a PDF, gives its text back by the one character that the font's
-// own map gives each glyph: a glyph that a ligature or a contextual form of the font puts in place
-// of several characters (the "ll" of a script font) gives back nothing, and one for "fi" gives a
-// presentation form. Text bound for paper is therefore laid out without them, and reads back as it
-// was printed. The text functions below do so by themselves on a painter that draws on paper.
+// own map gives each glyph: a glyph that a ligature of the font puts in place of several
+// characters (the "ll" of a script font) gives back nothing, and one for "fi" gives a
+// presentation form. Text bound for paper is therefore laid out without the font's ligatures, a
+// glyph to each character, and with the rest of its positioning, its kerning included: it reads
+// back as it was printed and stands as wide as the face sets it. The text functions below do so
+// by themselves on a painter that draws on paper.
 // Whether the device is paper: a printer or a PDF.
 [[nodiscard]] bool isPaper(const QPaintDevice *device);
 // Whether the painter draws on paper.

@@ -1546,6 +1546,51 @@ TEST_F(Muistio, APrintedMemoReadsBackAsItWasWritten)
     }
 }
 
+// A memo of runs that the face does not set as a Latin text face does prints and reads back as
+// written: a face without tables to kern or join by, a face that is not installed, emoji,
+// right-to-left words and letters with combining marks. An Arabic word's letters are set in the
+// forms their places in it ask for, which read back as those letters.
+TEST_F(Muistio, APrintedMemoOfUnusualTextReadsBackAsItWasWritten)
+{
+    struct Ajo {
+        const char *name;
+        QString perhe;
+        QString teksti;
+        QString luettuna; // as read back, each letter in its compatibility form
+    };
+    const Ajo ajot[] {
+        {"a face without tables", u"Helvetica"_s, u"Toimiston fiilis"_s, u"Toimiston fiilis"_s},
+        {"a face not installed", u"Ei Tällaista Kirjasinta"_s, u"grafiikka aamulla"_s, u"grafiikka aamulla"_s},
+        {"emoji between words", u"DejaVu Sans"_s, u"kahvi \U0001F44D\U0001F3FC ja \u2615\uFE0F tee"_s, u"kahvi"_s},
+        {"Hebrew", u"DejaVu Sans"_s, u"\u05E9\u05DC\u05D5\u05DD"_s, u"\u05E9\u05DC\u05D5\u05DD"_s},
+        {"Arabic", u"DejaVu Sans"_s, u"\u0633\u0644\u0627\u0645"_s, u"\u0633\u0644\u0627\u0645"_s},
+        {"combining marks", u"DejaVu Sans"_s, u"A\u030Ake ja ka\u0308vi"_s, u"\u00C5ke ja k\u00E4vi"_s},
+    };
+    QTextDocument dokumentti;
+    QTextCursor kursori(&dokumentti);
+    for (const Ajo &ajo : ajot) {
+        QTextCharFormat muoto;
+        muoto.setFontFamilies({ajo.perhe});
+        muoto.setFontPointSize(16);
+        kursori.insertText(ajo.teksti, muoto);
+        kursori.insertBlock();
+    }
+    ASSERT_TRUE(Muistiotietokanta(tiedosto).lisaa({.otsikko = u"Kirjavaa"_s,
+                                                      .tekstisisalto = muistiomuodot::tallennettavaTeksti(dokumentti),
+                                                      .pelkkateksti = muistiomuodot::tallennettavaPelkkaTeksti(dokumentti)},
+        platform::Date(2024, 3, 5)));
+    ASSERT_TRUE(Muistiotietokanta(tiedosto).sovitaJarjestys());
+    muistioikkuna *w = avaa();
+    w->taytaListbox(QString());
+    const QString luettu = testing_support::tulostettuTeksti(QDir::home().filePath(u"kirjavaa.pdf"_s), [w] {
+        w->tulosta();
+    }).normalized(QString::NormalizationForm_KC);
+    for (const Ajo &ajo : ajot) {
+        EXPECT_TRUE(luettu.contains(ajo.luettuna)) << ajo.name << "\n" << luettu.toStdString();
+    }
+    EXPECT_TRUE(luettu.contains(u"tee"_s)) << "the text after the emoji";
+}
+
 TEST_F(Muistio, ASearchResultsWindowPrintsEachHitFromItsOwnFile)
 {
     // Both files hold a record 1, so that a record read from the wrong file shows.

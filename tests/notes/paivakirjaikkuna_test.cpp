@@ -8,6 +8,7 @@
 #include "common/listcolumns.h"
 #include "common/otherprogram.h"
 #include "common/pdftext.h"
+#include "common/shaping.h"
 #include "common/shownruns.h"
 #include "common/sqlitefaults.h"
 #include "common/testclock.h"
@@ -1012,6 +1013,32 @@ TEST_F(PaivakirjaIkkunaTesti, APrintedDayReadsBackAsItWasWritten)
     });
     EXPECT_TRUE(testing_support::aja(u"pdffonts"_s, {pdf}).contains(QString(kasiala).remove(u' '))) << "the text is printed in the handwriting face";
     EXPECT_EQ(testing_support::puuttuvatSanatTekstissa(luettu, testing_support::ligatuurisanat()), QStringList());
+}
+
+// A printed day sets each word as its face does, its kerned pairs drawn together ("AVATAR", "To")
+// and the letters the face would join one by one, and reads it back as written.
+TEST_F(PaivakirjaIkkunaTesti, APrintedDayKeepsTheKerningOfItsFace)
+{
+    TestClock kello(QDateTime(QDate(2024, 1, 1), QTime(9, 0)));
+    PaivakirjaIkkuna *w = avaa();
+    teksti(w)->setCurrentFont(teksti(w)->font());
+    const QStringList sanat {u"AVATAR"_s, u"Tomato"_s, u"VA"_s, u"To"_s, u"Yo."_s, u"Wolfgang"_s, u"office"_s, u"fluffy"_s, u"aamulla"_s};
+    teksti(w)->insertPlainText(sanat.join(u' '));
+    const QString pdf = QDir::home().filePath(u"sanat.pdf"_s);
+    testing_support::tulostettuTeksti(pdf, [w] {
+        w->tulosta();
+    });
+    QList<testing_support::Sana> painetut = testing_support::sanat(pdf);
+    // After the date's four words.
+    ASSERT_EQ(painetut.size(), 4 + sanat.size());
+    painetut.remove(0, 4);
+    const QFont fontti = teksti(w)->currentFont();
+    for (qsizetype i = 0; i < sanat.size(); ++i) {
+        EXPECT_EQ(painetut.at(i).teksti, sanat.at(i));
+        // The text's pixels are the page's points; Qt places a glyph to 1/64 of a pixel.
+        EXPECT_NEAR(painetut.at(i).xMax - painetut.at(i).xMin, testing_support::ladottuLeveys(fontti, sanat.at(i)), sanat.at(i).size() / 64.0)
+            << sanat.at(i).toStdString();
+    }
 }
 
 // A stored page setup is the page printed, whatever page the print dialog put on the printer.

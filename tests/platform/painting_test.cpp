@@ -1,6 +1,7 @@
 #include "platform/painting.h"
 
 #include "common/pdftext.h"
+#include "common/shaping.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +29,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -470,29 +472,27 @@ TEST(Painting, ColourGlyphsReachAPrintedPage)
     EXPECT_GT(kahvinVarit, 20);
 }
 
-// Text printed in a script font whose ligatures join letters and in a face that joins "fi" reads
-// back from the PDF as it was printed, whichever text function or a document readied for paper
-// drew it, on a PDF writer and on a printer.
-TEST(Painting, TextOnPaperReadsBackAsItWasPrinted)
+// The ways text goes to paper: each text function, and a document readied for paper.
+struct PaperiTapa {
+    const char *name;
+    std::function<void(QPainter &, const QString &, double, double)> piirra; // at x and the baseline y, in dots
+};
+
+const std::vector<PaperiTapa> &paperiTavat()
 {
-    const QString teksti = testing_support::ligatuurisanat().join(u' ');
-    struct Tapa {
-        const char *name;
-        std::function<void(QPainter &, double, double)> piirra; // at x and the baseline y, in dots
-    };
-    const Tapa tavat[] = {
-        {"drawText", [&](QPainter &g, double x, double y) { platform::painting::drawText(g, teksti, x, y); }},
-        {"drawWrappedText", [&](QPainter &g, double x, double y) { platform::painting::drawWrappedText(g, teksti, x, y, 5000); }},
-        {"drawCondensedText", [&](QPainter &g, double x, double y) { platform::painting::drawCondensedText(g, teksti, x, y, 1e6); }},
+    static const std::vector<PaperiTapa> tavat {
+        {"drawText", [](QPainter &g, const QString &teksti, double x, double y) { platform::painting::drawText(g, teksti, x, y); }},
+        {"drawWrappedText", [](QPainter &g, const QString &teksti, double x, double y) { platform::painting::drawWrappedText(g, teksti, x, y, 5000); }},
+        {"drawCondensedText", [](QPainter &g, const QString &teksti, double x, double y) { platform::painting::drawCondensedText(g, teksti, x, y, 1e6); }},
         {"the lines of wrappedLines",
-            [&](QPainter &g, double x, double y) {
+            [](QPainter &g, const QString &teksti, double x, double y) {
                 for (const platform::painting::WrappedLine &rivi : platform::painting::wrappedLines(teksti, g.font(), g.device(), 5000)) {
                     platform::painting::drawText(g, rivi.text, x, y);
                     y += rivi.height;
                 }
             }},
         {"a document with the font in its runs",
-            [&](QPainter &g, double x, double y) {
+            [](QPainter &g, const QString &teksti, double x, double y) {
                 QTextDocument dokumentti;
                 dokumentti.setDocumentMargin(0);
                 QTextCharFormat muoto;
@@ -506,39 +506,119 @@ TEST(Painting, TextOnPaperReadsBackAsItWasPrinted)
                 g.restore();
             }},
     };
+    return tavat;
+}
+
+// Prints the text in the family's font of 120 dots at 600 dots an inch, a line a way of
+// paperiTavat, on a PDF writer or a printer into a PDF; gives back the PDF's path.
+QString tulostaTavoin(const QTemporaryDir &kansio, bool kirjoitin, const QString &perhe, const QString &teksti)
+{
+    const QString pdf = kansio.filePath(perhe + (kirjoitin ? u"-kirjoitin.pdf"_s : u"-tulostin.pdf"_s));
+    std::unique_ptr<QPagedPaintDevice> laite;
+    if (kirjoitin) {
+        auto pdfKirjoitin = std::make_unique<QPdfWriter>(pdf);
+        pdfKirjoitin->setResolution(600);
+        laite = std::move(pdfKirjoitin);
+    } else {
+        auto tulostin = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        tulostin->setOutputFormat(QPrinter::PdfFormat);
+        tulostin->setOutputFileName(pdf);
+        tulostin->setResolution(600);
+        laite = std::move(tulostin);
+    }
+    laite->setPageSize(QPageSize(QPageSize::A4));
+    QPainter g(laite.get());
+    g.setFont(platform::painting::pixelFont(perhe, 120));
+    double y = 400;
+    for (const PaperiTapa &t : paperiTavat()) {
+        t.piirra(g, teksti, 200, y);
+        y += 400;
+    }
+    // The painter's own font as the caller set it, after every function.
+    EXPECT_EQ(g.font().letterSpacing(), 0);
+    return pdf;
+}
+
+// Text printed in a script font whose ligatures join letters and in a face that joins "fi" reads
+// back from the PDF as it was printed, whichever text function or a document readied for paper
+// drew it, on a PDF writer and on a printer.
+TEST(Painting, TextOnPaperReadsBackAsItWasPrinted)
+{
+    const QString teksti = testing_support::ligatuurisanat().join(u' ');
     QTemporaryDir kansio;
     for (const bool kirjoitin : {true, false}) {
         for (const QString &perhe : {u"Dancing Script"_s, u"DejaVu Sans"_s}) {
             SCOPED_TRACE((kirjoitin ? u"PDF writer, "_s : u"printer, "_s).toStdString() + perhe.toStdString());
-            const QString pdf = kansio.filePath(perhe + (kirjoitin ? u"-kirjoitin.pdf"_s : u"-tulostin.pdf"_s));
-            std::unique_ptr<QPagedPaintDevice> laite;
-            if (kirjoitin) {
-                auto pdfKirjoitin = std::make_unique<QPdfWriter>(pdf);
-                pdfKirjoitin->setResolution(600);
-                laite = std::move(pdfKirjoitin);
-            } else {
-                auto tulostin = std::make_unique<QPrinter>(QPrinter::HighResolution);
-                tulostin->setOutputFormat(QPrinter::PdfFormat);
-                tulostin->setOutputFileName(pdf);
-                tulostin->setResolution(600);
-                laite = std::move(tulostin);
-            }
-            laite->setPageSize(QPageSize(QPageSize::A4));
-            {
-                QPainter g(laite.get());
-                g.setFont(platform::painting::pixelFont(perhe, 120));
-                double y = 400;
-                for (const Tapa &t : tavat) {
-                    t.piirra(g, 200, y);
-                    y += 400;
-                }
-                // The painter's own font as the caller set it, after every function.
-                EXPECT_FALSE(g.font().styleStrategy() & QFont::PreferNoShaping);
-            }
+            const QString pdf = tulostaTavoin(kansio, kirjoitin, perhe, teksti);
             const QString luettu = testing_support::aja(u"pdftotext"_s, {pdf, u"-"_s});
             for (const QString &sana : testing_support::ligatuurisanat()) {
-                EXPECT_EQ(luettu.count(sana), std::size(tavat)) << sana.toStdString() << "\n" << luettu.toStdString();
+                EXPECT_EQ(luettu.count(sana), qsizetype(paperiTavat().size())) << sana.toStdString() << "\n" << luettu.toStdString();
             }
+        }
+    }
+}
+
+// Each word on paper stands as wide as the face sets it, its kerned pairs drawn together and its
+// ligatures' letters one by one, and reads back as written, whichever way it went to paper.
+TEST(Painting, TextOnPaperKeepsTheKerningOfItsFace)
+{
+    const QStringList sanat {u"AVATAR"_s, u"Tomato"_s, u"VA"_s, u"To"_s, u"Yo."_s, u"Wolfgang"_s, u"office"_s, u"fluffy"_s, u"aamulla"_s, u"Täällä"_s};
+    QTemporaryDir kansio;
+    for (const bool kirjoitin : {true, false}) {
+        for (const QString &perhe : {u"DejaVu Sans"_s, u"PT Serif"_s, u"Dancing Script"_s}) {
+            SCOPED_TRACE((kirjoitin ? u"PDF writer, "_s : u"printer, "_s).toStdString() + perhe.toStdString());
+            const QString pdf = tulostaTavoin(kansio, kirjoitin, perhe, sanat.join(u' '));
+            const QList<testing_support::Sana> painetut = testing_support::sanat(pdf);
+            ASSERT_EQ(painetut.size(), sanat.size() * qsizetype(paperiTavat().size()));
+            const QFont fontti = platform::painting::pixelFont(perhe, 120);
+            for (qsizetype i = 0; i < painetut.size(); ++i) {
+                const QString &sana = sanat.at(i % sanat.size());
+                SCOPED_TRACE(paperiTavat().at(std::size_t(i / sanat.size())).name);
+                EXPECT_EQ(painetut.at(i).teksti, sana);
+                // 120 dots at 600 an inch are 14.4 points.
+                EXPECT_NEAR(painetut.at(i).xMax - painetut.at(i).xMin, testing_support::ladottuLeveys(fontti, sana) * 72 / 600, 0.05) << sana.toStdString();
+            }
+        }
+    }
+}
+
+// A paragraph laid out for paper breaks its lines where the same paragraph on the screen breaks
+// them, when no pair of its letters is joined in its face; one with joined pairs keeps within its
+// width.
+TEST(Painting, ADocumentReadiedForPaperBreaksItsLinesAsTheScreenDoes)
+{
+    const QString tavallinen = u"AVATAR Tomato VA To Yo. Wolfgang kävi kaupassa. Tyyne, Väinö ja Åke tapasivat kahdeksalta kaupungin puistossa. "_s.repeated(8);
+    const QString liitetty = u"Office fluffy aamulla: kahvihuoneella fiilis, grafiikka ja jäällä kävelyä. "_s.repeated(8);
+    const auto rivit = [](const QString &perhe, const QString &teksti, bool paperille) {
+        QTextDocument dokumentti;
+        dokumentti.setDocumentMargin(0);
+        dokumentti.setDefaultFont(platform::painting::pixelFont(perhe, 20));
+        dokumentti.setPlainText(teksti);
+        if (paperille) {
+            platform::painting::readyForPaper(dokumentti);
+        }
+        dokumentti.setTextWidth(377);
+        // Laid out whole before its lines are read.
+        EXPECT_GT(dokumentti.size().height(), 0);
+        QList<std::pair<int, qreal>> alut; // each line's start and width
+        const QTextLayout *asettelu = dokumentti.begin().layout();
+        for (int i = 0; i < asettelu->lineCount(); ++i) {
+            alut.append({asettelu->lineAt(i).textStart(), asettelu->lineAt(i).naturalTextWidth()});
+        }
+        return alut;
+    };
+    for (const QString &perhe : {u"DejaVu Sans"_s, u"PT Serif"_s, u"Dancing Script"_s}) {
+        SCOPED_TRACE(perhe.toStdString());
+        const auto ruudulla = rivit(perhe, tavallinen, false);
+        const auto paperilla = rivit(perhe, tavallinen, true);
+        ASSERT_GT(ruudulla.size(), 10);
+        ASSERT_EQ(paperilla.size(), ruudulla.size());
+        for (qsizetype i = 0; i < paperilla.size(); ++i) {
+            EXPECT_EQ(paperilla.at(i).first, ruudulla.at(i).first) << "line " << i;
+            EXPECT_NEAR(paperilla.at(i).second, ruudulla.at(i).second, 0.01) << "line " << i;
+        }
+        for (const auto &[alku, leveys] : rivit(perhe, liitetty, true)) {
+            EXPECT_LE(leveys, 377) << "line at " << alku;
         }
     }
 }
