@@ -176,6 +176,9 @@ void PaivakirjaIkkuna::rakennaOhjaimet()
     rakennaListasivu(listasivu);
     connect(PagePanel1, &QStackedWidget::currentChanged, this, [this](int sivu) {
         m_app.PaivakirjanPagePanelArvo = sivu;
+        // The switch names the view shown, also one that a search over all days brought up: the
+        // list marks the open day only in the list view.
+        SegmentedControl1->button(sivu)->setChecked(true);
     });
 
     // The view switch: two checkable buttons, one always down.
@@ -342,6 +345,13 @@ void PaivakirjaIkkuna::rakennaListasivu(QWidget *sivu)
     Listbox1->setSelectionMode(QAbstractItemView::SingleSelection);
     Listbox1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     connect(Listbox1, &QTreeWidget::itemSelectionChanged, this, &PaivakirjaIkkuna::Listbox1_Change);
+    // A click on the chosen row changes no selection: its day opens all the same where it is not
+    // open (one that could not be read).
+    connect(Listbox1, &QTreeWidget::itemClicked, this, [this](const QTreeWidgetItem *rivi) {
+        if (rivi->isSelected() && (!m_id || rivi->text(0) != m_sqlpaiva)) {
+            avaaRivinPaiva(*rivi);
+        }
+    });
 }
 
 void PaivakirjaIkkuna::SaadaPaikatLevennyksenJalkeen()
@@ -814,10 +824,14 @@ void PaivakirjaIkkuna::Listbox1_Change()
         return;
     }
     const QList<QTreeWidgetItem *> valitut = Listbox1->selectedItems();
-    if (valitut.isEmpty()) {
-        return;
+    if (!valitut.isEmpty()) {
+        avaaRivinPaiva(*valitut.first());
     }
-    if (const std::optional<platform::Date> paiva = paivakirjasaannot::sqlPaivasta(valitut.first()->text(0))) {
+}
+
+void PaivakirjaIkkuna::avaaRivinPaiva(const QTreeWidgetItem &rivi)
+{
+    if (const std::optional<platform::Date> paiva = paivakirjasaannot::sqlPaivasta(rivi.text(0))) {
         if (paiva->sqlDate() != AvattuPaiva) {
             if (!tallennaJosMuutettu()) {
                 if (paiva->sqlDate() != m_sqlpaiva) {
@@ -909,6 +923,7 @@ void PaivakirjaIkkuna::FindKaikistaTietueista(const QString &haettava)
 {
     if (haettava.isEmpty()) {
         HaeKaikkiListalle();
+        TarkistaListanTilanne();
         return;
     }
     if (!paivaSaaSulkeutua()) {
@@ -925,7 +940,9 @@ void PaivakirjaIkkuna::TarkistaListanTilanne()
     const QScopedValueRollback esto(m_taytetaan, true);
     Listbox1->clearSelection();
     Listbox1->setCurrentItem(nullptr);
-    if (SegmentedControl1->checkedId() != 1 || m_sqlpaiva.isEmpty()) {
+    // The row chosen is the day the entry stands for: none while the fields are emptied, though
+    // the day buttons still step from the day opened last.
+    if (SegmentedControl1->checkedId() != 1 || m_sqlpaiva.isEmpty() || (!m_id && !m_lukematta)) {
         return;
     }
     for (int i = 0; i < Listbox1->topLevelItemCount(); ++i) {

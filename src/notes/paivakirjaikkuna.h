@@ -24,6 +24,7 @@ class Tekstikomennot;
 class Tilarivi;
 class QTimer;
 class QTreeWidget;
+class QTreeWidgetItem;
 
 // The diary: one styled entry a day. The left column shows either the month grid or the list of
 // days with a search over all of them; the right side the open day's date and entry.
@@ -156,6 +157,7 @@ private:
     void Kuukausikalenteri_MouseUp(QPoint piste);
     void kuukausiNappi(bool taakse);
     void Listbox1_Change();
+    void avaaRivinPaiva(const QTreeWidgetItem &rivi);
     void naytaSivu(int sivu);
     void HaetutListalle();
     void TarkistaListanTilanne();

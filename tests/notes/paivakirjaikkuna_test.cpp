@@ -211,6 +211,20 @@ struct PaivakirjaIkkunaTesti : ::testing::Test {
         }
         ajastin->setInterval(2000);
     }
+    // The day of the list's chosen row; empty when no row is chosen.
+    static QString valittuPaiva(QWidget *w)
+    {
+        const QList<QTreeWidgetItem *> valitut = osa<QTreeWidget>(w, u"Listbox1"_s)->selectedItems();
+        return valitut.isEmpty() ? QString() : valitut.first()->text(0);
+    }
+    // A click on the list's row of the day, as the user gives it.
+    static void klikkaaRivia(QWidget *w, const QString &sqlpaiva)
+    {
+        auto *lista = osa<QTreeWidget>(w, u"Listbox1"_s);
+        const QList<QTreeWidgetItem *> rivit = lista->findItems(sqlpaiva, Qt::MatchExactly, 0);
+        ASSERT_EQ(rivit.size(), 1) << sqlpaiva.toStdString();
+        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(rivit.first()).center());
+    }
     static void klikkaaRuutua(QWidget *w, int sarake, int rivi)
     {
         auto *ruudukko = osa<PaivanhakuKalenteriCanvas>(w, u"Kuukausikalenteri"_s);
@@ -765,6 +779,105 @@ TEST_F(PaivakirjaIkkunaTesti, TheCountIsTheDaysCharactersInEveryList)
     osa<QLineEdit>(w, u"NSSearchField1"_s)->setText(u"bc"_s);
     ASSERT_EQ(lista->topLevelItemCount(), 1);
     EXPECT_EQ(lista->topLevelItem(0)->text(2), u"4"_s) << "the found days";
+}
+
+// However the list is filled again, its chosen row is the day whose entry the window shows, and
+// no row while the fields are emptied and the area says no day is open; a click on a row opens
+// its day. (The window active again chose the day opened last, which then no click opened.)
+TEST_F(PaivakirjaIkkunaTesti, TheChosenRowIsTheOpenDayAfterEveryRefillOfTheList)
+{
+    TestClock kello(QDateTime(QDate(2024, 3, 5), QTime(9, 0)));
+    PaivakirjaIkkuna *w = avaa();
+    kirjoita(w, u"Koti"_s);
+    paina(w, u"PushButtonSeuraavaanPaivaan"_s);
+    kirjoita(w, u"Kissa"_s);
+    pois(w);
+    auto *haku = osa<QLineEdit>(w, u"NSSearchField1"_s);
+    const auto hae = [haku](const QString &teksti) {
+        return [haku, teksti] {
+            haku->setText(teksti);
+        };
+    };
+    struct Vaihe {
+        const char *nimi;
+        std::function<void()> tee;
+        QString valittu; // the chosen row's day and the open one; empty for none
+        int riveja;
+    };
+    const Vaihe vaiheet[] = {
+        {"the list view", [&] { paina(w, u"SegmentedControl1_1"_s); }, u"2024-03-06"_s, 2},
+        {"a search that no day holds", hae(u"seepra"_s), QString(), 0},
+        {"the search emptied", hae(QString()), QString(), 2},
+        {"the window active again", [w] { ASSERT_TRUE(testing_support::activateAgain(w)); }, QString(), 2},
+        {"a click on the day opened last", [w] { klikkaaRivia(w, u"2024-03-06"_s); }, u"2024-03-06"_s, 2},
+        {"another search", hae(u"kot"_s), QString(), 1},
+        {"a hit clicked", [w] { klikkaaRivia(w, u"2024-03-05"_s); }, u"2024-03-05"_s, 1},
+        {"the search emptied with a day open", hae(QString()), u"2024-03-05"_s, 2},
+        {"the window active again with a day open", [w] { ASSERT_TRUE(testing_support::activateAgain(w)); }, u"2024-03-05"_s, 2},
+        {"a day stored",
+            [w] {
+                kirjoita(w, u"!"_s);
+                pois(w);
+            },
+            u"2024-03-05"_s, 2},
+        {"another window's store, then this window active again",
+            [&] {
+                PaivakirjaIkkuna *toinen = avaa();
+                paina(toinen, u"PushButtonSeuraavaanPaivaan"_s);
+                paina(toinen, u"PushButtonSeuraavaanPaivaan"_s);
+                delete toinen;
+                ASSERT_TRUE(testing_support::activateAgain(w));
+            },
+            u"2024-03-05"_s, 3},
+        {"the calendar view and back",
+            [w] {
+                paina(w, u"SegmentedControl1_0"_s);
+                paina(w, u"SegmentedControl1_1"_s);
+            },
+            u"2024-03-05"_s, 3},
+        {"a search over all days from the calendar view",
+            [w] {
+                paina(w, u"SegmentedControl1_0"_s);
+                w->Find(u"kissa"_s, QString(), true, false);
+            },
+            QString(), 1},
+        {"a hit of it clicked", [w] { klikkaaRivia(w, u"2024-03-06"_s); }, u"2024-03-06"_s, 1},
+    };
+    for (const Vaihe &v : vaiheet) {
+        SCOPED_TRACE(v.nimi);
+        v.tee();
+        EXPECT_EQ(osa<QTreeWidget>(w, u"Listbox1"_s)->topLevelItemCount(), v.riveja);
+        EXPECT_EQ(valittuPaiva(w), v.valittu);
+        EXPECT_EQ(teksti(w)->isReadOnly(), v.valittu.isEmpty());
+        // The view switch names the view shown.
+        EXPECT_TRUE(osa<QAbstractButton>(w, u"SegmentedControl1_1"_s)->isChecked());
+    }
+    EXPECT_EQ(teksti(w)->toPlainText(), u"Kissa"_s);
+    EXPECT_EQ(sql("select sqlpaiva, pelkkateksti from paivakirja order by sqlpaiva"), "2024-03-05|Koti!;2024-03-06|Kissa;2024-03-07|NULL;");
+    EXPECT_TRUE(viestit.isEmpty());
+}
+
+// A day chosen in the list that could not be read stays chosen, and a click on its row reads it
+// at once, without waiting for the next try.
+TEST_F(PaivakirjaIkkunaTesti, AClickOnTheChosenRowOfADayThatCouldNotBeReadOpensIt)
+{
+    TestClock kello(QDateTime(QDate(2024, 3, 5), QTime(9, 0)));
+    PaivakirjaIkkuna *w = avaa();
+    kirjoita(w, u"Koti"_s);
+    paina(w, u"PushButtonSeuraavaanPaivaan"_s);
+    paina(w, u"SegmentedControl1_1"_s);
+    auto lukko = std::make_unique<testing_support::DatabaseLock>(tiedosto);
+    klikkaaRivia(w, u"2024-03-05"_s);
+    ASSERT_TRUE(teksti(w)->placeholderText().startsWith(u"Päiväkirjaa ei voitu lukea"_s));
+    EXPECT_EQ(valittuPaiva(w), u"2024-03-05"_s);
+    EXPECT_EQ(osa<QLineEdit>(w, u"kentta_0"_s)->text(), u"Tiistai 5. Maaliskuuta 2024"_s);
+    osa<QTimer>(w, u"TimerAvaus"_s)->setInterval(3'600'000);
+    lukko.reset();
+    klikkaaRivia(w, u"2024-03-05"_s);
+    EXPECT_EQ(teksti(w)->toPlainText(), u"Koti"_s);
+    EXPECT_FALSE(teksti(w)->isReadOnly());
+    EXPECT_EQ(valittuPaiva(w), u"2024-03-05"_s);
+    EXPECT_EQ(viestit, QStringList {u"Tiedostoa ei voitu avata."_s});
 }
 
 // The day and its count share the list's inner width 60 : 40 with the scroll bar of a long list
