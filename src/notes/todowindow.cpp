@@ -382,7 +382,10 @@ void ToDoWindow::rakennaKentat()
             if (p.kentta == Paivittain) {
                 otsikko->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             }
-            place(otsikko, platform::wholeTextRect(otsikko, p.otsikonRect), p.ankkurit);
+            // A caption keeps its width: over a field that stretches with the window it stays
+            // where the field begins, so that its text shows whole at every width.
+            const bool venyva = p.ankkurit.testFlag(platform::Anchor::Left) && p.ankkurit.testFlag(platform::Anchor::Right);
+            place(otsikko, platform::wholeTextRect(otsikko, p.otsikonRect), venyva ? platform::anchorTopLeft : p.ankkurit);
             // The caption names its field to assistive technology.
             otsikko->setBuddy(kentta);
             otsikkoteksti[p.kentta == Paivittain ? 10 : p.kentta] = otsikko;

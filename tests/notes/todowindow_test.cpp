@@ -391,6 +391,67 @@ TEST_F(Tehtavaikkuna, CaptionsAreNotCut)
     }
 }
 
+// Every caption in view shows its whole text at every width the window takes, from the least
+// that the shown groups allow to wider than its design: its box holds the text, which stays
+// within the window and under no other control. (The task name's caption took its field's
+// stretch and was gone below 746 pixels.)
+TEST_F(Tehtavaikkuna, CaptionsShowWholeAtEveryWidthTheWindowTakes)
+{
+    // Where a control shows in the content area: a caption its text alone.
+    const auto alue = [](const QWidget *w) {
+        const auto *otsikko = qobject_cast<const QLabel *>(w);
+        if (!otsikko) {
+            return w->geometry();
+        }
+        const QSize koko(otsikko->fontMetrics().horizontalAdvance(otsikko->text()), otsikko->fontMetrics().height());
+        return QStyle::alignedRect(Qt::LeftToRight, otsikko->alignment(), koko, otsikko->geometry());
+    };
+    struct Ryhmat {
+        const char *nimi;
+        bool asiakas, kategoria;
+        int vahimmaisleveys;
+    };
+    const Ryhmat ryhmat[] = {
+        {"both groups", true, true, 716},
+        {"the customer alone", true, false, 545},
+        {"the category alone", false, true, 545},
+        {"neither group", false, false, 500},
+    };
+    for (const Ryhmat &r : ryhmat) {
+        SCOPED_TRACE(r.nimi);
+        app.naytaTehtavaListanKohteet = {r.asiakas, r.kategoria, true, true};
+        avaa();
+        for (const int leveys : {500, 545, 600, 716, 730, 746, 760, 800, 1000}) {
+            SCOPED_TRACE(leveys);
+            ikkuna->resize(leveys, ikkuna->height());
+            QCoreApplication::processEvents();
+            const QWidget *sisalto = ikkuna->content();
+            ASSERT_EQ(sisalto->width(), std::max(leveys, r.vahimmaisleveys));
+            QList<const QWidget *> nakyvat;
+            for (const QWidget *w : sisalto->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+                const auto *otsikko = qobject_cast<const QLabel *>(w);
+                if (w->isVisibleTo(ikkuna) && w->geometry().bottom() >= 0 && (!otsikko || !otsikko->text().isEmpty())) {
+                    nakyvat << w;
+                }
+            }
+            for (const QWidget *w : std::as_const(nakyvat)) {
+                const auto *otsikko = qobject_cast<const QLabel *>(w);
+                if (!otsikko) {
+                    continue;
+                }
+                SCOPED_TRACE(otsikko->objectName().toStdString());
+                const QRect teksti = alue(otsikko);
+                EXPECT_TRUE(otsikko->geometry().contains(teksti)) << "the caption's box holds its text";
+                EXPECT_TRUE(sisalto->rect().contains(teksti)) << "within the window";
+                for (const QWidget *muu : std::as_const(nakyvat)) {
+                    EXPECT_TRUE(muu == otsikko || !alue(muu).intersects(teksti)) << "under " << muu->objectName().toStdString();
+                }
+            }
+        }
+        delete ikkuna.data();
+    }
+}
+
 // A window first shown has no control with the keyboard: neither a field nor the table.
 TEST_F(Tehtavaikkuna, NoControlHasTheFocusWhenTheWindowIsFirstShown)
 {
