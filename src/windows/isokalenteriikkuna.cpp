@@ -20,7 +20,6 @@
 #include "platform/textarea.h"
 #include "platform/toolbar.h"
 #include "platform/unfocusedselection.h"
-#include "platform/windowsteps.h"
 #include "state/aikaseuranta.h"
 #include "state/app.h"
 #include "store/paivatietue.h"
@@ -779,20 +778,7 @@ void IsoKalenteriIkkuna::avaaSijoitus()
         s.leveys = m_app.selaimenLeveys;
         s.korkeus = m_app.selaimenKorkeus;
     }
-    QRect paikka = viikkoikkuna::avausSijoitus(s);
-    // A further week window would open exactly over the last one moved, and the user would not
-    // see it open: it steps down and right by the title bar, as desktops place their windows.
-    QList<QPoint> varatut;
-    const auto muut = platform::Window::openWindowsOf<IsoKalenteriIkkuna>();
-    for (const IsoKalenteriIkkuna *muu : muut) {
-        if (muu != this && muu->m_avattu) {
-            varatut << muu->geometry().topLeft();
-        }
-    }
-    const QMargins kehys = frameMargins();
-    const QRect alue = s.naytto.marginsRemoved(kehys);
-    paikka.moveTopLeft(platform::steppedPlace(paikka, varatut, kehys.top(), alue));
-    setGeometry(paikka);
+    setGeometry(viikkoikkuna::avausSijoitus(s));
 }
 
 // Layout -----------------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include "almanac/viikkokalenteri.h"
 #include "almanac/viikkonumerointi.h"
+#include "ui/keskitaikkuna.h"
 
 #include <algorithm>
 #include <cmath>
@@ -229,14 +230,10 @@ QRect avausSijoitus(const Sijoitus &s)
             r.setHeight(int(s.korkeus));
         }
         r.moveTop(s.top >= ylin ? int(s.top) : ylin);
-        // A window left at the screen's left edge is stored with a left of 0 (or less, its frame's
-        // border beyond the edge), and comes back there; only settings that never held a place,
-        // both 0, centre it.
-        if (s.left != 0 || s.top != 0) {
+        if (s.left > 0) {
             r.moveLeft(int(s.left));
         } else {
-            r.moveLeft(alue.left() + int((double(alue.width()) - r.width()) / 2));
-            r.moveTop(alue.top() + std::max(45, int((double(alue.height()) - r.height()) / 3)));
+            r.moveTopLeft(alue.topLeft() + keskitettyPaikka(r.size(), alue.size()));
         }
     } else {
         r.moveTop(alue.top() + 105);

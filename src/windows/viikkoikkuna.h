@@ -116,9 +116,9 @@ struct Sijoitus {
 };
 // Where the window opens and its size. First a window at or above the lowest top is moved down
 // to it and fitted to the screen. Then, with stored settings, their size and place (a top above
-// the lowest top moved down to it; when they hold no place, left and top both 0, centred with its
-// top at a third of the free height, at least 45); else 105 from the top, centred across, shrunk
-// to the screen.
+// the lowest top moved down to it; a left of 0 or less centred, its top at a third of the free
+// height, at least 45); else 105 from the top, centred across, shrunk to the screen. Every week
+// window opens so: a further one stands exactly over the one last moved.
 // The window never opens taller than the available area: the height is cut to what is left
 // below the top above the frame's bottom edge, and the top moves up only where the minimum
 // height would not fit.

@@ -2290,9 +2290,9 @@ TEST_F(IsoKalenteri, NewWindowAndSwitchToThePlanner)
     EXPECT_EQ(platform::Window::openWindowsOf<IsoKalenteriIkkuna>().size(), 3);
 }
 
-// A second week window, as a week-number click of the planner opens, does not open exactly over
-// the first: it stands a title bar lower and further right, and the next one again.
-TEST_F(IsoKalenteri, AFurtherWindowOpensSteppedOffTheOneAtItsPlace)
+// Every further week window, as a week-number click of the planner opens, takes the stored place
+// and size with no offset: over the one last moved, and after a move where that one went.
+TEST_F(IsoKalenteri, AFurtherWindowOpensAtTheStoredPlaceWithNoOffset)
 {
     app.versionumeroPreferensseista[0] = 7;
     app.selainleft = 60;
@@ -2300,25 +2300,84 @@ TEST_F(IsoKalenteri, AFurtherWindowOpensSteppedOffTheOneAtItsPlace)
     app.selaimenLeveys = 700;
     app.selaimenKorkeus = 500;
     IsoKalenteriIkkuna *eka = avaa();
-    const QPoint paikka = eka->geometry().topLeft();
+    const QRect paikka = eka->geometry();
+    ASSERT_EQ(paikka.topLeft(), QPoint(60, 80));
     IsoKalenteriIkkuna *toka = avaa();
-    const int askel = toka->titleBarHeight();
-    ASSERT_GT(askel, 0);
-    EXPECT_EQ(toka->geometry().topLeft(), paikka + QPoint(askel, askel));
+    EXPECT_EQ(toka->geometry(), paikka);
     IsoKalenteriIkkuna *kolmas = avaa();
-    EXPECT_NE(kolmas->geometry().topLeft(), paikka);
-    EXPECT_NE(kolmas->geometry().topLeft(), toka->geometry().topLeft());
-    // The one closed last leaves its place for the next, which then opens there.
-    const QPoint kolmannen = kolmas->geometry().topLeft();
-    kolmas->close();
-    toka->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(QPoint(int(app.selainleft), int(app.selaintop)), paikka + QPoint(askel, askel));
-    EXPECT_NE(kolmannen, QPoint());
+    EXPECT_EQ(kolmas->geometry(), paikka);
+    toka->move(QPoint(30, 50));
+    QCoreApplication::processEvents();
+    const QPoint siirretty = toka->geometry().topLeft();
+    ASSERT_NE(siirretty, paikka.topLeft());
+    IsoKalenteriIkkuna *neljas = avaa();
+    EXPECT_EQ(neljas->geometry(), QRect(siirretty, paikka.size()));
+}
+
+// At 1366 × 768 every week window opens with its whole frame on the screen's free area, and with
+// it the last hour row and the hour scroll bar's lower arrow: the first of a first run, one at a
+// stored place too low for its stored height, one with a stored left edge of 0 (centred), and a
+// further window opened over it.
+TEST_F(IsoKalenteri, EveryWindowOpensWithItsFrameOnALowScreen)
+{
+    const QRect alue(0, 0, 1366, 768);
+    platform::setScreenAreasSource([alue] {
+        return QList<QRect> {alue};
+    });
+    const auto palauta = qScopeGuard([] {
+        platform::setScreenAreasSource({});
+    });
+    struct Case {
+        const char *name;
+        qint64 versio;
+        qint64 left;
+        qint64 top;
+        qint64 korkeus;
+        bool toinen;
+        int vasen; // the left edge expected, or -1 for any
+    };
+    const Case cases[] = {
+        {"first run", 0, 0, 0, 0, false, -1},
+        {"stored too low for its height", 7, 177, 125, 658, false, 177},
+        {"stored too low, a further window", 7, 177, 125, 658, true, 177},
+        {"stored left 0, centred", 7, 0, 300, 658, false, (1366 - 1011) / 2},
+        {"stored left 0, a further window", 7, 0, 300, 658, true, (1366 - 1011) / 2},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        app.selaimenPaikkaTallessa = false;
+        app.versionumeroPreferensseista[0] = c.versio;
+        app.selainleft = c.left;
+        app.selaintop = c.top;
+        app.selaimenLeveys = 1011;
+        app.selaimenKorkeus = c.korkeus;
+        IsoKalenteriIkkuna *eka = avaa();
+        IsoKalenteriIkkuna *w = c.toinen ? avaa() : eka;
+        if (c.toinen) {
+            EXPECT_EQ(w->geometry(), eka->geometry());
+        }
+        const QRect kehys = w->frameGeometry();
+        EXPECT_TRUE(alue.contains(kehys)) << kehys.top() << " " << kehys.bottom();
+        if (c.vasen >= 0) {
+            EXPECT_EQ(w->geometry().left(), c.vasen);
+        }
+        const PaivaTapahtumaCanvas *ruudukko = tuntiruudukot(w)[7];
+        const QRect ruudukolla(ruudukko->mapToGlobal(QPoint(0, 0)), ruudukko->size());
+        EXPECT_LE(ruudukolla.bottom(), alue.bottom());
+        const double viimeinenRivi = ruudukko->rivinYla(ruudukko->loppuaika - ruudukko->alkuaika + 1);
+        EXPECT_LE(ruudukolla.top() + viimeinenRivi, alue.bottom() + 1);
+        const QScrollBar *palkki = vierityspalkki(w);
+        EXPECT_LE(palkki->mapToGlobal(QPoint(0, palkki->height())).y(), alue.bottom() + 1);
+        const auto ikkunat = platform::Window::openWindowsOf<IsoKalenteriIkkuna>();
+        for (IsoKalenteriIkkuna *i : ikkunat) {
+            i->close();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 // A new week window opens where one was last moved to: a click into another week window stores
-// no place of its own, so the next one opens stepped off the moved window, not off the clicked one.
+// no place of its own, so the next one opens over the moved window, not over the clicked one.
 TEST_F(IsoKalenteri, ActivationStoresNoPlaceForTheNextWindow)
 {
     app.versionumeroPreferensseista[0] = 7;
@@ -2328,8 +2387,6 @@ TEST_F(IsoKalenteri, ActivationStoresNoPlaceForTheNextWindow)
     app.selaimenKorkeus = 300;
     IsoKalenteriIkkuna *a = avaa();
     IsoKalenteriIkkuna *b = avaa();
-    const int askel = b->titleBarHeight();
-    ASSERT_GT(askel, 0);
     b->move(QPoint(200, 150));
     QCoreApplication::processEvents();
     const QPoint siirretty = b->geometry().topLeft();
@@ -2346,7 +2403,7 @@ TEST_F(IsoKalenteri, ActivationStoresNoPlaceForTheNextWindow)
         }
     }
     ASSERT_NE(uusi, nullptr);
-    EXPECT_EQ(uusi->geometry().topLeft(), siirretty + QPoint(askel, askel));
+    EXPECT_EQ(uusi->geometry().topLeft(), siirretty);
 }
 
 // With settings of no version or an old one, the first window of the run opens centred; one
