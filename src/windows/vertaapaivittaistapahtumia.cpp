@@ -495,10 +495,8 @@ void vertaaPaivittaisTapahtumia::naytaTietoKentilla(int rivi)
 {
     using namespace vertailurivit;
     std::array<QString, 5> tekstit;
-    m_naytetty = {};
     if (rivi >= 0 && rivi < m_malli->rivit().size()) {
         const Rivi &r = m_malli->rivit()[rivi];
-        m_naytetty = r;
         tekstit[0] = muutaPaivaykseksi(r.solu(Avain).toString());
         if (!r.solu(Alku).isEmpty()) {
             tekstit[1] = r.solu(Teksti).toString();
@@ -538,26 +536,29 @@ void vertaaPaivittaisTapahtumia::tiedotkentta_TextChange(int kentta)
         return;
     }
     const QString teksti = tiedotkentta[std::size_t(kentta)]->toPlainText();
-    // A text that gives no value (yet) leaves the cell as the row was shown.
-    const auto taiNaytetty = [this](const std::optional<QString> &arvo, Solu solu) {
-        return arvo.value_or(m_naytetty.solu(solu).toString());
+    // A text that gives no value (yet), an emptied field among them, writes nothing: the cell keeps
+    // the last value a keystroke gave.
+    const auto kirjoita = [this, rivi](const std::optional<QString> &arvo, Solu solu) {
+        if (arvo) {
+            m_malli->asetaSolu(rivi, solu, *arvo);
+        }
     };
     switch (kentta) {
     case 0:
-        m_malli->asetaSolu(rivi, Avain, taiNaytetty(paivaAvaimeksi(teksti), Avain));
+        kirjoita(paivaAvaimeksi(teksti), Avain);
         break;
     case 1:
         m_malli->asetaSolu(rivi, Teksti, teksti);
         break;
     case 2:
-        m_malli->asetaSolu(rivi, Alku, taiNaytetty(aloitusajaksi(teksti), Alku));
+        kirjoita(aloitusajaksi(teksti), Alku);
         break;
     case 3: {
         const KestonMuutos kesto = kestoksi(teksti);
         if (kesto.virheellinen) {
             platform::dialogs::tell({.title = u"globaalitTermit.Virheellinen_aikamaaritt"}, this);
         }
-        m_malli->asetaSolu(rivi, Kesto, taiNaytetty(kesto.arvo, Kesto));
+        kirjoita(kesto.arvo, Kesto);
         break;
     }
     case 4:

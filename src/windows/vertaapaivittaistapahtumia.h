@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/window.h"
-#include "vertailurivit.h"
 
 #include <QString>
 
@@ -95,9 +94,6 @@ private:
     // The cell the last field shows (vertailurivit::Solu): the description of a row with a start,
     // else the message, as the row stood when it was shown.
     int m_kuvauksenSolu = 0;
-    // The chosen row as it was shown: a date, start or duration typed so far that gives no value
-    // leaves its cell as it was then, never with a value of a part of the text.
-    vertailurivit::Rivi m_naytetty;
 
     QTreeView *ListBox1 = nullptr;
     std::array<QPlainTextEdit *, 5> tiedotkentta {};

@@ -104,7 +104,7 @@ void poistaMerkitsemattomat(QList<Rivi> &rivit, QList<bool> &liput);
 // A stored break ("\n ", "\n") and a CR as the line break of a text area.
 [[nodiscard]] QString erikoismerkitReturneiksi(const QString &teksti);
 
-// What the user's typing writes back; for no value the window leaves the cell as the row was shown.
+// What the user's typing writes back; no value leaves the cell with the last value written.
 // The date key of a D.M.YYYY text (a year below 100 in this century).
 [[nodiscard]] std::optional<QString> paivaAvaimeksi(const QString &teksti);
 // The start time HH:MM, 00:00 to 23:59 or the day's end 24:00, so that entries keep their time

@@ -455,12 +455,12 @@ TEST_F(Vertailuikkuna, TypedFieldsWriteBackOnlyWithEditingOn)
         {"start 25:00 wraps", 2, u"25:00"_s, vertailurivit::Alku, u"01:00"_s},
         {"start 7:75 wraps", 2, u"7:75"_s, vertailurivit::Alku, u"07:15"_s},
         {"start 48:00 wraps to the day's end", 2, u"48:00"_s, vertailurivit::Alku, u"24:00"_s},
-        {"start letters give back the start shown", 2, u"ab"_s, vertailurivit::Alku, u"08:00"_s},
-        {"start emptied gives back the start shown", 2, QString(), vertailurivit::Alku, u"08:00"_s},
+        {"start letters keep the start last written", 2, u"ab"_s, vertailurivit::Alku, u"24:00"_s},
+        {"start emptied keeps the start last written", 2, QString(), vertailurivit::Alku, u"24:00"_s},
         {"duration", 3, u"1:3"_s, vertailurivit::Kesto, u"PT1H30"_s},
-        {"duration zero gives back the duration shown", 3, u"0"_s, vertailurivit::Kesto, u"PT1H"_s},
+        {"duration zero keeps the duration last written", 3, u"0"_s, vertailurivit::Kesto, u"PT1H30"_s},
         {"date", 0, u"6.3.24"_s, vertailurivit::Avain, u"20240306"_s},
-        {"date without a year gives back the date shown", 0, u"7.3"_s, vertailurivit::Avain, u"20240305"_s},
+        {"date without a year keeps the date last written", 0, u"7.3"_s, vertailurivit::Avain, u"20240306"_s},
         {"event text as typed", 1, u"Uusi\nrivi"_s, vertailurivit::Teksti, u"Uusi\nrivi"_s},
         {"description's line break stored", 4, u"yksi\nkaksi"_s, vertailurivit::Selitys, u"yksi\\nkaksi"_s},
     };
@@ -476,17 +476,17 @@ TEST_F(Vertailuikkuna, TypedFieldsWriteBackOnlyWithEditingOn)
     EXPECT_EQ(solu(4, vertailurivit::Viesti), u"Aamu\\nyö"_s);
     EXPECT_TRUE(viestit.isEmpty());
 
-    // Two colons: the message, and the cell as the row was shown.
+    // Two colons: the message, and the cell keeps the duration last written.
     valitse(w, 3);
     kentta(w, 3)->setPlainText(u"1:30:00"_s);
     ASSERT_EQ(viestit.size(), 1);
     EXPECT_EQ(viestit[0].text, u"Virheellinen aikamäärittely. Käytä muotoa hh:mm."_s);
-    EXPECT_EQ(solu(3, vertailurivit::Kesto), u"PT1H"_s);
+    EXPECT_EQ(solu(3, vertailurivit::Kesto), u"PT1H30"_s);
     kentta(w, 3)->setPlainText(u"2:00"_s);
     EXPECT_EQ(solu(3, vertailurivit::Kesto), u"PT2H"_s);
     kentta(w, 3)->setPlainText(u"2:00:"_s);
     EXPECT_EQ(viestit.size(), 2);
-    EXPECT_EQ(solu(3, vertailurivit::Kesto), u"PT1H"_s);
+    EXPECT_EQ(solu(3, vertailurivit::Kesto), u"PT2H"_s);
 }
 
 // With editing on and no row chosen the fields stand for no row: they take no typing and say
@@ -1014,27 +1014,59 @@ TEST_F(Vertailuikkuna, AStoreSaveKeepsWhatTheStoreGotMeanwhile)
     EXPECT_EQ(varasto.teksti(), ennen);
 }
 
-// The start, duration and date typed key by key end in the cell the whole text gives, and a text
-// that gives none leaves the cell as the row was shown, not with the value of a part of the text:
-// "4" of 48:00 was 04:00, and "4" of "4a" too.
-TEST_F(Vertailuikkuna, ACellTypedKeyByKeyTakesNoValueOfAPartOfTheText)
+// The start, duration and date typed key by key into the emptied field, each text of a case in
+// turn: every keystroke that gives a value writes it, and one that gives none (an emptied field,
+// a letter, a third dot, a second colon) leaves the cell with the last value written, which may
+// be that of a part of the text. The row was shown with 08:00, PT1H and 5.3.2024.
+TEST_F(Vertailuikkuna, TheCellKeepsTheLastValueTheKeystrokesGave)
 {
     struct Case {
         const char *name;
         int kentta;
-        QString kirjoitettu;
+        QStringList kirjoitukset;
         vertailurivit::Solu solu;
         QString odotettu;
         int viesteja = 0;
     };
+    using vertailurivit::Alku, vertailurivit::Avain, vertailurivit::Kesto;
     const Case cases[] = {
-        {"start 48:00, the day's end", 2, u"48:00"_s, vertailurivit::Alku, u"24:00"_s},
-        {"start 25:00", 2, u"25:00"_s, vertailurivit::Alku, u"01:00"_s},
-        {"start 99:99", 2, u"99:99"_s, vertailurivit::Alku, u"03:39"_s},
-        {"start with a letter after a digit", 2, u"4a"_s, vertailurivit::Alku, u"08:00"_s},
-        {"start past the day's end", 2, u"24:3"_s, vertailurivit::Alku, u"08:00"_s},
-        {"duration with a second colon", 3, u"1:3:"_s, vertailurivit::Kesto, u"PT1H"_s, 1},
-        {"date with a third dot", 0, u"6.3.2024."_s, vertailurivit::Avain, u"20240305"_s},
+        {"start 9", 2, {u"9"_s}, Alku, u"09:00"_s},
+        {"start 9:3", 2, {u"9:3"_s}, Alku, u"09:30"_s},
+        {"start 930", 2, {u"930"_s}, Alku, u"21:00"_s},
+        {"start 25:00", 2, {u"25:00"_s}, Alku, u"01:00"_s},
+        {"start 48:00, the day's end", 2, {u"48:00"_s}, Alku, u"24:00"_s},
+        {"start 7:75", 2, {u"7:75"_s}, Alku, u"07:15"_s},
+        {"start 99:99", 2, {u"99:99"_s}, Alku, u"03:39"_s},
+        {"start 12:345", 2, {u"12:345"_s}, Alku, u"12:34"_s},
+        {"start 1:2:3", 2, {u"1:2:3"_s}, Alku, u"01:20"_s},
+        {"start :30", 2, {u":30"_s}, Alku, u"00:30"_s},
+        {"start emptied", 2, {QString()}, Alku, u"08:00"_s},
+        {"start letters alone", 2, {u"ab"_s}, Alku, u"08:00"_s},
+        {"start with a letter after a digit", 2, {u"4a"_s}, Alku, u"04:00"_s},
+        {"start past the day's end", 2, {u"24:3"_s}, Alku, u"24:00"_s},
+        {"start 99:99, then emptied", 2, {u"99:99"_s, QString()}, Alku, u"03:39"_s},
+        {"start 99:99, then letters", 2, {u"99:99"_s, u"ab"_s}, Alku, u"03:39"_s},
+        {"duration 2", 3, {u"2"_s}, Kesto, u"PT2H"_s},
+        {"duration 90", 3, {u"90"_s}, Kesto, u"PT90H"_s},
+        {"duration 1.5", 3, {u"1.5"_s}, Kesto, u"PT1.5H"_s},
+        {"duration 0", 3, {u"0"_s}, Kesto, u"PT1H"_s},
+        {"duration 1:30", 3, {u"1:30"_s}, Kesto, u"PT1H30"_s},
+        {"duration 1:3", 3, {u"1:3"_s}, Kesto, u"PT1H30"_s},
+        {"duration 1:00", 3, {u"1:00"_s}, Kesto, u"PT1H"_s},
+        {"duration 1:", 3, {u"1:"_s}, Kesto, u"PT1H"_s},
+        {"duration 1:305", 3, {u"1:305"_s}, Kesto, u"PT1H30"_s},
+        {"duration 0:45", 3, {u"0:45"_s}, Kesto, u"PT0H45"_s},
+        {"duration :30", 3, {u":30"_s}, Kesto, u"PTH30"_s},
+        {"duration 1:30:00, a message a keystroke", 3, {u"1:30:00"_s}, Kesto, u"PT1H30"_s, 3},
+        {"duration 1:30, then emptied", 3, {u"1:30"_s, QString()}, Kesto, u"PT1H30"_s},
+        {"duration 1:30, then 0", 3, {u"1:30"_s, u"0"_s}, Kesto, u"PT1H30"_s},
+        {"date 6.3.2024", 0, {u"6.3.2024"_s}, Avain, u"20240306"_s},
+        {"date 6.3.24", 0, {u"6.3.24"_s}, Avain, u"20240306"_s},
+        {"date 6.3", 0, {u"6.3"_s}, Avain, u"20240305"_s},
+        {"date 6.3. in 2000", 0, {u"6.3."_s}, Avain, u"20000306"_s},
+        {"date 6.3.2 in 2002", 0, {u"6.3.2"_s}, Avain, u"20020306"_s},
+        {"date with a third dot", 0, {u"6.3.2024."_s}, Avain, u"20240306"_s},
+        {"date 6.3., then 7.3", 0, {u"6.3."_s, u"7.3"_s}, Avain, u"20000306"_s},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -1044,10 +1076,12 @@ TEST_F(Vertailuikkuna, ACellTypedKeyByKeyTakesNoValueOfAPartOfTheText)
         viestit.clear();
         QPlainTextEdit *k = kentta(w, c.kentta);
         k->setFocus();
-        k->selectAll();
-        QTest::keyClick(k, Qt::Key_Backspace);
-        QTest::keyClicks(k, c.kirjoitettu);
-        EXPECT_EQ(k->toPlainText(), c.kirjoitettu);
+        for (const QString &kirjoitettu : c.kirjoitukset) {
+            k->selectAll();
+            QTest::keyClick(k, Qt::Key_Backspace);
+            QTest::keyClicks(k, kirjoitettu);
+            EXPECT_EQ(k->toPlainText(), kirjoitettu);
+        }
         EXPECT_EQ(malli(w)->rivit()[3].solu(c.solu).toString(), c.odotettu);
         EXPECT_EQ(viestit.size(), c.viesteja);
         delete w;
