@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 
 // The password generator's engine: the character classes, the options every password generator
 // window shares, and the building of one password. Passwords are returned only; nothing here
@@ -11,19 +12,20 @@
 namespace salasanatehdas
 {
 
-// Where every random choice comes from: uniformly random 32-bit words.
+// Where every random choice comes from: uniformly random 32-bit words, none when the source failed.
 class Satunnaislahde
 {
 public:
     virtual ~Satunnaislahde() = default;
-    [[nodiscard]] virtual quint32 seuraava() = 0;
+    [[nodiscard]] virtual std::optional<quint32> seuraava() = 0;
 };
 
-// The system's secure generator (QRandomGenerator::system()), read a block of words at a time.
+// The system's cryptographic source (platform::securerandom), read a block of words in one call.
+// After a failure the next word asks the source again.
 class Jarjestelmanlahde final : public Satunnaislahde
 {
 public:
-    [[nodiscard]] quint32 seuraava() override;
+    [[nodiscard]] std::optional<quint32> seuraava() override;
 
 private:
     std::array<quint32, 1024> m_lohko {};
@@ -31,8 +33,9 @@ private:
 };
 
 // A uniform choice from 0 … n − 1 (n ≥ 1). Draws at or above the largest multiple of n below
-// 2^32 are refused and drawn again, so no remainder is more likely than another.
-[[nodiscard]] quint32 tasainen(Satunnaislahde &lahde, quint32 n);
+// 2^32 are refused and drawn again, so no remainder is more likely than another. None when the
+// source failed.
+[[nodiscard]] std::optional<quint32> tasainen(Satunnaislahde &lahde, quint32 n);
 
 // The options, one set for the whole program. Until ssg_init every option is off and the length 0.
 struct Asetukset {
@@ -61,9 +64,10 @@ void ssg_init();
 
 // One password: a character of each enabled class, then characters of a uniformly drawn enabled
 // class up to the length, all shuffled. Its length is the larger of the requested length and the
-// number of enabled classes. With no class enabled it is empty.
-[[nodiscard]] QString gss_luoSalasana(const Asetukset &asetukset, Satunnaislahde &lahde);
-// The same with the shared options and the system's generator.
-[[nodiscard]] QString gss_luoSalasana();
+// number of enabled classes. With no class enabled it is empty. None when the source failed: no
+// password is ever made of fewer random words than it needs.
+[[nodiscard]] std::optional<QString> gss_luoSalasana(const Asetukset &asetukset, Satunnaislahde &lahde);
+// The same with the shared options and the system's cryptographic source.
+[[nodiscard]] std::optional<QString> gss_luoSalasana();
 
 } // namespace salasanatehdas

@@ -282,7 +282,12 @@ void SSGikkuna::PushButton1_Action()
     const qint64 n = std::max<qint64>(1, luku(sanojenaMaara));
     QString lisays;
     for (qint64 i = 0; i < n; ++i) {
-        lisays += salasanatehdas::gss_luoSalasana();
+        const std::optional<QString> salasana = salasanatehdas::gss_luoSalasana();
+        // The system's source gave nothing (logged there): no password rather than a weak one.
+        if (!salasana) {
+            break;
+        }
+        lisays += *salasana;
         lisays += u'\n';
     }
     QTextCursor kohta(TextArea1->document());

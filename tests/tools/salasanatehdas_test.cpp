@@ -1,13 +1,16 @@
 #include "tools/salasanatehdas.h"
 
 #include "common/printers.h"
+#include "platform/securerandom.h"
 
 #include <gtest/gtest.h>
 
 #include <QList>
 
 #include <cmath>
+#include <cstring>
 #include <map>
+#include <span>
 
 using namespace Qt::StringLiterals;
 using namespace salasanatehdas;
@@ -15,16 +18,21 @@ using namespace salasanatehdas;
 namespace
 {
 
-// Hands out the given words in turn, again from the start when they run out, and counts them.
+// Hands out the given words in turn, again from the start when they run out, and counts them;
+// with a limit it fails from the word after it on.
 class Jono final : public Satunnaislahde
 {
 public:
-    explicit Jono(QList<quint32> sanat)
+    explicit Jono(QList<quint32> sanat, std::optional<quint64> raja = std::nullopt)
         : m_sanat(std::move(sanat))
+        , m_raja(raja)
     {
     }
-    quint32 seuraava() override
+    std::optional<quint32> seuraava() override
     {
+        if (m_raja && m_otettu >= *m_raja) {
+            return std::nullopt;
+        }
         return m_sanat[qsizetype(m_otettu++ % quint64(m_sanat.size()))];
     }
     quint64 otettu() const
@@ -34,6 +42,7 @@ public:
 
 private:
     QList<quint32> m_sanat;
+    std::optional<quint64> m_raja;
     quint64 m_otettu = 0;
 };
 
@@ -135,6 +144,65 @@ TEST(Salasanatehdas, StepsWithAFakeSource)
     }
 }
 
+// A source that fails on the way gives no password at all, never one of the words drawn so far.
+// With every draw 0, length 5 of three classes takes 3 draws for the guaranteed characters, 2 × 2
+// for the slots and their characters, and 4 for the shuffle.
+TEST(Salasanatehdas, ASourceThatFailsOnTheWayGivesNoPassword)
+{
+    struct Case {
+        const char *name;
+        quint64 sanoja;
+        std::optional<QString> odotettu;
+    };
+    const Case cases[] = {
+        {"at once", 0, std::nullopt},
+        {"in the guaranteed characters", 2, std::nullopt},
+        {"in a slot", 3, std::nullopt},
+        {"in a slot's character", 4, std::nullopt},
+        {"in the shuffle", 10, std::nullopt},
+        {"after the last word needed", 11, u"a!AAA"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Jono nollat({0}, c.sanoja);
+        EXPECT_EQ(gss_luoSalasana(kaikki(5), nollat), c.odotettu);
+    }
+}
+
+// The system's source is read 1024 words (4 KiB) in one call, and every word is handed out once,
+// in its order: 2500 words are three calls. A call that fails gives no word, and the next word
+// asks the source again.
+TEST(Salasanatehdas, TheSystemSourceIsReadABlockAtATime)
+{
+    QList<std::size_t> kutsut;
+    bool onnistuu = true;
+    quint32 numero = 0;
+    platform::securerandom::setSource([&](std::span<std::byte> tavut) {
+        kutsut.append(tavut.size());
+        for (std::size_t i = 0; onnistuu && i + sizeof(numero) <= tavut.size(); i += sizeof(numero)) {
+            std::memcpy(tavut.data() + i, &numero, sizeof(numero));
+            ++numero;
+        }
+        return onnistuu;
+    });
+    Jarjestelmanlahde lahde;
+    quint32 jarjestyksessa = 0;
+    while (jarjestyksessa < 2500 && lahde.seuraava() == jarjestyksessa) {
+        ++jarjestyksessa;
+    }
+    EXPECT_EQ(jarjestyksessa, 2500u);
+    EXPECT_EQ(kutsut, QList<std::size_t>(3, 4096));
+
+    Jarjestelmanlahde tyhjana;
+    onnistuu = false;
+    EXPECT_EQ(tyhjana.seuraava(), std::nullopt);
+    EXPECT_EQ(gss_luoSalasana(kaikki(16), tyhjana), std::nullopt);
+    onnistuu = true;
+    const quint32 lohkonAlku = numero;
+    EXPECT_EQ(tyhjana.seuraava(), lohkonAlku);
+    platform::securerandom::setSource({});
+}
+
 TEST(Salasanatehdas, LengthsAndGuaranteedClasses)
 {
     struct Case {
@@ -147,7 +215,7 @@ TEST(Salasanatehdas, LengthsAndGuaranteedClasses)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         for (int i = 0; i < 200; ++i) {
-            const QString s = gss_luoSalasana(kaikki(c.pituus), lahde);
+            const QString s = gss_luoSalasana(kaikki(c.pituus), lahde).value();
             ASSERT_EQ(s.size(), c.odotettu);
             EXPECT_GE(luokkia(s, isotKirjaimet), 1);
             EXPECT_GE(luokkia(s, pienetKirjaimet), 1);
@@ -176,7 +244,7 @@ TEST(Salasanatehdas, ThirdClassByPrecedence)
         a.ssg_kaytetaanErikoismerkitTaiNumerot = c.yhdistetty;
         a.ssg_kaytetaanNumero = c.numero;
         a.ssg_kaytetaanErikoismerkit = c.erikois;
-        const QString s = gss_luoSalasana(a, lahde);
+        const QString s = gss_luoSalasana(a, lahde).value();
         ASSERT_EQ(s.size(), 300);
         EXPECT_EQ(luokkia(s, c.luokka), 300);
         // Every character of the class turns up in 300 draws.
@@ -212,7 +280,7 @@ TEST(Salasanatehdas, FirstUsePasswordsFromTheSystemSource)
 {
     Jarjestelmanlahde lahde;
     for (int i = 0; i < 10000; ++i) {
-        const QString s = gss_luoSalasana(kaikki(16), lahde);
+        const QString s = gss_luoSalasana(kaikki(16), lahde).value();
         ASSERT_EQ(s.size(), 16);
         ASSERT_GE(luokkia(s, isotKirjaimet), 1);
         ASSERT_GE(luokkia(s, pienetKirjaimet), 1);
@@ -230,7 +298,7 @@ TEST(Salasanatehdas, CharactersSlotsAndPositionsAreUniform)
     std::map<QChar, qint64> merkit;
     std::array<qint64, pituus> isoAlussa {};
     for (int i = 0; i < maara; ++i) {
-        const QString s = gss_luoSalasana(kaikki(pituus), lahde);
+        const QString s = gss_luoSalasana(kaikki(pituus), lahde).value();
         for (qsizetype k = 0; k < s.size(); ++k) {
             ++merkit[s[k]];
             if (isotKirjaimet.contains(s[k])) {

@@ -5,6 +5,7 @@
 #include "common/screenarea.h"
 #include "common/testhome.h"
 #include "platform/folders.h"
+#include "platform/securerandom.h"
 #include "platform/spelling.h"
 #include "platform/textfile.h"
 #include "prefs/preferences.h"
@@ -24,6 +25,7 @@
 #include <QTest>
 
 #include <memory>
+#include <span>
 
 using namespace Qt::StringLiterals;
 
@@ -172,7 +174,7 @@ TEST_F(Salasanageneraattori, ALengthBelowThreeCountsAsThreeAndIsCorrectedWhenLef
     QTest::keyClicks(pituus, u"2"_s);
     EXPECT_EQ(pituus->text(), u"2"_s);
     EXPECT_EQ(salasanatehdas::asetukset().ssg_SalasananPituus, 3);
-    EXPECT_EQ(salasanatehdas::gss_luoSalasana().size(), 3);
+    EXPECT_EQ(salasanatehdas::gss_luoSalasana().value().size(), 3);
     ohjain<QLineEdit>(w, u"sanojenaMaara"_s)->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(pituus->text(), u"3"_s);
 }
@@ -206,6 +208,26 @@ TEST_F(Salasanageneraattori, AnEmptyCountMakesOnePassword)
     ohjain<QPushButton>(w, u"PushButton1"_s)->click();
     EXPECT_EQ(maara->text(), u"1"_s);
     EXPECT_EQ(rivit(w).size(), 1);
+}
+
+// When the system's source gives nothing the click appends whole passwords only, those the words
+// already drawn made (a block of 1024 serves under 25 of 16 characters), and no weaker ones.
+TEST_F(Salasanageneraattori, NoPasswordsFromASourceThatGivesNothing)
+{
+    SSGikkuna &w = avaa();
+    ohjain<QLineEdit>(w, u"sanojenaMaara"_s)->setText(u"100"_s);
+    platform::securerandom::setSource([](std::span<std::byte>) {
+        return false;
+    });
+    ohjain<QPushButton>(w, u"PushButton1"_s)->click();
+    platform::securerandom::setSource({});
+    const QStringList tehdyt = rivit(w);
+    EXPECT_LT(tehdyt.size(), 25);
+    for (const QString &s : tehdyt) {
+        EXPECT_EQ(s.size(), 16) << s.toStdString();
+    }
+    ohjain<QPushButton>(w, u"PushButton1"_s)->click();
+    EXPECT_EQ(rivit(w).size(), tehdyt.size() + 100);
 }
 
 TEST_F(Salasanageneraattori, DigitsOnlyWithBothLetterClassesOff)
