@@ -4,6 +4,7 @@
 #include "notes/muistiosaannot.h"
 #include "platform/date.h"
 #include "platform/folders.h"
+#include "platform/securerandom.h"
 #include "state/asciiheittomerkinmuunnos.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
@@ -11,10 +12,10 @@
 #include <QCryptographicHash>
 #include <QFileInfo>
 #include <QHash>
-#include <QRandomGenerator>
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 
 using namespace Qt::StringLiterals;
@@ -92,25 +93,31 @@ QString Muistiotietokanta::oletusTiedosto()
 
 Muistiotietokanta::Luonti Muistiotietokanta::luo(const QString &tiedosto, const MuistionOletuskayttaja &kayttaja)
 {
+    const std::optional<QString> salasana =
+        kayttaja.tallennettuSalasana.isEmpty() ? salasanaTallennettavaksi(u"pilvo"_s) : std::optional(kayttaja.tallennettuSalasana);
+    // No salt from the system's source: no file rather than a password stored with a guessable one.
+    if (!salasana) {
+        return Luonti::EiLuotu;
+    }
     return tarvolaKyselyt::luoKokonaan(tiedosto, [&](SQLite::Database &tietokanta) {
         for (const char *lause : luontilauseet) {
             tietokanta.exec(lause);
         }
         SQLite::Statement kayttajarivi(tietokanta, "insert into kayttajat(ID,kayttajatunnus,salasana,kayttooikeustaso) values (0,?,?,0)");
         kayttajarivi.bind(1, kayttaja.nimi.toStdString());
-        const QString salasana = kayttaja.tallennettuSalasana.isEmpty() ? salasanaTallennettavaksi(u"pilvo"_s) : kayttaja.tallennettuSalasana;
-        kayttajarivi.bind(2, salasana.toStdString());
+        kayttajarivi.bind(2, salasana->toStdString());
         kayttajarivi.exec();
         tietokanta.exec("insert into preferenssit(ikkunanleveys,ikkunankorkeus) values (650,450)");
         tietokanta.exec("insert into versionumero(majorversion,minorversion,bugversion) values (1,0,0)");
     });
 }
 
-QString Muistiotietokanta::salasanaTallennettavaksi(const QString &salasana)
+std::optional<QString> Muistiotietokanta::salasanaTallennettavaksi(const QString &salasana)
 {
-    std::array<quint32, 4> satunnainen {};
-    QRandomGenerator::system()->fillRange(satunnainen.data(), satunnainen.size());
-    const QByteArray suola(reinterpret_cast<const char *>(satunnainen.data()), sizeof(satunnainen));
+    QByteArray suola(16, Qt::Uninitialized);
+    if (!platform::securerandom::fill(std::as_writable_bytes(std::span(suola.data(), std::size_t(suola.size()))))) {
+        return std::nullopt;
+    }
     return u"sha256$"_s + QString::fromLatin1(suola.toHex()) + u'$' + suolattu(suola, salasana);
 }
 

@@ -114,8 +114,9 @@ public:
     // target and moved into place only when complete, so a failure leaves no file and a file that
     // appeared meanwhile keeps its rows.
     [[nodiscard]] static Luonti luo(const QString &tiedosto, const MuistionOletuskayttaja &kayttaja = {});
-    // A salted SHA-256 of the password: "sha256$<salt>$<hash>", both hexadecimal.
-    [[nodiscard]] static QString salasanaTallennettavaksi(const QString &salasana);
+    // A salted SHA-256 of the password: "sha256$<salt>$<hash>", both hexadecimal, the salt 16 bytes
+    // of the system's cryptographic source; none when that source failed.
+    [[nodiscard]] static std::optional<QString> salasanaTallennettavaksi(const QString &salasana);
     [[nodiscard]] static bool salasanaOikein(const QString &tallennettu, const QString &salasana);
 
     // The ID the database gave the new record, or none when the insert failed.

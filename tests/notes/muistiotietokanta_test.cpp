@@ -5,6 +5,7 @@
 #include "hakuosumat.h"
 #include "platform/date.h"
 #include "platform/dialogs.h"
+#include "platform/securerandom.h"
 #include "platform/sound.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
@@ -13,6 +14,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <span>
 
 using namespace Qt::StringLiterals;
 
@@ -104,9 +107,25 @@ TEST_F(UusiTiedosto, ThePasswordIsStoredAsASaltedHash)
 TEST(MuistioLuonti, TheDefaultUserComesFromTheSettingAsStored)
 {
     const QString tiedosto = QDir::home().filePath(u"oma.ovld"_s);
-    const QString tallennettu = Muistiotietokanta::salasanaTallennettavaksi(u"salainen"_s);
+    const QString tallennettu = Muistiotietokanta::salasanaTallennettavaksi(u"salainen"_s).value();
     ASSERT_EQ(Muistiotietokanta::luo(tiedosto, {.nimi = u"maija"_s, .tallennettuSalasana = tallennettu}), Muistiotietokanta::Luonti::Luotu);
     EXPECT_EQ(sql(tiedosto, "select kayttajatunnus,salasana from kayttajat"), "maija|" + tallennettu.toStdString() + ";");
+}
+
+// Without a salt from the system's source no file is made, rather than one whose password has a
+// guessable salt; a password stored already, from the setting, needs none.
+TEST(MuistioLuonti, WithoutASaltFromTheSystemsSourceNoFileIsMade)
+{
+    const QString tallennettu = Muistiotietokanta::salasanaTallennettavaksi(u"salainen"_s).value();
+    platform::securerandom::setSource([](std::span<std::byte>) {
+        return false;
+    });
+    const QString tiedosto = QDir::home().filePath(u"suolaton.ovld"_s);
+    EXPECT_EQ(Muistiotietokanta::salasanaTallennettavaksi(u"pilvo"_s), std::nullopt);
+    EXPECT_EQ(Muistiotietokanta::luo(tiedosto), Muistiotietokanta::Luonti::EiLuotu);
+    EXPECT_FALSE(QFileInfo::exists(tiedosto));
+    EXPECT_EQ(Muistiotietokanta::luo(tiedosto, {.nimi = u"maija"_s, .tallennettuSalasana = tallennettu}), Muistiotietokanta::Luonti::Luotu);
+    platform::securerandom::setSource({});
 }
 
 TEST_F(UusiTiedosto, CreationNeverTouchesAFileThatIsThere)
