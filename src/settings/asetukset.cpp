@@ -271,6 +271,10 @@ void asetukset::rakennaOhjaimet()
             }
             w->setEnabled(!(o.liput & asetusasettelu::Pois));
             w->setVisible(!(o.liput & asetusasettelu::Piilossa));
+            // The arrows pressed in a box, a button or a pop-up menu: nuoliPainikkeessa.
+            if (qobject_cast<QAbstractButton *>(w) || qobject_cast<QComboBox *>(w)) {
+                w->installEventFilter(this);
+            }
             kytke(w, o.nimi, o.indeksi);
         }
     }
@@ -562,6 +566,10 @@ bool asetukset::eventFilter(QObject *watched, QEvent *event)
             poistu(e);
         }
     }
+    if (event->type() == QEvent::KeyPress && (qobject_cast<QAbstractButton *>(watched) || qobject_cast<QComboBox *>(watched))
+        && nuoliPainikkeessa(watched, static_cast<QKeyEvent *>(event)->key())) {
+        return true;
+    }
     return platform::Window::eventFilter(watched, event);
 }
 
@@ -653,6 +661,10 @@ void asetukset::naytaSivu(int sivuarvo)
     if (koko.isEmpty()) {
         return;
     }
+    // Qt moves the focus of a control on the page that goes to the first control of the next, and
+    // the next arrow changed it: the window takes it first, so that the arrows turn the pages and a
+    // field left stores its number.
+    holdFocusInWindow();
     PagePanel1->setCurrentIndex(sivuarvo);
     m_app.asetuksetSivu = sivuarvo;
     resizeContent(koko);
@@ -668,21 +680,41 @@ void asetukset::PainikeKangas_MouseUp(int i)
     naytaSivu(i);
 }
 
-void asetukset::keyPressEvent(QKeyEvent *event)
+bool asetukset::kaannaNuolella(int nappain)
 {
     const int nyt = sivu();
     int uusi = nyt;
-    if (event->key() == Qt::Key_Left) {
+    if (nappain == Qt::Key_Left) {
         uusi = nyt > 0 ? nyt - 1 : nyt;
-    } else if (event->key() == Qt::Key_Right) {
+    } else if (nappain == Qt::Key_Right) {
         uusi = nyt < oikeanNuolenViimeinenSivu ? nyt + 1 : nyt;
     } else {
-        platform::Window::keyPressEvent(event);
-        return;
+        return false;
     }
     // The page's size is applied again also where the page stays.
     naytaSivu(uusi);
-    event->ignore();
+    return true;
+}
+
+void asetukset::keyPressEvent(QKeyEvent *event)
+{
+    if (kaannaNuolella(event->key())) {
+        event->ignore();
+        return;
+    }
+    platform::Window::keyPressEvent(event);
+}
+
+bool asetukset::nuoliPainikkeessa(QObject *painike, int nappain)
+{
+    // Qt moves the focus on from a box or a button at an arrow, and the next arrow changed the
+    // control it came to: Left and Right turn the pages there as they do from the window, and Up
+    // and Down do nothing but in a radio set or a pop-up menu, whose own choice they move.
+    if (kaannaNuolella(nappain)) {
+        return true;
+    }
+    const bool omatNuolet = qobject_cast<QRadioButton *>(painike) || qobject_cast<QComboBox *>(painike);
+    return !omatNuolet && (nappain == Qt::Key_Up || nappain == Qt::Key_Down);
 }
 
 void asetukset::lataa()

@@ -104,6 +104,11 @@ private:
 
     // Handlers, one per set of controls, named after the set and the event.
     void PainikeKangas_MouseUp(int i);
+    // Left and Right turn the page, as far as they go; true for them, false for any other key.
+    bool kaannaNuolella(int nappain);
+    // An arrow pressed in a check box, radio button, push button or pop-up menu; true when the
+    // window took it.
+    bool nuoliPainikkeessa(QObject *painike, int nappain);
     void CBKaynnistettaessaAvattavat_Action(int i);
     void nimipaivatPaivyrissa_Action(int i);
     void nimipaivatViikkokalessa_Action(int i);

@@ -44,6 +44,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QAbstractSlider>
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
@@ -317,6 +319,190 @@ TEST_F(Asetukset, EachActivationLeavesTheFocusToNoControlSoThatTheArrowsTurnTheP
     EXPECT_EQ(QApplication::focusWidget(), &w);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
     EXPECT_EQ(w.sivu(), 4);
+}
+
+namespace
+{
+
+// What the controls hold that a key could change: the boxes' ticks, the buttons' choices, the
+// rows, the values and the texts.
+QStringList ohjaintenTilat(const QWidget &ikkuna)
+{
+    QStringList tilat;
+    const auto ohjaimet = ikkuna.findChildren<QWidget *>();
+    for (const QWidget *w : ohjaimet) {
+        QString tila;
+        if (const auto *b = qobject_cast<const QAbstractButton *>(w); b && b->isCheckable()) {
+            tila = b->isChecked() ? u"on"_s : u"off"_s;
+        } else if (const auto *c = qobject_cast<const QComboBox *>(w)) {
+            tila = QString::number(c->currentIndex());
+        } else if (const auto *s = qobject_cast<const QAbstractSlider *>(w); s && !qobject_cast<const QScrollBar *>(w)) {
+            tila = QString::number(s->value());
+        } else if (const auto *e = qobject_cast<const QLineEdit *>(w)) {
+            tila = e->text();
+        } else {
+            continue;
+        }
+        tilat << w->objectName() + u'=' + tila;
+    }
+    // The page shown comes first among its siblings.
+    tilat.sort();
+    return tilat;
+}
+
+// The settings as the preferences store them, the page last shown left out.
+QString tallennetut(App &app)
+{
+    const qint64 sivu = app.asetuksetSivu;
+    app.asetuksetSivu = 0;
+    const QString teksti = prefs::preferenssiteksti(app);
+    app.asetuksetSivu = sivu;
+    return teksti;
+}
+
+} // namespace
+
+// However the focus sat (in a field or a control clicked or reached by Tab, or nowhere) and
+// however the page was chosen (its button, the right arrow, the opening), no control holds the
+// focus on the page chosen: Left and Right turn the pages and change no setting. Left and Right
+// turn them from a control that has no use for them as well; a field and a slider keep theirs.
+TEST_F(Asetukset, LeftAndRightTurnThePagesWhereverTheFocusSatAndHoweverThePageWasChosen)
+{
+    struct Kohdistus {
+        const char *nimi;
+        int sivu;
+        QString ohjain;
+        int indeksi;
+        bool napsautus; // clicked, else reached by Tab
+        bool omatNuolet; // the control takes Left and Right for itself
+    };
+    const Kohdistus kohdistukset[] = {
+        {"nothing", 1, {}, -1, false, false},
+        {"a field clicked", 1, u"ViikkoKaleTuntijako"_s, 0, true, true},
+        {"a check box clicked", 1, u"CBox"_s, 3, true, false},
+        {"a radio button clicked", 1, u"RadioButtonVKTNM"_s, 0, true, false},
+        {"a push button clicked", 3, u"PushButton2"_s, -1, true, false},
+        {"a pop-up menu reached by Tab", 3, u"PopupMenu1"_s, -1, false, false},
+        {"a slider reached by Tab", 2, u"Slider2"_s, -1, false, true},
+    };
+    platform::dialogs::setFileDialogHandler([](const platform::dialogs::FileDialog &) {
+        return QString();
+    });
+    asetukset &w = avaa();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    const auto nappain = [&w](Qt::Key nappi) {
+        QTest::keyClick(w.windowHandle(), nappi);
+    };
+    const auto kohdista = [&](const Kohdistus &k) {
+        kaanna(k.sivu);
+        if (k.ohjain.isEmpty()) {
+            return;
+        }
+        QWidget *o = ohjain<QWidget>(k.ohjain, k.indeksi);
+        ASSERT_TRUE(o && o->isVisible());
+        if (k.napsautus) {
+            QTest::mouseClick(o, Qt::LeftButton, {}, QPoint(5, o->height() / 2));
+        } else {
+            o->setFocus(Qt::TabFocusReason);
+        }
+        ASSERT_TRUE(o->hasFocus());
+    };
+    // The page chosen, then Right and Left: the pages they turn to, nothing else changed.
+    const auto kaannaNuolin = [&](int valittu, const QStringList &tilat, const QString &tallessa) {
+        EXPECT_EQ(w.sivu(), valittu);
+        EXPECT_EQ(QApplication::focusWidget(), &w);
+        const int oikealla = valittu < 6 ? valittu + 1 : valittu;
+        nappain(Qt::Key_Right);
+        EXPECT_EQ(w.sivu(), oikealla);
+        nappain(Qt::Key_Left);
+        EXPECT_EQ(w.sivu(), oikealla > 0 ? oikealla - 1 : 0);
+        EXPECT_EQ(ohjaintenTilat(w), tilat);
+        EXPECT_EQ(tallennetut(app), tallessa);
+    };
+    for (const Kohdistus &k : kohdistukset) {
+        SCOPED_TRACE(k.nimi);
+        for (int sivu = 0; sivu < asetusasettelu::sivujenMaara; ++sivu) {
+            if (sivu == 6) {
+                continue;
+            }
+            SCOPED_TRACE(sivu);
+            kohdista(k);
+            const QStringList tilat = ohjaintenTilat(w);
+            const QString tallessa = tallennetut(app);
+            kaanna(sivu);
+            kaannaNuolin(sivu, tilat, tallessa);
+        }
+        if (!k.omatNuolet) {
+            SCOPED_TRACE("the right arrow");
+            kohdista(k);
+            const QStringList tilat = ohjaintenTilat(w);
+            const QString tallessa = tallennetut(app);
+            nappain(Qt::Key_Right);
+            kaannaNuolin(k.sivu + 1, tilat, tallessa);
+        }
+    }
+    // A field chosen keeps Left and Right for its caret (a slider's steps: SlidersStepByTheirOwnAmountsOnTheKeys).
+    kaanna(1);
+    auto *kentta = ohjain<QLineEdit>(u"ViikkoKaleTuntijako"_s, 0);
+    QTest::mouseClick(kentta, Qt::LeftButton);
+    ASSERT_TRUE(kentta->hasFocus());
+    kentta->setCursorPosition(0);
+    nappain(Qt::Key_Right);
+    EXPECT_EQ(w.sivu(), 1);
+    EXPECT_EQ(kentta->cursorPosition(), 1);
+    ikkuna.reset();
+
+    for (int sivu = 0; sivu < asetusasettelu::sivujenMaara; ++sivu) {
+        SCOPED_TRACE("the opening");
+        SCOPED_TRACE(sivu);
+        app.asetuksetSivu = sivu;
+        asetukset &avattu = avaa();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&avattu));
+        const QStringList tilat = ohjaintenTilat(avattu);
+        const QString tallessa = tallennetut(app);
+        QTest::keyClick(avattu.windowHandle(), Qt::Key_Right);
+        const int oikealla = sivu < 6 ? sivu + 1 : sivu;
+        EXPECT_EQ(avattu.sivu(), oikealla);
+        QTest::keyClick(avattu.windowHandle(), Qt::Key_Left);
+        EXPECT_EQ(avattu.sivu(), oikealla > 0 ? oikealla - 1 : 0);
+        EXPECT_EQ(ohjaintenTilat(avattu), tilat);
+        EXPECT_EQ(tallennetut(app), tallessa);
+        ikkuna.reset();
+    }
+}
+
+// Up and Down, which the pages leave alone, move the focus from no check box or push button, so
+// that the arrows that follow do not reach a control the user did not choose.
+TEST_F(Asetukset, UpAndDownLeaveTheFocusOnACheckBoxOrAPushButton)
+{
+    struct Tapaus {
+        const char *nimi;
+        int sivu;
+        QString ohjain;
+        int indeksi;
+    };
+    const Tapaus tapaukset[] = {
+        {"a check box", 1, u"CBox"_s, 3},
+        {"a push button", 3, u"PushButton2"_s, -1},
+    };
+    asetukset &w = avaa();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        kaanna(t.sivu);
+        QWidget *o = ohjain<QWidget>(t.ohjain, t.indeksi);
+        o->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(o->hasFocus());
+        const QStringList tilat = ohjaintenTilat(w);
+        for (const Qt::Key nappi : {Qt::Key_Down, Qt::Key_Up, Qt::Key_Down, Qt::Key_Right, Qt::Key_Left}) {
+            QTest::keyClick(w.windowHandle(), nappi);
+        }
+        EXPECT_EQ(w.sivu(), t.sivu);
+        EXPECT_EQ(ohjaintenTilat(w), tilat);
+        o->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(w.windowHandle(), Qt::Key_Down);
+        EXPECT_TRUE(o->hasFocus());
+    }
 }
 
 TEST_F(Asetukset, StoredValuesThatNameNoControlSelectNothingAndTheWindowOpens)
