@@ -278,6 +278,13 @@ void asetukset::rakennaOhjaimet()
             kytke(w, o.nimi, o.indeksi);
         }
     }
+    for (const asetusasettelu::Riippuva &r : asetusasettelu::ruudunMukaanKaytettavat()) {
+        connect(qobject_cast<QAbstractButton *>(ohjain(r.ruutu, r.ruudunIndeksi)),
+            &QAbstractButton::toggled,
+            this,
+            &asetukset::seuraaRuutuja,
+            Qt::UniqueConnection);
+    }
     ohjain(u"PushButton2")->installEventFilter(this);
     // A field stores what was typed as the focus leaves it, also for a click about its page: the
     // group boxes take their presses, a page leaves its own to the window.
@@ -733,6 +740,15 @@ void asetukset::lataa()
     lataaTyopoyta();
     lataaMuistio();
     lataaKankaat();
+    // A box loaded as it was laid out changed nothing that its change would follow.
+    seuraaRuutuja();
+}
+
+void asetukset::seuraaRuutuja()
+{
+    for (const asetusasettelu::Riippuva &r : asetusasettelu::ruudunMukaanKaytettavat()) {
+        ohjain(r.ohjain, r.ohjaimenIndeksi)->setEnabled(ruutu(r.ruutu, r.ruudunIndeksi));
+    }
 }
 
 void asetukset::lataaYleinen()
@@ -779,9 +795,6 @@ void asetukset::lataaPaivittaiset()
         m_app.naytaSelitysTapahtumakentalla};
     for (int i = 2; i <= 8; ++i) {
         asetaRuutu(u"CBox", i, arvot[std::size_t(i - 2)]);
-    }
-    for (const int i : {5, 6, 8}) {
-        ohjain(u"CBox", i)->setEnabled(m_app.paivittaisetViikkoKaleen);
     }
     asetaKentta(u"ViikkoKaleTuntijako", 0, QString::number(m_app.Viikkokalenteri_paivittais_tuntejaKerralla));
     asetaKentta(u"ViikkoKaleTuntijako", 1, asetussaannot::alkuTekstina(int(m_app.Viikkokalenteri_paivittais_AikaAlkaa)));
@@ -853,9 +866,6 @@ void asetukset::lataaSiirto()
     asetaRuutu(u"CBox_iCal_nimet", 2, m_app.iCal_siirra_ortoNimi);
     asetaRuutu(u"CB_automaattisesti_iCaliin", -1, m_app.iCal_siirto_tehdaanAutomaattisesti);
     valitseNappi(u"RB_naytaViikkonumerot", m_app.iCal_viikkonumero_vainMaanantaina ? 0 : 1, 2);
-    for (int i = 0; i < 2; ++i) {
-        ohjain(u"RB_naytaViikkonumerot", i)->setEnabled(m_app.iCal_siirra_viikkonumerot);
-    }
     asetaKentta(u"Kentta_iCal_siirtotaajuus", -1, QString::number(m_app.iCal_siirto_siirtotaajuus));
     asetaKentta(u"Kentta_iCal_siirtomaara", -1, QString::number(m_app.iCal_siirto_siirtomaara));
     // The moment of the last transfer as it was when the window opened.
@@ -869,8 +879,6 @@ void asetukset::lataaSiirto()
 void asetukset::lataaTyopoyta()
 {
     asetaRuutu(u"CB_automaattinenTyopoydanTausta", -1, m_app.TeeTyopoydanTaustakuvaAutomaattisesti);
-    ohjain(u"GroupBox25")->setEnabled(m_app.TeeTyopoydanTaustakuvaAutomaattisesti);
-    ohjain(u"GroupBox26")->setEnabled(m_app.TeeTyopoydanTaustakuvaAutomaattisesti);
     valitseNappi(u"RB_tyopoydanTaustakuva", m_app.TyopoydanTaustaKalenteri - 1, 5);
     valitseNappi(u"RB_ttk_taajuus", m_app.TyopoydanTaustakalenteriTaajuus - 1, 4);
     asetaRuutu(u"CBAutomaattinenTyopoytakuvaViikkokalenterista", -1, m_app.TeeAutomaattisestiTyopopytakuvaViikkokalenterista);
@@ -1009,12 +1017,6 @@ void asetukset::RadioButtonKuunvaihevalinta_Action(int i)
 
 void asetukset::CBox_Action(int i)
 {
-    if (i == 4) {
-        // The refinements of the week calendar's daily events follow their box even while loading.
-        for (const int j : {8, 5, 6}) {
-            ohjain(u"CBox", j)->setEnabled(ruutu(u"CBox", 4));
-        }
-    }
     if (!avattukokonaan) {
         return;
     }
@@ -1109,7 +1111,6 @@ void asetukset::cb_viikkokaleNykypaivaan_Action(int)
     if (avattukokonaan) {
         m_app.selainNykypaivaanEpaAktiivisena = ruutu(u"cb_viikkokaleNykypaivaan");
     }
-    ohjain(u"selaimenPalautusAika")->setEnabled(ruutu(u"cb_viikkokaleNykypaivaan"));
 }
 
 void asetukset::selaimenPalautusAika_Talteen(int)
@@ -1347,9 +1348,6 @@ void asetukset::CBox_iCal_Action(int i)
     } else if (i == 2) {
         m_app.iCal_siirra_viikkonumerot = arvo;
     }
-    for (int j = 0; j < 2; ++j) {
-        ohjain(u"RB_naytaViikkonumerot", j)->setEnabled(ruutu(u"CBox_iCal", 2));
-    }
     OnkoAutomaattinenSiirtomahdollinen();
 }
 
@@ -1424,8 +1422,6 @@ void asetukset::CB_automaattinenTyopoydanTausta_Action(int)
         return;
     }
     const bool paalla = ruutu(u"CB_automaattinenTyopoydanTausta");
-    ohjain(u"GroupBox25")->setEnabled(paalla);
-    ohjain(u"GroupBox26")->setEnabled(paalla);
     m_app.TeeTyopoydanTaustakuvaAutomaattisesti = paalla;
     if (!paalla) {
         m_app.TyopoydanTaustaKalenteri = 0;

@@ -87,6 +87,8 @@ private:
     void lataaTyopoyta();
     void lataaMuistio();
     void lataaKankaat();
+    // Each control usable exactly while its box is ticked follows the box.
+    void seuraaRuutuja();
     // The memo sample's "Teksti" in the memo headings' text colour.
     void naytaTekstinvari();
     // The sound file's name beside its button and, below, its shell path and how to remove it.

@@ -387,6 +387,23 @@ std::span<const Nimio> nimiot()
     return taulu;
 }
 
+std::span<const Riippuva> ruudunMukaanKaytettavat()
+{
+    // The week calendar's refinements of the daily events, the return minutes, the week-number
+    // days of the transfer, and the desktop picture's source and frequency.
+    static constexpr Riippuva taulu[] = {
+        {u"CBox", 4, u"CBox", 5},
+        {u"CBox", 4, u"CBox", 6},
+        {u"CBox", 4, u"CBox", 8},
+        {u"cb_viikkokaleNykypaivaan", -1, u"selaimenPalautusAika", -1},
+        {u"CBox_iCal", 2, u"RB_naytaViikkonumerot", 0},
+        {u"CBox_iCal", 2, u"RB_naytaViikkonumerot", 1},
+        {u"CB_automaattinenTyopoydanTausta", -1, u"GroupBox25", -1},
+        {u"CB_automaattinenTyopoydanTausta", -1, u"GroupBox26", -1},
+    };
+    return taulu;
+}
+
 std::span<const std::span<const Ohjain>> lohkot()
 {
     return kaikki;

@@ -74,6 +74,16 @@ struct Nimio {
 };
 [[nodiscard]] std::span<const Nimio> nimiot();
 
+// A control usable exactly while a check box is ticked: from the opening, whatever the box was
+// loaded with, and after every change of the box.
+struct Riippuva {
+    QStringView ruutu;
+    int ruudunIndeksi;
+    QStringView ohjain;
+    int ohjaimenIndeksi;
+};
+[[nodiscard]] std::span<const Riippuva> ruudunMukaanKaytettavat();
+
 // The page panel's place below the page buttons.
 inline constexpr QRect sivupaneeli {0, 51, 508, 750};
 inline constexpr int sivujenMaara = 8;

@@ -1501,6 +1501,8 @@ TEST_F(Ikkunarekisteri, WhereTheDisplayGoesTheNoteDialogThePrintingAndTheSetting
     vasen->selectAll();
     QTest::keyClicks(vasen, u"-3"_s);
 
+    // The minutes take typing while the return to today is on.
+    app().selainNykypaivaanEpaAktiivisena = true;
     app().asetuksetSivu = 1;
     MenuBar12::shared().dispatch(u"MuokkausAsetukset"_s, 0, paivyri());
     auto *asetusikkuna = platform::Window::frontmostOf<asetukset>();

@@ -1399,10 +1399,11 @@ TEST(Sovellus, ASettingTypedWithTheFocusStillInItsFieldIsStoredAtEveryEnding)
         QByteArray teksti;
         qint64 App::*asetus;
         qint64 odotettu;
+        QByteArray ruutu; // the box that makes the field take typing, clicked first
     };
     const Kentta kentat[] = {
-        {"the return minutes", "selaimenPalautusAika", "42", &App::selainNykypaivaanEpaAktiivisenaAika, 42},
-        {"the week calendar's first hour", "ViikkoKaleTuntijako_1", "7", &App::Viikkokalenteri_paivittais_AikaAlkaa, 7},
+        {"the return minutes", "selaimenPalautusAika", "42", &App::selainNykypaivaanEpaAktiivisenaAika, 42, "cb_viikkokaleNykypaivaan"},
+        {"the week calendar's first hour", "ViikkoKaleTuntijako_1", "7", &App::Viikkokalenteri_paivittais_AikaAlkaa, 7, {}},
     };
     const Loppu loput[] = {sigterm,
         sighup,
@@ -1429,6 +1430,9 @@ TEST(Sovellus, ASettingTypedWithTheFocusStillInItsFieldIsStoredAtEveryEnding)
             // The second page holds both fields.
             ohjelma.kirjoita("komento MuokkausAsetukset");
             ohjelma.kirjoita("napsauta PainikeKangas_1");
+            if (!k.ruutu.isEmpty()) {
+                ohjelma.kirjoita("napsauta " + k.ruutu);
+            }
             ohjelma.kirjoita("odota " + k.nimi);
             ASSERT_TRUE(ohjelma.odotaTulostetta("näkyy " + k.nimi));
             ohjelma.kirjoita("korvaa " + k.nimi + ' ' + k.teksti);

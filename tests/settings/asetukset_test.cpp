@@ -545,6 +545,59 @@ TEST_F(Asetukset, LoadingWritesNothingBackAndEachControlStoresItsSetting)
     EXPECT_EQ(ohjain<QLabel>(u"ikkunaAlphaArvo")->text(), u"60 %"_s);
 }
 
+// A control usable only while a box is ticked follows the box from the opening, also where the
+// box was loaded unticked as it is laid out, and then at every click of the box.
+TEST_F(Asetukset, ControlsThatFollowABoxFollowItFromTheOpening)
+{
+    struct Ohjain {
+        QString nimi;
+        int indeksi;
+    };
+    struct Tapaus {
+        const char *nimi;
+        int sivu;
+        Ohjain ruutu;
+        bool App::*asetus;
+        std::vector<Ohjain> seuraavat;
+    };
+    const Tapaus tapaukset[] = {
+        {"the return minutes", 1, {u"cb_viikkokaleNykypaivaan"_s, -1}, &App::selainNykypaivaanEpaAktiivisena, {{u"selaimenPalautusAika"_s, -1}}},
+        {"the week calendar's daily events", 1, {u"CBox"_s, 4}, &App::paivittaisetViikkoKaleen, {{u"CBox"_s, 5}, {u"CBox"_s, 6}, {u"CBox"_s, 8}}},
+        {"the transferred week numbers",
+            6,
+            {u"CBox_iCal"_s, 2},
+            &App::iCal_siirra_viikkonumerot,
+            {{u"RB_naytaViikkonumerot"_s, 0}, {u"RB_naytaViikkonumerot"_s, 1}}},
+        {"the automatic desktop picture",
+            7,
+            {u"CB_automaattinenTyopoydanTausta"_s, -1},
+            &App::TeeTyopoydanTaustakuvaAutomaattisesti,
+            {{u"GroupBox25"_s, -1}, {u"GroupBox26"_s, -1}}},
+    };
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        for (const bool paalla : {false, true}) {
+            SCOPED_TRACE(paalla ? "ticked" : "unticked");
+            app.*t.asetus = paalla;
+            auto *ruutu = ohjainSivulla<QCheckBox>(t.sivu, t.ruutu.nimi, t.ruutu.indeksi);
+            ASSERT_TRUE(ruutu && ruutu->isVisible());
+            const auto seuraa = [&](bool kaytettava) {
+                for (const Ohjain &o : t.seuraavat) {
+                    SCOPED_TRACE(o.indeksi);
+                    EXPECT_EQ(ohjain<QWidget>(o.nimi, o.indeksi)->isEnabled(), kaytettava);
+                }
+            };
+            EXPECT_EQ(ruutu->isChecked(), paalla);
+            seuraa(paalla);
+            QTest::mouseClick(ruutu, Qt::LeftButton, {}, QPoint(5, ruutu->height() / 2));
+            seuraa(!paalla);
+            QTest::mouseClick(ruutu, Qt::LeftButton, {}, QPoint(5, ruutu->height() / 2));
+            seuraa(paalla);
+            ikkuna.reset();
+        }
+    }
+}
+
 TEST_F(Asetukset, HourFieldsAreCorrectedWhileTypedAndStoredOnLeaving)
 {
     avaa();
@@ -632,7 +685,9 @@ TEST_F(Asetukset, WhereNobodyAnswersTheNumberTypedIntoAFieldIsStoredAsItsLeaving
         int sivu;
         QString teksti; // empty: the focus in the field, nothing typed
         std::function<void(const App &)> tarkista;
-        bool palautus = true; // the return to today on: the field shows the stored minutes, else "15"
+        // The return to today on: the field shows the stored minutes; else it shows "15" and the
+        // user switches the return on, which makes the field usable.
+        bool palautus = true;
     };
     const Tapaus tapaukset[] = {
         {"return minutes",
@@ -653,14 +708,14 @@ TEST_F(Asetukset, WhereNobodyAnswersTheNumberTypedIntoAFieldIsStoredAsItsLeaving
                 EXPECT_EQ(a.selainNykypaivaanEpaAktiivisenaAika, 30);
                 EXPECT_FALSE(a.selainNykypaivaanEpaAktiivisena);
             }},
-        {"return minutes not typed into, the return off",
+        {"return minutes not typed into, the return switched on after the opening",
             u"selaimenPalautusAika"_s,
             -1,
             1,
             {},
             [](const App &a) {
                 EXPECT_EQ(a.selainNykypaivaanEpaAktiivisenaAika, 30);
-                EXPECT_FALSE(a.selainNykypaivaanEpaAktiivisena);
+                EXPECT_TRUE(a.selainNykypaivaanEpaAktiivisena);
             },
             false},
         {"hours at once, the first hour kept",
@@ -732,6 +787,10 @@ TEST_F(Asetukset, WhereNobodyAnswersTheNumberTypedIntoAFieldIsStoredAsItsLeaving
         app.iCal_siirra_juhlapaivat = true;
         auto *e = ohjainSivulla<QLineEdit>(t.sivu, t.kentta, t.indeksi);
         ASSERT_TRUE(e && e->isVisible());
+        if (!t.palautus) {
+            ohjain<QCheckBox>(u"cb_viikkokaleNykypaivaan")->click();
+            ASSERT_EQ(e->text(), u"15"_s);
+        }
         e->setFocus();
         ASSERT_TRUE(e->hasFocus());
         if (!t.teksti.isEmpty()) {
