@@ -1,5 +1,6 @@
 #include "dialogs.h"
 
+#include "platform/keptnotices.h"
 #include "platform/regularfile.h"
 #include "platform/textfile.h"
 #include "text/catalog.h"
@@ -12,10 +13,8 @@
 #include <QFileInfo>
 #include <QFile>
 #include <QGridLayout>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLabel>
+#include <QLocale>
 #include <QLoggingCategory>
 #include <QMessageBox>
 #include <QPointer>
@@ -26,6 +25,8 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 Q_LOGGING_CATEGORY(lcDialogs, "orvelia.platform.dialogs")
 
@@ -36,33 +37,48 @@ namespace
 {
 bool nobodyAnswers = false;
 
-QString &keptFile()
+// What waits in the file for the next start (keepUnansweredIn): what the last run left there,
+// still unseen, and what this run kept since.
+struct ForNextStart {
+    QString file;
+    keptnotices::Kept kept;
+    keptnotices::Kept told; // the last run's, told at this start and not yet seen
+    bool telling = false; // among the notices told and not yet seen
+    bool refused = false; // the file cannot be written: told at the start, nothing is kept
+};
+ForNextStart &forNextStart()
 {
-    static QString file;
-    return file;
-}
-
-QJsonArray keptMessages()
-{
-    const std::optional<QByteArray> bytes = textfile::readBytes(keptFile());
-    return bytes ? QJsonDocument::fromJson(*bytes).array() : QJsonArray();
+    static ForNextStart f;
+    return f;
 }
 
 // A message nobody can read now waits in the file for the next start; once, however often it came.
 void keepForNextStart(const Message &message)
 {
-    if (keptFile().isEmpty() || !message.cancelCaption.isEmpty() || !message.alternateCaption.isEmpty()) {
+    ForNextStart &f = forNextStart();
+    if (f.file.isEmpty() || !message.cancelCaption.isEmpty() || !message.alternateCaption.isEmpty()) {
         return;
     }
-    QJsonArray kept = keptMessages();
-    const QJsonObject entry {{QStringLiteral("text"), message.text}, {QStringLiteral("explanation"), message.explanation},
-        {QStringLiteral("icon"), int(message.icon)}};
-    if (kept.contains(entry)) {
+    if (f.refused || !keptnotices::add(f.kept, {.text = message.text, .explanation = message.explanation, .icon = int(message.icon)})) {
         return;
     }
-    kept.append(entry);
-    if (!textfile::writeBytes(keptFile(), QJsonDocument(kept).toJson(QJsonDocument::Compact))) {
-        qCWarning(lcDialogs).noquote() << "could not keep for the next start:" << keptFile();
+    if (!textfile::writeBytes(f.file, keptnotices::bytes(f.kept))) {
+        qCWarning(lcDialogs).noquote() << "could not keep for the next start:" << f.file;
+    }
+}
+
+// The notices of the last run were seen: the file keeps only what came since.
+void lastRunSeen()
+{
+    ForNextStart &f = forNextStart();
+    if (!f.telling) {
+        return;
+    }
+    f.telling = false;
+    f.kept = keptnotices::without(f.kept, std::exchange(f.told, {}));
+    const bool written = f.kept.isEmpty() ? (QFile::remove(f.file) || !QFileInfo::exists(f.file)) : textfile::writeBytes(f.file, keptnotices::bytes(f.kept));
+    if (!written) {
+        qCWarning(lcDialogs).noquote() << "could not remove what was told:" << f.file;
     }
 }
 
@@ -225,6 +241,7 @@ void showKept()
     const Message message = gathered(h.messages);
     if (const auto &answer = handler()) {
         answer(message);
+        lastRunSeen();
         return;
     }
     // Each was logged as it came.
@@ -238,6 +255,13 @@ void showKept()
         // Closed, it has been read: what comes next opens a notice of its own.
         h.closing = QObject::connect(h.notice, &QObject::destroyed, QCoreApplication::instance(), [] {
             held().messages.clear();
+        });
+        // Answered or closed by the user, not by the ending of a run where nobody answers: what it
+        // told of the last run has been seen.
+        QObject::connect(qobject_cast<QDialog *>(h.notice.data()), &QDialog::finished, QCoreApplication::instance(), [] {
+            if (!nobodyAnswers) {
+                lastRunSeen();
+            }
         });
     }
 }
@@ -445,33 +469,79 @@ bool unanswered()
 
 void keepUnansweredIn(const QString &file)
 {
-    keptFile() = file;
+    forNextStart() = {.file = file};
 }
+
+namespace
+{
+// The suffix of a file of notices that could not be read, set aside beside it.
+constexpr QStringView unreadableSuffix = u".vioittunut";
+
+// The notices of the last run as one message; none where it held none.
+std::optional<Message> lastRunMessage(const keptnotices::Kept &kept)
+{
+    QStringList parts;
+    Icon icon = Icon::Note;
+    for (const keptnotices::Notice &notice : kept.notices) {
+        parts << (notice.explanation.isEmpty() ? notice.text : notice.text.isEmpty() ? notice.explanation : notice.text + u'\n' + notice.explanation);
+        icon = std::max(icon, Icon(std::clamp(notice.icon, int(Icon::Note), int(Icon::Stop))));
+    }
+    if (const qint64 rest = kept.rest(); rest > 0) {
+        parts << text::t(kept.partly ? u"dialogs.kJaAinakinMuuta" : u"dialogs.kJaMuuta", {QLocale(QLocale::Finnish, QLocale::Finland).toString(rest)});
+    } else if (parts.isEmpty()) {
+        return std::nullopt;
+    }
+    return Message {.text = text::t(u"dialogs.kEdellisenLopussa"), .explanation = parts.join(u"\n\n"), .icon = icon};
+}
+} // namespace
 
 void tellKeptFromLastRun()
 {
-    if (keptFile().isEmpty() || !QFile::exists(keptFile())) {
+    ForNextStart &f = forNextStart();
+    if (f.file.isEmpty()) {
         return;
     }
-    QStringList parts;
-    Icon icon = Icon::Note;
-    const QJsonArray kept = keptMessages();
-    for (const QJsonValue &value : kept) {
-        const QJsonObject entry = value.toObject();
-        const QString text = entry.value(QStringLiteral("text")).toString();
-        const QString explanation = entry.value(QStringLiteral("explanation")).toString();
-        if (text.isEmpty() && explanation.isEmpty()) {
-            continue;
+    if (regularfile::refusal(f.file)) {
+        f.refused = true;
+        qCWarning(lcDialogs).noquote() << "notices cannot be kept for the next start: no file at" << f.file;
+        tell(fileNotice(u"dialogs.kEiSailyteta", f.file));
+        return;
+    }
+    if (regularfile::kindOf(f.file) == regularfile::Kind::None) {
+        return;
+    }
+    const std::optional<keptnotices::Kept> read = keptnotices::read(f.file);
+    if (!read) {
+        // Kept for the user to look at, and told once: the next start finds none.
+        const std::optional<QString> aside = textfile::moveAside(f.file, unreadableSuffix);
+        if (aside) {
+            qCWarning(lcDialogs).noquote() << "the notices of the last run could not be read; set aside as" << *aside;
+        } else {
+            qCWarning(lcDialogs).noquote() << "the notices of the last run could not be read, nor set aside:" << f.file;
         }
-        parts << (explanation.isEmpty() ? text : text.isEmpty() ? explanation : text + u'\n' + explanation);
-        icon = std::max(icon, Icon(std::clamp(entry.value(QStringLiteral("icon")).toInt(), int(Icon::Note), int(Icon::Stop))));
+        // One left in place is not written over.
+        f.refused = !aside;
+        tell({.title = u"dialogs.kEdellisenLopustaLukematta",
+            .text = aside ? u"dialogs.kEdellisenLopustaSivussa" : u"dialogs.kEdellisenLopustaPaikallaan",
+            .arguments = {QDir::toNativeSeparators(f.file), aside ? QDir::toNativeSeparators(*aside) : QString()},
+            .icon = Icon::Caution});
+        return;
     }
-    // Told once: a second start tells it no more, though this one ends before its first window.
-    if (!QFile::remove(keptFile())) {
-        qCWarning(lcDialogs).noquote() << "could not remove what was told:" << keptFile();
+    f.kept = *read;
+    const std::optional<Message> message = lastRunMessage(f.kept);
+    if (!message) {
+        (void)QFile::remove(f.file);
+        f.kept = {};
+        return;
     }
-    if (!parts.isEmpty()) {
-        show(Message {.text = text::t(u"dialogs.kEdellisenLopussa"), .explanation = parts.join(u"\n\n"), .icon = icon});
+    // Removed once it was seen: a start that ends before the user could see it, or one that ends
+    // where nobody answers, tells it again.
+    f.told = f.kept;
+    f.telling = true;
+    const bool keptToShow = holdingNotices();
+    show(*message);
+    if (!keptToShow && !nobodyAnswers) {
+        lastRunSeen();
     }
 }
 

@@ -113,9 +113,14 @@ void setUnanswered(bool nobody = true);
 [[nodiscard]] bool unanswered();
 // What nobody could read is told at the next start: from keepUnansweredIn(file) on, every message
 // that asks nothing and comes while nobody answers is also added to `file` (a question is only
-// logged: its caller tells what it did, and that is kept). tellKeptFromLastRun(), at a start while
-// notices are held, tells what the file holds in one message among the start's and removes the
-// file. An empty name keeps nothing.
+// logged: its caller tells what it did, and that is kept), bounded as keptnotices bounds it.
+// tellKeptFromLastRun(), at a start while notices are held, reads the file's head and tells what
+// it holds in one message among the start's: the first notices, and the rest in one line. The file
+// goes once a notice that told it was seen, answered or closed by the user; a run that ends before
+// (before its first window, or where nobody answers) leaves it for the next start, with what that
+// run kept added. A file that cannot be read is set aside beside it ("<file>.vioittunut", numbered
+// as textfile::keepCopyBeside numbers), logged and told; where anything but a file stands at the
+// name, the start tells that nothing can be kept. An empty name keeps nothing.
 void keepUnansweredIn(const QString &file);
 void tellKeptFromLastRun();
 

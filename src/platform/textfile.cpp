@@ -874,6 +874,15 @@ QList<PutBack> putBackLeftAside()
     return putBack;
 }
 
+namespace
+{
+// The n-th name beside the file that a copy of it or the file set aside takes, from 1.
+QString besideName(const QString &path, QStringView suffix, int n)
+{
+    return path + suffix + (n == 1 ? QString() : u'-' + QString::number(n));
+}
+} // namespace
+
 std::optional<QString> keepCopyBeside(const QString &path, QStringView suffix)
 {
     const int fd = openForReading(path);
@@ -887,7 +896,7 @@ std::optional<QString> keepCopyBeside(const QString &path, QStringView suffix)
         return std::nullopt;
     }
     for (int n = 1; n <= maxCopiesBeside; ++n) {
-        const QString copy = path + suffix + (n == 1 ? QString() : u'-' + QString::number(n));
+        const QString copy = besideName(path, suffix, n);
         if (QFileInfo::exists(copy)) {
             continue;
         }
@@ -905,6 +914,26 @@ std::optional<QString> keepCopyBeside(const QString &path, QStringView suffix)
         }
     }
     qCWarning(lcTextFile) << "cannot keep a copy beside:" << path << std::strerror(errno);
+    return std::nullopt;
+}
+
+std::optional<QString> moveAside(const QString &path, QStringView suffix)
+{
+    const QByteArray from = QFile::encodeName(path);
+    for (int n = 1; n <= maxCopiesBeside; ++n) {
+        const QString aside = besideName(path, suffix, n);
+        if (QFileInfo::exists(aside)) {
+            continue;
+        }
+        const Outcome moved = moveWhereNone(from, QFile::encodeName(aside));
+        if (moved == Outcome::Written) {
+            return aside;
+        }
+        if (moved == Outcome::Failed) {
+            break;
+        }
+    }
+    qCWarning(lcTextFile) << "cannot move aside:" << path << std::strerror(errno);
     return std::nullopt;
 }
 

@@ -61,6 +61,10 @@ inline constexpr qint64 maxSize = 256 * 1024 * 1024;
 // written; none when the file cannot be read (as readBytes reads it) or the copy written.
 inline constexpr int maxCopiesBeside = 1000;
 [[nodiscard]] std::optional<QString> keepCopyBeside(const QString &path, QStringView suffix);
+// Moves the file itself to the name keepCopyBeside would give its copy, never over anything there:
+// a file the program cannot read is set aside for the user, however large, without a byte read.
+// The name moved to; none when nothing could be moved.
+[[nodiscard]] std::optional<QString> moveAside(const QString &path, QStringView suffix);
 
 // How a replace of a file went: written; failed, the old file left as it was; or skipped, the
 // file being no longer the one the writer last read or wrote, and left as the other program made it.

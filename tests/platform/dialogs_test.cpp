@@ -1,17 +1,25 @@
 #include "platform/dialogs.h"
+#include "platform/regularfile.h"
 #include "platform/textfile.h"
 
+#include "common/fifo.h"
+#include "common/opennotices.h"
 #include "common/printers.h"
+#include "common/testhome.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QWidget>
 
 #include <algorithm>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -180,7 +188,8 @@ TEST(Dialogs, WhereNobodyAnswersNothingShowsAndEachReturnsAsDismissed)
 
 // What the end of a run where nobody answers tells waits in a file and is told once, in one notice
 // among the next start's: each notice once, however often it came, and no question, whose caller
-// tells what it did. A run that answers keeps nothing; nothing in the file tells nothing.
+// tells what it did. The file goes once that notice was answered. A run that answers keeps nothing;
+// nothing in the file tells nothing.
 TEST(Dialogs, WhatNobodyCouldReadIsToldOnceAtTheNextStart)
 {
     const QString file = QDir(QDir::tempPath()).filePath(u"orvelia-kertomatta-%1"_s.arg(QCoreApplication::applicationPid()));
@@ -204,8 +213,9 @@ TEST(Dialogs, WhatNobodyCouldReadIsToldOnceAtTheNextStart)
         Shown shown;
         dialogs::holdNotices();
         dialogs::tellKeptFromLastRun();
-        EXPECT_FALSE(QFile::exists(file));
+        EXPECT_TRUE(QFile::exists(file));
         dialogs::showHeldNotices();
+        EXPECT_FALSE(QFile::exists(file));
         ASSERT_EQ(shown.messages.size(), 1);
         EXPECT_EQ(shown.messages[0].text, u"Kun Orvelia viimeksi päättyi, se ei voinut näyttää näitä ilmoituksia:"_s);
         EXPECT_EQ(shown.messages[0].explanation, u"Ei tallennettu\nLevy täynnä\n\nTuonti kesken"_s);
@@ -218,13 +228,292 @@ TEST(Dialogs, WhatNobodyCouldReadIsToldOnceAtTheNextStart)
         EXPECT_EQ(shown.messages.size(), 1);
         dialogs::dropHeldNotices();
     }
-    // A damaged file tells nothing and goes.
-    ASSERT_TRUE(textfile::writeBytes(file, "[{\"text\": 4}, \xff\xfe"));
+    dialogs::keepUnansweredIn({});
+}
+
+namespace
+{
+// The kept notices' file of the test's starts, with nothing at its name.
+QString keptFile()
+{
+    const QString file = QDir(testing_support::home()).filePath(u"Orvelia7Kertomatta"_s);
+    QFile::remove(file);
+    QDir(file).removeRecursively();
+    dialogs::keepUnansweredIn(file);
+    return file;
+}
+
+// One start: what it tells of the last run, held with the start's other notices and shown once
+// its first window is up, by the test's handler.
+QList<dialogs::Message> start()
+{
+    Shown shown;
+    dialogs::holdNotices();
+    dialogs::tellKeptFromLastRun();
+    dialogs::showHeldNotices();
+    dialogs::dropHeldNotices();
+    return shown.messages;
+}
+
+// A run that ends where nobody answers, telling these.
+void endUnanswered(const QStringList &texts)
+{
+    dialogs::setUnanswered();
+    for (const QString &text : texts) {
+        dialogs::tell({.title = u"dialogs.kTeksti", .arguments = {text}});
+    }
+    dialogs::setUnanswered(false);
+}
+
+// The warnings of the dialogs' log while it lives.
+struct DialogsLog {
+    static inline QStringList warnings;
+    QtMessageHandler previous;
+    DialogsLog()
     {
-        Shown shown;
-        dialogs::tellKeptFromLastRun();
-        EXPECT_TRUE(shown.messages.isEmpty());
+        warnings.clear();
+        previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &text) {
+            if (type == QtWarningMsg && context.category == QByteArrayView("orvelia.platform.dialogs")) {
+                warnings << text;
+            }
+        });
+    }
+    ~DialogsLog()
+    {
+        qInstallMessageHandler(previous);
+    }
+    DialogsLog(const DialogsLog &) = delete;
+    DialogsLog &operator=(const DialogsLog &) = delete;
+};
+} // namespace
+
+// However large the file, what is read of it and told is bounded: the first ten notices, each cut to
+// its length, and the rest in one line with its number in the Finnish form, "at least" where the
+// file went on past what was read. A notice of 50 MB is told by its beginning.
+TEST(Dialogs, WhatALargeFileOfKeptNoticesHoldsIsToldBoundedWithTheRestInOneLine)
+{
+    const auto notices = [](int count, int padding) {
+        QByteArray bytes = "[";
+        for (int i = 1; i <= count; ++i) {
+            bytes += QByteArray(i > 1 ? "," : "") + "{\"text\":\"Ilmoitus " + QByteArray::number(i) + "\",\"explanation\":\"" + QByteArray(padding, 'x')
+                + "\",\"icon\":" + (i == 3 ? "1" : "0") + "}";
+        }
+        return bytes.append(']');
+    };
+    QStringList ten;
+    for (int i = 1; i <= 10; ++i) {
+        ten << u"Ilmoitus %1\n"_s.arg(i);
+    }
+    struct Case {
+        const char *name;
+        QByteArray bytes;
+        QString told; // the explanation up to its last line
+        QString rest; // its last line, or how it begins
+    };
+    const Case cases[] = {
+        {"five thousand short notices", notices(5000, 1), ten.join(u"x\n\n"_s) + u"x\n\n"_s, u"… ja 4\u00a0990 muuta"_s},
+        {"400 000 notices in 50 MB", notices(400000, 82), ten.join(QString(82, u'x') + u"\n\n"_s) + QString(82, u'x') + u"\n\n"_s, u"… ja ainakin "_s},
+        {"one notice of 50 MB", "[{\"text\":\"Pitkä\",\"explanation\":\"" + QByteArray(50 * 1024 * 1024, 'y') + "\",\"icon\":0}]",
+            u"Pitkä\n"_s + QString(1999, u'y') + u'…', {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = keptFile();
+        ASSERT_TRUE(textfile::writeBytes(file, c.bytes));
+        const QList<dialogs::Message> told = start();
+        ASSERT_EQ(told.size(), 1);
+        EXPECT_EQ(told[0].text, u"Kun Orvelia viimeksi päättyi, se ei voinut näyttää näitä ilmoituksia:"_s);
+        EXPECT_TRUE(told[0].explanation.startsWith(c.told)) << told[0].explanation.left(300).toStdString();
+        const QString rest = told[0].explanation.mid(c.told.size());
+        if (c.rest.startsWith(u"… ja ainakin "_s)) {
+            ASSERT_TRUE(rest.startsWith(c.rest)) << rest.toStdString();
+            const QString number = rest.mid(c.rest.size()).chopped(u" muuta"_s.size()).remove(QChar(0xa0));
+            EXPECT_GT(number.toInt(), 1000) << rest.toStdString();
+            EXPECT_LT(number.toInt(), 400000 - 10) << "counted from what was read: " << rest.toStdString();
+        } else {
+            EXPECT_EQ(rest, c.rest);
+        }
+        EXPECT_EQ(told[0].icon, c.rest.isEmpty() ? dialogs::Icon::Note : dialogs::Icon::Caution);
         EXPECT_FALSE(QFile::exists(file));
+        EXPECT_TRUE(start().isEmpty());
+    }
+    dialogs::keepUnansweredIn({});
+}
+
+// What a run keeps is bounded as what is read: past ten notices only their number grows, once for
+// each notice however often it came, and the next start tells it so.
+TEST(Dialogs, WhatARunKeepsForTheNextStartIsBounded)
+{
+    const QString file = keptFile();
+    QStringList texts;
+    for (int i = 1; i <= 30; ++i) {
+        texts << u"Ilmoitus %1 "_s.arg(i) + QString(5000, u'z');
+    }
+    endUnanswered(texts);
+    endUnanswered(texts);
+    const std::optional<QByteArray> bytes = textfile::readBytes(file);
+    ASSERT_TRUE(bytes);
+    EXPECT_LT(bytes->size(), 30 * 1024);
+    const QList<dialogs::Message> told = start();
+    ASSERT_EQ(told.size(), 1);
+    const QStringList parts = told[0].explanation.split(u"\n\n"_s);
+    ASSERT_EQ(parts.size(), 11);
+    EXPECT_EQ(parts[0], u"Ilmoitus 1 "_s + QString(2000 - 12, u'z') + u'…');
+    EXPECT_EQ(parts[10], u"… ja 20 muuta"_s);
+    dialogs::keepUnansweredIn({});
+}
+
+// A file that cannot be read is set aside beside its name, as a damaged file is kept, never over an
+// earlier one, logged and told once among the start's notices; the next start finds none.
+TEST(Dialogs, AFileOfKeptNoticesThatCannotBeReadIsSetAsideAndToldOnce)
+{
+    struct Case {
+        const char *name;
+        QByteArray bytes;
+        bool earlier = false; // a file set aside before stands beside it
+    };
+    const Case cases[] = {
+        {"a byte that is not UTF-8", "[{\"text\":\"Levy t\xe4ynn\xe4\"}]"},
+        {"no array", "{\"text\":\"Levy täynnä\"}"},
+        {"cut short", "[{\"text\":\"Levy täynnä\"},", true},
+        {"a notice that is no JSON", "[{\"text\": 4}, \xff\xfe]"},
+        {"something after the array", "[] ja muuta"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = keptFile();
+        const QString aside = file + (c.earlier ? u".vioittunut-2"_s : u".vioittunut"_s);
+        QFile::remove(file + u".vioittunut"_s);
+        QFile::remove(file + u".vioittunut-2"_s);
+        if (c.earlier) {
+            ASSERT_TRUE(textfile::writeBytes(file + u".vioittunut"_s, "aiempi"));
+        }
+        ASSERT_TRUE(textfile::writeBytes(file, c.bytes));
+        const DialogsLog log;
+        const QList<dialogs::Message> told = start();
+        ASSERT_EQ(told.size(), 1);
+        EXPECT_EQ(told[0].text, u"Ilmoituksia, joita Orvelia ei voinut näyttää viimeksi päättyessään, ei voitu lukea."_s);
+        EXPECT_EQ(told[0].explanation, u"Tiedostoa %1 ei voitu lukea. Se on tallessa nimellä %2."_s.arg(file, aside));
+        EXPECT_EQ(told[0].icon, dialogs::Icon::Caution);
+        EXPECT_EQ(log.warnings.size(), 1) << log.warnings.join(u'\n').toStdString();
+        EXPECT_FALSE(QFile::exists(file));
+        EXPECT_EQ(textfile::readBytes(aside), c.bytes);
+        if (c.earlier) {
+            EXPECT_EQ(textfile::readBytes(file + u".vioittunut"_s), "aiempi");
+        }
+        EXPECT_TRUE(start().isEmpty());
+        // What the next run's end keeps is kept anew.
+        endUnanswered({u"Tuonti kesken"_s});
+        const QList<dialogs::Message> next = start();
+        ASSERT_EQ(next.size(), 1);
+        EXPECT_EQ(next[0].explanation, u"Tuonti kesken"_s);
+    }
+    dialogs::keepUnansweredIn({});
+}
+
+// The last run's notices stay in the file until the user could see them, its window up and
+// answered or closed: a start that ends before its first window, or one whose notice the ending of
+// a run where nobody answers closes, tells them again at the next start, with what that end kept.
+TEST(Dialogs, TheLastRunsNoticesAreKeptUntilTheUserCouldSeeThem)
+{
+    const auto heldNotice = [] {
+        QDialog *notice = nullptr;
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (w->objectName() == u"heldNotices"_s && w->isVisible()) {
+                notice = qobject_cast<QDialog *>(w);
+            }
+        }
+        return notice;
+    };
+    const QString file = keptFile();
+    endUnanswered({u"Eka"_s});
+
+    // Ends before its first window.
+    dialogs::holdNotices();
+    dialogs::tellKeptFromLastRun();
+    dialogs::dropHeldNotices();
+    EXPECT_TRUE(QFile::exists(file));
+
+    // Shown, and closed by a signal's ending, which keeps its own notice too.
+    {
+        const testing_support::OpenNotices open;
+        dialogs::holdNotices();
+        dialogs::tellKeptFromLastRun();
+        dialogs::showHeldNotices();
+        ASSERT_EQ(open.texts, QStringList {u"Kun Orvelia viimeksi päättyi, se ei voinut näyttää näitä ilmoituksia: | Eka"_s});
+        QDialog *notice = heldNotice();
+        ASSERT_NE(notice, nullptr);
+        dialogs::setUnanswered();
+        notice->close();
+        dialogs::tell({.title = u"dialogs.kTeksti", .arguments = {u"Toka"_s}});
+        dialogs::setUnanswered(false);
+        dialogs::dropHeldNotices();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    ASSERT_TRUE(QFile::exists(file));
+
+    // Seen: answered with its Ok, or closed by the user.
+    for (const bool ok : {true, false}) {
+        SCOPED_TRACE(ok ? "Ok" : "closed");
+        const testing_support::OpenNotices open;
+        dialogs::holdNotices();
+        dialogs::tellKeptFromLastRun();
+        dialogs::showHeldNotices();
+        ASSERT_EQ(open.texts, QStringList {u"Kun Orvelia viimeksi päättyi, se ei voinut näyttää näitä ilmoituksia: | "_s + (ok ? u"Eka\n\nToka"_s : u"Kolmas"_s)});
+        QDialog *notice = heldNotice();
+        ASSERT_NE(notice, nullptr);
+        EXPECT_TRUE(QFile::exists(file));
+        if (ok) {
+            notice->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+        } else {
+            notice->close();
+        }
+        dialogs::dropHeldNotices();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(QFile::exists(file));
+        EXPECT_TRUE(start().isEmpty());
+        endUnanswered({u"Kolmas"_s});
+    }
+    dialogs::keepUnansweredIn({});
+}
+
+// Where anything but a file stands at the file's name, the start tells that no notice can be kept
+// for the next one, naming the file and what stands there, as a lock that could not be made is
+// told; nothing is written there, and reading it never waits.
+TEST(Dialogs, AnythingButAFileAtTheNameOfTheKeptNoticesIsToldAtTheStart)
+{
+    struct Case {
+        const char *name;
+        bool folder; // else a FIFO
+        QString kind;
+    };
+    const Case cases[] = {
+        {"a folder", true, u"kansio"_s},
+        {"a FIFO", false, u"nimetty putki (FIFO)"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = keptFile();
+        std::optional<FifoGuard> fifo;
+        if (c.folder) {
+            ASSERT_TRUE(QDir().mkpath(file));
+        } else {
+            fifo.emplace(file);
+            ASSERT_TRUE(fifo->made());
+        }
+        const QList<dialogs::Message> told = start();
+        ASSERT_EQ(told.size(), 1);
+        EXPECT_EQ(told[0].text, u"Ilmoituksia, joita kukaan ei ehdi nähdä Orvelian päättyessä, ei voida säilyttää seuraavaan käynnistykseen."_s);
+        EXPECT_TRUE(told[0].explanation.startsWith(u"Tiedosto: "_s + file + u'\n')) << told[0].explanation.toStdString();
+        EXPECT_TRUE(told[0].explanation.contains(c.kind)) << told[0].explanation.toStdString();
+        EXPECT_EQ(told[0].icon, dialogs::Icon::Caution);
+        endUnanswered({u"Ei tallennettu"_s});
+        EXPECT_EQ(regularfile::kindAt(file), c.folder ? regularfile::Kind::Folder : regularfile::Kind::Fifo);
+        if (fifo) {
+            EXPECT_FALSE(fifo->finish()) << "the start waited on the FIFO";
+        }
+        fifo.reset();
+        QFile::remove(file);
     }
     dialogs::keepUnansweredIn({});
 }

@@ -483,6 +483,45 @@ TEST(TextFile, ACopyKeptBesideAFileNeverReplacesAnEarlierOne)
     EXPECT_EQ(textfile::keepCopyBeside(path + QStringLiteral(".missing"), u".bak"), std::nullopt);
 }
 
+// A file moved aside takes the name its copy would, stepping past anything there, and leaves its
+// name free; nothing at the name is nothing moved.
+TEST(TextFile, AFileMovedAsideTakesTheNameOfACopyAndReplacesNothing)
+{
+    const QString path = folders::preferencesFile(QStringLiteral("store.txt"));
+    struct Case {
+        const char *name;
+        QStringList there; // "/" ends a folder
+        QString expected;
+    };
+    const Case cases[] = {
+        {"none there", {}, path + QStringLiteral(".vioittunut")},
+        {"an earlier one", {QStringLiteral(".vioittunut")}, path + QStringLiteral(".vioittunut-2")},
+        {"a folder at the name", {QStringLiteral(".vioittunut/")}, path + QStringLiteral(".vioittunut-2")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(QDir(folders::preferences()).removeRecursively());
+        ASSERT_TRUE(QDir().mkpath(folders::preferences()));
+        ASSERT_TRUE(textfile::writeBytes(path, "vioittunut"));
+        for (const QString &name : c.there) {
+            if (name.endsWith(u'/')) {
+                ASSERT_TRUE(QDir().mkpath(path + name));
+            } else {
+                ASSERT_TRUE(textfile::writeBytes(path + name, "aiempi"));
+            }
+        }
+        EXPECT_EQ(textfile::moveAside(path, u".vioittunut"), c.expected);
+        EXPECT_FALSE(QFileInfo::exists(path));
+        EXPECT_EQ(textfile::readBytes(c.expected), "vioittunut");
+        for (const QString &name : c.there) {
+            if (!name.endsWith(u'/')) {
+                EXPECT_EQ(textfile::readBytes(path + name), "aiempi");
+            }
+        }
+    }
+    EXPECT_EQ(textfile::moveAside(path, u".vioittunut"), std::nullopt);
+}
+
 namespace
 {
 QString testStore()
