@@ -539,9 +539,9 @@ void SarjaAjastinIkkuna::sarjaTallessa(bool tallessa)
         this);
 }
 
-void SarjaAjastinIkkuna::tallennettiin(const QString &nimi)
+void SarjaAjastinIkkuna::tallennettiin(qint64 id, const QString &nimi)
 {
-    setWindowTitle(sarjaajastus::otsikko(nimi));
+    asetaTallennettu(id, nimi);
     m_tallessa = sarja();
 }
 

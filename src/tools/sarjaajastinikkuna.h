@@ -102,8 +102,9 @@ public:
     // A duration still being typed is taken, as its field's leaving takes it: what is stored or
     // exported of a step holds it.
     void otaKirjoitettuKesto();
-    // The save sheet stored the steps under the name: the title shows it.
-    void tallennettiin(const QString &nimi);
+    // The save sheet stored the steps in the row `id` under the name: the window stands for that
+    // series now, as for one opened, and its title shows the name.
+    void tallennettiin(qint64 id, const QString &nimi);
     // Where nobody can answer: such steps are saved under sarjaajastus::nimiVastaamatta, told in a
     // notice that the next start shows.
     void storeUnanswered() override;

@@ -23,13 +23,17 @@ QString nimiKannasta(const QVariant &arvo)
 
 } // namespace
 
-bool tallenna(App &app, const QString &nimi, const QList<sarjaajastus::Askel> &askeleet)
+std::optional<qint64> tallenna(App &app, const QString &nimi, const QList<sarjaajastus::Askel> &askeleet)
 {
     if (app.SarjaAjastinTiedosto.isEmpty()) {
         AvaaSarjaAjastinTietokanta(app);
     }
-    return tarvolaKyselyt::tarv_lisaaSarjaAjastinTietokantaan(
-        app, u"insert into ajastusryhmat(nimi,ajastukset) values(?,?)"_s, {nimiKantaan(nimi), sarjaajastus::sarjaTeksti(askeleet)});
+    qint64 id = 0;
+    if (!tarvolaKyselyt::tarv_lisaaSarjaAjastinTietokantaan(
+            app, u"insert into ajastusryhmat(nimi,ajastukset) values(?,?)"_s, {nimiKantaan(nimi), sarjaajastus::sarjaTeksti(askeleet)}, &id)) {
+        return std::nullopt;
+    }
+    return id;
 }
 
 QList<Tallennettu> sarjat(App &app)

@@ -24,8 +24,8 @@ struct Tallennettu {
     QVariant tallennettuNimi;
 };
 
-// Adds a row; false when nothing was stored.
-[[nodiscard]] bool tallenna(App &app, const QString &nimi, const QList<sarjaajastus::Askel> &askeleet);
+// Adds a row: its ID; none when nothing was stored.
+[[nodiscard]] std::optional<qint64> tallenna(App &app, const QString &nimi, const QList<sarjaajastus::Askel> &askeleet);
 // The saved series in the order saved.
 [[nodiscard]] QList<Tallennettu> sarjat(App &app);
 struct Avattu {

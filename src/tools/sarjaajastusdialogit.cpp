@@ -69,10 +69,10 @@ void SarjaAjastusTallennusIkkuna::PBtallenna_Action()
         return;
     }
     Kohdeikkuna->otaKirjoitettuKesto();
-    const bool tallessa = sarjaajastintietokanta::tallenna(Kohdeikkuna->app(), nimi, Kohdeikkuna->sarja());
-    Kohdeikkuna->sarjaTallessa(tallessa);
-    if (tallessa) {
-        Kohdeikkuna->tallennettiin(nimi);
+    const std::optional<qint64> id = sarjaajastintietokanta::tallenna(Kohdeikkuna->app(), nimi, Kohdeikkuna->sarja());
+    Kohdeikkuna->sarjaTallessa(id.has_value());
+    if (id) {
+        Kohdeikkuna->tallennettiin(*id, nimi);
         accept();
     }
 }

@@ -1080,7 +1080,8 @@ TEST_F(SarjaAjastin, ASeriesNotSavedIsAskedAboutAtTheClose)
 // A series typed into the window, a step added with "+" and its duration still in its field among
 // it, is stored at every ending: the close through its question and the save sheet, and where
 // nobody can answer without either, once, under a name of the moment told in a notice for the
-// next start; the close after asks nothing. A series opened under a name keeps it in its own.
+// next start; the close after asks nothing. A series opened under a name, or saved under one
+// through the save sheet, keeps it in its own.
 TEST_F(SarjaAjastin, ASeriesIsStoredAtEveryEnding)
 {
     enum class Loppu { Sulkupainike, CtrlW, Vastaamatta };
@@ -1091,10 +1092,12 @@ TEST_F(SarjaAjastin, ASeriesIsStoredAtEveryEnding)
         QString avattu; // the name of the stored series opened first, of one 5-second step; empty for a new window
         QString vastaamattaNimi;
         QString sarja; // the steps stored
+        bool tallennettu = false; // the 5-second step saved under the name through the save sheet, not opened
     };
     const Case cases[] = {
         {"a new series", {}, u"Tallentamaton sarja 30.3.2025 klo 2.58"_s, u"60/Alku, 30/"_s},
         {"an opened series", u"Aamu"_s, u"Aamu, muutettu 30.3.2025 klo 2.58"_s, u"65/Alku, 30/"_s},
+        {"a series saved under a name", u"Aamu"_s, u"Aamu, muutettu 30.3.2025 klo 2.58"_s, u"65/Alku, 30/"_s, true},
     };
     for (const Case &c : cases) {
         for (const auto &[nimi, loppu] : loput) {
@@ -1103,7 +1106,16 @@ TEST_F(SarjaAjastin, ASeriesIsStoredAtEveryEnding)
             viestit.clear();
             const QPointer<SarjaAjastinIkkuna> w(ikkuna());
             QStringList alussa;
-            if (!c.avattu.isEmpty()) {
+            if (c.tallennettu) {
+                w->SijoitaAvattuSarjaAjastusRyhma({askel(u"5"_s)});
+                auto *tallennus = new SarjaAjastusTallennusIkkuna(w);
+                tallennus->findChild<QLineEdit *>(u"TextField1"_s)->setText(c.avattu);
+                tallennus->findChild<QPushButton *>(u"PBtallenna"_s)->click();
+                ASSERT_EQ(sarjaajastintietokanta::sarjat(app).size(), 1);
+                EXPECT_EQ(w->TallennetunAjastusRyhmanNimi(), c.avattu);
+                EXPECT_EQ(w->TallennetunAjastusRyhmanID(), sarjaajastintietokanta::sarjat(app)[0].id);
+                alussa << c.avattu + u": 5/"_s;
+            } else if (!c.avattu.isEmpty()) {
                 ASSERT_TRUE(sarjaajastintietokanta::tallenna(app, c.avattu, {askel(u"5"_s)}));
                 const sarjaajastintietokanta::Tallennettu tallennettu = sarjaajastintietokanta::sarjat(app).value(0);
                 const auto avattu = sarjaajastintietokanta::avaa(app, tallennettu);
