@@ -55,6 +55,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -828,11 +829,13 @@ bool ToDoWindow::tallennaSuljettaessa()
 void ToDoWindow::storeUnanswered()
 {
     kohdistettuKenttaTehtavaan();
+    std::optional<QString> lisatty; // the task the fields added, as a notice names it
     if (kirjoitettuUusi()) {
         const ToDoItem uusi = kentistaUusi();
         mItems.append(uusi);
         // Added: a second call adds it no more.
         tehtavakentta[Id]->setText(QString::number(uusi.idnumero));
+        lisatty = uusi.Nimi.isEmpty() ? uusi.Sisalto.section(u'\n', 0, 0) : uusi.Nimi;
     }
     if (mItems == m_pohja) {
         return;
@@ -851,6 +854,9 @@ void ToDoWindow::storeUnanswered()
         return;
     }
     ristiriidat::kerroYhdistetyt(r.yhdistettavat, mToDoFile, this);
+    if (lisatty) {
+        tallentamatonTeksti::kerroTallennetuksi(this, u"ToDoWindow.kTehtava", *lisatty);
+    }
     mItems = std::move(yhdistetty);
     m_pohja = mItems;
     kerroVahingoittunutKopio(tallennus.vahingoittunutKopio);

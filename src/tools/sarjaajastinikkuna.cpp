@@ -590,8 +590,7 @@ void SarjaAjastinIkkuna::storeUnanswered()
     // A failure the database's helpers have told, and it is kept for the next start as this is.
     if (sarjaajastintietokanta::tallenna(m_app, nimi, sarja())) {
         m_tallessa = sarja();
-        platform::dialogs::tell(
-            {.title = u"SarjaAjastinIkkuna.kTallennettiinVastaamatta", .text = u"SarjaAjastinIkkuna.kTallennettiinVastaamattaSelitys", .arguments = {nimi}}, this);
+        tallentamatonTeksti::kerroTallennetuksi(this, u"SarjaAjastinIkkuna.kAjastussarja", nimi, u"SarjaAjastinIkkuna.kTallennettiinVastaamattaSelitys");
     }
 }
 

@@ -586,6 +586,7 @@ bool WindowAjanSeuranta::cancelClose()
 
 void WindowAjanSeuranta::storeUnanswered()
 {
+    const QString nimi = seurantaikkuna::nakyvaNimi(seurantaikkuna::tallennettavaNimi(TextFieldTapahtumanNimi->text()));
     switch (tallennettava()) {
     case seurantaikkuna::Tallennettava::Ei:
         return;
@@ -603,6 +604,7 @@ void WindowAjanSeuranta::storeUnanswered()
     m_pohja = lomake();
     // What the file did not take the quit writes again, and tells.
     (void)aikaseuranta::tallennaAikaseurannat(m_app);
+    tallentamatonTeksti::kerroTallennetuksi(this, u"WindowAjanSeuranta.kSeuranta", nimi);
 }
 
 void WindowAjanSeuranta::closed()

@@ -1,6 +1,7 @@
 #include "windowohjelmienajastuskaynnistys.h"
 
 #include "platform/columnshares.h"
+#include "platform/date.h"
 #include "platform/dialogs.h"
 #include "platform/menus.h"
 #include "platform/numberfield.h"
@@ -18,6 +19,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QEvent>
@@ -56,6 +58,17 @@ QRect R(int vasen, int yla, int leveys, int korkeus)
 QString k(QStringView nimi)
 {
     return text::t(QString(u"WindowOhjelmienAjastusKaynnistys."_s + nimi));
+}
+
+// A launch as a notice names it: by what it opens, or where it opens nothing, by when it opens.
+QString ilmoituksenNimi(const AjastusKaynnistysLuokka &kohde)
+{
+    if (QString nimi = kohde.nimi(); !nimi.isEmpty()) {
+        return nimi;
+    }
+    const QDateTime hetki = QDateTime::fromString(kohde.AvataanSeuraavaksi, u"yyyy-MM-dd HH:mm:ss"_s);
+    return hetki.isValid() ? text::t(u"WindowOhjelmienAjastusKaynnistys.kHetki", {platform::Date(hetki).shortDate(), hetki.time().toString(u"H.mm"_s)})
+                           : kohde.AvataanSeuraavaksi;
 }
 
 QFont pieni(bool lihava = false)
@@ -788,16 +801,20 @@ void WindowOhjelmienAjastusKaynnistys::storeUnanswered()
     }
     // As the add or the update would store the fields, leaving the fields and the lists as they
     // stand; stored, they are nothing new for a second call or the close that follows.
+    QString nimi;
     if (const std::optional<qsizetype> kohde = kentienKohde()) {
         paivitaKentista(*kohde);
+        nimi = ilmoituksenNimi(m_app.OhjelmaAjastukset.at(*kohde));
     } else {
         m_app.OhjelmaAjastukset.append(kentistaUusi());
+        nimi = ilmoituksenNimi(m_app.OhjelmaAjastukset.constLast());
         kentatKohteena(std::nullopt);
     }
     // A failure is told at the end, when the list is saved again.
     if (!ohjelmaavaukset::tallennaOhjelmakaynnistykset(m_app)) {
         qCWarning(lcAjastus) << "the scheduled launches were not saved";
     }
+    tallentamatonTeksti::kerroTallennetuksi(this, u"WindowOhjelmienAjastusKaynnistys.kAjastus", nimi);
 }
 
 void WindowOhjelmienAjastusKaynnistys::closed()

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QString>
+#include <QWidget>
 
 namespace tallentamatonTeksti
 {
@@ -61,6 +62,13 @@ bool jaaAuki(QWidget *ikkuna, const QString &kysymys, const QString &selitys, co
         break;
     }
     return !tallenna();
+}
+
+void kerroTallennetuksi(QWidget *ikkuna, QStringView laji, const QString &nimi, QStringView selitys)
+{
+    // The title's mark of unsaved changes is no part of its text.
+    const QString otsikko = ikkuna->windowTitle().remove(QStringLiteral("[*]"));
+    platform::dialogs::tell({.title = u"tallentamatonTeksti.kTallennettiinVastaamatta", .text = selitys, .arguments = {otsikko, text::t(laji), nimi}}, ikkuna);
 }
 
 } // namespace tallentamatonTeksti

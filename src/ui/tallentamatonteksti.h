@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringView>
+
 #include <functional>
 
 class QString;
@@ -27,5 +29,11 @@ enum class Vastaus { Tallenna, AlaTallenna, Palaa };
 [[nodiscard]] bool suljetaanko(QWidget *ikkuna, const QString &tiedosto);
 // The same question in the window's own words: what could not be stored, and what closing loses.
 [[nodiscard]] bool suljetaanko(QWidget *ikkuna, const QString &viesti, const QString &selitys);
+
+// Where nobody can answer, the ending stored what the window's fields held, as its own add or
+// update would have: told in a notice, which the next start shows (platform::dialogs keeps it),
+// naming the window by its title and the entry by its kind (`laji`, the catalog key of a word such
+// as "merkkipäivä") and its name. `selitys` is the key of the text under it: where to find the entry.
+void kerroTallennetuksi(QWidget *ikkuna, QStringView laji, const QString &nimi, QStringView selitys = u"tallentamatonTeksti.kTallennettiinVastaamattaSelitys");
 
 } // namespace tallentamatonTeksti

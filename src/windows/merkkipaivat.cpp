@@ -368,9 +368,12 @@ bool merkkipaivat::cancelClose()
 void merkkipaivat::storeUnanswered()
 {
     if (kirjoitettuUusi()) {
-        lisaaKentista();
+        const merkkipaivamalli::Rivi lisatty = merkkipaivamalli::rivi(lisaaKentista());
         // Nothing is shown while nobody can answer: the calendars are not told.
         kirjoitaLista();
+        tallentamatonTeksti::kerroTallennetuksi(this,
+            u"merkkipaivat.kMerkkipaiva",
+            QString::number(merkkipaivamalli::arvo(lisatty.paiva)) + u'.' + QString::number(merkkipaivamalli::arvo(lisatty.kuukausi)) + u". "_s + lisatty.teksti);
     }
 }
 

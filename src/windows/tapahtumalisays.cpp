@@ -58,6 +58,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <optional>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -1162,16 +1163,18 @@ void tapahtumalisays::storeUnanswered()
     // Nobody can answer the warning, and the words typed into the event fields are kept: they go
     // into the row they were read from, or into a new row, as the window's own buttons put them.
     // Fields emptied by an add or a clear stand for a new event, also while a row stays chosen.
+    std::optional<QString> kentista; // the event the fields put in the list, as a notice names it
     if (kenttiaMuutettuMuttaEiSiirretty) {
         const int valittu = m_kentatRivilla ? valittuRivi() : -1;
         if (valittu >= 0 || !tapahtumakentta->text().isEmpty() || !tapahtumakuvauskentta->toPlainText().isEmpty()) {
+            kentista = QString(aikaSolu(klotunnitkentta[0]->text(), klominuutitkentta[0]->text()) + u' ' + tapahtumakentta->text()).trimmed();
             listalle(valittu);
             tapahtumaaOnMuutettu = true;
         }
     }
     kenttiaMuutettuMuttaEiSiirretty = false;
-    if (tapahtumaaOnMuutettu) {
-        tallennaPaiva(false);
+    if (tapahtumaaOnMuutettu && tallennaPaiva(false) && kentista) {
+        tallentamatonTeksti::kerroTallennetuksi(this, u"tapahtumalisays.kTapahtuma", *kentista);
     }
 }
 

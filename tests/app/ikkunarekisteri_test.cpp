@@ -1317,7 +1317,8 @@ QStringList osumat(const std::optional<QList<HakuTietoLuokka>> &haku)
 // The display gone, the program ends by exit() without closing its windows: the function that
 // exit runs stores every text the windows hold unsaved, each as its close would with the storing
 // answer to its question, and the quit's saves with the banner's text. It titles, shows, moves and
-// paints no window and shows no message, for each of those would be an X call on a lost display.
+// paints no window and shows no message, for each of those would be an X call on a lost display:
+// what it stored of fields that no command added only goes to the notices of the next start.
 TEST_F(Ikkunarekisteri, WhereTheDisplayGoesEveryUnsavedTextIsStoredWithoutTouchingTheDisplay)
 {
     QStringList viestit;
@@ -1372,7 +1373,9 @@ TEST_F(Ikkunarekisteri, WhereTheDisplayGoesEveryUnsavedTextIsStoredWithoutTouchi
         EXPECT_EQ(naytto.seen, QStringList());
     }
     EXPECT_TRUE(platform::dialogs::unanswered());
-    EXPECT_EQ(viestit, QStringList());
+    const QStringList seuraavalle {u"Ikkunan ”Päivittäismerkinnät 22.12.2026” kenttiin kirjoitettu tapahtuma ”12:00 Kuusi” tallennettiin ohjelman sulkeutuessa."_s,
+        u"Ikkunan ”Orvelia tehtävät” kenttiin kirjoitettu tehtävä ”Soita” tallennettiin ohjelman sulkeutuessa."_s};
+    EXPECT_EQ(viestit, seuraavalle);
 
     EXPECT_EQ(osumat(Paivakirjatietokanta(Paivakirjatietokanta::oletusTiedosto()).haeKaikista(u"kirjoitettu"_s)), QStringList {u"paivakirjaan kirjoitettu"_s});
     EXPECT_EQ(osumat(Muistiotietokanta(Muistiotietokanta::oletusTiedosto()).haeKaikista(u"kirjoitettu"_s)), QStringList {u"muistioon kirjoitettu"_s});
@@ -1395,7 +1398,7 @@ TEST_F(Ikkunarekisteri, WhereTheDisplayGoesEveryUnsavedTextIsStoredWithoutTouchi
     EXPECT_EQ(platform::textfile::readBytes(tehtavalista::tallennusPolku()), tehtavatTallessa);
     EXPECT_TRUE(merkinnat->close());
     EXPECT_TRUE(tehtavat->close());
-    EXPECT_EQ(viestit, QStringList());
+    EXPECT_EQ(viestit, seuraavalle);
     EXPECT_EQ(tehtavalista::lueTiedosto(tehtavalista::tallennusPolku()).tehtavat.size(), 1);
 }
 

@@ -1330,7 +1330,8 @@ TEST(Sovellus, ARemovedRecordsWordsAreStoredAtEveryEnding)
 
 // SIGTERM while a window holds what its close would ask about: nobody can answer, and no word
 // typed is lost. A to-do task typed and not added is added to the list; the day entry stores its
-// day with its message and the event typed into its fields and not moved to the list.
+// day with its message and the event typed into its fields and not moved to the list. Nothing asks;
+// the one notice, naming what the fields added, is kept for the next start.
 TEST(Sovellus, ASignalStoresWhatTheClosesQuestionWouldHaveStored)
 {
     struct Case {
@@ -1338,6 +1339,7 @@ TEST(Sovellus, ASignalStoresWhatTheClosesQuestionWouldHaveStored)
         QByteArrayList komennot;
         std::function<QString()> tallessa;
         QStringList odotetut;
+        QByteArray kerrottu; // the one notice, kept for the next start
     };
     const auto tehtavat = [] {
         QStringList nimet;
@@ -1354,7 +1356,8 @@ TEST(Sovellus, ASignalStoresWhatTheClosesQuestionWouldHaveStored)
         {"a task typed into the to-do fields",
             {"komento IkkunaTehtavalista", "nappaile tehtavakentta1 Soita", "nappaile tehtavakentta7 soitetaan aamulla"},
             tehtavat,
-            {u"Soita: soitetaan aamulla"_s}},
+            {u"Soita: soitetaan aamulla"_s},
+            "dialogi: Ikkunan ”Orvelia tehtävät” kenttiin kirjoitettu tehtävä ”Soita” tallennettiin ohjelman sulkeutuessa.\n"},
         {"an event typed into the day entry's fields",
             {"paivanmerkinnat 22.12.2026",
                 "nappaile viestikentta Joulusiivous",
@@ -1362,7 +1365,8 @@ TEST(Sovellus, ASignalStoresWhatTheClosesQuestionWouldHaveStored)
                 "nappaile tapahtumakentta Kuusi",
                 "nappaile tapahtumakuvauskentta torilta"},
             paiva,
-            {u"20261222¶Joulusiivous¶"_s, u"Kuusi"_s, u"torilta"_s}},
+            {u"20261222¶Joulusiivous¶"_s, u"Kuusi"_s, u"torilta"_s},
+            "dialogi: Ikkunan ”Päivittäismerkinnät 22.12.2026” kenttiin kirjoitettu tapahtuma ”12:00 Kuusi” tallennettiin ohjelman sulkeutuessa.\n"},
     };
     if (QStandardPaths::findExecutable(u"Xvfb"_s).isEmpty()) {
         GTEST_SKIP() << "no Xvfb for an X server of the test's own";
@@ -1384,7 +1388,8 @@ TEST(Sovellus, ASignalStoresWhatTheClosesQuestionWouldHaveStored)
         for (const QString &odotettu : c.odotetut) {
             EXPECT_TRUE(tallessa.contains(odotettu)) << tallessa.toStdString();
         }
-        EXPECT_FALSE(ohjelma.tuloste().contains("dialogi: ")) << ohjelma.tuloste().toStdString();
+        EXPECT_EQ(ohjelma.tuloste().count("dialogi: "), 1) << ohjelma.tuloste().toStdString();
+        EXPECT_TRUE(ohjelma.tuloste().contains(c.kerrottu)) << ohjelma.tuloste().toStdString();
     }
 }
 
@@ -1493,8 +1498,9 @@ TEST(Sovellus, TheCalendarNotesDayPickedIsStoredWithItsNoteWhereNobodyAnswers)
 
 // What was typed into the series timer, the time tracking and the recurring days and not stored
 // by their own commands is stored at every ending: at SIGTERM, SIGHUP and the display's end
-// without a question (the series under a name of the moment, told at the next start), at the Quit
-// command through the close's question and its storing answer (the series named in the sheet).
+// without a question (the series under a name of the moment), told at the next start by its window
+// and its name, at the Quit command through the close's question and its storing answer (the
+// series named in the sheet).
 TEST(Sovellus, TheToolWindowsTypingIsStoredAtEveryEnding)
 {
     struct Ikkuna {
@@ -1505,6 +1511,7 @@ TEST(Sovellus, TheToolWindowsTypingIsStoredAtEveryEnding)
         std::function<QString()> tallessa;
         QString vastaamatta; // what was stored where nobody answered
         QString lopetettaessa; // what the Quit command stored
+        QByteArray kerrottu; // what the next start tells of it where nobody answered
     };
     const auto sarjat = [] {
         App app;
@@ -1536,21 +1543,25 @@ TEST(Sovellus, TheToolWindowsTypingIsStoredAtEveryEnding)
             "dialogi: Ikkunassa on tallentamaton ajastussarja.",
             sarjat,
             u"Tallentamaton sarja 15.1.2027 klo 10.00: 45/Alku"_s,
-            u"Ilta: 45/Alku"_s},
+            u"Ilta: 45/Alku"_s,
+            "selitys: Ikkunan ”Sarja-ajastin” kenttiin kirjoitettu ajastussarja ”Tallentamaton sarja 15.1.2027 klo 10.00” tallennettiin ohjelman "
+            "sulkeutuessa. | Sen saa takaisin Sarja-ajastimen painikkeella Avaa ajastussarja."},
         {"the time tracking",
             {"komento SiirryKuluvanAjanSeuranta", "nappaile TextFieldVVVV 2030", "nappaile TextFieldTapahtumanNimi Loma"},
             {},
             "dialogi: Ikkunassa on tallentamaton seuranta.",
             seurannat,
             u"Loma 2030-01-15 00:00:00"_s,
-            u"Loma 2030-01-15 00:00:00"_s},
+            u"Loma 2030-01-15 00:00:00"_s,
+            "selitys: Ikkunan ”Kuluvan ajan seuranta” kenttiin kirjoitettu seuranta ”Loma” tallennettiin ohjelman sulkeutuessa."},
         {"the recurring days",
             {"komento Ikkunatmerkkipaivat", "nappaile EditField1 24", "nappaile EditField2 Aatto"},
             {},
             "dialogi: Ikkunassa on tallentamaton merkkipäivä.",
             merkkipaivat,
             u"0124\tAatto"_s,
-            u"0124\tAatto"_s},
+            u"0124\tAatto"_s,
+            "selitys: Ikkunan ”Toistuvat merkkipäivät” kenttiin kirjoitettu merkkipäivä ”24.1. Aatto” tallennettiin ohjelman sulkeutuessa."},
     };
     const Loppu *const loput[] = {&sigterm, &sighup, &lopetusKomento, &nayttoPoissa};
     if (QStandardPaths::findExecutable(u"Xvfb"_s).isEmpty()) {
@@ -1579,15 +1590,21 @@ TEST(Sovellus, TheToolWindowsTypingIsStoredAtEveryEnding)
                 EXPECT_EQ(i.tallessa(), lopetus ? i.lopetettaessa : i.vastaamatta) << ohjelma.tuloste().toStdString();
                 EXPECT_EQ(ohjelma.tuloste().contains(i.kysymys), lopetus) << ohjelma.tuloste().toStdString();
             }
-            // The name the series got where nobody could give one is told at the next start.
-            if (!lopetus && std::string_view(i.name) == "the series timer") {
-                Kaynnistys seuraava(vayla, "vastaa", u"2027-01-15T10:05:00"_s);
-                ASSERT_TRUE(vayla.ohjelmaVastaa());
-                EXPECT_TRUE(seuraava.odotaTulostetta("selitys: Sarja-ajastimen tallentamaton ajastussarja tallennettiin ohjelman sulkeutuessa nimellä "
-                                                     "”Tallentamaton sarja 15.1.2027 klo 10.00”."))
-                    << seuraava.tuloste().toStdString();
-                seuraava.signaali(SIGTERM);
-                ASSERT_TRUE(seuraava.odotaLoppua());
+            // What was stored where nobody could answer is told at the next start, once.
+            if (!lopetus) {
+                for (const bool kerrotaan : {true, false}) {
+                    Kaynnistys seuraava(vayla, "vastaa", u"2027-01-15T10:05:00"_s);
+                    ASSERT_TRUE(vayla.ohjelmaVastaa());
+                    if (kerrotaan) {
+                        EXPECT_TRUE(seuraava.odotaTulostetta(i.kerrottu)) << seuraava.tuloste().toStdString();
+                    } else {
+                        seuraava.kirjoita("ikkunat");
+                        ASSERT_TRUE(seuraava.odotaTulostetta("ikkunat: ")) << seuraava.tuloste().toStdString();
+                        EXPECT_FALSE(seuraava.tuloste().contains("viimeksi päättyi")) << seuraava.tuloste().toStdString();
+                    }
+                    seuraava.signaali(SIGTERM);
+                    ASSERT_TRUE(seuraava.odotaLoppua());
+                }
             }
         }
     }

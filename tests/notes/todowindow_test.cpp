@@ -3045,15 +3045,17 @@ TEST_F(Tehtavaikkuna, ADateStillInItsFieldIsStoredAtTheClose)
 }
 
 // Where nobody can answer (a signal, the display gone), the window stores what its close would,
-// with the question's storing answer: a task typed and not added is added, once; a stored task's
-// edits are written, a date still in its field among them. It titles, shows and paints nothing
-// and asks nothing; the table and the calendars are left as they stand.
+// with the question's storing answer: a task typed and not added is added, once, told in a notice
+// for the next start that names the window and the task; a stored task's edits are written, a date
+// still in its field among them. It titles, shows and paints nothing and asks nothing; the table
+// and the calendars are left as they stand.
 TEST_F(Tehtavaikkuna, WhereNobodyAnswersWhatTheCloseWouldStoreIsStoredWithoutTouchingTheDisplay)
 {
     struct Case {
         const char *name;
         std::function<void(Tehtavaikkuna &)> kirjoitetaan;
         QStringList tallessa; // "name: description, deadline"
+        QStringList kerrottu = {}; // the notices for the next start
     };
     const Case cases[] = {
         {"a task typed and not added",
@@ -3063,7 +3065,8 @@ TEST_F(Tehtavaikkuna, WhereNobodyAnswersWhatTheCloseWouldStoreIsStoredWithoutTou
                 kuvaus->setFocus();
                 QTest::keyClicks(kuvaus, u"aamulla"_s);
             },
-            {u"A: , "_s, u"Soita: aamulla, "_s}},
+            {u"A: , "_s, u"Soita: aamulla, "_s},
+            {u"Ikkunan ”Orvelia tehtävät” kenttiin kirjoitettu tehtävä ”Soita” tallennettiin ohjelman sulkeutuessa."_s}},
         {"a stored task's description",
             [](Tehtavaikkuna &t) {
                 t.valitse(u"A"_s);
@@ -3081,6 +3084,7 @@ TEST_F(Tehtavaikkuna, WhereNobodyAnswersWhatTheCloseWouldStoreIsStoredWithoutTou
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
+        viestit.clear();
         kirjoita({tehtava(u"A"_s, 0)});
         avaa();
         c.kirjoitetaan(*this);
@@ -3107,7 +3111,7 @@ TEST_F(Tehtavaikkuna, WhereNobodyAnswersWhatTheCloseWouldStoreIsStoredWithoutTou
         EXPECT_TRUE(ikkuna->close());
         platform::dialogs::setUnanswered(false);
         EXPECT_EQ(tallessa(), c.tallessa);
-        EXPECT_EQ(viestit, QStringList());
+        EXPECT_EQ(viestit, c.kerrottu);
         delete ikkuna.data();
     }
 }

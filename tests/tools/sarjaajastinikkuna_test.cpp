@@ -1151,8 +1151,8 @@ TEST_F(SarjaAjastin, ASeriesIsStoredAtEveryEnding)
                 testing_support::endUnanswered(w, 2);
                 odotetut << c.vastaamattaNimi + u": "_s + sarja;
                 EXPECT_EQ(viestit,
-                    QStringList {u"Sarja-ajastimen tallentamaton ajastussarja tallennettiin ohjelman sulkeutuessa nimellä ”"_s + c.vastaamattaNimi
-                        + u"”. Sen saa takaisin Sarja-ajastimen painikkeella Avaa ajastussarja."_s});
+                    QStringList {u"Ikkunan ”Sarja-ajastin"_s + (c.avattu.isEmpty() ? QString() : u": "_s + c.avattu) + u"” kenttiin kirjoitettu ajastussarja ”"_s
+                        + c.vastaamattaNimi + u"” tallennettiin ohjelman sulkeutuessa. Sen saa takaisin Sarja-ajastimen painikkeella Avaa ajastussarja."_s});
                 break;
             }
             EXPECT_FALSE(w->isVisible());

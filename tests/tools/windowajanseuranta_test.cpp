@@ -799,8 +799,9 @@ TEST_F(AjanSeuranta, TypingNeitherUpdatedNorAddedIsAskedAboutAtTheClose)
 
 // What is typed after "Lisää", which clears the fields, is a moment of its own, and an edit of a
 // chosen moment is that moment's: every ending stores them, the close with its question's storing
-// answer. Where nobody can answer they are stored without a question or anything shown, once, and
-// the close after asks nothing.
+// answer. Where nobody can answer they are stored without a question or anything shown, once, told
+// in a notice for the next start that names the window and the moment, and the close after asks
+// nothing.
 TEST_F(AjanSeuranta, TheFieldsTypingIsStoredAtEveryEnding)
 {
     enum class Loppu { Sulkupainike, CtrlW, Vastaamatta };
@@ -810,6 +811,7 @@ TEST_F(AjanSeuranta, TheFieldsTypingIsStoredAtEveryEnding)
         const char *name;
         std::function<void(WindowAjanSeuranta *)> kirjoitetaan;
         QStringList tallessa;
+        QString nimi; // the moment the fields stand for
     };
     const Case cases[] = {
         {"typed after an add",
@@ -820,14 +822,16 @@ TEST_F(AjanSeuranta, TheFieldsTypingIsStoredAtEveryEnding)
                 kirjoita(kentta(w, "TextFieldKK"), u"12"_s);
                 kirjoita(kentta(w, "TextFieldTapahtumanNimi"), u"Joulu"_s);
             },
-            {u"2 Kahvi 2025-03-07 09:05:00 5"_s, u"3 Loma 2025-03-31 00:00:00 0"_s, u"4 Joulu 2025-12-24 00:00:00 0"_s}},
+            {u"2 Kahvi 2025-03-07 09:05:00 5"_s, u"3 Loma 2025-03-31 00:00:00 0"_s, u"4 Joulu 2025-12-24 00:00:00 0"_s},
+            u"Joulu"_s},
         {"a chosen moment edited",
             [](WindowAjanSeuranta *w) {
                 valitse(w, 0);
                 kirjoita(kentta(w, "TextFieldMinuutti"), u"45"_s);
                 ruutu(w, "CheckBoxInfoTekstissä")->click();
             },
-            {u"2 Kahvi 2025-03-07 09:45:00 5 banner"_s}},
+            {u"2 Kahvi 2025-03-07 09:45:00 5 banner"_s},
+            u"Kahvi"_s},
     };
     for (const Case &c : cases) {
         for (const auto &[nimi, loppu] : loput) {
@@ -853,7 +857,14 @@ TEST_F(AjanSeuranta, TheFieldsTypingIsStoredAtEveryEnding)
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             EXPECT_TRUE(w.isNull());
             EXPECT_EQ(tallessa(true), c.tallessa);
-            EXPECT_EQ(viestit.texts.size(), loppu == Loppu::Vastaamatta ? 0 : 1) << viestit.texts.join(u'\n').toStdString();
+            if (loppu == Loppu::Vastaamatta) {
+                EXPECT_EQ(viestit.texts,
+                    QStringList {u"Ikkunan ”Kuluvan ajan seuranta” kenttiin kirjoitettu seuranta ”"_s + c.nimi + u"” tallennettiin ohjelman sulkeutuessa."_s});
+                EXPECT_EQ(viestit.explanations,
+                    QStringList {u"Orvelia päättyi kysymättä, joten se tallensi kenttien tiedot niin kuin ikkunan painike olisi ne tallentanut."_s});
+            } else {
+                EXPECT_EQ(viestit.texts.size(), 1) << viestit.texts.join(u'\n').toStdString();
+            }
             qDeleteAll(platform::Window::openWindows());
         }
     }

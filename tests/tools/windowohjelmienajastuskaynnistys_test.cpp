@@ -54,6 +54,7 @@ struct Kirjoitus {
     const char *name;
     std::function<void(WindowOhjelmienAjastusKaynnistys &)> tehdaan;
     QStringList tallessa;
+    QString nimi; // the launch the fields stand for, as a notice names it
 };
 
 const QString ensimmainen = u"1 2025-03-07 08:00:00 07:05:09 |https://a.example/ 2"_s;
@@ -146,7 +147,8 @@ protected:
                     kirjoita(w, "TextFieldTunti", u"12"_s);
                     w.pudotettu({}, u"https://b.example/"_s);
                 },
-                {ensimmainen, u"2 2026-04-15 12:00:00 12:00:00 |https://b.example/ 0"_s}},
+                {ensimmainen, u"2 2026-04-15 12:00:00 12:00:00 |https://b.example/ 0"_s},
+                u"https://b.example/"_s},
             {"a minute and a repeat typed after an add",
                 [this](WindowOhjelmienAjastusKaynnistys &w) {
                     w.pudotettu({}, u"https://b.example/"_s);
@@ -154,20 +156,23 @@ protected:
                     kirjoita(w, "TextFieldMinuutti", u"30"_s);
                     osa<QCheckBox>(w, "CheckBoxKuukausina")->click();
                 },
-                {ensimmainen, u"2 2025-03-31 00:00:00 00:00:00 |https://b.example/ 0"_s, u"3 2025-03-31 00:30:00 00:30:00 | 3"_s}},
+                {ensimmainen, u"2 2025-03-31 00:00:00 00:00:00 |https://b.example/ 0"_s, u"3 2025-03-31 00:30:00 00:30:00 | 3"_s},
+                u"31.3.2025 klo 0.30"_s},
             {"a repeat box ticked and a preset chosen",
                 [this](WindowOhjelmienAjastusKaynnistys &w) {
                     osa<QCheckBox>(w, "CheckBoxPaivina")->click();
                     osa<QComboBox>(w, "PopupMenu1")->setCurrentIndex(2);
                 },
-                {ensimmainen, u"2 2025-04-01 00:00:00 00:00:00 | 1"_s}},
+                {ensimmainen, u"2 2025-04-01 00:00:00 00:00:00 | 1"_s},
+                u"1.4.2025 klo 0.00"_s},
             {"the shown item's hour and repeat changed",
                 [this](WindowOhjelmienAjastusKaynnistys &w) {
                     lista(w)->topLevelItem(0)->setSelected(true);
                     kirjoita(w, "TextFieldTunti", u"11"_s);
                     osa<QCheckBox>(w, "CheckBoxArkisin")->click();
                 },
-                {u"1 2025-03-07 08:00:00 11:05:09 |https://a.example/ 4"_s}},
+                {u"1 2025-03-07 08:00:00 11:05:09 |https://a.example/ 4"_s},
+                u"https://a.example/"_s},
         };
     }
 
@@ -929,8 +934,9 @@ TEST_F(AjastusTest, FieldsThatHoldNothingNewCloseWithoutAQuestion)
 }
 
 // Where nobody can answer (a signal, the display gone), the fields are stored as the add or the
-// update would store them, once, whichever ending follows. The window titles, shows and paints
-// nothing and asks nothing; its fields and its list stay as they stand.
+// update would store them, once, whichever ending follows, and a notice for the next start names
+// the window and the launch. The window titles, shows and paints nothing and asks nothing; its
+// fields and its list stay as they stand.
 TEST_F(AjastusTest, WhereNobodyAnswersTheFieldsAreStoredAsTheirButtonWouldStoreThem)
 {
     for (const Kirjoitus &k : kirjoitukset()) {
@@ -938,6 +944,7 @@ TEST_F(AjastusTest, WhereNobodyAnswersTheFieldsAreStoredAsTheirButtonWouldStoreT
         QPointer<WindowOhjelmienAjastusKaynnistys> w = avaaYhdenKanssa();
         ASSERT_NE(w, nullptr);
         k.tehdaan(*w);
+        viestit.texts.clear();
         const int riveja = lista(*w)->topLevelItemCount();
         const QString tunti = teksti(*w, "TextFieldTunti");
         {
@@ -953,6 +960,7 @@ TEST_F(AjastusTest, WhereNobodyAnswersTheFieldsAreStoredAsTheirButtonWouldStoreT
         EXPECT_TRUE(w->close());
         platform::dialogs::setUnanswered(false);
         EXPECT_EQ(tiedostossa(), k.tallessa) << "stored once";
-        EXPECT_EQ(viestit.texts, QStringList());
+        EXPECT_EQ(viestit.texts,
+            QStringList {u"Ikkunan ”Ajastuksella käynnistettävät ohjelmat” kenttiin kirjoitettu ajastus ”"_s + k.nimi + u"” tallennettiin ohjelman sulkeutuessa."_s});
     }
 }

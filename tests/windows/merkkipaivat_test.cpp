@@ -519,7 +519,8 @@ TEST_F(MerkkipaivaIkkuna, AnEntryTypedAndNotAddedIsAskedAboutAtTheClose)
 
 // What is typed into the fields after an add, which leaves them holding the added entry, is an
 // entry of its own: every ending stores it beside the added one, as "Lisää tapahtuma" would. Where
-// nobody can answer it is added without a question, once, and the close after asks nothing.
+// nobody can answer it is added without a question, once, told in a notice for the next start that
+// names the window and the entry, and the close after asks nothing.
 TEST_F(MerkkipaivaIkkuna, WhatIsTypedAfterAnAddIsStoredAtEveryEnding)
 {
     enum class Loppu { Sulkupainike, CtrlW, Vastaamatta };
@@ -555,7 +556,12 @@ TEST_F(MerkkipaivaIkkuna, WhatIsTypedAfterAnAddIsStoredAtEveryEnding)
             break;
         }
         EXPECT_EQ(tiedosto(), QByteArray("0105\tLoppiainen\r0105\tLoppiaisaatto"));
-        EXPECT_EQ(viestit.texts.size(), loppu == Loppu::Vastaamatta ? 0 : 1) << viestit.texts.join(u'\n').toStdString();
+        if (loppu == Loppu::Vastaamatta) {
+            EXPECT_EQ(viestit.texts,
+                QStringList {u"Ikkunan ”Toistuvat merkkipäivät” kenttiin kirjoitettu merkkipäivä ”5.1. Loppiainen” tallennettiin ohjelman sulkeutuessa."_s});
+        } else {
+            EXPECT_EQ(viestit.texts.size(), 1) << viestit.texts.join(u'\n').toStdString();
+        }
         EXPECT_TRUE(w.isNull() || !w->isVisible());
         delete w.data();
     }

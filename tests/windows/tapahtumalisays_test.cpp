@@ -804,8 +804,9 @@ TEST_F(Tapahtumalisays, ClosingWithFieldEditsAsksFirst)
 
 // Where nobody can answer the warning (a signal, the display gone), no word typed into the event
 // fields is lost: the event goes into the row it was read from, or into a new row, and the day is
-// stored with its message. Fields that hold no text add no row. Nothing is shown or asked, and the
-// close that follows stores nothing more.
+// stored with its message, told in a notice for the next start that names the window and the
+// event. Fields that hold no text add no row. Nothing is shown or asked, and the close that follows
+// stores nothing more.
 TEST_F(Tapahtumalisays, WhereNobodyAnswersTheEventInTheFieldsIsStoredWithTheDay)
 {
     const QString id = u"0f8fad5b-d9cb-469f-a165-70867728950e"_s;
@@ -815,6 +816,7 @@ TEST_F(Tapahtumalisays, WhereNobodyAnswersTheEventInTheFieldsIsStoredWithTheDay)
         std::function<void(tapahtumalisays *)> kirjoitetaan;
         QStringList rivit; // time, text and description of each stored row
         QString viesti;
+        QString kerrottu; // the event the notice for the next start names; none for none
     };
     const Case cases[] = {
         {"a new event with a description and a message",
@@ -827,30 +829,35 @@ TEST_F(Tapahtumalisays, WhereNobodyAnswersTheEventInTheFieldsIsStoredWithTheDay)
                 typeInto(textEdit(w, u"tapahtumakuvauskentta"), u"torilta"_s);
             },
             {u"09:00 Kuusi torilta"_s, u"10:00 Tallessa "_s},
-            u"Joulusiivous"_s},
+            u"Joulusiivous"_s,
+            u"09:00 Kuusi"_s},
         {"the chosen row's text edited",
             [](tapahtumalisays *w) {
                 clickRow(w->LBtapahtumat, 0);
                 typeInto(lineEdit(w, u"tapahtumakentta"), u"Muutettu"_s);
             },
             {u"10:00 Muutettu "_s},
-            QString()},
+            QString(),
+            u"10:00 Muutettu"_s},
         {"a time typed into the proposed event",
             [](tapahtumalisays *w) {
                 typeInto(w->klotunnitkentta[0], u"9"_s);
             },
             {u"09:00 Tapaaminen "_s, u"10:00 Tallessa "_s},
-            QString()},
+            QString(),
+            u"09:00 Tapaaminen"_s},
         {"a time typed with the text emptied",
             [](tapahtumalisays *w) {
                 typeInto(lineEdit(w, u"tapahtumakentta"), QString());
                 typeInto(w->klotunnitkentta[0], u"9"_s);
             },
             {u"10:00 Tallessa "_s},
+            QString(),
             QString()},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
+        messages.clear();
         ASSERT_TRUE(app.tapahtumavarasto.korvaaKaikki(u"20261216"_s + P + P + tallessa));
         tapahtumalisays *w = open(u"16.12.2026"_s, 1);
         ASSERT_NE(w, nullptr);
@@ -878,7 +885,10 @@ TEST_F(Tapahtumalisays, WhereNobodyAnswersTheEventInTheFieldsIsStoredWithTheDay)
         EXPECT_EQ(varoitus::avoin(), nullptr);
         EXPECT_EQ(tapahtumalisays::avoin(), nullptr);
         EXPECT_EQ(storeFile(), tietue);
-        EXPECT_EQ(messages, QStringList());
+        EXPECT_EQ(messages,
+            c.kerrottu.isEmpty() ? QStringList()
+                                 : QStringList {u"Ikkunan ”Päivittäismerkinnät 16.12.2026” kenttiin kirjoitettu tapahtuma ”"_s + c.kerrottu
+                                       + u"” tallennettiin ohjelman sulkeutuessa."_s});
     }
 }
 
@@ -2095,8 +2105,11 @@ TEST_F(Tapahtumalisays, EachFieldOfAnEventIsWrittenOnlyOverWhatTheWindowRead)
             }
             const QString odotettu = vastaamatta && c.kentta == Kentta::Aika && tamaMuuttaa ? u"11:00"_s : c.tallessa;
             EXPECT_EQ(arvo, odotettu);
-            // Where nobody answers, the question and what kept both only go to the log.
-            EXPECT_EQ(messages.size(), c.viesteja) << messages.join(u'\n').toStdString();
+            // Where nobody answers, the question and what kept both only go to the log, and the
+            // event the fields stored (all but the message this window changes) is told for the
+            // next start.
+            const bool kentista = vastaamatta && !(c.kentta == Kentta::Viesti && tamaMuuttaa);
+            EXPECT_EQ(messages.size(), c.viesteja + (kentista ? 1 : 0)) << messages.join(u'\n').toStdString();
             if (!tamaMuuttaa && c.kentta != Kentta::Viesti) {
                 EXPECT_TRUE(storeFile().contains(u"Kahvi ja pulla"_s)) << storeFile().toStdString();
             }
@@ -2154,11 +2167,12 @@ TEST_F(Tapahtumalisays, AnEventTheHourGridDeletedUnderTheUsersChangeIsNamedBefor
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ASSERT_EQ(window(), nullptr);
-        ASSERT_EQ(viestit.size(), 1);
+        ASSERT_EQ(viestit.size(), c.vastaamatta ? 2 : 1);
         EXPECT_TRUE(viestit[0].explanation.contains(u"Tapahtuma ”10:00 Palaveri OMA”, koko tapahtuma: sinun arvosi muutettu, toisen poistettu"_s))
             << viestit[0].explanation.toStdString();
         if (c.vastaamatta) {
             EXPECT_TRUE(viestit[0].cancelCaption.isEmpty()) << "a notice, not a question";
+            EXPECT_EQ(viestit[1].text, u"Ikkunan ”Päivittäismerkinnät 21.12.2026” kenttiin kirjoitettu tapahtuma ”10:00 Palaveri OMA” tallennettiin ohjelman sulkeutuessa."_s);
             const std::optional<QString> kept = platform::textfile::read(kertomatta);
             ASSERT_TRUE(kept.has_value());
             EXPECT_TRUE(kept->contains(u"Palaveri OMA"_s));
@@ -2212,6 +2226,7 @@ TEST_F(Tapahtumalisays, WhatIsTypedAfterAnAddIsANewEventAtEveryEnding)
     for (const Case &c : cases) {
         for (const bool vastaamatta : {false, true}) {
             SCOPED_TRACE(std::string(c.name) + (vastaamatta ? ", nobody answers" : ", closed"));
+            messages.clear();
             ASSERT_TRUE(app.tapahtumavarasto.korvaaKaikki(u"20261216"_s + P + P + tallessa));
             tapahtumalisays *w = open(u"16.12.2026"_s, 1);
             ASSERT_NE(w, nullptr);
@@ -2241,7 +2256,9 @@ TEST_F(Tapahtumalisays, WhatIsTypedAfterAnAddIsANewEventAtEveryEnding)
             }
             EXPECT_EQ(rivit, c.rivit);
             EXPECT_TRUE(storeFile().contains(u"0f8fad5b-d9cb-469f-a165-70867728950e"_s)) << "the row read keeps its identifier";
-            EXPECT_EQ(messages, QStringList());
+            EXPECT_EQ(messages,
+                vastaamatta ? QStringList {u"Ikkunan ”Päivittäismerkinnät 16.12.2026” kenttiin kirjoitettu tapahtuma ”12:00 Toinen” tallennettiin ohjelman sulkeutuessa."_s}
+                            : QStringList());
         }
     }
 }
