@@ -876,10 +876,25 @@ QList<PutBack> putBackLeftAside()
 
 namespace
 {
-// The n-th name beside the file that a copy of it or the file set aside takes, from 1.
-QString besideName(const QString &path, QStringView suffix, int n)
+// Puts something beside the file at the first name nothing has, `path + suffix`, then with "-2",
+// "-3" … up to maxCopiesBeside: `place` puts it at the name it is given, never over anything there,
+// and a name taken meanwhile (Skipped) is stepped past. The name it went to; none once one failed.
+std::optional<QString> placeBeside(const QString &path, QStringView suffix, const std::function<Outcome(const QByteArray &target)> &place)
 {
-    return path + suffix + (n == 1 ? QString() : u'-' + QString::number(n));
+    for (int n = 1; n <= maxCopiesBeside; ++n) {
+        const QString name = path + suffix + (n == 1 ? QString() : u'-' + QString::number(n));
+        if (QFileInfo::exists(name)) {
+            continue;
+        }
+        const Outcome placed = place(QFile::encodeName(name));
+        if (placed == Outcome::Written) {
+            return name;
+        }
+        if (placed == Outcome::Failed) {
+            break;
+        }
+    }
+    return std::nullopt;
 }
 } // namespace
 
@@ -895,46 +910,29 @@ std::optional<QString> keepCopyBeside(const QString &path, QStringView suffix)
     if (!bytes) {
         return std::nullopt;
     }
-    for (int n = 1; n <= maxCopiesBeside; ++n) {
-        const QString copy = besideName(path, suffix, n);
-        if (QFileInfo::exists(copy)) {
-            continue;
-        }
-        const QByteArray target = QFile::encodeName(copy);
+    const std::optional<QString> copy = placeBeside(path, suffix, [&](const QByteArray &target) {
         NewFile file(target, &*info);
         if (!file.isOpen() || !file.write(*bytes)) {
-            break;
+            return Outcome::Failed;
         }
-        const Outcome placed = placeWhereNone(file, target);
-        if (placed == Outcome::Written) {
-            return copy;
-        }
-        if (placed == Outcome::Failed) {
-            break;
-        }
+        return placeWhereNone(file, target);
+    });
+    if (!copy) {
+        qCWarning(lcTextFile) << "cannot keep a copy beside:" << path << std::strerror(errno);
     }
-    qCWarning(lcTextFile) << "cannot keep a copy beside:" << path << std::strerror(errno);
-    return std::nullopt;
+    return copy;
 }
 
 std::optional<QString> moveAside(const QString &path, QStringView suffix)
 {
     const QByteArray from = QFile::encodeName(path);
-    for (int n = 1; n <= maxCopiesBeside; ++n) {
-        const QString aside = besideName(path, suffix, n);
-        if (QFileInfo::exists(aside)) {
-            continue;
-        }
-        const Outcome moved = moveWhereNone(from, QFile::encodeName(aside));
-        if (moved == Outcome::Written) {
-            return aside;
-        }
-        if (moved == Outcome::Failed) {
-            break;
-        }
+    const std::optional<QString> aside = placeBeside(path, suffix, [&from](const QByteArray &target) {
+        return moveWhereNone(from, target);
+    });
+    if (!aside) {
+        qCWarning(lcTextFile) << "cannot move aside:" << path << std::strerror(errno);
     }
-    qCWarning(lcTextFile) << "cannot move aside:" << path << std::strerror(errno);
-    return std::nullopt;
+    return aside;
 }
 
 Utf8Text decodedUtf8(QByteArrayView bytes)

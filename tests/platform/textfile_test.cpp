@@ -441,10 +441,30 @@ TEST(TextFileInBackground, AFailedWriteIsReportedFromTheWritingThread)
     EXPECT_TRUE(QFileInfo(path).isDir());
 }
 
+namespace
+{
+// A fresh preferences folder holding the file and, beside it, what stands at each of its names
+// with these endings ("/" ends a folder; a file holds "aiempi " and its ending).
+void layOutBeside(const QString &path, const QByteArray &bytes, const QStringList &there)
+{
+    ASSERT_TRUE(QDir(folders::preferences()).removeRecursively());
+    ASSERT_TRUE(QDir().mkpath(folders::preferences()));
+    ASSERT_TRUE(textfile::writeBytes(path, bytes));
+    for (const QString &name : there) {
+        if (name.endsWith(u'/')) {
+            ASSERT_TRUE(QDir().mkpath(path + name));
+        } else {
+            ASSERT_TRUE(textfile::writeBytes(path + name, "aiempi " + name.toUtf8()));
+        }
+    }
+}
+} // namespace
+
 // Only regular files are read: a folder, or a file over the size limit, reads as one that cannot
 // be read. (A FIFO is tried by the store's tests, at the store's own paths.)
 // A copy kept beside a file never replaces what stands at its name: an earlier copy, or anything
-// else there, is stepped past to the next free numbered name.
+// else there, is stepped past to the next free numbered name. A file moved aside takes the name its
+// copy would, and leaves its own name free. Nothing at the name is nothing kept or moved.
 TEST(TextFile, ACopyKeptBesideAFileNeverReplacesAnEarlierOne)
 {
     const QString path = folders::preferencesFile(QStringLiteral("store.txt"));
@@ -459,67 +479,28 @@ TEST(TextFile, ACopyKeptBesideAFileNeverReplacesAnEarlierOne)
         {"two earlier copies", {QStringLiteral(".bak"), QStringLiteral(".bak-2")}, path + QStringLiteral(".bak-3")},
         {"a folder at the name", {QStringLiteral(".bak/")}, path + QStringLiteral(".bak-2")},
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        ASSERT_TRUE(QDir(folders::preferences()).removeRecursively());
-        ASSERT_TRUE(QDir().mkpath(folders::preferences()));
-        ASSERT_TRUE(textfile::writeBytes(path, "arvokas"));
-        for (const QString &name : c.there) {
-            if (name.endsWith(u'/')) {
-                ASSERT_TRUE(QDir().mkpath(path + name));
-            } else {
-                ASSERT_TRUE(textfile::writeBytes(path + name, "aiempi " + name.toUtf8()));
-            }
-        }
-        EXPECT_EQ(textfile::keepCopyBeside(path, u".bak"), c.expected);
-        EXPECT_EQ(textfile::readBytes(c.expected), "arvokas");
-        for (const QString &name : c.there) {
-            if (!name.endsWith(u'/')) {
-                EXPECT_EQ(textfile::readBytes(path + name), "aiempi " + name.toUtf8());
-            }
-        }
-        EXPECT_EQ(QDir(folders::preferences()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot).size(), c.there.size() + 2);
-    }
-    EXPECT_EQ(textfile::keepCopyBeside(path + QStringLiteral(".missing"), u".bak"), std::nullopt);
-}
-
-// A file moved aside takes the name its copy would, stepping past anything there, and leaves its
-// name free; nothing at the name is nothing moved.
-TEST(TextFile, AFileMovedAsideTakesTheNameOfACopyAndReplacesNothing)
-{
-    const QString path = folders::preferencesFile(QStringLiteral("store.txt"));
-    struct Case {
+    struct Way {
         const char *name;
-        QStringList there; // "/" ends a folder
-        QString expected;
+        std::optional<QString> (*keep)(const QString &, QStringView);
+        bool stays; // the file itself stays at its name
     };
-    const Case cases[] = {
-        {"none there", {}, path + QStringLiteral(".vioittunut")},
-        {"an earlier one", {QStringLiteral(".vioittunut")}, path + QStringLiteral(".vioittunut-2")},
-        {"a folder at the name", {QStringLiteral(".vioittunut/")}, path + QStringLiteral(".vioittunut-2")},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        ASSERT_TRUE(QDir(folders::preferences()).removeRecursively());
-        ASSERT_TRUE(QDir().mkpath(folders::preferences()));
-        ASSERT_TRUE(textfile::writeBytes(path, "vioittunut"));
-        for (const QString &name : c.there) {
-            if (name.endsWith(u'/')) {
-                ASSERT_TRUE(QDir().mkpath(path + name));
-            } else {
-                ASSERT_TRUE(textfile::writeBytes(path + name, "aiempi"));
+    const Way ways[] = {{"copied", &textfile::keepCopyBeside, true}, {"moved", &textfile::moveAside, false}};
+    for (const Way &way : ways) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(way.name) + ", " + c.name);
+            ASSERT_NO_FATAL_FAILURE(layOutBeside(path, "arvokas", c.there));
+            EXPECT_EQ(way.keep(path, u".bak"), c.expected);
+            EXPECT_EQ(textfile::readBytes(c.expected), "arvokas");
+            EXPECT_EQ(QFileInfo::exists(path), way.stays);
+            for (const QString &name : c.there) {
+                if (!name.endsWith(u'/')) {
+                    EXPECT_EQ(textfile::readBytes(path + name), "aiempi " + name.toUtf8());
+                }
             }
+            EXPECT_EQ(QDir(folders::preferences()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot).size(), c.there.size() + (way.stays ? 2 : 1));
         }
-        EXPECT_EQ(textfile::moveAside(path, u".vioittunut"), c.expected);
-        EXPECT_FALSE(QFileInfo::exists(path));
-        EXPECT_EQ(textfile::readBytes(c.expected), "vioittunut");
-        for (const QString &name : c.there) {
-            if (!name.endsWith(u'/')) {
-                EXPECT_EQ(textfile::readBytes(path + name), "aiempi");
-            }
-        }
+        EXPECT_EQ(way.keep(path + QStringLiteral(".missing"), u".bak"), std::nullopt);
     }
-    EXPECT_EQ(textfile::moveAside(path, u".vioittunut"), std::nullopt);
 }
 
 namespace
