@@ -153,6 +153,58 @@ Split split(QByteArrayView head)
     return s;
 }
 
+// The elements that begin in the file past its head, counted, not read: the scan goes on from
+// where the head ended (in a string or not, with the element's brackets open there) a piece at a
+// time, up to maxCounted bytes of the file. Gives the count and whether the file ended inside it.
+std::pair<qint64, bool> countedOn(textfile::FileReader &file, const Split &s, bool escaped, bool counted)
+{
+    bool inString = s.inString;
+    qsizetype depth = s.brackets.size();
+    bool pending = !counted; // an element began that is not counted yet, or one is awaited
+    qint64 count = 0;
+    QByteArray piece;
+    for (qint64 at = maxRead; at < std::min(file.size(), maxCounted); at += piece.size()) {
+        piece.clear();
+        if (!file.read(at, std::min<qint64>(1024 * 1024, maxCounted - at), piece) || piece.isEmpty()) {
+            return {count, false};
+        }
+        for (const char c : std::as_const(piece)) {
+            if (inString) {
+                if (escaped) {
+                    escaped = false;
+                } else if (c == '\\') {
+                    escaped = true;
+                } else if (c == '"') {
+                    inString = false;
+                }
+                continue;
+            }
+            if (isSpace(c)) {
+                continue;
+            }
+            if (depth == 0 && c == ']') {
+                return {count, true};
+            }
+            if (depth == 0 && c == ',') {
+                pending = true;
+                continue;
+            }
+            if (pending) {
+                ++count;
+                pending = false;
+            }
+            if (c == '"') {
+                inString = true;
+            } else if (c == '{' || c == '[') {
+                ++depth;
+            } else if ((c == '}' || c == ']') && depth > 0) {
+                --depth;
+            }
+        }
+    }
+    return {count, file.size() <= maxCounted};
+}
+
 std::optional<QJsonValue> parsed(QByteArrayView element)
 {
     QByteArray array;
@@ -313,14 +365,17 @@ std::optional<Kept> read(const QString &path)
         take(kept, *value);
     }
     if (!s.ended) {
-        kept.partly = true;
-        if (!trimmed(s.cut).isEmpty()) {
+        const bool cut = !trimmed(s.cut).isEmpty();
+        if (cut) {
             if (const std::optional<QJsonValue> value = closed(s.cut, s.inString, s.brackets)) {
                 take(kept, *value);
             } else {
                 kept.more = std::min(kept.more + 1, mostCounted);
             }
         }
+        const auto [after, whole] = countedOn(file, s, s.inString && escapedAt(head, head.size()), cut);
+        kept.more = std::min(kept.more + after, mostCounted);
+        kept.partly = !whole;
     }
     return kept;
 }

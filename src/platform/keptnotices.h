@@ -15,6 +15,8 @@ namespace platform::keptnotices
 
 // The most of the file read: far above anything the program writes there.
 inline constexpr qint64 maxRead = 512 * 1024;
+// The most of the file whose notices past that head are counted, a quick scan that parses none.
+inline constexpr qint64 maxCounted = 64 * 1024 * 1024;
 // The most characters kept of a notice's headline, and of the text under it.
 inline constexpr qsizetype maxLength = 2000;
 // The notices kept and told whole; those after them are counted.
@@ -58,7 +60,7 @@ bool add(Kept &kept, const Notice &notice);
 // Reads the file's head (maxRead bytes): its notices, in the form the program writes (a JSON
 // array of objects), as add() takes them. A file larger than that is read as far as its head goes:
 // the notices whole in it, and one cut at its end that can be closed, are read, and the rest is
-// counted as far as the head shows it (Kept::partly). None where the file cannot be read or does
+// counted as far as maxCounted (beyond it Kept::partly). None where the file cannot be read or does
 // not begin so, or where a notice read whole is no JSON (a byte that is not UTF-8 among them).
 // A file holding nothing but white space holds no notices.
 [[nodiscard]] std::optional<Kept> read(const QString &path);

@@ -312,7 +312,9 @@ TEST(Dialogs, WhatALargeFileOfKeptNoticesHoldsIsToldBoundedWithTheRestInOneLine)
     };
     const Case cases[] = {
         {"five thousand short notices", notices(5000, 1), ten.join(u"x\n\n"_s) + u"x\n\n"_s, u"… ja 4\u00a0990 muuta"_s},
-        {"400 000 notices in 50 MB", notices(400000, 82), ten.join(QString(82, u'x') + u"\n\n"_s) + QString(82, u'x') + u"\n\n"_s, u"… ja ainakin "_s},
+        {"400 000 notices in 50 MB", notices(400000, 82), ten.join(QString(82, u'x') + u"\n\n"_s) + QString(82, u'x') + u"\n\n"_s, u"… ja 399\u00a0990 muuta"_s},
+        {"600 000 notices in 80 MB, past what is counted", notices(600000, 90), ten.join(QString(90, u'x') + u"\n\n"_s) + QString(90, u'x') + u"\n\n"_s,
+            u"… ja ainakin "_s},
         {"one notice of 50 MB", "[{\"text\":\"Pitkä\",\"explanation\":\"" + QByteArray(50 * 1024 * 1024, 'y') + "\",\"icon\":0}]",
             u"Pitkä\n"_s + QString(1999, u'y') + u'…', {}},
     };
@@ -329,7 +331,7 @@ TEST(Dialogs, WhatALargeFileOfKeptNoticesHoldsIsToldBoundedWithTheRestInOneLine)
             ASSERT_TRUE(rest.startsWith(c.rest)) << rest.toStdString();
             const QString number = rest.mid(c.rest.size()).chopped(u" muuta"_s.size()).remove(QChar(0xa0));
             EXPECT_GT(number.toInt(), 1000) << rest.toStdString();
-            EXPECT_LT(number.toInt(), 400000 - 10) << "counted from what was read: " << rest.toStdString();
+            EXPECT_LT(number.toInt(), 600000 - 10) << "counted as far as the count goes: " << rest.toStdString();
         } else {
             EXPECT_EQ(rest, c.rest);
         }

@@ -11,8 +11,9 @@ using namespace Qt::StringLiterals;
 using namespace platform;
 
 // A file larger than what is read is read as far as its head goes: the notice it is cut in is told
-// up to the cut, which "…" marks, also where that falls inside a letter of two bytes or an escape,
-// and the file is marked as going on; one cut where nothing can be closed (a field's name) is counted.
+// up to the cut, which "…" marks, also where that falls inside a letter of two bytes or an escape;
+// one cut where nothing can be closed (a field's name) is counted, and so is each notice after the
+// head, up to the file's end, without a bracket or comma inside a text counting.
 TEST(KeptNotices, ANoticeCutByTheEndOfTheHeadIsReadUpToTheCut)
 {
     struct Case {
@@ -32,6 +33,8 @@ TEST(KeptNotices, ANoticeCutByTheEndOfTheHeadIsReadUpToTheCut)
         {"between two fields", "ab\",", "\"icon\":1}]", {u"Pitkä | ab"_s}, 0},
         {"after the notice, before the next", "ab\"},{\"text\":\"Toinen", "\"}]", {u"Pitkä | ab"_s, u"Toinen… | "_s}, 0},
         {"at a field's name", "ab\"},{\"text\":\"Toinen\",\"expl", "anation\":\"\"}]", {u"Pitkä | ab"_s}, 1},
+        {"with notices after the head", "abc", "d, [e]\\\"}\"},{\"text\":\"A,]\"} , {\"text\":\"B\",\"icon\":[1]}\n]\n", {u"Pitkä | abc…"_s}, 2},
+        {"ending after a comma", "ab\"},", "{\"text\":\"C\"}]", {u"Pitkä | ab"_s}, 1},
     };
     const QString file = QDir(testing_support::home()).filePath(u"kertomatta"_s);
     for (const Case &c : cases) {
@@ -42,7 +45,7 @@ TEST(KeptNotices, ANoticeCutByTheEndOfTheHeadIsReadUpToTheCut)
         ASSERT_TRUE(textfile::writeBytes(file, first + filler + second + c.atCut + c.afterCut));
         const std::optional<keptnotices::Kept> kept = keptnotices::read(file);
         ASSERT_TRUE(kept);
-        EXPECT_TRUE(kept->partly);
+        EXPECT_FALSE(kept->partly) << "counted to the file's end";
         EXPECT_EQ(kept->more, c.more);
         QStringList told;
         for (const keptnotices::Notice &notice : kept->notices) {
