@@ -90,12 +90,6 @@ private:
     qsizetype m_seuraava = 0;
 };
 
-// The font as the painter lays text out in: measured and drawn alike, on paper without ligatures.
-QFont paperille(const QPainter &p, const QFont &fontti)
-{
-    return platform::painting::drawsOnPaper(p) ? platform::painting::paperFont(fontti) : fontti;
-}
-
 } // namespace
 
 bool ToDoWindow::_FilekMemoMenuPrintSetUp_Action()
@@ -146,10 +140,10 @@ void ToDoWindow::tulostaTehtavat(QPainter &p, double W, double H, const std::fun
 {
     const double kaari = W - (vasen + arvonSiirto) - oikea;
     const double arvonX = vasen + arvonSiirto;
-    QFont nimifontti = paperille(p, font());
+    QFont nimifontti = platform::painting::drawnFont(p, font());
     nimifontti.setPixelSize(13);
     nimifontti.setBold(true);
-    QFont leipa = paperille(p, font());
+    QFont leipa = platform::painting::drawnFont(p, font());
     leipa.setPixelSize(leipakoko);
     QFont lihava = leipa;
     lihava.setBold(true);
@@ -214,7 +208,7 @@ void ToDoWindow::tulostaTehtavat(QPainter &p, double W, double H, const std::fun
 int ToDoWindow::tulostaKuvaus(QPainter &p, const QString &kuvausteksti, int y, double W, double H, const std::function<void()> &uusiSivu)
 {
     const double kaari = W - (vasen + arvonSiirto) - oikea;
-    QFont leipa = paperille(p, font());
+    QFont leipa = platform::painting::drawnFont(p, font());
     leipa.setPixelSize(leipakoko);
     QFont lihava = leipa;
     lihava.setBold(true);

@@ -727,6 +727,11 @@ QFont paperFont(QFont font)
     return font;
 }
 
+QFont drawnFont(const QPainter &painter, const QFont &font)
+{
+    return drawsOnPaper(painter) ? paperFont(font) : font;
+}
+
 void readyForPaper(QTextDocument &document)
 {
     document.setDefaultFont(paperFont(document.defaultFont()));
@@ -838,8 +843,7 @@ qreal drawWrappedText(QPainter &painter, const QString &text, qreal x, qreal bas
 
 void drawUpwardText(QPainter &painter, const QString &text, qreal x, qreal y)
 {
-    const OnPaper paper(painter);
-    const qreal width = advance(painter.font(), painter.device(), text);
+    const qreal width = textWidth(painter, text);
     painter.save();
     painter.translate(x, y);
     painter.rotate(-90);
@@ -856,10 +860,14 @@ QString condensed(const QFont &font, const QString &text, qreal maxWidth)
     return k ? k->condensed.get(font, text, maxWidth, cut) : cut();
 }
 
+QString condensed(const QPainter &painter, const QString &text, qreal maxWidth)
+{
+    return condensed(drawnFont(painter, painter.font()), text, maxWidth);
+}
+
 void drawCondensedText(QPainter &painter, const QString &text, qreal x, qreal baselineY, qreal maxWidth)
 {
-    const OnPaper paper(painter);
-    drawText(painter, condensed(painter.font(), text, maxWidth), x, baselineY);
+    drawText(painter, condensed(painter, text, maxWidth), x, baselineY);
 }
 
 quint64 fontChanges()
@@ -963,6 +971,11 @@ int fittingPixelSize(QFont font, const QString &text, qreal maxWidth, int larges
 qreal textWidth(const QFont &font, const QString &text)
 {
     return advance(font, nullptr, text);
+}
+
+qreal textWidth(const QPainter &painter, const QString &text)
+{
+    return advance(drawnFont(painter, painter.font()), painter.device(), text);
 }
 
 qreal metricsWidth(const QFont &font, const QString &text)

@@ -90,6 +90,11 @@ inline const QString colourEmojiFamily = QStringLiteral("Noto Color Emoji");
 [[nodiscard]] QFont paperFont(QFont font);
 // Lays a document out for paper: its default font and every run of its text in paperFont.
 void readyForPaper(QTextDocument &document);
+// The font in which the text functions below lay out a text of the font on the painter:
+// paperFont on paper, the font itself elsewhere. A page that places, wraps or cuts a text by its
+// width measures it in this font, as textWidth and condensed with the painter do: measured in the
+// screen's, a text whose letters the face joins stands wider on paper than the room it was given.
+[[nodiscard]] QFont drawnFont(const QPainter &painter, const QFont &font);
 
 // Draws text with its baseline at y, as the layouts measure it. Emoji sequences are drawn whole,
 // as one picture each, by the colour emoji font; so are they by the functions below and measured
@@ -119,6 +124,8 @@ void drawCondensedText(QPainter &painter, const QString &text, qreal x, qreal ba
 // shaped glyphs of a font of a pixel size are kept between calls, as canvases measure and draw the
 // same texts at every paint.
 [[nodiscard]] qreal textWidth(const QFont &font, const QString &text);
+// The width drawText gives the text on the painter in its font.
+[[nodiscard]] qreal textWidth(const QPainter &painter, const QString &text);
 // The width QFontMetricsF gives the text in the font, emoji measured in the font's own fallback
 // as Qt finds it; for layouts that count as Qt's metrics do.
 [[nodiscard]] qreal metricsWidth(const QFont &font, const QString &text);
@@ -153,6 +160,8 @@ private:
 [[nodiscard]] qreal textAscent(const QFont &font);
 // The text cut from the end, with an ellipsis, so that it fits maxWidth.
 [[nodiscard]] QString condensed(const QFont &font, const QString &text, qreal maxWidth);
+// The same for drawText on the painter in its font.
+[[nodiscard]] QString condensed(const QPainter &painter, const QString &text, qreal maxWidth);
 // The largest whole pixel size, at most `largest`, at which the text is no wider than maxWidth;
 // `smallest` when even that is too wide.
 [[nodiscard]] int fittingPixelSize(QFont font, const QString &text, qreal maxWidth, int largest, int smallest = 6);

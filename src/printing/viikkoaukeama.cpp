@@ -45,7 +45,7 @@ QPen kyna(const QColor &vari, double leveys)
 // The text centred on x (points) at the baseline y, in the page's font at its size.
 void keskitetty(QPainter &g, const Mitat &m, const QString &teksti, double x, double y)
 {
-    const double leveys = platform::painting::textWidth(g.font(), teksti);
+    const double leveys = platform::painting::textWidth(g, teksti);
     platform::painting::drawText(g, teksti, m.x(x) - leveys / 2, m.y(y));
 }
 

@@ -582,6 +582,44 @@ TEST(Painting, TextOnPaperKeepsTheKerningOfItsFace)
     }
 }
 
+// A measure with the painter is the width that the text functions give a text there: on paper
+// with the letters that the face joins on the screen one by one, so that a text cut to a width
+// prints inside it, and elsewhere the screen's measure.
+TEST(Painting, APaintersMeasureIsTheWidthItsTextTakesThere)
+{
+    const QFont fontti = platform::painting::pixelFont(u"PT Sans Narrow"_s, 120);
+    const QString teksti = u"Toimiston fiilis: grafiikka, office ja fluffy kahvihuoneella aamulla"_s;
+    const qreal ruudulla = platform::painting::textWidth(fontti, teksti);
+    {
+        QImage kuva(10, 10, QImage::Format_RGB32);
+        QPainter g(&kuva);
+        g.setFont(fontti);
+        EXPECT_EQ(platform::painting::textWidth(g, teksti), ruudulla);
+        EXPECT_EQ(platform::painting::condensed(g, teksti, ruudulla / 2), platform::painting::condensed(fontti, teksti, ruudulla / 2));
+    }
+    QTemporaryDir kansio;
+    const QString pdf = kansio.filePath(u"mitta.pdf"_s);
+    // As wide as the joined letters set the whole text: on paper it is cut.
+    const qreal leveys = ruudulla;
+    {
+        QPdfWriter kirjoitin(pdf);
+        kirjoitin.setResolution(600);
+        kirjoitin.setPageSize(QPageSize(QPageSize::A3));
+        kirjoitin.setPageOrientation(QPageLayout::Landscape);
+        QPainter g(&kirjoitin);
+        g.setFont(fontti);
+        // Qt places a glyph to 1/64 of a dot.
+        EXPECT_NEAR(platform::painting::textWidth(g, teksti), testing_support::ladottuLeveys(fontti, teksti), teksti.size() / 64.0);
+        EXPECT_GT(platform::painting::textWidth(g, teksti), ruudulla + 4 * 0.03 * 120) << "four pairs joined on the screen";
+        const QString katkaistu = platform::painting::condensed(g, teksti, leveys);
+        EXPECT_TRUE(katkaistu.endsWith(u'\u2026')) << katkaistu.toStdString();
+        platform::painting::drawText(g, katkaistu, 100, 400);
+    }
+    const QList<testing_support::Sana> painetut = testing_support::sanat(pdf);
+    ASSERT_FALSE(painetut.isEmpty());
+    EXPECT_LE(painetut.constLast().xMax - painetut.constFirst().xMin, leveys * 72 / 600);
+}
+
 // A paragraph laid out for paper breaks its lines where the same paragraph on the screen breaks
 // them, when no pair of its letters is joined in its face; one with joined pairs keeps within its
 // width.
