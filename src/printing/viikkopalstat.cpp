@@ -5,7 +5,6 @@
 #include "platform/painting.h"
 #include "text/catalog.h"
 
-#include <QFontMetricsF>
 #include <QPainter>
 
 #include <array>
@@ -152,9 +151,9 @@ void TulostaTapahtuma(QPainter &g, const Sisalto &sisalto, int kuukausi, int pai
     const bool taulussa = sisalto.paivittaisTapahtumat && kuukausi >= 1 && kuukausi <= 12 && paiva >= 1 && paiva <= 31;
     const QString teksti = taulussa ? (*sisalto.paivittaisTapahtumat)[std::size_t(kuukausi)][std::size_t(paiva)] : QString();
     if (!teksti.isEmpty()) {
-        const QFontMetricsF mitat(g.font(), g.device());
-        const Mittari mittaa = [&mitat](const QString &s) {
-            return mitat.horizontalAdvance(s);
+        // In the font as the page sets it, so that the lines fit the printed column.
+        const Mittari mittaa = [&g](const QString &s) {
+            return platform::painting::textWidth(g, s);
         };
         std::array<QStringList, 5> listat;
         const QStringList lahteet = teksti.split(u'\n');
@@ -189,7 +188,7 @@ void PJ_TulostaYksiPaiva(QPainter &g, const Mitat &m, const Sisalto &sisalto, co
     const QString nimi = nimet.size() == 7 ? nimet.at(viikonpaiva == 1 ? 6 : viikonpaiva - 2) : QString();
     const QString otsikko = QString::number(paiva.day()) + u' ' + nimi;
     g.setFont(fontti(u"PT Sans Narrow Bold"_s, 14 * m.sy));
-    const double leveys = QFontMetricsF(g.font(), g.device()).horizontalAdvance(otsikko);
+    const double leveys = platform::painting::textWidth(g, otsikko);
     const double pohja = sarake == Sarake::Sunnuntai ? laatikoidenYla + puolikas - 2 : laatikoidenYla - 2;
     platform::painting::drawText(g, otsikko, vasen + W / 2 - leveys / 2, m.y(pohja));
 
@@ -226,7 +225,7 @@ void tulostaOtsikko(QPainter &g, const Mitat &m, const platform::Date &paiva, do
 {
     const QString teksti = otsikkoteksti(paiva);
     g.setFont(fontti(u"PT Sans Narrow Bold"_s, 18 * m.sy));
-    const double w = QFontMetricsF(g.font(), g.device()).horizontalAdvance(teksti);
+    const double w = platform::painting::textWidth(g, teksti);
     platform::painting::drawText(g, teksti, m.x(keskipiste) - w / 2, m.y(35));
 }
 

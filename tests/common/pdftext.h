@@ -69,6 +69,42 @@ inline QString ligatuuripaivat(QDate alku)
     return tietueet;
 }
 
+// The daily event store's records of a crowded run of days from `alku`: each day a long message
+// and fourteen events, an hour and a few minutes apart from seven in the morning, with long titles
+// and descriptions. Most of their words hold the letter pairs that faces join ("fi", "fl"), so that
+// the printed texts fill their boxes and stand as wide as the page sets them only where each pair
+// is measured as printed.
+inline QString ruuhkaisetPaivat(QDate alku, int paivia)
+{
+    using namespace Qt::StringLiterals;
+    static const QStringList sanasto {u"Toimiston"_s, u"fiilis"_s, u"grafiikka"_s, u"kahvihuoneella"_s, u"aamulla"_s, u"office"_s, u"fluffy"_s,
+        u"profiili"_s, u"fileointi"_s, u"infografiikka"_s, u"konfliktit"_s, u"refleksi"_s, u"afflux"_s, u"Kaufflin-Officer"_s, u"fillari"_s,
+        u"flunssa"_s, u"kalifi"_s, u"Serafiina"_s, u"Sofia"_s, u"ja"_s, u"efficient"_s, u"flamenco"_s, u"tiffany"_s};
+    // The same words each time, spread as a linear congruential sequence spreads them.
+    quint32 siemen = 20250203;
+    const auto lause = [&siemen](int vahintaan, int vaihtelu) {
+        siemen = siemen * 1103515245u + 12345u;
+        const int sanoja = vahintaan + int((siemen >> 16) % quint32(vaihtelu));
+        QStringList s;
+        for (int i = 0; i < sanoja; ++i) {
+            siemen = siemen * 1103515245u + 12345u;
+            s << sanasto.at(int((siemen >> 16) % quint32(sanasto.size())));
+        }
+        return s.join(u' ');
+    };
+    QString tietueet;
+    for (int d = 0; d < paivia; ++d) {
+        QStringList tapahtumat;
+        for (int i = 0; i < 14; ++i) {
+            const int minuutit = 7 * 60 + i * 65 + (d * 7 + i * 3) % 20;
+            const QString aika = u"%1:%2"_s.arg(minuutit / 60, 2, 10, QLatin1Char('0')).arg(minuutit % 60, 2, 10, QLatin1Char('0'));
+            tapahtumat << aika + u"†"_s + lause(2, 9) + u"†0†0†0†PT1H†r%1-%2†"_s.arg(d).arg(i) + lause(8, 20) + u"\\n"_s + lause(4, 12);
+        }
+        tietueet += alku.addDays(d).toString(u"yyyyMMdd"_s) + u"¶"_s + lause(60, 40) + u"¶"_s + tapahtumat.join(u"‡"_s) + u"\n"_s;
+    }
+    return tietueet;
+}
+
 // The words of `sanat` that a text does not hold as words of their own; empty when it holds them
 // all.
 inline QStringList puuttuvatSanatTekstissa(const QString &teksti, const QStringList &sanat)

@@ -10,6 +10,7 @@
 #include "platform/date.h"
 #include "platform/dialogs.h"
 #include "platform/printing.h"
+#include "printing/viikkopalstat.h"
 #include "printing/windowrvakuukaudenviikkokalenteriaukeamat.h"
 #include "state/app.h"
 
@@ -26,9 +27,13 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 using testing_support::aja;
@@ -434,6 +439,78 @@ TEST_F(Palstajako, ThePrintedWeekReadsBackAsItWasWritten)
     for (const QString &painike : {u"PushButtonTulosta"_s, u"PushButtonTulosta1"_s}) {
         SCOPED_TRACE(painike.toStdString());
         EXPECT_EQ(testing_support::puuttuvatSanat(tulosta(w, painike, u"3.2.2025"_s, false, u"sanat.pdf"_s), testing_support::ligatuurisanat()), QStringList());
+    }
+}
+
+// A crowded week's events, on every layout and both weekend forms: each line of the wrap stays
+// within its day's column, on its block's 9-point lines, none broken again by the drawing, as the
+// wrap measures the face as the page sets it. Down the page nothing bounds a block: Saturday's
+// lines in the shared column go on over Sunday's half.
+TEST_F(Palstajako, ACrowdedWeekStaysInsideItsColumnsOnEveryLayout)
+{
+    // Monday 27 January 2025 to Wednesday 5 March: the month's weeks of February.
+    ASSERT_TRUE(app.tapahtumavarasto.korvaaKaikki(testing_support::ruuhkaisetPaivat(QDate(2025, 1, 27), 38)));
+    app.PPA5kkvaTulostaTapahtumat = true;
+    app.naytaVanhatMerkinnatKKlistassa = true;
+    struct Asettelu {
+        const char *nimi;
+        QString painike;
+        bool yksiSarake;
+        viikkopalstat::Asettelu palstat;
+    };
+    const Asettelu asettelut[] = {
+        {"a week on two A5 pages", u"PushButtonTulosta"_s, false, viikkopalstat::kahdelleA5sivulle(false)},
+        {"a week on two A5 pages, the weekend in one column", u"PushButtonTulosta"_s, true, viikkopalstat::kahdelleA5sivulle(true)},
+        {"a week on an A4 sheet", u"PushButtonTulosta1"_s, false, viikkopalstat::A4arkille(false)},
+        {"a week on an A4 sheet, the weekend in one column", u"PushButtonTulosta1"_s, true, viikkopalstat::A4arkille(true)},
+        {"the weeks of the month", u"PushButtonTulosta4kerrallaan1"_s, true, viikkopalstat::kuukaudenViikot()},
+    };
+    constexpr double koko = 9;
+    constexpr double laskeuma = 0.276 * koko; // PT Sans Narrow's descent
+    constexpr double T = 84.6 + 15 * 72.0 / 1200; // the boxes' top: 15 dots at 1200 dots an inch
+    constexpr double sunnuntai = T + 233; // the top of Sunday's lines in a shared column
+    // Whether the baseline stands on the line grid from `yla`.
+    const auto rivilla = [](double pohja, double yla) {
+        const double rivi = (pohja - yla) / koko;
+        return rivi > 0.5 && std::abs(rivi - std::round(rivi)) < 0.3 / koko;
+    };
+    auto *w = avaa();
+    for (const Asettelu &a : asettelut) {
+        SCOPED_TRACE(a.nimi);
+        const QString pdf = tulosta(w, a.painike, u"5.2.2025"_s, a.yksiSarake, u"ruuhka.pdf"_s);
+        ASSERT_EQ(sivuja(pdf), viikkopalstat::sivuja(a.palstat));
+        const double leveys = a.yksiSarake ? 112.8 : 86.6;
+        bool lauantaiJatkuu = false;
+        for (int sivu = 1; sivu <= sivuja(pdf); ++sivu) {
+            for (const Sana &s : sanat(pdf, sivu)) {
+                const double korkeus = s.yMax - s.yMin;
+                if (s.yMin < T || korkeus < koko || korkeus > 1.5 * koko) {
+                    continue; // not an event line's word
+                }
+                SCOPED_TRACE(u"page %1: %2"_s.arg(sivu).arg(s.teksti).toStdString());
+                const viikkopalstat::Palsta *palsta = nullptr;
+                for (const viikkopalstat::Puolisko &p : a.palstat) {
+                    for (const viikkopalstat::Palsta &c : p.palstat) {
+                        if (p.sivu + 1 == sivu && s.xMin >= c.x && s.xMin < c.x + leveys) {
+                            palsta = &c;
+                        }
+                    }
+                }
+                ASSERT_NE(palsta, nullptr);
+                EXPECT_GE(s.xMin, palsta->x + 1 - 0.05);
+                EXPECT_LE(s.xMax, palsta->x + leveys);
+                // The blocks' lines: morning, afternoon and evening from T, T + 155 and T + 310;
+                // a shared weekend column's halves from T and T + 233.
+                const std::vector<double> ylat = palsta->sarake == viikkopalstat::Sarake::Kokonainen ? std::vector<double> {T, T + 155, T + 310}
+                                                                                                       : std::vector<double> {T, sunnuntai};
+                const double pohja = s.yMax - laskeuma;
+                EXPECT_TRUE(std::ranges::any_of(ylat, [&](double yla) {
+                    return rivilla(pohja, yla);
+                })) << "baseline " << pohja;
+                lauantaiJatkuu = lauantaiJatkuu || (palsta->sarake != viikkopalstat::Sarake::Kokonainen && pohja > sunnuntai && rivilla(pohja, T));
+            }
+        }
+        EXPECT_EQ(lauantaiJatkuu, a.yksiSarake);
     }
 }
 
