@@ -153,7 +153,7 @@ void piirraMuistiinpanot(QPainter &g, const Mitat &m, const QStringList &tekstit
     for (qsizetype i = 0; i < maara; ++i) {
         QString teksti = rivit.at(i).text;
         if (maara < rivit.size() && i == maara - 1) {
-            teksti = platform::painting::condensed(fontti, teksti.trimmed() + u'\u2026', leveys);
+            teksti = platform::painting::condensed(g, teksti.trimmed() + u'\u2026', leveys);
         }
         platform::painting::drawText(g, teksti, m.x(36), perusviiva);
         perusviiva += rivit.at(i).height;
@@ -266,7 +266,7 @@ bool piirraKellotetut(QPainter &g, const Mitat &m, const QList<RVAtapahtumaluokk
         for (qsizetype j = 0; j < s.rivit.size() && y <= alin + 1e-6; ++j) {
             QString teksti = s.rivit.at(j).text;
             if (j + 1 < s.rivit.size() && y + s.rivit.at(j).height > alin + 1e-6) {
-                teksti = platform::painting::condensed(fontti, teksti.trimmed() + u'\u2026', allaLeveys * m.sy);
+                teksti = platform::painting::condensed(g, teksti.trimmed() + u'\u2026', allaLeveys * m.sy);
             }
             platform::painting::drawText(g, teksti, m.x(tapahtumienX), m.y(y));
             y += s.rivit.at(j).height;
@@ -509,7 +509,7 @@ void piirraViitemerkit(QPainter &g, const Mitat &m)
         if (vapaa == rivienLoput.end()) {
             rivienLoput.push_back(0);
         }
-        rivienLoput[rivi] = x + mitat.horizontalAdvance(nimi);
+        rivienLoput[rivi] = x + platform::painting::textWidth(g, nimi);
         platform::painting::drawText(g, nimi, x, perusviiva + double(rivi) * mitat.lineSpacing());
     }
     g.restore();

@@ -30,6 +30,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -58,6 +59,56 @@ QStringList otsikoidenPaivat(const QList<Sana> &kaikki)
         tulos << s.teksti.chopped(1);
     }
     return tulos;
+}
+
+// A printed line of a day page: the side it is on, where its day's page begins there, and in that
+// page's points its left end, its baseline's row and its right end; with its words.
+struct Viiva {
+    int sivu;
+    double x0;
+    double vasen, pohja, oikea;
+    QString teksti;
+};
+
+// The lines below the notes area's top rule of every day page in the PDF, whose pages stand at the
+// scale on its sides with their tops at `yla`; `paivia` counts the day pages.
+QList<Viiva> muistiinpanoalueenRivit(const QString &pdf, double mittakaava, double yla, int &paivia)
+{
+    QList<Viiva> viivat;
+    for (int sivu = 1; sivu <= sivuja(pdf); ++sivu) {
+        const QList<Sana> kaikki = sanat(pdf, sivu);
+        // Each day's page by its notes heading, which stands at x 36.
+        QList<double> alut;
+        for (const Sana &s : kaikki) {
+            if (s.teksti == u"MUISTIINPANOT"_s) {
+                alut.append(s.xMin - 36 * mittakaava);
+            }
+        }
+        paivia += int(alut.size());
+        for (const Sana &s : kaikki) {
+            const auto x0 = std::ranges::find_if(alut, [&](double x) {
+                return s.xMin >= x && s.xMin < x + 420 * mittakaava;
+            });
+            const double pohja = (s.yMax - yla) / mittakaava;
+            // Not on a day page (the six-up's reference marks), or above the notes area.
+            if (x0 == alut.end() || pohja < 470) {
+                continue;
+            }
+            const double vasen = (s.xMin - *x0) / mittakaava;
+            const double oikea = (s.xMax - *x0) / mittakaava;
+            // The notes and the events beside them, each line by its baseline.
+            const auto sama = std::ranges::find_if(viivat, [&](const Viiva &v) {
+                return v.sivu == sivu && v.x0 == *x0 && std::abs(v.pohja - pohja) < 0.5 && (v.vasen >= 284) == (vasen >= 284);
+            });
+            if (sama == viivat.end()) {
+                viivat.append({sivu, *x0, vasen, pohja, oikea, s.teksti});
+            } else if (vasen > sama->vasen) {
+                sama->oikea = oikea;
+                sama->teksti += u' ' + s.teksti;
+            }
+        }
+    }
+    return viivat;
 }
 
 // The three kinds of day page, each on the paper its tab names.
@@ -696,6 +747,76 @@ TEST_F(Paivasivut, EveningEventsPrintInTheNotesAreaOnEveryLayout)
             }
         }
         EXPECT_EQ(loydetyt, 5);
+    }
+}
+
+// A crowded week on every layout: the notes area holds more than it can, and the last line it
+// shows of the notes and of the evening events beside them ends in an ellipsis, inside its part of
+// the area as the page sets the face's letters: the notes 4 points before the events, the events
+// where the rules end. The schedule's last event may run on down into the area at its own width.
+TEST_F(Paivasivut, ACrowdedWeeksNotesAreaStaysInsideItsPartsOnEveryLayout)
+{
+    app.naytaSelitysTapahtumakentalla = true;
+    ASSERT_TRUE(app.tapahtumavarasto.korvaaKaikki(testing_support::ruuhkaisetPaivat(QDate(2025, 1, 6), 12)));
+    // Each day's tasks, which the to-do file lacks: they print among the notes, each on lines of
+    // its own, of words whose "fi" and "fl" the face joins.
+    QList<ToDoItem> tehtavat;
+    const QStringList sanasto {u"fiilis"_s, u"grafiikka"_s, u"profiili"_s, u"fileointi"_s, u"konfliktit"_s, u"refleksi"_s, u"Kaufflin-Officer"_s,
+        u"kalifi"_s, u"office"_s, u"afflux"_s, u"flunssa"_s, u"kahvihuoneella"_s};
+    for (int paiva = 6; paiva < 18; ++paiva) {
+        for (int i = 0; i < 6; ++i) {
+            QStringList nimi;
+            for (int j = 0; j < 16 + (paiva + i) % 11; ++j) {
+                nimi << sanasto.at((paiva * 3 + i * 5 + j * 7) % sanasto.size());
+            }
+            tehtavat.append({.Nimi = nimi.join(u' '), .paivittaistapahtumiin = platform::Date(2025, 1, paiva)});
+        }
+    }
+    app.asetaNaytaToDoItems(tehtavalista::kalentereihin(tehtavat));
+    struct Rivi {
+        const char *nimi;
+        QString painike;
+        QPageSize::PageSizeId koko;
+        QPageLayout::Orientation suunta;
+        int pienennys;
+        double mittakaava; // of a day's page on the side
+        double yla; // where its top stands, in points of the side
+    };
+    constexpr double korkeus = 210 * 72 / 25.4; // landscape A4
+    const Rivi rivit[] = {
+        {"single pages", u"PushButtonTulosta"_s, QPageSize::A5, QPageLayout::Portrait, 0, 1, 0},
+        {"single pages reduced", u"PushButtonTulosta"_s, QPageSize::A5, QPageLayout::Portrait, 3, 1 / 1.623, 0},
+        {"four up", u"PushButtonTulosta4kerrallaan"_s, QPageSize::A4, QPageLayout::Landscape, 0, 1, 0},
+        {"six up", u"PushButtonTulostaMikro"_s, QPageSize::A4, QPageLayout::Landscape, 1, 1 / 2.0792, 0.26 * korkeus},
+    };
+    for (const Rivi &r : rivit) {
+        SCOPED_TRACE(r.nimi);
+        auto *w = avaa();
+        ohjain<QLineEdit>(w, u"TextFieldMontaPaivaa"_s)->setText(u"12"_s);
+        ohjain<QCheckBox>(w, u"CheckBoxTulostaMyosKuvaus"_s)->setChecked(true);
+        ohjain<QComboBox>(w, u"PopupMenuPienenna"_s)->setCurrentIndex(r.pienennys);
+        const QString pdf = tulosta(w, r.painike, u"ruuhka.pdf"_s, r.koko, r.suunta);
+        w->close();
+        int paivia = 0;
+        const QList<Viiva> viivat = muistiinpanoalueenRivit(pdf, r.mittakaava, r.yla, paivia);
+        ASSERT_EQ(paivia, 12);
+        int muistiinpanoja = 0;
+        int tapahtumia = 0;
+        for (const Viiva &v : std::as_const(viivat)) {
+            SCOPED_TRACE(u"page %1: %2"_s.arg(v.sivu).arg(v.teksti).toStdString());
+            const bool katkaistu = v.teksti.endsWith(u'\u2026');
+            // Glyphs stand on the printer's dots, a tenth of a point of a reduced page.
+            constexpr double hius = 0.15;
+            if (v.vasen < 284) {
+                muistiinpanoja += katkaistu;
+                EXPECT_LE(v.oikea, 285 - 4 + hius);
+            } else {
+                tapahtumia += katkaistu;
+                EXPECT_LE(v.oikea, (katkaistu ? 384 : 285 + 130) + hius);
+            }
+        }
+        EXPECT_EQ(muistiinpanoja, 12) << "every page cuts its notes";
+        EXPECT_GE(tapahtumia, 6) << "most pages cut their evening events";
     }
 }
 
