@@ -11,7 +11,6 @@
 #include "state/app.h"
 #include "text/catalog.h"
 
-#include <QFontMetricsF>
 #include <QPainter>
 #include <QStringList>
 
@@ -69,11 +68,6 @@ void asetaKoko(QPainter &g, const Mitat &m, double pisteet)
     g.setFont(platform::painting::namedFont(kirjasin, pisteet * m.sy));
 }
 
-double leveys(const QPainter &g, const QString &teksti)
-{
-    return QFontMetricsF(g.font()).horizontalAdvance(teksti);
-}
-
 void piirraRuudukko(QPainter &g, const Mitat &m)
 {
     g.setPen(QPen(viivanVari, 0.2 * (m.sx + m.sy) / 2));
@@ -100,14 +94,14 @@ void piirraOtsikot(QPainter &g, const Mitat &m, const Kuukausitiedot &tiedot, co
     for (int d = 0; d < 7; ++d) {
         g.setPen(paivanVari(d, app.PPA5KKharmaa, false));
         const QString nimi = paivat.value(d).toUpper();
-        platform::painting::drawText(g, nimi, m.x(sarakkeet[std::size_t(d)] + 43.5) - leveys(g, nimi) / 2, m.y(115));
+        platform::painting::drawText(g, nimi, m.x(sarakkeet[std::size_t(d)] + 43.5) - platform::painting::textWidth(g, nimi) / 2, m.y(115));
     }
 
     g.setPen(musta);
     asetaKoko(g, m, 16);
     const QStringList kuukaudet = text::t(u"SkaalausJaRajausKangas.Kuukausirimpsu").split(u',');
     const QString otsikko = (kuukaudet.value(tiedot.kysyttyKuukausi - 1) + u' ' + QString::number(tiedot.kysyttyvuosi)).toUpper();
-    const double w = leveys(g, otsikko);
+    const double w = platform::painting::textWidth(g, otsikko);
     // The title's centre is the one horizontal place scaled with the vertical factor.
     const double puolet = 840 * m.sy + m.L;
     platform::painting::drawText(g, otsikko, puolet / 4 - w / 2, m.y(70));
@@ -124,7 +118,7 @@ void piirraViikkonumerot(QPainter &g, const Mitat &m, const Kuukausitiedot &tied
         Date paiva(tiedot.kysyttyvuosi, tiedot.kysyttyKuukausi, 1);
         paiva.addDays(7 * r);
         const QString numero = QString::number(viikkonumerointi::mikaViikkoNumero(paiva.shortDate()));
-        const double w = leveys(g, numero);
+        const double w = platform::painting::textWidth(g, numero);
         const double y = m.y(gridYla + rivinKorkeus * r + 35 + 4);
         platform::painting::drawText(g, numero, m.x(100) - w, y);
         if (app.PPA5KKviikkonumerotMolemmille) {
@@ -164,7 +158,7 @@ double piirraNimi(QPainter &g, const QString &nimi, double x, double y0, double 
         const bool viimeinen = i + 1 == rivit.size() || y + rivit.at(i).height > alin;
         QString teksti = rivit.at(i).text;
         if (viimeinen && i + 1 < rivit.size()) {
-            teksti = platform::painting::condensed(g.font(), teksti.trimmed() + u'\u2026', leveys);
+            teksti = platform::painting::condensed(g, teksti.trimmed() + u'\u2026', leveys);
         }
         platform::painting::drawText(g, teksti, x, y);
         if (viimeinen) {

@@ -18,6 +18,12 @@
 #include <QPdfWriter>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <set>
+#include <utility>
+
 using namespace Qt::StringLiterals;
 using kuukausiaukeama::Kuukausitiedot;
 using platform::Date;
@@ -218,6 +224,22 @@ TEST(KuukausiaukeamaRuudukko, EventLabels)
 namespace
 {
 
+// The cells' left edges, Monday first, and the grid's top and rows, in points.
+constexpr std::array<double, 7> sarakkeet = {109, 196, 283, 472, 559, 646, 733};
+constexpr double ruudukonYla = 120;
+constexpr double rivinKorkeus = 70;
+
+// The cell a word starts in: its column and row; -1 and -1 left of the grid.
+std::pair<int, int> solu(const Sana &s)
+{
+    for (int c = 6; c >= 0; --c) {
+        if (s.xMin >= sarakkeet[std::size_t(c)]) {
+            return {c, int((s.yMin - ruudukonYla) / rivinKorkeus)};
+        }
+    }
+    return {-1, -1};
+}
+
 // Page 2 of the month data on a landscape A4 PDF at 600 dots per inch, the PDF's points the page's.
 QString kuukausisivu(const QString &nimi, const App &app, const Kuukausitiedot &tiedot)
 {
@@ -336,16 +358,6 @@ TEST_F(Kuukausiaukeama, NoTextIsPrintedOverAnother)
     tiedot.paivittaisTapahtumat[2][28] = monta.join(u'\n');
     const QList<Sana> kaikki = testing_support::sanat(kuukausisivu(u"paallekkain.pdf"_s, app, tiedot));
 
-    // The cells' left edges (Monday first) and the rows' tops, in points.
-    const double sarakkeet[] = {109, 196, 283, 472, 559, 646, 733};
-    const auto solu = [&](const Sana &s) {
-        for (int c = 6; c >= 0; --c) {
-            if (s.xMin >= sarakkeet[c]) {
-                return std::pair(c, int((s.yMin - 120) / 70));
-            }
-        }
-        return std::pair(-1, -1);
-    };
     // PT Sans Narrow's descent is 0.276 of the size, its line 1.294.
     const auto perusviiva = [](const Sana &s) {
         return s.yMax - 0.276 / 1.294 * (s.yMax - s.yMin);
@@ -361,7 +373,7 @@ TEST_F(Kuukausiaukeama, NoTextIsPrintedOverAnother)
         const Sana &a = pienet[i];
         SCOPED_TRACE(a.teksti.toStdString());
         const auto [c, r] = solu(a);
-        EXPECT_LE(a.xMax, sarakkeet[c] + 87);
+        EXPECT_LE(a.xMax, sarakkeet[std::size_t(c)] + 87);
         EXPECT_LE(perusviiva(a), 120 + 70 * r + 19.2 + 9 * 5.5 + 0.3);
         for (std::size_t j = i + 1; j < pienet.size(); ++j) {
             const Sana &b = pienet[j];
@@ -385,6 +397,70 @@ TEST_F(Kuukausiaukeama, NoTextIsPrintedOverAnother)
     EXPECT_FALSE(sana(u"Rivi11"_s));
     EXPECT_TRUE(sana(u"+"_s));
     EXPECT_TRUE(sana(u"Liisan"_s));
+}
+
+// A crowded month whose days have long names of words whose "fi" and "fl" the face joins, some
+// beside a moon-phase sign: the lines of each name, the last one its cell shows cut with an
+// ellipsis, end inside the cell and before the sign, and so do its events', as the page sets the
+// letters.
+TEST_F(Kuukausiaukeama, ACrowdedMonthsNamesAndEventsStayInsideTheirCells)
+{
+    app.naytaKuunVaiheKalentereissa = true;
+    app.naytaVanhatMerkinnatKKlistassa = true;
+    ASSERT_TRUE(app.tapahtumavarasto.korvaaKaikki(testing_support::ruuhkaisetPaivat(QDate(2027, 2, 1), 28)));
+    Kuukausitiedot tiedot = kuukausiaukeama::PaivitaPaivays(app, Date(2027, 2, 1));
+    const QStringList sanasto {u"Serafiinan"_s, u"fiilis"_s, u"grafiikka"_s, u"profiili"_s, u"fileointi"_s, u"konfliktit"_s, u"refleksi"_s,
+        u"Kaufflin-Officer"_s, u"kalifi"_s, u"office"_s, u"afflux"_s, u"flunssa"_s, u"päivä"_s};
+    std::set<int> kuut;
+    for (int paiva = 1; paiva <= 28; ++paiva) {
+        QStringList nimi;
+        for (int j = 0; j < 30; ++j) {
+            nimi << sanasto.at((paiva * 5 + j * 7) % sanasto.size());
+        }
+        tiedot.paivanNimi[2][std::size_t(paiva)] = nimi.join(u' ');
+        if (!KuunVaiheModuli::PalautaKuunVaihe(Date(2027, 2, paiva)).isEmpty()) {
+            kuut.insert(paiva);
+        }
+    }
+    ASSERT_FALSE(kuut.empty());
+    const int ensimmainen = kuukausiaukeama::annaykkospaivankohta(2, 2027);
+    // A cell's lines by their baseline: a name's start 18 points in, an event's 6.
+    struct Viiva {
+        int c, r;
+        double yMax, vasen, oikea;
+        QString teksti;
+    };
+    QList<Viiva> viivat;
+    for (const Sana &s : testing_support::sanat(kuukausisivu(u"ruuhka.pdf"_s, app, tiedot))) {
+        const auto [c, r] = solu(s);
+        if (s.yMin < ruudukonYla || s.yMax - s.yMin > 9 || c < 0) {
+            continue; // not a name's or an event's word
+        }
+        const auto sama = std::ranges::find_if(viivat, [&](const Viiva &v) {
+            return v.c == c && v.r == r && std::abs(v.yMax - s.yMax) < 0.3;
+        });
+        if (sama == viivat.end()) {
+            viivat.append({c, r, s.yMax, s.xMin, s.xMax, s.teksti});
+        } else {
+            sama->vasen = std::min(sama->vasen, s.xMin);
+            sama->oikea = std::max(sama->oikea, s.xMax);
+            sama->teksti += u' ' + s.teksti;
+        }
+    }
+    int katkaistuja = 0;
+    for (const Viiva &v : std::as_const(viivat)) {
+        SCOPED_TRACE(v.teksti.toStdString());
+        const double vasen = sarakkeet[std::size_t(v.c)];
+        const int paiva = 7 * v.r + v.c - ensimmainen + 1;
+        if (std::abs(v.vasen - (vasen + 18)) < 0.5) {
+            katkaistuja += v.teksti.endsWith(u'\u2026');
+            // The sign stands 70 points after the day number, a point of room before it.
+            EXPECT_LE(v.oikea, vasen + (kuut.contains(paiva) ? 6 + 70 - 1 : 87 - 1)) << "the name of day " << paiva;
+        } else {
+            EXPECT_LE(v.oikea, vasen + 87) << "an event line of day " << paiva;
+        }
+    }
+    EXPECT_EQ(katkaistuja, 28) << "every day's name is cut";
 }
 
 } // namespace
