@@ -66,6 +66,28 @@ QByteArrayView trimmed(QByteArrayView bytes)
     return bytes;
 }
 
+// Where a JSON text's strings lie, followed byte by byte.
+struct Strings {
+    bool inside = false;
+    bool escaped = false;
+
+    // Whether the byte belongs to a string opened before it (its closing quote included).
+    bool take(char c)
+    {
+        if (!inside) {
+            return false;
+        }
+        if (escaped) {
+            escaped = false;
+        } else if (c == '\\') {
+            escaped = true;
+        } else if (c == '"') {
+            inside = false;
+        }
+        return true;
+    }
+};
+
 // The elements of the JSON array a head begins with, split where a comma or the array's end
 // stands outside every string and inner bracket; whether each is JSON is Qt's to say. The scan
 // never looks back, so a head of any length is split in one pass.
@@ -89,24 +111,16 @@ Split split(QByteArrayView head)
         return s;
     }
     QByteArray open; // the closing brackets awaited inside the element, innermost last
-    bool inString = false;
-    bool escaped = false;
+    Strings strings;
     const qsizetype first = ++i;
     qsizetype start = first;
     for (; i < head.size(); ++i) {
         const char c = head[i];
-        if (inString) {
-            if (escaped) {
-                escaped = false;
-            } else if (c == '\\') {
-                escaped = true;
-            } else if (c == '"') {
-                inString = false;
-            }
+        if (strings.take(c)) {
             continue;
         }
         if (c == '"') {
-            inString = true;
+            strings.inside = true;
         } else if (c == '{') {
             open.append('}');
         } else if (c == '[') {
@@ -146,7 +160,7 @@ Split split(QByteArrayView head)
     }
     s.array = true;
     s.cut = head.sliced(start);
-    s.inString = inString;
+    s.inString = strings.inside;
     for (qsizetype k = open.size() - 1; k >= 0; --k) {
         s.brackets.append(open[k]);
     }
@@ -158,7 +172,7 @@ Split split(QByteArrayView head)
 // time, up to maxCounted bytes of the file. Gives the count and whether the file ended inside it.
 std::pair<qint64, bool> countedOn(textfile::FileReader &file, const Split &s, bool escaped, bool counted)
 {
-    bool inString = s.inString;
+    Strings strings {.inside = s.inString, .escaped = escaped};
     qsizetype depth = s.brackets.size();
     bool pending = !counted; // an element began that is not counted yet, or one is awaited
     qint64 count = 0;
@@ -169,14 +183,7 @@ std::pair<qint64, bool> countedOn(textfile::FileReader &file, const Split &s, bo
             return {count, false};
         }
         for (const char c : std::as_const(piece)) {
-            if (inString) {
-                if (escaped) {
-                    escaped = false;
-                } else if (c == '\\') {
-                    escaped = true;
-                } else if (c == '"') {
-                    inString = false;
-                }
+            if (strings.take(c)) {
                 continue;
             }
             if (isSpace(c)) {
@@ -194,7 +201,7 @@ std::pair<qint64, bool> countedOn(textfile::FileReader &file, const Split &s, bo
                 pending = false;
             }
             if (c == '"') {
-                inString = true;
+                strings.inside = true;
             } else if (c == '{' || c == '[') {
                 ++depth;
             } else if ((c == '}' || c == ']') && depth > 0) {

@@ -137,6 +137,21 @@ struct Muistio : ::testing::Test {
         return w;
     }
     // An empty search results window, shown and active.
+    // The PDF's text of a memo of the document printed alone, as pdftotext reads it.
+    QString tulostettuMuistio(const QString &otsikko, const QTextDocument &dokumentti)
+    {
+        EXPECT_TRUE(Muistiotietokanta(tiedosto).lisaa({.otsikko = otsikko,
+                                                          .tekstisisalto = muistiomuodot::tallennettavaTeksti(dokumentti),
+                                                          .pelkkateksti = muistiomuodot::tallennettavaPelkkaTeksti(dokumentti)},
+            platform::Date(2024, 3, 5)));
+        EXPECT_TRUE(Muistiotietokanta(tiedosto).sovitaJarjestys());
+        muistioikkuna *w = avaa();
+        w->taytaListbox(QString());
+        return testing_support::tulostettuTeksti(QDir::home().filePath(u"muistio.pdf"_s), [w] {
+            w->tulosta();
+        });
+    }
+
     muistioikkuna *avaaHakutulokset()
     {
         auto *haku = new muistioikkuna(app);
@@ -1531,16 +1546,7 @@ TEST_F(Muistio, APrintedMemoReadsBackAsItWasWritten)
     kasiala.setFontFamilies({u"Dancing Script"_s});
     kasiala.setFontPointSize(18);
     QTextCursor(&dokumentti).insertText(sanat.join(u' '), kasiala);
-    ASSERT_TRUE(Muistiotietokanta(tiedosto).lisaa({.otsikko = sanat.join(u' '),
-                                                      .tekstisisalto = muistiomuodot::tallennettavaTeksti(dokumentti),
-                                                      .pelkkateksti = muistiomuodot::tallennettavaPelkkaTeksti(dokumentti)},
-        platform::Date(2024, 3, 5)));
-    ASSERT_TRUE(Muistiotietokanta(tiedosto).sovitaJarjestys());
-    muistioikkuna *w = avaa();
-    w->taytaListbox(QString());
-    const QString luettu = testing_support::tulostettuTeksti(QDir::home().filePath(u"sanat.pdf"_s), [w] {
-        w->tulosta();
-    });
+    const QString luettu = tulostettuMuistio(sanat.join(u' '), dokumentti);
     for (const QString &sana : sanat) {
         EXPECT_EQ(luettu.count(sana), 2) << sana.toStdString() << "\n" << luettu.toStdString();
     }
@@ -1575,16 +1581,7 @@ TEST_F(Muistio, APrintedMemoOfUnusualTextReadsBackAsItWasWritten)
         kursori.insertText(ajo.teksti, muoto);
         kursori.insertBlock();
     }
-    ASSERT_TRUE(Muistiotietokanta(tiedosto).lisaa({.otsikko = u"Kirjavaa"_s,
-                                                      .tekstisisalto = muistiomuodot::tallennettavaTeksti(dokumentti),
-                                                      .pelkkateksti = muistiomuodot::tallennettavaPelkkaTeksti(dokumentti)},
-        platform::Date(2024, 3, 5)));
-    ASSERT_TRUE(Muistiotietokanta(tiedosto).sovitaJarjestys());
-    muistioikkuna *w = avaa();
-    w->taytaListbox(QString());
-    const QString luettu = testing_support::tulostettuTeksti(QDir::home().filePath(u"kirjavaa.pdf"_s), [w] {
-        w->tulosta();
-    }).normalized(QString::NormalizationForm_KC);
+    const QString luettu = tulostettuMuistio(u"Kirjavaa"_s, dokumentti).normalized(QString::NormalizationForm_KC);
     for (const Ajo &ajo : ajot) {
         EXPECT_TRUE(luettu.contains(ajo.luettuna)) << ajo.name << "\n" << luettu.toStdString();
     }
