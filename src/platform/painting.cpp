@@ -237,6 +237,19 @@ QList<CodePoint> codePoints(QStringView text)
     return points;
 }
 
+// Whether Qt lays a text in the font out without ligatures: it does so for any letter spacing.
+bool laidOutForPaper(const QFont &font)
+{
+    return font.letterSpacing() != 0;
+}
+
+// Whether the font's letter spacing is paperFont's, which spaces nothing and only leaves the
+// ligatures out; a spacing of the caller's own is kept everywhere.
+bool paperSpacing(const QFont &font)
+{
+    return font.letterSpacingType() == QFont::PercentageSpacing && font.letterSpacing() == 100;
+}
+
 // The emoji ranges of a text as formats that give them the emoji font first.
 QList<QTextLayout::FormatRange> emojiFormats(QStringView text, const QFont &font)
 {
@@ -253,8 +266,10 @@ QList<QTextLayout::FormatRange> emojiFormats(QStringView text, const QFont &font
         range.length = int(length);
         range.format.setFontFamilies(families);
         // Shaped by the emoji font's own tables also on paper: a sequence is one glyph of them.
-        range.format.setFontLetterSpacingType(QFont::PercentageSpacing);
-        range.format.setFontLetterSpacing(0);
+        if (paperSpacing(font)) {
+            range.format.setFontLetterSpacingType(QFont::PercentageSpacing);
+            range.format.setFontLetterSpacing(0);
+        }
         formats.append(range);
     }
     return formats;
@@ -419,12 +434,6 @@ bool showsBitmapGlyphs(const QPainter &painter)
 {
     const QPaintEngine *engine = painter.paintEngine();
     return !engine || engine->type() == QPaintEngine::Raster || engine->type() == QPaintEngine::OpenGL2;
-}
-
-// Whether Qt lays a text in the font out without ligatures: it does so for any letter spacing.
-bool laidOutForPaper(const QFont &font)
-{
-    return font.letterSpacing() != 0;
 }
 
 // The painter's font set to paperFont while the text of a function goes on paper, and given back
@@ -770,7 +779,8 @@ void readyForPaper(QTextDocument &document)
         cursor.setPosition(run.start + run.length, QTextCursor::KeepAnchor);
         cursor.mergeCharFormat(paper);
     }
-    // An emoji sequence is one glyph of its font's tables, and keeps them all.
+    // An emoji sequence is one glyph of its font's tables, and keeps them all, unless its run is
+    // spaced by its own letter spacing.
     QTextCharFormat emoji;
     emoji.setFontLetterSpacingType(QFont::PercentageSpacing);
     emoji.setFontLetterSpacing(0);
@@ -778,7 +788,9 @@ void readyForPaper(QTextDocument &document)
         for (const auto &[start, length] : emojiSequences(block.text())) {
             cursor.setPosition(block.position() + int(start));
             cursor.setPosition(block.position() + int(start + length), QTextCursor::KeepAnchor);
-            cursor.mergeCharFormat(emoji);
+            if (paperSpacing(cursor.charFormat().font())) {
+                cursor.mergeCharFormat(emoji);
+            }
         }
     }
 }

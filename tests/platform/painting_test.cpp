@@ -153,6 +153,19 @@ TEST(Painting, WrappedLinesAreTheLinesDrawn)
 }
 
 // Upward text with emoji is placed by the width it is drawn at: it too ends at its point.
+// A letter spacing of the font's own spaces an emoji sequence as it spaces the letters around it.
+TEST(Painting, AnEmojiIsSpacedAsTheLettersOfItsText)
+{
+    if (platform::painting::emojiFamily().isEmpty()) {
+        GTEST_SKIP() << "no colour emoji font";
+    }
+    const QFont fontti = platform::painting::pixelFont(u"DejaVu Sans"_s, 16);
+    QFont harvennettu = fontti;
+    harvennettu.setLetterSpacing(QFont::AbsoluteSpacing, 3);
+    const QString teksti = u"a\U0001F44D\U0001F3FCb"_s;
+    EXPECT_NEAR(platform::painting::textWidth(harvennettu, teksti) - platform::painting::textWidth(fontti, teksti), 3 * 3, 0.01);
+}
+
 TEST(Painting, UpwardTextWithEmojiEndsAtItsPoint)
 {
     if (platform::painting::emojiFamily().isEmpty()) {
