@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
-#include <limits>
 #include <utility>
 #include <vector>
 
@@ -108,6 +107,37 @@ QList<Rivi> rivita(const QStringList &tekstit, const QFont &fontti, const QPaint
     return rivit;
 }
 
+// How many of the lines, one below another from the baseline y, end above `raja`, the font's
+// descent `laskeuma` below their baselines; in device units.
+qsizetype mahtuvat(const QList<Rivi> &rivit, double y, double raja, double laskeuma)
+{
+    qsizetype maara = 0;
+    for (const Rivi &r : rivit) {
+        // A line set to end just at the limit ends there.
+        if (y + laskeuma > raja + 1e-6) {
+            break;
+        }
+        ++maara;
+        y += r.height;
+    }
+    return maara;
+}
+
+// The first `maara` of the lines one below another from the baseline y, in device units. Where
+// lines are left over, the last one drawn ends in an ellipsis and is cut to the width: every part
+// of the page that runs out of room ends so.
+void piirraRivit(QPainter &g, const QList<Rivi> &rivit, qsizetype maara, double x, double y, double leveys)
+{
+    for (qsizetype i = 0; i < maara; ++i) {
+        QString teksti = rivit.at(i).text;
+        if (maara < rivit.size() && i == maara - 1) {
+            teksti = platform::painting::condensed(g, teksti.trimmed() + u'\u2026', leveys);
+        }
+        platform::painting::drawText(g, teksti, x, y);
+        y += rivit.at(i).height;
+    }
+}
+
 // The untimed lines one after another from the notes area's first baseline, all above the bottom
 // rule, wrapped at the width in points: at 9 points while they fit, smaller, down to 5.5 points,
 // where more are given, and where even those do not fit, as many as fit, the last of them ending
@@ -124,18 +154,6 @@ void piirraMuistiinpanot(QPainter &g, const Mitat &m, const QStringList &tekstit
     QFont fontti;
     QList<Rivi> rivit;
     double laskeuma = 0;
-    const auto mahtuvat = [&] {
-        qsizetype maara = 0;
-        double perusviiva = yla;
-        for (const Rivi &r : std::as_const(rivit)) {
-            if (perusviiva + laskeuma > raja) {
-                break;
-            }
-            ++maara;
-            perusviiva += r.height;
-        }
-        return maara;
-    };
     // Fonts come in whole pixels of the device.
     const int suurin = std::max(1, int(std::lround(muistiinpanojenKoko * m.sy)));
     const int pienin = std::max(1, int(std::floor(pieninMuistiinpanojenKoko * m.sy)));
@@ -143,21 +161,12 @@ void piirraMuistiinpanot(QPainter &g, const Mitat &m, const QStringList &tekstit
         fontti = platform::painting::namedFont(u"PT Sans Narrow Regular"_s, koko);
         rivit = rivita(tekstit, fontti, g.device(), leveys);
         laskeuma = QFontMetricsF(fontti, g.device()).descent();
-        if (mahtuvat() == rivit.size()) {
+        if (mahtuvat(rivit, yla, raja, laskeuma) == rivit.size()) {
             break;
         }
     }
-    const qsizetype maara = mahtuvat();
     g.setFont(fontti);
-    double perusviiva = yla;
-    for (qsizetype i = 0; i < maara; ++i) {
-        QString teksti = rivit.at(i).text;
-        if (maara < rivit.size() && i == maara - 1) {
-            teksti = platform::painting::condensed(g, teksti.trimmed() + u'\u2026', leveys);
-        }
-        platform::painting::drawText(g, teksti, m.x(36), perusviiva);
-        perusviiva += rivit.at(i).height;
-    }
+    piirraRivit(g, rivit, mahtuvat(rivit, yla, raja, laskeuma), m.x(36), yla, leveys);
 }
 
 // The schedule's timed events stand at x 285, 130 points wide, each over a white rectangle one
@@ -180,11 +189,9 @@ constexpr double viivojenLoppu = 384;
 // In the notes area an event's lines end where the rules do, not at the schedule's width.
 constexpr double allaLeveys = viivojenLoppu - tapahtumienX;
 
+// The band between the rules around an event's baseline: the schedule's or the notes area's.
 std::pair<double, double> kaista(double perusviiva)
 {
-    if (perusviiva < aikataulunYlaviiva) {
-        return {-std::numeric_limits<double>::infinity(), otsikonViiva - viivanVara};
-    }
     if (perusviiva < aikataulunAlaviiva) {
         return {aikataulunYlaviiva + viivanVara, aikataulunAlaviiva - viivanVara};
     }
@@ -192,7 +199,7 @@ std::pair<double, double> kaista(double perusviiva)
 }
 
 // A timed event as the page draws it: its text, its baseline in points and, in the notes area,
-// its lines with their steps in points.
+// its lines with their steps in device units.
 struct Sijoitus {
     QString teksti;
     double perusviiva = 0;
@@ -203,8 +210,9 @@ struct Sijoitus {
 // The events that start after the schedule's last hour, which the schedule's scale puts below its
 // rule, stand in the notes area instead, each by its start but moved up so that it ends above the
 // bottom rule and above the next one, and none above the area's top; where they do not fit, the
-// lowest keep their places. `nousu` and `laskeuma` are the font's ascent and descent in points.
-void sijoitaAlle(QList<Sijoitus> &sijoitukset, double nousu, double laskeuma)
+// lowest keep their places. `nousu` and `laskeuma` are the font's ascent and descent in points,
+// `sy` the device units of a point down.
+void sijoitaAlle(QList<Sijoitus> &sijoitukset, double nousu, double laskeuma, double sy)
 {
     const double ylin = muistiinpanojenYlaviiva + viivanVara + nousu;
     double raja = alaviiva - 1 - laskeuma;
@@ -214,41 +222,60 @@ void sijoitaAlle(QList<Sijoitus> &sijoitukset, double nousu, double laskeuma)
         }
         double korkeus = 0;
         for (qsizetype j = 0; j + 1 < s->rivit.size(); ++j) {
-            korkeus += s->rivit.at(j).height;
+            korkeus += s->rivit.at(j).height / sy;
         }
         s->perusviiva = std::max(std::min(s->perusviiva, raja - korkeus), ylin);
         raja = s->perusviiva - nousu - 1 - laskeuma;
     }
 }
 
+// The events that start before the schedule's first hour, which its scale would put above it, into
+// the heading or off the paper, stand one below another in a band above the first hour instead:
+// from `x` points, right of the schedule's title, to the schedule's right end, from under the rule
+// above the title down to the first hour's white rectangle, so that they cover no title, label or
+// later event.
+void piirraAamu(QPainter &g, const Mitat &m, const QStringList &tekstit, double x)
+{
+    if (tekstit.isEmpty()) {
+        return;
+    }
+    const QFontMetricsF mitat(g.font(), g.device());
+    const double leveys = (tapahtumienX + tapahtumienLeveys - x) * m.sy;
+    const QList<Rivi> rivit = rivita(tekstit, g.font(), g.device(), leveys);
+    const double yla = m.y(aikataulunYlaviiva + viivanVara) + mitat.ascent();
+    const double raja = m.y(aikataulunYla - tapahtumanKoko - viivanVara);
+    piirraRivit(g, rivit, mahtuvat(rivit, yla, raja, mitat.descent()), m.x(x), yla, leveys);
+}
+
 // The timed events, each over its white rectangle, by their start on the schedule's scale: one
-// before the first hour above the schedule, one after the last in the notes area. Gives whether
-// any stands there.
-bool piirraKellotetut(QPainter &g, const Mitat &m, const QList<RVAtapahtumaluokka> &tapahtumat, double ensimmainen, double rivi)
+// before the first hour in the band above it, which starts at `aamunX` points; one after the last
+// in the notes area. Gives whether any stands there.
+bool piirraKellotetut(QPainter &g, const Mitat &m, const QList<RVAtapahtumaluokka> &tapahtumat, double ensimmainen, double rivi, double aamunX)
 {
     const QFont fontti = platform::painting::namedFont(u"PT Sans Narrow Regular"_s, tapahtumanKoko * m.sy);
     const QFontMetricsF mitat(fontti, g.device());
-    const double laskeuma = mitat.descent() / m.sy;
     QList<Sijoitus> sijoitukset;
+    QStringList aamu;
     bool alla = false;
     for (const RVAtapahtumaluokka &t : tapahtumat) {
         if (!t.KellotettuTapahtuma) {
+            continue;
+        }
+        if (t.Alkuhetki < ensimmainen) {
+            aamu.append(t.TapahtumaTeksti);
             continue;
         }
         Sijoitus s {t.TapahtumaTeksti, aikataulunYla + (t.Alkuhetki - ensimmainen) * rivi, false, {}};
         if (s.perusviiva >= aikataulunAlaviiva) {
             s.alla = alla = true;
             s.rivit = platform::painting::wrappedLines(s.teksti, fontti, g.device(), allaLeveys * m.sy);
-            for (Rivi &r : s.rivit) {
-                r.height /= m.sy;
-            }
         }
         sijoitukset.append(s);
     }
-    sijoitaAlle(sijoitukset, mitat.ascent() / m.sy, laskeuma);
+    sijoitaAlle(sijoitukset, mitat.ascent() / m.sy, mitat.descent() / m.sy, m.sy);
 
     g.setFont(fontti);
-    const double alin = alaviiva - 1 - laskeuma;
+    piirraAamu(g, m, aamu, aamunX);
     for (const Sijoitus &s : std::as_const(sijoitukset)) {
         const auto [yla, ala] = kaista(s.perusviiva);
         const double laatikonYla = std::max(s.perusviiva - tapahtumanKoko, yla);
@@ -260,17 +287,9 @@ bool piirraKellotetut(QPainter &g, const Mitat &m, const QList<RVAtapahtumaluokk
             platform::painting::drawWrappedText(g, s.teksti, m.x(tapahtumienX), m.y(s.perusviiva), tapahtumienLeveys * m.sy);
             continue;
         }
-        // In the notes area the lines end above the bottom rule, the last shown with an ellipsis
-        // where more do not fit.
-        double y = s.perusviiva;
-        for (qsizetype j = 0; j < s.rivit.size() && y <= alin + 1e-6; ++j) {
-            QString teksti = s.rivit.at(j).text;
-            if (j + 1 < s.rivit.size() && y + s.rivit.at(j).height > alin + 1e-6) {
-                teksti = platform::painting::condensed(g, teksti.trimmed() + u'\u2026', allaLeveys * m.sy);
-            }
-            platform::painting::drawText(g, teksti, m.x(tapahtumienX), m.y(y));
-            y += s.rivit.at(j).height;
-        }
+        // In the notes area the lines end above the bottom rule.
+        const double y = m.y(s.perusviiva);
+        piirraRivit(g, s.rivit, mahtuvat(s.rivit, y, m.y(alaviiva - 1), mitat.descent()), m.x(tapahtumienX), y, allaLeveys * m.sy);
     }
     return alla;
 }
@@ -460,12 +479,15 @@ void piirra(QPainter &g, const Mitat &m, double kynaMitta, const Sisalto &sisalt
     g.setPen(Qt::black);
     drawText(g, sisalto.otsikko, m.x(36), m.y(26));
     drawText(g, text::t(u"globaalitTermit.kTehtavat").toUpper(), m.x(36), m.y(60));
-    drawText(g, text::t(u"globaalitTermit.kAikataulu").toUpper(), m.x(270), m.y(60));
+    const QString aikataulu = text::t(u"globaalitTermit.kAikataulu").toUpper();
+    drawText(g, aikataulu, m.x(270), m.y(60));
+    // The events before the first hour stand right of the schedule's title, 4 points from it.
+    const double aamunX = std::max(tapahtumienX, 270 + platform::painting::textWidth(g, aikataulu) / m.sx + 4);
     drawText(g, text::t(u"globaalitTermit.kMuistiinpanot").toUpper(), m.x(36), m.y(484));
     g.setFont(platform::painting::namedFont(u"PT Sans Narrow Regular"_s, 9 * m.sy));
     drawWrappedText(g, sisalto.tehtavat, m.x(36), m.y(78), 224 * m.sy);
 
-    const bool alla = piirraKellotetut(g, m, sisalto.tapahtumat, double(ensimmainen), rivi);
+    const bool alla = piirraKellotetut(g, m, sisalto.tapahtumat, double(ensimmainen), rivi, aamunX);
     QStringList muistiinpanot;
     for (const RVAtapahtumaluokka &t : sisalto.tapahtumat) {
         if (!t.KellotettuTapahtuma) {

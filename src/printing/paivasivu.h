@@ -108,8 +108,10 @@ struct Sisalto {
 // `kynaMitta` is the unreduced scale, so that lines keep their thickness on a reduced page.
 // Untimed lines follow each other down the notes area and stay above its bottom rule, smaller
 // where many are given and, past the smallest size, cut with an ellipsis; a timed event stands at
-// its start on the schedule's scale, one before the hours shown above them, unclipped, and one
-// after them in the notes area, all of it above the bottom rule, the notes then ending before it.
+// its start on the schedule's scale, one after the hours shown in the notes area, all of it above
+// the bottom rule, the notes then ending before it. The events before the hours shown stand one
+// below another above the first hour, right of the schedule's title, clear of the heading and the
+// labels, and where they do not all fit, the last line shown ends in an ellipsis, as the notes do.
 // No event's white rectangle covers a rule.
 void piirra(QPainter &g, const Mitat &m, double kynaMitta, const Sisalto &sisalto, const Asetukset &asetukset);
 

@@ -15,6 +15,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <functional>
 
 namespace testing_support
@@ -132,6 +133,12 @@ struct Sana {
     QString teksti;
     double xMin, yMin, xMax, yMax;
 };
+
+// Whether two words' boxes share more than an edge.
+inline bool paallekkain(const Sana &a, const Sana &b)
+{
+    return std::min(a.xMax, b.xMax) > std::max(a.xMin, b.xMin) && std::min(a.yMax, b.yMax) > std::max(a.yMin, b.yMin);
+}
 
 inline QList<Sana> sanat(const QString &pdf, int sivu = 1)
 {

@@ -12,6 +12,8 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 using testing_support::Sana;
 using testing_support::sanat;
@@ -320,9 +322,9 @@ TEST(Paivasivu, NotesStayAboveTheBottomRule)
     }
 }
 
-// A timed event stands at its start on the schedule's scale, 78 + (start − first hour) × 380 /
-// hours, wherever that falls: inside the last hour, above the first or below the last; hours
-// below 1 count as 1.
+// A timed event from the first hour on stands at its start on the schedule's scale, 78 + (start −
+// first hour) × 380 / hours, wherever that falls: inside the last hour or below it; hours below 1
+// count as 1.
 TEST(Paivasivu, EventsStandAtTheirStartAlone)
 {
     struct Case {
@@ -335,7 +337,6 @@ TEST(Paivasivu, EventsStandAtTheirStartAlone)
     const Case cases[] = {
         {"inside the last hour shown", u"15:30\u201316:00 \u2022 Iltapäivä"_s, 8, 8, 78 + 7.5 * 47.5},
         {"on the last hour shown", u"15:00\u201316:00 \u2022 Iltapäivä"_s, 8, 8, 78 + 7 * 47.5},
-        {"before the first hour", u"07:00\u201308:00 \u2022 Iltapäivä"_s, 8, 8, 78 - 47.5},
         {"after the last hour", u"17:00\u201318:00 \u2022 Iltapäivä"_s, 8, 8, 78 + 9 * 47.5},
         {"twelve hours from seven", u"18:15\u201319:00 \u2022 Iltapäivä"_s, 7, 12, 78 + 11.25 * 380 / 12.0},
         {"no hours count as one", u"08:30\u201309:00 \u2022 Iltapäivä"_s, 8, 0, 78 + 0.5 * 380},
@@ -434,5 +435,129 @@ TEST(Paivasivu, EventsAfterTheLastHourStayInTheNotesArea)
                 EXPECT_TRUE(musta);
             }
         }
+    }
+}
+
+// Events before the schedule's first hour, which its scale would put up into the heading or off
+// the paper, stand on the page above the first hour, right of the schedule's title: inside the
+// paper, clear of the heading, the titles and the hour labels and of one another, with their times
+// where times are shown; where they do not all fit, the last line shown ends in "…". The events
+// from the first hour on keep their places.
+TEST(Paivasivu, EventsBeforeTheFirstHourStandAboveIt)
+{
+    struct Case {
+        const char *name;
+        QStringList aamu; // start and title of each early event
+        qint64 ensimmainen;
+        bool ajat = true;
+        bool kuvaus = false;
+        double mittakaava = 1;
+        bool katkaistu = false;
+    };
+    QStringList monta;
+    for (int i = 0; i < 8; ++i) {
+        monta << u"%1:15 Aamu%2"_s.arg(i, 2, 10, QLatin1Char('0')).arg(i + 1);
+    }
+    const Case cases[] = {
+        {"six o'clock, two hours before the first", {u"06:00 Aamulenkki"_s}, 8},
+        {"seven o'clock, an hour before the first", {u"07:00 Aamiainen"_s}, 8},
+        {"times hidden", {u"07:00 Aamiainen"_s}, 8, false},
+        {"midnight and a minute before the first hour", {u"00:00 Keskiyö"_s, u"07:59 Viimetinka"_s}, 8},
+        {"from a later first hour", {u"06:00 Aamulenkki"_s, u"09:00 Kokous"_s}, 10},
+        {"with a description", {u"06:00 Aamulenkki\\nLenkkarit"_s}, 8, true, true},
+        {"on a six-up page reduced for 76 mm", {u"06:00 Aamulenkki"_s, u"07:00 Aamiainen"_s}, 8, true, false, 1 / 2.0792},
+        {"many early events are cut with a mark", monta, 8, true, false, 1, true},
+        {"many on a reduced page", monta, 8, true, false, 1 / 2.0792, true},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList rivit;
+        QStringList otsikot;
+        QStringList ajat;
+        for (const QString &a : c.aamu) {
+            const QString alku = a.section(u' ', 0, 0);
+            const QString loppu = u"%1:%2"_s.arg(alku.left(2).toInt() + 1, 2, 10, QLatin1Char('0')).arg(alku.mid(3));
+            rivit << alku + u'\u2013' + loppu + u" \u2022 "_s + a.section(u' ', 1);
+            otsikot << a.section(u' ', 1).section(u"\\n"_s, 0, 0);
+            ajat << alku + u'\u2013' + loppu;
+        }
+        // The schedule's own events: the first hour and half past the next.
+        const double k = c.mittakaava;
+        const qint64 f = c.ensimmainen;
+        rivit << u"%1:00\u2013%1:30 \u2022 Alussa"_s.arg(f, 2, 10, QLatin1Char('0'))
+              << u"%1:30\u2013%2:00 \u2022 Kahvi"_s.arg(f + 1, 2, 10, QLatin1Char('0')).arg(f + 2, 2, 10, QLatin1Char('0'));
+        paivasivu::Sisalto sisalto {paivasivu::otsikko(pv(6, 1, 2025)), u"\u2022 Tehtävä"_s, paivasivu::tapahtumat(rivit.join(u'\n'), c.ajat, c.kuvaus)};
+        const QString pdf = piirraPdf(u"aamu-%1.pdf"_s.arg(++n), sisalto, {Qt::black, f, 8, false}, k);
+        const QList<Sana> kaikki = sanat(pdf);
+
+        // What the early events may not cover: the heading, the titles and the hour labels.
+        QList<Sana> varatut;
+        for (const Sana &s : kaikki) {
+            const bool nimio = s.xMin < 285 * k && s.xMin > 265 * k && s.teksti.toInt() >= f;
+            if (s.yMax < 38 * k || s.teksti == u"TEHTÄVÄT"_s || s.teksti == u"AIKATAULU"_s || nimio) {
+                varatut.append(s);
+            }
+        }
+        EXPECT_GE(varatut.size(), 2 + 2 + 8);
+        // The early events' words: all that stand above the first hour in the schedule's column.
+        QList<Sana> aamun;
+        for (const Sana &s : kaikki) {
+            if (s.xMin >= 285 * k && s.yMax < 75 * k) {
+                aamun.append(s);
+            }
+        }
+        int naytetyt = 0;
+        for (const QString &otsikko : std::as_const(otsikot)) {
+            naytetyt += std::ranges::any_of(aamun, [&](const Sana &s) {
+                return s.teksti == otsikko || s.teksti == otsikko + u'\u2026';
+            });
+        }
+        if (c.katkaistu) {
+            EXPECT_GE(naytetyt, 2);
+            EXPECT_LT(naytetyt, otsikot.size());
+            ASSERT_FALSE(aamun.isEmpty());
+            // The last word of the lowest line.
+            const double alin = std::ranges::max(aamun, {}, &Sana::yMax).yMax;
+            const Sana *loppu = nullptr;
+            for (const Sana &s : std::as_const(aamun)) {
+                if (s.yMax > alin - 2 * k && (!loppu || s.xMax > loppu->xMax)) {
+                    loppu = &s;
+                }
+            }
+            ASSERT_NE(loppu, nullptr);
+            EXPECT_TRUE(loppu->teksti.endsWith(u'\u2026')) << loppu->teksti.toStdString();
+        } else {
+            EXPECT_EQ(naytetyt, otsikot.size());
+            EXPECT_FALSE(std::ranges::any_of(aamun, [](const Sana &s) {
+                return s.teksti.endsWith(u'\u2026');
+            }));
+        }
+        if (c.kuvaus) {
+            EXPECT_NE(loyda(aamun, u"Lenkkarit"_s), nullptr);
+        }
+        for (qsizetype i = 0; i < naytetyt; ++i) {
+            SCOPED_TRACE(ajat.at(i).toStdString());
+            EXPECT_EQ(loyda(aamun, ajat.at(i)) != nullptr, c.ajat);
+        }
+        for (const Sana &s : std::as_const(aamun)) {
+            SCOPED_TRACE(s.teksti.toStdString());
+            // On the paper, under the rules below the heading and above the first hour's event.
+            EXPECT_GE(s.yMin, 42 * k);
+            EXPECT_LE(s.yMax, 71 * k);
+            EXPECT_LE(s.xMax, 415 * k);
+            for (const Sana &v : std::as_const(varatut)) {
+                EXPECT_FALSE(testing_support::paallekkain(s, v)) << v.teksti.toStdString();
+            }
+            for (const Sana &t : std::as_const(aamun)) {
+                EXPECT_TRUE(&s == &t || !testing_support::paallekkain(s, t)) << t.teksti.toStdString();
+            }
+        }
+        // The schedule's own events where its scale puts them.
+        const Sana *alussa = loyda(kaikki, u"Alussa"_s);
+        const Sana *kahvi = loyda(kaikki, u"Kahvi"_s);
+        ASSERT_TRUE(alussa && kahvi);
+        EXPECT_NEAR(pohja(*alussa, 7 * k), 78 * k, 0.3);
+        EXPECT_NEAR(pohja(*kahvi, 7 * k), 149.25 * k, 0.3);
     }
 }

@@ -540,8 +540,7 @@ TEST_F(Paivasivut, SixUpReferenceMarksStandReadableFromThePrintableCorner)
             EXPECT_GT(n.yMax - n.yMin, 6);
             for (std::size_t j = i + 1; j < 3; ++j) {
                 const Sana &m = *nimiot[j];
-                const bool paallekkain = std::min(n.xMax, m.xMax) > std::max(n.xMin, m.xMin) && std::min(n.yMax, m.yMax) > std::max(n.yMin, m.yMin);
-                EXPECT_FALSE(paallekkain) << j;
+                EXPECT_FALSE(testing_support::paallekkain(n, m)) << j;
                 if (r.rinnakkain) {
                     EXPECT_NEAR(n.yMin, m.yMin, 0.1) << j;
                 }
@@ -747,6 +746,126 @@ TEST_F(Paivasivut, EveningEventsPrintInTheNotesAreaOnEveryLayout)
             }
         }
         EXPECT_EQ(loydetyt, 5);
+    }
+}
+
+// Events before the schedule's first hour print on every layout above the first hour, right of the
+// schedule's title: on the paper, clear of the heading, the titles and the hour labels and of one
+// another, with their times; a morning fuller than that room ends its last line shown in "…". The
+// schedule's own event stays on its hour.
+TEST_F(Paivasivut, EarlyEventsPrintAboveTheFirstHourOnEveryLayout)
+{
+    app.Viikkokalenteri_paivittais_AikaAlkaa = 8;
+    app.Viikkokalenteri_paivittais_tuntejaKerralla = 8;
+    struct Aamu {
+        const char *nimi;
+        QString tietueet;
+        QStringList nimet; // of the early events
+        QStringList ajat; // their times as printed
+        bool katkaistu;
+    };
+    QStringList monta;
+    QStringList monenNimet;
+    QStringList monenAjat;
+    for (int i = 0; i < 8; ++i) {
+        monta << u"%1:15†Aamu%2†0†0†0†PT1H††"_s.arg(i, 2, 10, QLatin1Char('0')).arg(i + 1);
+        monenNimet << u"Aamu%1"_s.arg(i + 1);
+        monenAjat << u"%1:15\u2013%2:15"_s.arg(i, 2, 10, QLatin1Char('0')).arg(i + 1, 2, 10, QLatin1Char('0'));
+    }
+    const Aamu aamut[] = {
+        {"at six and at seven",
+            u"20250106¶¶06:00†Aamulenkki†0†0†0†PT1H††‡07:00†Aamiainen†0†0†0†PT30M††‡09:00†Kokous†0†0†0†PT1H††\n"_s,
+            {u"Aamulenkki"_s, u"Aamiainen"_s},
+            {u"06:00\u201307:00"_s, u"07:00\u201307:30"_s},
+            false},
+        {"a full morning", u"20250106¶¶"_s + monta.join(u"‡"_s) + u"‡09:00†Kokous†0†0†0†PT1H††\n"_s, monenNimet, monenAjat, true},
+    };
+    constexpr double mm = 72 / 25.4;
+    struct Rivi {
+        const char *nimi;
+        QString painike;
+        QPageSize::PageSizeId koko;
+        QPageLayout::Orientation suunta;
+        int pienennys;
+        double x0, y0, mittakaava; // where the 6th's page stands on the first side
+    };
+    const Rivi rivit[] = {
+        {"single pages", u"PushButtonTulosta"_s, QPageSize::A5, QPageLayout::Portrait, 0, 0, 0, 1},
+        {"single pages reduced", u"PushButtonTulosta"_s, QPageSize::A5, QPageLayout::Portrait, 1, 0, 0, 1 / 2.0792},
+        {"four up", u"PushButtonTulosta4kerrallaan"_s, QPageSize::A4, QPageLayout::Landscape, 0, 0, 0, 1},
+        {"six up", u"PushButtonTulostaMikro"_s, QPageSize::A4, QPageLayout::Landscape, 1, 0.116498 * 297 * mm, 0.26 * 210 * mm, 1 / 2.0792},
+    };
+    for (const Aamu &a : aamut) {
+        SCOPED_TRACE(a.nimi);
+        ASSERT_TRUE(app.tapahtumavarasto.korvaaKaikki(a.tietueet));
+        for (const Rivi &r : rivit) {
+            SCOPED_TRACE(r.nimi);
+            auto *w = avaa();
+            ohjain<QCheckBox>(w, u"CheckBoxNaytaAjat"_s)->setChecked(true);
+            ohjain<QComboBox>(w, u"PopupMenuPienenna"_s)->setCurrentIndex(r.pienennys);
+            const QString pdf = tulosta(w, r.painike, u"aamu-%1-%2.pdf"_s.arg(&a - aamut).arg(&r - rivit), r.koko, r.suunta);
+            w->close();
+            // The 6th's page, in its own points.
+            QList<Sana> sivun;
+            for (Sana s : sanat(pdf)) {
+                s.xMin = (s.xMin - r.x0) / r.mittakaava;
+                s.xMax = (s.xMax - r.x0) / r.mittakaava;
+                s.yMin = (s.yMin - r.y0) / r.mittakaava;
+                s.yMax = (s.yMax - r.y0) / r.mittakaava;
+                if (s.xMin >= 0 && s.xMax <= 420 && s.yMin >= 0 && s.yMax <= 595) {
+                    sivun.append(s);
+                }
+            }
+            QList<Sana> varatut;
+            QList<Sana> aamun;
+            for (const Sana &s : std::as_const(sivun)) {
+                const bool nimio = s.xMin > 265 && s.xMin < 285 && s.teksti.toInt() >= 8;
+                if (s.yMax < 38 || s.teksti == u"TEHTÄVÄT"_s || s.teksti == u"AIKATAULU"_s || nimio) {
+                    varatut.append(s);
+                } else if (s.xMin >= 285 && s.yMax < 75) {
+                    aamun.append(s);
+                }
+            }
+            EXPECT_GE(varatut.size(), 4 + 2 + 8);
+            const auto loytyy = [&](const QString &t) {
+                return std::ranges::any_of(aamun, [&](const Sana &s) {
+                    return s.teksti == t || s.teksti == t + u'\u2026';
+                });
+            };
+            int naytetyt = 0;
+            for (qsizetype i = 0; i < a.nimet.size(); ++i) {
+                if (loytyy(a.nimet.at(i))) {
+                    ++naytetyt;
+                    EXPECT_TRUE(loytyy(a.ajat.at(i))) << a.ajat.at(i).toStdString();
+                }
+            }
+            const bool merkki = std::ranges::any_of(aamun, [](const Sana &s) {
+                return s.teksti.endsWith(u'\u2026');
+            });
+            EXPECT_EQ(merkki, a.katkaistu);
+            if (a.katkaistu) {
+                EXPECT_GE(naytetyt, 2);
+                EXPECT_LT(naytetyt, a.nimet.size());
+            } else {
+                EXPECT_EQ(naytetyt, a.nimet.size());
+            }
+            for (const Sana &s : std::as_const(aamun)) {
+                SCOPED_TRACE(s.teksti.toStdString());
+                EXPECT_GE(s.yMin, 42);
+                EXPECT_LE(s.yMax, 71);
+                EXPECT_LE(s.xMax, 415.2);
+                for (const Sana &v : std::as_const(varatut)) {
+                    EXPECT_FALSE(testing_support::paallekkain(s, v)) << v.teksti.toStdString();
+                }
+                for (const Sana &t : std::as_const(aamun)) {
+                    EXPECT_TRUE(&s == &t || !testing_support::paallekkain(s, t)) << t.teksti.toStdString();
+                }
+            }
+            // 09:00 on the schedule's scale, an hour below the first.
+            const auto kokous = std::ranges::find(sivun, u"Kokous"_s, &Sana::teksti);
+            ASSERT_NE(kokous, sivun.end());
+            EXPECT_NEAR(kokous->yMax - 0.276 * 7, 125.5, 0.3);
+        }
     }
 }
 
