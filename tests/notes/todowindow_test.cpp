@@ -32,6 +32,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <numeric>
@@ -1598,6 +1599,53 @@ TEST_F(Tehtavaikkuna, APrintedListReadsBackAsItWasWritten)
     });
     for (const QString &sana : testing_support::ligatuurisanat()) {
         EXPECT_EQ(luettu.count(sana), 3) << sana.toStdString() << "\n" << luettu.left(400).toStdString();
+    }
+}
+
+// Every rule of the printed list, the top one above the first task and the one under each task,
+// is drawn with the one default pen: as thick as the others, a point, in a picture of the page.
+TEST_F(Tehtavaikkuna, EveryPrintedRuleIsDrawnWithTheSamePen)
+{
+    ToDoItem kuvattu = tehtava(u"Alku"_s, 0, Date(2024, 3, 5, 14, 30, 0));
+    kuvattu.Sisalto = u"Lyhyt kuvaus"_s;
+    kirjoita({kuvattu, tehtava(u"Toinen"_s, 1), tehtava(u"Kolmas"_s, 2)});
+    avaa();
+    const QString pdf = QDir::home().filePath(u"viivat.pdf"_s);
+    platform::printing::setHandler([&pdf](platform::printing::Dialog dialogi, QPrinter &tulostin) {
+        if (dialogi == platform::printing::Dialog::PageSetup) {
+            tulostin.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(18, 18, 18, 18)));
+        } else {
+            tulostin.setOutputFormat(QPrinter::PdfFormat);
+            tulostin.setOutputFileName(pdf);
+        }
+        return true;
+    });
+    EXPECT_TRUE(MenuBar12::shared().handlers(ikkuna).invoke(u"FileMemoMenuPrint"_s, 0));
+    platform::printing::setHandler({});
+
+    // A column 5 points in from the rules' right end, past every text: the rules alone cross it.
+    constexpr int tarkkuus = 600;
+    const double leveys = QPageSize(QPageSize::A4).sizePoints().width() - 2 * 18;
+    const int x = int((18 + leveys - 70 - 5) * tarkkuus / 72);
+    const int korkeus = int(QPageSize(QPageSize::A4).sizePoints().height() * tarkkuus / 72);
+    const QImage sivu = testing_support::sivunKuva(pdf, 1, tarkkuus, false, QRect(x, 0, 1, korkeus));
+    ASSERT_FALSE(sivu.isNull());
+    QList<int> paksuudet;
+    int tumma = 0;
+    for (int y = 0; y < sivu.height(); ++y) {
+        if (qGray(sivu.pixel(0, y)) < 128) {
+            ++tumma;
+        } else if (tumma > 0) {
+            paksuudet << tumma;
+            tumma = 0;
+        }
+    }
+    ASSERT_EQ(paksuudet.size(), 4) << "the top rule and one under each task";
+    // A pixel's difference is the rule's place among the pixel rows.
+    const auto [ohuin, paksuin] = std::ranges::minmax(paksuudet);
+    EXPECT_LE(paksuin - ohuin, 1) << "equally thick";
+    for (const int paksuus : std::as_const(paksuudet)) {
+        EXPECT_NEAR(paksuus, double(tarkkuus) / 72, 2.0) << "a point thick";
     }
 }
 
