@@ -1503,6 +1503,14 @@ void ToDoWindow::kenttaMuuttui(int kentta)
     if (i < 0) {
         return;
     }
+    // A new name in the fields of the task "+" added is the next task's: the fields become its
+    // draft, which "+" adds and a close asks about, and the added task keeps its name.
+    const QTreeWidgetItem *valittu = valittuRivi();
+    const bool valitun = valittu && valittu->text(0) == tehtavakentta[Id]->text();
+    if (kentta == Nimi && !valitun && tehtavakentta[Nimi]->text() != mItems.at(i).Nimi) {
+        tehtavakentta[Id]->clear();
+        return;
+    }
     ToDoItem &t = mItems[i];
     switch (kentta) {
     case Nimi:

@@ -38,7 +38,8 @@ class Date;
 // The tasks live in mItems, the table only shows them: each row's key is its task's id in cell 0,
 // through which every handler finds the task again (tehtavalista::mikaTehtava). The fields below
 // stand for the task whose id the hidden id field holds, the selected row's or the one "+" just
-// stored, and every edit goes into it. The rules on rows, filters and colours are
+// stored, and every edit goes into it; a new name typed over the one "+" stored empties that field,
+// so that the fields are the next task's draft. The rules on rows, filters and colours are
 // tehtavasaannot's. A row's urgency colour is set on the row itself, so it moves with the row
 // through sorts, additions and removals.
 //
@@ -171,7 +172,8 @@ private:
     [[nodiscard]] QTreeWidgetItem *valittuRivi() const;
     [[nodiscard]] qsizetype rivinTehtava(const QTreeWidgetItem *rivi) const;
     // The task the fields stand for: the one whose id the hidden id field holds, that of the
-    // selected row or of the task "+" stored; -1 for none. Every edit goes into it.
+    // selected row or of the task "+" stored while its name stands; -1 for none. Every edit goes
+    // into it.
     [[nodiscard]] qsizetype kenttienTehtava() const;
     // Its row, where the table shows one.
     [[nodiscard]] QTreeWidgetItem *kenttienRivi() const;

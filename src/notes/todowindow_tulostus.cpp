@@ -9,6 +9,7 @@
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QPainter>
+#include <QPen>
 #include <QPrinter>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -167,6 +168,12 @@ void ToDoWindow::tulostaTehtavat(QPainter &p, double W, double H, const std::fun
 
     const QString deadlineOtsikko = otsikkoteksti[5]->text().section(u':', 0, 0);
     const auto &nayta = m_app.naytaTehtavaListanKohteet;
+    // The rules take the surface's default pen, one unit wide. A printer's engine strokes with a
+    // hairline of its own until a pen reaches it, and setting the pen the painter already holds
+    // passes nothing on: the top rule came out a hundredth of a point thin beside the others.
+    const QPen kyna = p.pen();
+    p.setPen(Qt::NoPen);
+    p.setPen(kyna);
     p.drawLine(QPointF(vasen, sivunYla), QPointF(W - vasen - oikea, sivunYla));
     y = ensimmainen;
     for (int r = 0; r < TehtavaLista->topLevelItemCount(); ++r) {

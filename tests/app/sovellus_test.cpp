@@ -1393,6 +1393,52 @@ TEST(Sovellus, ASignalStoresWhatTheClosesQuestionWouldHaveStored)
     }
 }
 
+// A new name typed over the to-do task "+" just added, with a category after it, is a task of its
+// own at every ending: the Quit command asks and stores it, a signal or the display's end stores it
+// and tells it at the next start, and the task added keeps its name and what was typed into it.
+TEST(Sovellus, ANewTaskNameTypedAfterAddIsStoredAsATaskOfItsOwnAtEveryEnding)
+{
+    const Loppu loput[] = {sigterm, sighup, lopetusKomento, nayttoPoissa};
+    if (QStandardPaths::findExecutable(u"Xvfb"_s).isEmpty()) {
+        GTEST_SKIP() << "no Xvfb for an X server of the test's own";
+    }
+    Vayla vayla;
+    VAATII_VAYLAN(vayla);
+    for (const Loppu &l : loput) {
+        SCOPED_TRACE(l.name);
+        ASSERT_NO_FATAL_FAILURE(tyhjennaKansiot());
+        Naytto naytto;
+        ASSERT_FALSE(naytto.nimi.isEmpty()) << "Xvfb did not start";
+        Kaynnistys ohjelma(vayla, "vastaa", {}, {}, naytto.nimi);
+        ASSERT_TRUE(vayla.ohjelmaVastaa());
+        ASSERT_TRUE(ohjelma.kirjoitaOdottaen({"komento IkkunaTehtavalista",
+            "nappaile tehtavakentta1 Elokuvaliput AVATAR",
+            "nappaile tehtavakentta2 Tomato",
+            "napsauta BtnAddItem",
+            "nappaile tehtavakentta7 Sali 3"}))
+            << ohjelma.tuloste().toStdString();
+        // The new name is typed before the category is.
+        ohjelma.kirjoita("korvaa tehtavakentta1 Maitoa kaupasta");
+        ASSERT_TRUE(waitFor([&ohjelma] {
+            return ohjelma.tuloste().count("näppäilty tehtavakentta1") == 2;
+        })) << ohjelma.tuloste().toStdString();
+        ASSERT_TRUE(ohjelma.kirjoitaOdottaen({"nappaile tehtavakentta3 Koti"})) << ohjelma.tuloste().toStdString();
+        QThread::msleep(150);
+        l.lopeta(ohjelma, naytto);
+        ASSERT_TRUE(ohjelma.odotaLoppua());
+        QStringList tallessa;
+        for (const ToDoItem &t : tehtavalista::lueTiedosto(tehtavalista::tallennusPolku()).tehtavat) {
+            tallessa << t.Nimi + u": "_s + t.asiakas + u", "_s + t.kategoria + u", "_s + t.Sisalto;
+        }
+        EXPECT_EQ(tallessa, (QStringList {u"Elokuvaliput AVATAR: Tomato, , Sali 3"_s, u"Maitoa kaupasta: Tomato, Koti, Sali 3"_s}));
+        const QByteArray kerrottu = l.name == lopetusKomento.name
+            ? "dialogi: Ikkunassa on tallentamaton tehtävä. Haluatko tallentaa sen ennen ikkunan sulkemista?\n"
+            : "dialogi: Ikkunan ”Orvelia tehtävät” kenttiin kirjoitettu tehtävä ”Maitoa kaupasta” tallennettiin ohjelman sulkeutuessa.\n";
+        EXPECT_EQ(ohjelma.tuloste().count("dialogi: "), 1) << ohjelma.tuloste().toStdString();
+        EXPECT_TRUE(ohjelma.tuloste().contains(kerrottu)) << ohjelma.tuloste().toStdString();
+    }
+}
+
 // A number typed over a settings field's own, the focus left in the field, 0.15 s before the
 // program ends: at every ending (SIGTERM, SIGHUP, the Quit command with the window open, the
 // window's close, the display gone) the preferences file holds it as leaving the field stores it.

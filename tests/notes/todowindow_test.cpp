@@ -32,6 +32,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <numeric>
@@ -1598,6 +1599,53 @@ TEST_F(Tehtavaikkuna, APrintedListReadsBackAsItWasWritten)
     });
     for (const QString &sana : testing_support::ligatuurisanat()) {
         EXPECT_EQ(luettu.count(sana), 3) << sana.toStdString() << "\n" << luettu.left(400).toStdString();
+    }
+}
+
+// Every rule of the printed list, the top one above the first task and the one under each task,
+// is drawn with the one default pen: as thick as the others, a point, in a picture of the page.
+TEST_F(Tehtavaikkuna, EveryPrintedRuleIsDrawnWithTheSamePen)
+{
+    ToDoItem kuvattu = tehtava(u"Alku"_s, 0, Date(2024, 3, 5, 14, 30, 0));
+    kuvattu.Sisalto = u"Lyhyt kuvaus"_s;
+    kirjoita({kuvattu, tehtava(u"Toinen"_s, 1), tehtava(u"Kolmas"_s, 2)});
+    avaa();
+    const QString pdf = QDir::home().filePath(u"viivat.pdf"_s);
+    platform::printing::setHandler([&pdf](platform::printing::Dialog dialogi, QPrinter &tulostin) {
+        if (dialogi == platform::printing::Dialog::PageSetup) {
+            tulostin.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(18, 18, 18, 18)));
+        } else {
+            tulostin.setOutputFormat(QPrinter::PdfFormat);
+            tulostin.setOutputFileName(pdf);
+        }
+        return true;
+    });
+    EXPECT_TRUE(MenuBar12::shared().handlers(ikkuna).invoke(u"FileMemoMenuPrint"_s, 0));
+    platform::printing::setHandler({});
+
+    // A column 5 points in from the rules' right end, past every text: the rules alone cross it.
+    constexpr int tarkkuus = 600;
+    const double leveys = QPageSize(QPageSize::A4).sizePoints().width() - 2 * 18;
+    const int x = int((18 + leveys - 70 - 5) * tarkkuus / 72);
+    const int korkeus = int(QPageSize(QPageSize::A4).sizePoints().height() * tarkkuus / 72);
+    const QImage sivu = testing_support::sivunKuva(pdf, 1, tarkkuus, false, QRect(x, 0, 1, korkeus));
+    ASSERT_FALSE(sivu.isNull());
+    QList<int> paksuudet;
+    int tumma = 0;
+    for (int y = 0; y < sivu.height(); ++y) {
+        if (qGray(sivu.pixel(0, y)) < 128) {
+            ++tumma;
+        } else if (tumma > 0) {
+            paksuudet << tumma;
+            tumma = 0;
+        }
+    }
+    ASSERT_EQ(paksuudet.size(), 4) << "the top rule and one under each task";
+    // A pixel's difference is the rule's place among the pixel rows.
+    const auto [ohuin, paksuin] = std::ranges::minmax(paksuudet);
+    EXPECT_LE(paksuin - ohuin, 1) << "equally thick";
+    for (const int paksuus : std::as_const(paksuudet)) {
+        EXPECT_NEAR(paksuus, double(tarkkuus) / 72, 2.0) << "a point thick";
     }
 }
 
@@ -3340,6 +3388,184 @@ TEST_F(Tehtavaikkuna, TheFieldsTypedAfterAddGoIntoTheNewTaskAtEveryEnding)
     }
 }
 
+namespace
+{
+
+// A task as the to-do tests below read it: "name: customer, category, description, deadline".
+QString tehtavanKentat(const ToDoItem &t)
+{
+    return t.Nimi + u": "_s + t.asiakas + u", "_s + t.kategoria + u", "_s + t.Sisalto + u", "_s + (t.deadline ? t.deadline->shortDate() : QString());
+}
+
+QStringList tallessa()
+{
+    QStringList tehtavat;
+    for (const ToDoItem &t : tehtavalista::lueTiedosto(tehtavalista::tallennusPolku()).tehtavat) {
+        tehtavat << tehtavanKentat(t);
+    }
+    return tehtavat;
+}
+
+} // namespace
+
+// After "+" the fields stand for the task just added while its name stands: the other fields typed
+// then go into it. A new name makes them the next task's draft, which the next "+" adds with the
+// fields as they are then, beside the first, which keeps its name and what went into it before;
+// what is typed after that goes into the second. The close then asks nothing and writes both.
+TEST_F(Tehtavaikkuna, ANewNameAfterAddIsTheNextTasksAndLeavesTheFirstAsItWas)
+{
+    kello.set(QDateTime(QDate(2027, 1, 14), QTime(10, 5, 15)));
+    struct Tapaus {
+        const char *nimi;
+        std::function<void(Tehtavaikkuna &)> lisayksenJalkeen;
+        QStringList tehtavat;
+    };
+    const auto kuvaukseen = [](Tehtavaikkuna &t, const QString &teksti) {
+        auto *kuvaus = t.ohjain<QTextEdit>(u"tehtavakentta7"_s);
+        kuvaus->setFocus();
+        QTest::keyClicks(kuvaus, teksti);
+    };
+    const auto lisaa = [](Tehtavaikkuna &t) {
+        t.ohjain<QToolButton>(u"BtnAddItem"_s)->click();
+    };
+    const Tapaus tapaukset[] = {
+        {"more fields after +",
+            [&](Tehtavaikkuna &t) {
+                kuvaukseen(t, u"Sali 3"_s);
+                t.kirjoitaKenttaan(u"tehtavakentta3"_s, u"Elokuvat"_s);
+            },
+            {u"Elokuvaliput AVATAR: Tomato, Elokuvat, Sali 3, 20.1.2027"_s}},
+        {"a new name after +",
+            [&](Tehtavaikkuna &t) {
+                t.kirjoitaKenttaan(u"tehtavakentta1"_s, u"Maitoa kaupasta"_s);
+                lisaa(t);
+            },
+            {u"Elokuvaliput AVATAR: Tomato, , , 20.1.2027"_s, u"Maitoa kaupasta: Tomato, , , 20.1.2027"_s}},
+        {"more fields, then a new name, + and more fields",
+            [&](Tehtavaikkuna &t) {
+                kuvaukseen(t, u"Sali 3"_s);
+                t.kirjoitaKenttaan(u"tehtavakentta1"_s, u"Maitoa kaupasta"_s);
+                t.kirjoitaKenttaan(u"tehtavakentta3"_s, u"Koti"_s);
+                lisaa(t);
+                t.kirjoitaKenttaan(u"tehtavakentta2"_s, u"Kauppa Oy"_s);
+                t.kirjoitaKenttaan(u"tehtavakentta5"_s, u"15.1.2027"_s);
+            },
+            {u"Elokuvaliput AVATAR: Tomato, , Sali 3, 20.1.2027"_s, u"Maitoa kaupasta: Kauppa Oy, Koti, Sali 3, 15.1.2027"_s}},
+        {"a name typed over with the same name",
+            [&](Tehtavaikkuna &t) {
+                t.kirjoitaKenttaan(u"tehtavakentta1"_s, u"Elokuvaliput AVATAR"_s);
+                lisaa(t);
+            },
+            {u"Elokuvaliput AVATAR: Tomato, , , 20.1.2027"_s, u"Elokuvaliput AVATAR: Tomato, , , 20.1.2027"_s}},
+    };
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        viestit.clear();
+        QFile::remove(tehtavalista::tallennusPolku());
+        avaa();
+        kirjoitaKenttaan(u"tehtavakentta1"_s, u"Elokuvaliput AVATAR"_s);
+        kirjoitaKenttaan(u"tehtavakentta2"_s, u"Tomato"_s);
+        kirjoitaKenttaan(u"tehtavakentta5"_s, u"20.1.2027"_s);
+        lisaa(*this);
+        t.lisayksenJalkeen(*this);
+        ohjain<QLineEdit>(u"tehtavakentta1"_s)->setFocus();
+
+        QStringList ikkunassa;
+        for (const ToDoItem &tehtava : ikkuna->tehtavat()) {
+            ikkunassa << tehtavanKentat(tehtava);
+        }
+        EXPECT_EQ(ikkunassa, t.tehtavat);
+        QStringList riveilla;
+        for (const ToDoItem &tehtava : ikkuna->tehtavat()) {
+            riveilla << tehtava.Nimi;
+        }
+        EXPECT_EQ(nimet(), riveilla);
+        EXPECT_TRUE(ikkuna->close());
+        EXPECT_EQ(viestit, QStringList()) << "nothing asked";
+        EXPECT_EQ(tallessa(), t.tehtavat);
+        delete ikkuna.data();
+    }
+}
+
+// A new name typed after "+" and not added is a task of its own that the fields hold: every ending
+// asks about it, or stores it where nobody answers and tells it at the next start, as it does a
+// task typed into empty fields, and none writes the name over the task "+" added.
+TEST_F(Tehtavaikkuna, ANewNameAfterAddIsAskedAboutOrStoredAsATaskOfItsOwnAtEveryEnding)
+{
+    kello.set(QDateTime(QDate(2027, 1, 14), QTime(10, 5, 15)));
+    enum class Loppu { Sulkeminen, CtrlW, Vastaamatta };
+    struct Tapaus {
+        const char *nimi;
+        Loppu loppu;
+        platform::dialogs::Button vastaus;
+        bool suljettu;
+        QStringList tallessa;
+        QStringList viestit;
+    };
+    const QString kysymys = u"Ikkunassa on tallentamaton tehtävä. Haluatko tallentaa sen ennen ikkunan sulkemista?"_s;
+    const QString ensimmainen = u"Elokuvaliput AVATAR: Tomato, , Sali 3, 20.1.2027"_s;
+    const QString toinen = u"Maitoa kaupasta: Tomato, Koti, Sali 3, 20.1.2027"_s;
+    const Tapaus tapaukset[] = {
+        {"the close button, stored", Loppu::Sulkeminen, platform::dialogs::Button::Action, true, {ensimmainen, toinen}, {kysymys}},
+        {"the close button, not stored", Loppu::Sulkeminen, platform::dialogs::Button::Alternate, true, {ensimmainen}, {kysymys}},
+        {"the close button, kept open", Loppu::Sulkeminen, platform::dialogs::Button::Cancel, false, {}, {kysymys}},
+        {"Ctrl+W, stored", Loppu::CtrlW, platform::dialogs::Button::Action, true, {ensimmainen, toinen}, {kysymys}},
+        {"nobody answers (a signal, the display gone)",
+            Loppu::Vastaamatta,
+            platform::dialogs::Button::Action,
+            false,
+            {ensimmainen, toinen},
+            {u"Ikkunan ”Orvelia tehtävät” kenttiin kirjoitettu tehtävä ”Maitoa kaupasta” tallennettiin ohjelman sulkeutuessa."_s}},
+    };
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        viestit.clear();
+        QFile::remove(tehtavalista::tallennusPolku());
+        avaa();
+        ikkuna->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(ikkuna));
+        kirjoitaKenttaan(u"tehtavakentta1"_s, u"Elokuvaliput AVATAR"_s);
+        kirjoitaKenttaan(u"tehtavakentta2"_s, u"Tomato"_s);
+        kirjoitaKenttaan(u"tehtavakentta5"_s, u"20.1.2027"_s);
+        ohjain<QToolButton>(u"BtnAddItem"_s)->click();
+        auto *kuvaus = ohjain<QTextEdit>(u"tehtavakentta7"_s);
+        kuvaus->setFocus();
+        QTest::keyClicks(kuvaus, u"Sali 3"_s);
+        kirjoitaKenttaan(u"tehtavakentta1"_s, u"Maitoa kaupasta"_s);
+        kirjoitaKenttaan(u"tehtavakentta3"_s, u"Koti"_s);
+        vastaus = t.vastaus;
+        switch (t.loppu) {
+        case Loppu::Sulkeminen:
+            EXPECT_EQ(ikkuna->close(), t.suljettu);
+            break;
+        case Loppu::CtrlW:
+            QTest::keyClick(ohjain<QLineEdit>(u"tehtavakentta3"_s), Qt::Key_W, Qt::ControlModifier);
+            EXPECT_TRUE(testing_support::waitFor([this] {
+                return ikkuna.isNull();
+            }));
+            break;
+        case Loppu::Vastaamatta:
+            ikkuna->storeUnanswered();
+            ikkuna->storeUnanswered();
+            break;
+        }
+        EXPECT_EQ(tallessa(), t.tallessa);
+        EXPECT_EQ(viestit, t.viestit);
+        if (!t.suljettu) {
+            ASSERT_FALSE(ikkuna.isNull());
+            ASSERT_EQ(ikkuna->tehtavat().size(), t.loppu == Loppu::Vastaamatta ? 2 : 1);
+            EXPECT_EQ(tehtavanKentat(ikkuna->tehtavat().at(0)), ensimmainen) << "the added task keeps its name";
+            if (t.loppu != Loppu::Vastaamatta) {
+                // Kept open, the draft is still the next "+"'s.
+                ohjain<QToolButton>(u"BtnAddItem"_s)->click();
+                ASSERT_EQ(ikkuna->tehtavat().size(), 2);
+                EXPECT_EQ(tehtavanKentat(ikkuna->tehtavat().at(1)), toinen);
+            }
+        }
+        delete ikkuna.data();
+    }
+}
+
 // The time fields show the time a new deadline took, so that leaving them keeps it: a task due
 // on a day typed with empty time fields at 10:05, before "+" or after it, or for a stored task
 // without a deadline, is due at 10:05 after the hour and minute fields are tabbed through and
@@ -3391,7 +3617,8 @@ TEST_F(Tehtavaikkuna, TheTimeFieldsShowANewDeadlinesTimeSoLeavingThemKeepsIt)
 }
 
 // "+" on a selected task's fields adds them as a new task, and the edits after it go into that one:
-// the task they came from stays as it was, and no row claims the fields.
+// the task they came from stays as it was, and no row claims the fields. A new name makes them the
+// next task's, which the next "+" adds beside both.
 TEST_F(Tehtavaikkuna, EditsAfterAddingASelectedTasksFieldsLeaveThatTaskAlone)
 {
     kirjoita({tehtava(u"A"_s, 0)});
@@ -3400,16 +3627,21 @@ TEST_F(Tehtavaikkuna, EditsAfterAddingASelectedTasksFieldsLeaveThatTaskAlone)
     ohjain<QToolButton>(u"BtnAddItem"_s)->click();
     EXPECT_TRUE(taulukko()->selectedItems().isEmpty());
     EXPECT_FALSE(ohjain<QToolButton>(u"BtnRemoveItem"_s)->isEnabled()) << "\"-\" would delete A";
-    kirjoitaKenttaan(u"tehtavakentta1"_s, u"Kopio"_s);
     auto *kuvaus = ohjain<QTextEdit>(u"tehtavakentta7"_s);
     kuvaus->setFocus();
     QTest::keyClicks(kuvaus, u"toinen"_s);
-    ohjain<QLineEdit>(u"tehtavakentta1"_s)->setFocus();
+    kirjoitaKenttaan(u"tehtavakentta1"_s, u"Kopio"_s);
+    ohjain<QLineEdit>(u"tehtavakentta2"_s)->setFocus();
     ASSERT_EQ(ikkuna->tehtavat().size(), 2);
     EXPECT_EQ(ikkuna->tehtavat().at(0), tehtava(u"A"_s, 0));
-    EXPECT_EQ(ikkuna->tehtavat().at(1).Nimi, u"Kopio"_s);
+    EXPECT_EQ(ikkuna->tehtavat().at(1).Nimi, u"A"_s);
     EXPECT_EQ(ikkuna->tehtavat().at(1).Sisalto, u"toinen"_s);
-    EXPECT_EQ(nimet(), (QStringList {u"A"_s, u"Kopio"_s}));
+    EXPECT_EQ(nimet(), (QStringList {u"A"_s, u"A"_s}));
+    ohjain<QToolButton>(u"BtnAddItem"_s)->click();
+    ASSERT_EQ(ikkuna->tehtavat().size(), 3);
+    EXPECT_EQ(ikkuna->tehtavat().at(2).Nimi, u"Kopio"_s);
+    EXPECT_EQ(ikkuna->tehtavat().at(2).Sisalto, u"toinen"_s);
+    EXPECT_EQ(nimet(), (QStringList {u"A"_s, u"A"_s, u"Kopio"_s}));
 }
 
 // A task added in two windows under one id: the save of the window that saves second gives its
