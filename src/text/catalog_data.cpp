@@ -33,6 +33,8 @@ constexpr CatalogEntry entries[] = {
     CatalogEntry{u"App.kFileQuit", u"Lopeta"},
     CatalogEntry{u"App.kInstanssiEiVastaa", u"Orvelia on jo käynnissä, mutta se ei vastaa."},
     CatalogEntry{u"App.kInstanssiEiVastaaSelitys", u"Toista Orveliaa ei avata samoille tiedostoille, ettei kumpikaan kirjoita toisen muutosten päälle. Yritä hetken kuluttua uudelleen."},
+    CatalogEntry{u"App.kInstanssiMuualla", u"Orvelia on jo käynnissä tämän käyttäjän tiedostoilla toisessa istunnossa, jota tämä käynnistys ei tavoita."},
+    CatalogEntry{u"App.kInstanssiMuuallaSelitys", u"Se voi olla käynnissä toisella kirjautumisella tai toisella koneella. Mitään ei avattu toista kertaa: toista Orveliaa ei avata samoille tiedostoille, ettei kumpikaan kirjoita toisen muutosten päälle. Jatka siinä Orveliassa, joka on jo käynnissä, tai lopeta se ja käynnistä Orvelia sitten uudelleen."},
     CatalogEntry{u"App.kLukkoEiTehty", u"Orvelia ei voinut merkitä asetuskansioon %1 olevansa käynnissä, joten toinen Orvelia voi avautua samoille tiedostoille."},
     CatalogEntry{u"App.kLukkoEiTehtySelitys", u"Lukitustiedostoa %2 ei voitu tehdä. Jos samoilla tiedostoilla on käynnissä kaksi Orveliaa, kumpikin voi kirjoittaa toisen muutosten päälle. Tarkista, että asetuskansioon voi kirjoittaa, ja käynnistä Orvelia uudelleen."},
     CatalogEntry{u"App.kLukkoEiTiedosto", u"Orveliaa ei voitu käynnistää: lukitustiedoston paikalla on %1."},
