@@ -9,9 +9,9 @@
 #include <QColorDialog>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFile>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLocale>
@@ -538,7 +538,8 @@ void tellKeptFromLastRun()
         qCWarning(lcDialogs).noquote() << "notices cannot be kept for the next start:" << unwritable->path << std::strerror(unwritable->error);
         tell({.title = u"dialogs.kEiSailyteta",
             .text = u"dialogs.kSelitys",
-            .arguments = {QDir::toNativeSeparators(f.file), text::t(u"tarvolaKyselyt.tarv_text_tiedostoJaSyy", {QDir::toNativeSeparators(f.file), writeReason(*unwritable)})},
+            .arguments = {QDir::toNativeSeparators(f.file),
+                text::t(u"tarvolaKyselyt.tarv_text_tiedostoJaSyy", {QDir::toNativeSeparators(f.file), writeReason(*unwritable)})},
             .icon = Icon::Caution});
     }
     if (regularfile::kindOf(f.file) == regularfile::Kind::None) {

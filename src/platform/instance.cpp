@@ -158,8 +158,8 @@ public:
         alue.l_type = F_WRLCK;
         alue.l_whence = SEEK_SET;
         const QByteArray lines = QByteArray::number(QCoreApplication::applicationPid()) + '\n'
-            + QFileInfo(u"/proc/self/exe"_s).symLinkTarget().section(u'/', -1).toUtf8() + '\n' + QSysInfo::machineHostName().toUtf8()
-            + '\n' + QSysInfo::machineUniqueId() + '\n' + QSysInfo::bootUniqueId() + '\n' + busId + '\n';
+            + QFileInfo(u"/proc/self/exe"_s).symLinkTarget().section(u'/', -1).toUtf8() + '\n' + QSysInfo::machineHostName().toUtf8() + '\n'
+            + QSysInfo::machineUniqueId() + '\n' + QSysInfo::bootUniqueId() + '\n' + busId + '\n';
         if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::fcntl(fd, F_SETLK, &alue) != 0 || ::write(fd, lines.constData(), lines.size()) != lines.size()) {
             ::unlink(m_path.constData());
             ::close(fd);
@@ -273,8 +273,10 @@ QByteArray Instance::busId()
     if (!m_busId) {
         m_busId = QByteArray();
         if (m_bus.isConnected()) {
-            const QDBusMessage reply = m_bus.call(
-                QDBusMessage::createMethodCall(u"org.freedesktop.DBus"_s, u"/org/freedesktop/DBus"_s, u"org.freedesktop.DBus"_s, u"GetId"_s), QDBus::Block, busIdTimeoutMs);
+            const QDBusMessage reply
+                = m_bus.call(QDBusMessage::createMethodCall(u"org.freedesktop.DBus"_s, u"/org/freedesktop/DBus"_s, u"org.freedesktop.DBus"_s, u"GetId"_s),
+                    QDBus::Block,
+                    busIdTimeoutMs);
             const QByteArray id = reply.arguments().value(0).toString().toLatin1();
             if (reply.type() == QDBusMessage::ReplyMessage && !id.contains('\n')) {
                 m_busId = id;
@@ -299,7 +301,8 @@ Instance::Lock Instance::taken()
 }
 
 // A holder on this start's bus that did not answer is busy or hangs; one that answers on another
-// bus or on none is out of this start's reach. One whose lock file names no bus is taken for the first.
+// bus or on none is out of this start's reach. Where the lock file names no bus (another build's),
+// or this start has none, it cannot be told where the holder is, and it is taken as busy.
 Instance::Lock Instance::held()
 {
     textfile::FileReader file(m_lockFile);

@@ -19,8 +19,8 @@
 #endif
 #include <condition_variable>
 #include <deque>
-#include <limits>
 #include <fcntl.h>
+#include <limits>
 #include <mutex>
 #include <sys/stat.h>
 #include <thread>

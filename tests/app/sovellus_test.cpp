@@ -61,7 +61,7 @@ constexpr int aloitusMs = 30000;
 const QString nimi = platform::Instance::defaultService();
 const QByteArray eiVastaa = "dialogi: Orvelia on jo käynnissä, mutta se ei vastaa.";
 const QByteArray muualla = "dialogi: Orvelia on jo käynnissä tämän käyttäjän tiedostoilla toisessa istunnossa, jota tämä käynnistys ei tavoita.\n"
-                          "selitys: Se voi olla käynnissä toisella kirjautumisella tai toisella koneella. Mitään ei avattu toista kertaa";
+                           "selitys: Se voi olla käynnissä toisella kirjautumisella tai toisella koneella. Mitään ei avattu toista kertaa";
 
 // A session bus of the test's own, so that the program's own name is free on it.
 class Vayla
@@ -718,8 +718,9 @@ TEST(Sovellus, ASettingsFolderWhereTheLockCannotBeMadeIsToldOnceOverTheFirstWind
     const QByteArray kansio = QFile::encodeName(QDir::toNativeSeparators(asetuskansio()));
     EXPECT_TRUE(tuloste.contains(QByteArray(kaynnistyksenIlmoitus + "\nselitys: Orvelia ei voinut merkitä asetuskansioon " + kansio + " olevansa käynnissä")))
         << tuloste.toStdString();
-    EXPECT_TRUE(tuloste.contains(QByteArray(" | Ilmoituksia, joita kukaan ei ehdi nähdä Orvelian päättyessä, ei voida säilyttää seuraavaan käynnistykseen. | Tiedosto: "
-                                     + kansio + "/Orvelia7Kertomatta | Syy: Kansion " + kansio + " paikalla on tiedosto eikä kansio.")))
+    EXPECT_TRUE(
+        tuloste.contains(QByteArray(" | Ilmoituksia, joita kukaan ei ehdi nähdä Orvelian päättyessä, ei voida säilyttää seuraavaan käynnistykseen. | Tiedosto: "
+            + kansio + "/Orvelia7Kertomatta | Syy: Kansion " + kansio + " paikalla on tiedosto eikä kansio.")))
         << tuloste.toStdString();
     EXPECT_TRUE(tuloste.contains("ikkunoita: 1\n")) << "the planner stands under the notice";
     ohjelma.signaali(SIGTERM);

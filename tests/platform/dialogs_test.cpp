@@ -1,12 +1,12 @@
 #include "platform/dialogs.h"
-#include "platform/keptnotices.h"
-#include "platform/regularfile.h"
-#include "platform/textfile.h"
 
 #include "common/fifo.h"
 #include "common/opennotices.h"
 #include "common/printers.h"
 #include "common/testhome.h"
+#include "platform/keptnotices.h"
+#include "platform/regularfile.h"
+#include "platform/textfile.h"
 
 #include <gtest/gtest.h>
 
@@ -542,22 +542,29 @@ TEST(Dialogs, AFileOfKeptNoticesThatCannotBeWrittenIsToldAtTheStartWithWhy)
         bool forOthers = false; // permissions do not keep root from writing
     };
     const Case cases[] = {
-        {"a file in its folder's place", inFolder,
+        {"a file in its folder's place",
+            inFolder,
             [&] {
                 return textfile::writeBytes(folder, "ei kansio\n");
             },
             u"Kansion "_s + folder + u" paikalla on tiedosto eikä kansio."_s},
-        {"a file without the right to write", inHome,
+        {"a file without the right to write",
+            inHome,
             [&] {
                 return textfile::writeBytes(inHome, R"([{"text":"Levy täynnä"}])")
                     && QFile::setPermissions(inHome, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
             },
-            u"Tiedostoon ei ole kirjoitusoikeutta."_s, true, true},
-        {"a folder without the right to write", inFolder,
+            u"Tiedostoon ei ole kirjoitusoikeutta."_s,
+            true,
+            true},
+        {"a folder without the right to write",
+            inFolder,
             [&] {
                 return QDir().mkpath(folder) && QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
             },
-            u"Kansioon "_s + folder + u" ei ole kirjoitusoikeutta, joten siihen ei voi tehdä tiedostoa."_s, false, true},
+            u"Kansioon "_s + folder + u" ei ole kirjoitusoikeutta, joten siihen ei voi tehdä tiedostoa."_s,
+            false,
+            true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -621,7 +628,8 @@ TEST(Dialogs, AFileOfKeptNoticesOfAnySizeIsToldByItsHead)
             const QList<dialogs::Message> told = start();
             ASSERT_EQ(told.size(), 1);
             EXPECT_EQ(told[0].text, u"Kun Orvelia viimeksi päättyi, se ei voinut näyttää näitä ilmoituksia:"_s);
-            EXPECT_TRUE(told[0].explanation.startsWith(u"Ilmoitus 1\n"_s + QString(200, u'x') + u"\n\nIlmoitus 2\n"_s)) << told[0].explanation.left(300).toStdString();
+            EXPECT_TRUE(told[0].explanation.startsWith(u"Ilmoitus 1\n"_s + QString(200, u'x') + u"\n\nIlmoitus 2\n"_s))
+                << told[0].explanation.left(300).toStdString();
             const QString last = told[0].explanation.section(u"\n\n"_s, -1);
             EXPECT_TRUE(last.startsWith(t.rest)) << last.toStdString();
             EXPECT_EQ(told[0].explanation, first.value_or(told[0].explanation)) << "as at 200 MB";
