@@ -237,8 +237,12 @@ int Sovellus::aja()
     case platform::Instance::Lock::Unmade:
         break;
     case platform::Instance::Lock::Held:
-        // Whoever holds the files but did not answer (busy, or on another bus) keeps them.
+        // Whoever holds the files but did not answer (busy, or hung) keeps them.
         platform::dialogs::tell({.title = u"App.kInstanssiEiVastaa", .text = u"App.kInstanssiEiVastaaSelitys", .icon = platform::dialogs::Icon::Caution});
+        return 1;
+    case platform::Instance::Lock::HeldElsewhere:
+        // It may answer well where it runs: no try again from here reaches it.
+        platform::dialogs::tell({.title = u"App.kInstanssiMuualla", .text = u"App.kInstanssiMuuallaSelitys", .icon = platform::dialogs::Icon::Caution});
         return 1;
     case platform::Instance::Lock::NotAFile:
     case platform::Instance::Lock::Unopenable:

@@ -9,9 +9,9 @@
 #include <QColorDialog>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFile>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLocale>
@@ -25,6 +25,8 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <optional>
 #include <utility>
 
@@ -477,6 +479,29 @@ namespace
 // The suffix of a file of notices that could not be read, set aside beside it.
 constexpr QStringView unreadableSuffix = u".vioittunut";
 
+// Why a file cannot be written, in the user's words.
+QString writeReason(const textfile::WriteRefusal &refusal)
+{
+    const QString path = QDir::toNativeSeparators(refusal.path);
+    switch (refusal.error) {
+    case EACCES:
+    case EPERM:
+        return regularfile::kindOf(refusal.path) == regularfile::Kind::Folder ? text::t(u"dialogs.kSyyKansioonEiOikeutta", {path})
+                                                                              : text::t(u"tarvolaKyselyt.kSyyEiKirjoitusoikeutta");
+    case EROFS:
+        return text::t(u"dialogs.kSyyVainLuettava", {path});
+    case ENOTDIR: {
+        const regularfile::Kind kind = regularfile::kindOf(refusal.path);
+        return text::t(u"dialogs.kSyyKansionPaikalla", {path, text::t(kind == regularfile::Kind::File ? u"dialogs.kTiedosto" : regularfile::kindName(kind))});
+    }
+    case ENOENT:
+        return text::t(u"dialogs.kSyyKansiotaEiOle", {path});
+    default:
+        break;
+    }
+    return text::t(u"dialogs.kSyyJarjestelma", {QString::fromLocal8Bit(std::strerror(refusal.error))});
+}
+
 // The notices of the last run as one message; none where it held none.
 std::optional<Message> lastRunMessage(const keptnotices::Kept &kept)
 {
@@ -506,6 +531,16 @@ void tellKeptFromLastRun()
         qCWarning(lcDialogs).noquote() << "notices cannot be kept for the next start: no file at" << f.file;
         tell(fileNotice(u"dialogs.kEiSailyteta", f.file));
         return;
+    }
+    if (const std::optional<textfile::WriteRefusal> unwritable = textfile::writeRefusal(f.file)) {
+        // Told now, while someone sees it, and not tried at the end, where nobody would.
+        f.refused = true;
+        qCWarning(lcDialogs).noquote() << "notices cannot be kept for the next start:" << unwritable->path << std::strerror(unwritable->error);
+        tell({.title = u"dialogs.kEiSailyteta",
+            .text = u"dialogs.kSelitys",
+            .arguments = {QDir::toNativeSeparators(f.file),
+                text::t(u"tarvolaKyselyt.tarv_text_tiedostoJaSyy", {QDir::toNativeSeparators(f.file), writeReason(*unwritable)})},
+            .icon = Icon::Caution});
     }
     if (regularfile::kindOf(f.file) == regularfile::Kind::None) {
         return;

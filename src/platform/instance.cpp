@@ -1,6 +1,7 @@
 #include "instance.h"
 
 #include "folders.h"
+#include "textfile.h"
 
 #include <QCoreApplication>
 #include <QDBusAbstractAdaptor>
@@ -35,6 +36,7 @@ namespace
 const QString applicationInterface = u"org.freedesktop.Application"_s;
 constexpr int passOnTimeoutMs = 5000;
 constexpr int lockWritingMs = 1000;
+constexpr int busIdTimeoutMs = 2000;
 // Rewriting a file comes as several events; wait for them to settle.
 constexpr int settleMs = 200;
 
@@ -145,7 +147,7 @@ public:
     }
 
     // Only where there is no lock file: whatever is there is left to QLockFile to judge.
-    bool take()
+    bool take(const QByteArray &busId)
     {
         const int fd = ::open(m_path.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0) {
@@ -156,8 +158,8 @@ public:
         alue.l_type = F_WRLCK;
         alue.l_whence = SEEK_SET;
         const QByteArray lines = QByteArray::number(QCoreApplication::applicationPid()) + '\n'
-            + QFileInfo(u"/proc/self/exe"_s).symLinkTarget().section(u'/', -1).toUtf8() + '\n' + QSysInfo::machineHostName().toUtf8()
-            + '\n' + QSysInfo::machineUniqueId() + '\n' + QSysInfo::bootUniqueId() + '\n';
+            + QFileInfo(u"/proc/self/exe"_s).symLinkTarget().section(u'/', -1).toUtf8() + '\n' + QSysInfo::machineHostName().toUtf8() + '\n'
+            + QSysInfo::machineUniqueId() + '\n' + QSysInfo::bootUniqueId() + '\n' + busId + '\n';
         if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::fcntl(fd, F_SETLK, &alue) != 0 || ::write(fd, lines.constData(), lines.size()) != lines.size()) {
             ::unlink(m_path.constData());
             ::close(fd);
@@ -264,9 +266,62 @@ bool Instance::passOn(const QStringList &files) const
     return true;
 }
 
+// The lock file's lines are QLockFile's five, which it reads, and the bus its holder answers on:
+// the bus's own id (empty for none), the same whatever address a program reached it by.
+QByteArray Instance::busId()
+{
+    if (!m_busId) {
+        m_busId = QByteArray();
+        if (m_bus.isConnected()) {
+            const QDBusMessage reply
+                = m_bus.call(QDBusMessage::createMethodCall(u"org.freedesktop.DBus"_s, u"/org/freedesktop/DBus"_s, u"org.freedesktop.DBus"_s, u"GetId"_s),
+                    QDBus::Block,
+                    busIdTimeoutMs);
+            const QByteArray id = reply.arguments().value(0).toString().toLatin1();
+            if (reply.type() == QDBusMessage::ReplyMessage && !id.contains('\n')) {
+                m_busId = id;
+            }
+        }
+    }
+    return *m_busId;
+}
+
+// QLockFile wrote its lines: the bus follows them.
+Instance::Lock Instance::taken()
+{
+    const QByteArray line = busId() + '\n';
+    const int fd = ::open(QFile::encodeName(m_lockFile).constData(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0 || ::write(fd, line.constData(), size_t(line.size())) != line.size()) {
+        qCWarning(lcInstance) << "cannot name the bus in the lock file" << m_lockFile << std::strerror(errno);
+    }
+    if (fd >= 0) {
+        ::close(fd);
+    }
+    return Lock::Taken;
+}
+
+// A holder on this start's bus that did not answer is busy or hangs; one that answers on another
+// bus or on none is out of this start's reach. Where the lock file names no bus (another build's),
+// or this start has none, it cannot be told where the holder is, and it is taken as busy.
+Instance::Lock Instance::held()
+{
+    textfile::FileReader file(m_lockFile);
+    QByteArray record;
+    if (!file.isOpen() || !file.read(0, 4096, record)) {
+        return Lock::Held;
+    }
+    const QList<QByteArray> lines = record.split('\n');
+    const QByteArray ours = busId();
+    if (lines.size() < 7 || ours.isEmpty() || lines[5] == ours) {
+        return Lock::Held;
+    }
+    qCWarning(lcInstance) << "the holder answers on another bus than this start's:" << lines[5] << "not" << ours;
+    return Lock::HeldElsewhere;
+}
+
 Instance::Lock Instance::lock()
 {
-    if (m_lock->isLocked() || m_freeLock->held() || m_freeLock->take()) {
+    if (m_lock->isLocked() || m_freeLock->held() || m_freeLock->take(busId())) {
         return Lock::Taken;
     }
     // QLockFile reads whatever is there, and waits for good at a FIFO without a writer. The
@@ -291,7 +346,7 @@ Instance::Lock Instance::lock()
         }
     }
     if (m_lock->tryLock(0)) {
-        return Lock::Taken;
+        return taken();
     }
     if (m_lock->error() == QLockFile::LockFailedError) {
         qint64 pid = 0;
@@ -303,14 +358,14 @@ Instance::Lock Instance::lock()
             if (!m_lock->getLockInfo(&pid, &host, &program)) {
                 qCWarning(lcInstance) << "a lock file without its holder is taken over";
                 m_lock->removeStaleLockFile();
-                return m_lock->tryLock(0) ? Lock::Taken : Lock::Held;
+                return m_lock->tryLock(0) ? taken() : held();
             }
         }
         if (m_lock->isLocked()) {
-            return Lock::Taken;
+            return taken();
         }
         qCWarning(lcInstance) << "the files are held by" << program << pid << "on" << host;
-        return Lock::Held;
+        return held();
     }
     // A lock file that cannot be written (a read-only settings folder) guards nothing: the
     // program may run on the bus name alone, as it must run somewhere.

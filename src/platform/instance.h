@@ -2,6 +2,7 @@
 
 #include "platform/activation.h"
 
+#include <QByteArray>
 #include <QDBusConnection>
 #include <QObject>
 #include <QString>
@@ -9,6 +10,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <optional>
 
 class QFileSystemWatcher;
 class QLockFile;
@@ -68,13 +70,17 @@ public:
     {
         m_activation = token;
     }
-    // How taking the lock went: taken; held by another running program; not made, where the
-    // lock file cannot be made at all (as in a read-only settings folder): the start may go on,
-    // but nothing keeps a second program off the files; or not tried: something that is not a
-    // regular file (a folder, a FIFO, a device, a symbolic link) standing at the lock file's path,
-    // which is never opened, so that nothing there can hold the start; or a lock file that cannot
-    // be opened (as for want of permission), which tells of no holder and cannot be taken over.
-    enum class Lock { Taken, Held, Unmade, NotAFile, Unopenable };
+    // How taking the lock went: taken; held by another running program on this start's bus (one
+    // that is busy, or hangs, since it did not answer); held by one that answers on another bus
+    // than this start's (another session, another machine) or on none, which this start cannot
+    // reach; not made, where the lock file cannot be made at all (as in a read-only settings
+    // folder): the start may go on, but nothing keeps a second program off the files; or not
+    // tried: something that is not a regular file (a folder, a FIFO, a device, a symbolic link)
+    // standing at the lock file's path, which is never opened, so that nothing there can hold the
+    // start; or a lock file that cannot be opened (as for want of permission), which tells of no
+    // holder and cannot be taken over. The lock file names the bus its holder answers on, so that
+    // a start tells the two holders apart; one that names none (written by another build) is Held.
+    enum class Lock { Taken, Held, HeldElsewhere, Unmade, NotAFile, Unopenable };
     // Takes the lock of the program's files; a lock left by a program that crashed is taken over.
     // The lock goes with this object.
     Lock lock();
@@ -94,7 +100,12 @@ Q_SIGNALS:
     void messageReceived(const QString &text);
 
 private:
+    Lock taken();
+    Lock held();
+    QByteArray busId();
+
     QDBusConnection m_bus;
+    std::optional<QByteArray> m_busId;
     QString m_service;
     bool m_claimed = false;
     bool m_answering = false;

@@ -344,7 +344,9 @@ Kept without(const Kept &kept, const Kept &told)
 
 std::optional<Kept> read(const QString &path)
 {
-    textfile::FileReader file(path);
+    // Of any size: what is read of it is bounded here, so a file larger than any store is told by
+    // its head as a smaller one is.
+    textfile::FileReader file(path, textfile::FileReader::Size::Any);
     QByteArray head;
     if (!file.isOpen() || !file.read(0, std::min(file.size(), maxRead), head)) {
         return std::nullopt;

@@ -58,11 +58,11 @@ bool add(Kept &kept, const Notice &notice);
 [[nodiscard]] Kept without(const Kept &kept, const Kept &told);
 
 // Reads the file's head (maxRead bytes): its notices, in the form the program writes (a JSON
-// array of objects), as add() takes them. A file larger than that is read as far as its head goes:
-// the notices whole in it, and one cut at its end that can be closed, are read, and the rest is
-// counted as far as maxCounted (beyond it Kept::partly). None where the file cannot be read or does
-// not begin so, or where a notice read whole is no JSON (a byte that is not UTF-8 among them).
-// A file holding nothing but white space holds no notices.
+// array of objects), as add() takes them. A file larger than that, of any size, is read as far as
+// its head goes: the notices whole in it, and one cut at its end that can be closed, are read, and
+// the rest is counted as far as maxCounted (beyond it Kept::partly). None where the file cannot be
+// read or does not begin so, or where a notice read whole is no JSON (a byte that is not UTF-8
+// among them). A file holding nothing but white space holds no notices.
 [[nodiscard]] std::optional<Kept> read(const QString &path);
 
 // The file's bytes that read() gives `kept` back from.

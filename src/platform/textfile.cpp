@@ -20,6 +20,7 @@
 #include <condition_variable>
 #include <deque>
 #include <fcntl.h>
+#include <limits>
 #include <mutex>
 #include <sys/stat.h>
 #include <thread>
@@ -661,7 +662,7 @@ namespace
 
 // Opened without waiting (regularfile::open), so that a FIFO with no writer cannot hold the caller.
 // A descriptor open on a regular file within the limit, or -1.
-int openForReading(const QString &path, qint64 *size = nullptr, Stamp *stamp = nullptr)
+int openForReading(const QString &path, qint64 *size = nullptr, Stamp *stamp = nullptr, qint64 largest = maxSize)
 {
     backgroundWriter().waitFor(path);
     const int fd = regularfile::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
@@ -670,7 +671,7 @@ int openForReading(const QString &path, qint64 *size = nullptr, Stamp *stamp = n
     }
     struct stat info {
     };
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > maxSize) {
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > largest) {
         if (S_ISREG(info.st_mode)) {
             qCWarning(lcTextFile) << "too large to read:" << path << info.st_size << "bytes";
         } else {
@@ -690,9 +691,10 @@ int openForReading(const QString &path, qint64 *size = nullptr, Stamp *stamp = n
 
 } // namespace
 
-FileReader::FileReader(const QString &path)
+FileReader::FileReader(const QString &path, Size size)
+    : m_largest(size == Size::Any ? std::numeric_limits<qint64>::max() : maxSize)
 {
-    m_fd = openForReading(path, &m_size, &m_stamp);
+    m_fd = openForReading(path, &m_size, &m_stamp, m_largest);
 }
 
 FileReader::~FileReader()
@@ -722,11 +724,13 @@ bool FileReader::read(qint64 offset, qint64 length, QByteArray &into)
     if (m_fd < 0 || offset < 0 || length < 0) {
         return false;
     }
-    if (offset > maxSize) {
+    if (offset > m_largest) {
         return false;
     }
     // A file that grew past the limit while it was read is refused, as readBytes refuses it.
-    length = std::min(length, maxSize + 1 - offset);
+    if (length > m_largest - offset) {
+        length = m_largest - offset + 1;
+    }
     const qsizetype before = into.size();
     into.resize(before + qsizetype(length));
     qint64 got = 0;
@@ -745,7 +749,41 @@ bool FileReader::read(qint64 offset, qint64 length, QByteArray &into)
         got += n;
     }
     into.resize(before + qsizetype(got));
-    return offset + got <= maxSize;
+    return offset + got <= m_largest;
+}
+
+std::optional<WriteRefusal> writeRefusal(const QString &path)
+{
+    // What writeNow needs: the file it replaces writable, and its folder taking a new file.
+    const QByteArray target = replacedPath(path);
+    // Where the file cannot even be looked at, its folder says why.
+    if (::access(target.constData(), F_OK) == 0 && ::access(target.constData(), W_OK) != 0) {
+        return WriteRefusal {QFile::decodeName(target), errno};
+    }
+    const QString folder = QFileInfo(QFile::decodeName(target)).absolutePath();
+    const QByteArray encoded = QFile::encodeName(folder);
+    struct stat info {
+    };
+    const bool found = ::stat(encoded.constData(), &info) == 0;
+    if (!found && errno != ENOENT && errno != ENOTDIR) {
+        return WriteRefusal {folder, errno};
+    }
+    if (!found || !S_ISDIR(info.st_mode)) {
+        // The nearest of the folders on the way that is something: a file in a folder's place,
+        // or, where that is a folder, the folder missing.
+        QString at = folder;
+        for (QString up = QFileInfo(at).absolutePath(); up != at && regularfile::kindOf(at) == regularfile::Kind::None; up = QFileInfo(at).absolutePath()) {
+            at = up;
+        }
+        if (regularfile::kindOf(at) != regularfile::Kind::Folder) {
+            return WriteRefusal {at, ENOTDIR};
+        }
+        return WriteRefusal {folder, ENOENT};
+    }
+    if (::access(encoded.constData(), W_OK | X_OK) != 0) {
+        return WriteRefusal {folder, errno};
+    }
+    return std::nullopt;
 }
 
 Stamp stamp(const QString &path)

@@ -55,6 +55,18 @@ inline constexpr qint64 maxSize = 256 * 1024 * 1024;
 [[nodiscard]] bool write(const QString &path, const QString &text);
 [[nodiscard]] bool writeBytes(const QString &path, const QByteArray &bytes, Stamp *written = nullptr);
 
+// Why a write of the file (writeBytes) would fail now, as far as the system tells without writing
+// anything: the file there may not be written over, or its folder takes no new file. `path` is
+// where it fails: the file, its folder, or what stands in the folder's place (a file in place of
+// a folder, ENOTDIR; nothing, ENOENT); `error` the errno (EACCES, EPERM, EROFS, ENOTDIR, ENOENT …).
+// As the system judges it, so root writes where the permission bits say no, but not on a
+// read-only file system. None where the write can go ahead.
+struct WriteRefusal {
+    QString path;
+    int error = 0;
+};
+[[nodiscard]] std::optional<WriteRefusal> writeRefusal(const QString &path);
+
 // Keeps a copy of the file beside it, byte for byte, under a name nothing has: `path + suffix`,
 // or where anything stands there, `path + suffix + "-2"`, "-3" … up to maxCopiesBeside. An
 // earlier copy is never replaced, not even one made at that name a moment before. The name
@@ -173,7 +185,10 @@ bool appendUtf8(QString &text, QByteArrayView bytes);
 class FileReader
 {
 public:
-    explicit FileReader(const QString &path);
+    // Which files it opens: those of at most maxSize bytes, or, for a reader that bounds what it
+    // reads of a file itself (a head, a count that ends), a file of any size.
+    enum class Size { UpToMax, Any };
+    explicit FileReader(const QString &path, Size size = Size::UpToMax);
     ~FileReader();
     FileReader(const FileReader &) = delete;
     FileReader &operator=(const FileReader &) = delete;
@@ -186,10 +201,11 @@ public:
     [[nodiscard]] Stamp stamp() const;
     // Up to `length` bytes from `offset` into `into` (the bytes before `into`'s size are kept):
     // fewer at the end of the file, none past it. False on a read error, or when the bytes read
-    // so far exceed maxSize.
+    // so far exceed maxSize (for Size::UpToMax).
     bool read(qint64 offset, qint64 length, QByteArray &into);
 
 private:
+    qint64 m_largest = maxSize;
     int m_fd = -1;
     qint64 m_size = 0;
     Stamp m_stamp;

@@ -60,6 +60,8 @@ namespace
 constexpr int aloitusMs = 30000;
 const QString nimi = platform::Instance::defaultService();
 const QByteArray eiVastaa = "dialogi: Orvelia on jo käynnissä, mutta se ei vastaa.";
+const QByteArray muualla = "dialogi: Orvelia on jo käynnissä tämän käyttäjän tiedostoilla toisessa istunnossa, jota tämä käynnistys ei tavoita.\n"
+                           "selitys: Se voi olla käynnissä toisella kirjautumisella tai toisella koneella. Mitään ei avattu toista kertaa";
 
 // A session bus of the test's own, so that the program's own name is free on it.
 class Vayla
@@ -286,6 +288,25 @@ QMap<QString, QByteArray> tiedostot()
     return kaikki;
 }
 
+// True once the program's files have stayed as they are for a second: a running program has
+// made what it makes at its start.
+bool tiedostotAsettuvat()
+{
+    QMap<QString, QByteArray> edelliset = tiedostot();
+    QElapsedTimer vakaana;
+    vakaana.start();
+    return waitFor(
+        [&] {
+            QMap<QString, QByteArray> nyt = tiedostot();
+            if (nyt != edelliset) {
+                edelliset = std::move(nyt);
+                vakaana.restart();
+            }
+            return vakaana.elapsed() >= 1000;
+        },
+        aloitusMs);
+}
+
 // Empties the program's folders, for the next case of a table.
 void tyhjennaKansiot()
 {
@@ -402,12 +423,16 @@ TEST(Sovellus, ASecondStartNeverRunsOnTheFilesOfOneThatDoesNotAnswer)
     struct Case {
         const char *name;
         bool samaVayla;
+        bool pysaytetty; // the first is stopped: it answers nothing
+        QByteArray kerrottu;
     };
-    // Busy: it holds the name but answers nothing within the time. On another bus (or none) the
-    // second start gets the name, and only the lock keeps it off the files.
+    // Busy: it holds the name but answers nothing within the time, and the second is told so. On
+    // another bus (another session on the same home) the second gets the name, only the lock keeps
+    // it off the files, and it is told that the first runs where it cannot reach it, answering or not.
     const Case cases[] = {
-        {"busy on the same bus", true},
-        {"running on another bus", false},
+        {"busy on the same bus", true, true, eiVastaa},
+        {"answering on another bus", false, false, muualla},
+        {"busy on another bus", false, true, muualla},
     };
     Vayla vayla;
     Vayla toinenVayla;
@@ -418,14 +443,24 @@ TEST(Sovellus, ASecondStartNeverRunsOnTheFilesOfOneThatDoesNotAnswer)
         Kaynnistys ensimmainen(vayla);
         ASSERT_TRUE(vayla.ohjelmaVastaa());
         EXPECT_TRUE(QFile::exists(lukko()));
-        ensimmainen.signaali(SIGSTOP);
+        if (c.pysaytetty) {
+            ensimmainen.signaali(SIGSTOP);
+        } else {
+            // The databases it makes once it runs are made before the second comes.
+            ASSERT_TRUE(tiedostotAsettuvat());
+        }
         const auto ennen = tiedostot();
 
         Kaynnistys toinen(c.samaVayla ? vayla : toinenVayla);
         ASSERT_TRUE(toinen.odotaLoppua());
-        EXPECT_TRUE(toinen.tuloste().contains(eiVastaa)) << toinen.tuloste().toStdString();
+        const QByteArray tuloste = toinen.tuloste();
+        EXPECT_TRUE(tuloste.contains(c.kerrottu)) << tuloste.toStdString();
+        EXPECT_EQ(tuloste.count("dialogi: "), 1) << tuloste.toStdString();
         EXPECT_EQ(toinen.paluuarvo(), 1);
         EXPECT_EQ(tiedostot(), ennen);
+        if (!c.pysaytetty) {
+            EXPECT_TRUE(vayla.ohjelmaVastaa()) << "the first runs on, untouched";
+        }
 
         // The first goes on and quits, saving, and leaves the files free.
         ensimmainen.signaali(SIGCONT);
@@ -679,8 +714,13 @@ TEST(Sovellus, ASettingsFolderWhereTheLockCannotBeMadeIsToldOnceOverTheFirstWind
     ASSERT_TRUE(vayla.ohjelmaVastaa());
     const QByteArray tuloste = ohjelma.tuloste();
     EXPECT_EQ(tuloste.count("dialogi: "), 1) << tuloste.toStdString();
-    EXPECT_TRUE(tuloste.contains(QByteArray(
-        "dialogi: Orvelia ei voinut merkitä asetuskansioon " + QFile::encodeName(QDir::toNativeSeparators(asetuskansio())) + " olevansa käynnissä")))
+    // With it, that what nobody sees at the end cannot be kept there either.
+    const QByteArray kansio = QFile::encodeName(QDir::toNativeSeparators(asetuskansio()));
+    EXPECT_TRUE(tuloste.contains(QByteArray(kaynnistyksenIlmoitus + "\nselitys: Orvelia ei voinut merkitä asetuskansioon " + kansio + " olevansa käynnissä")))
+        << tuloste.toStdString();
+    EXPECT_TRUE(
+        tuloste.contains(QByteArray(" | Ilmoituksia, joita kukaan ei ehdi nähdä Orvelian päättyessä, ei voida säilyttää seuraavaan käynnistykseen. | Tiedosto: "
+            + kansio + "/Orvelia7Kertomatta | Syy: Kansion " + kansio + " paikalla on tiedosto eikä kansio.")))
         << tuloste.toStdString();
     EXPECT_TRUE(tuloste.contains("ikkunoita: 1\n")) << "the planner stands under the notice";
     ohjelma.signaali(SIGTERM);

@@ -1,11 +1,12 @@
 #include "platform/dialogs.h"
-#include "platform/regularfile.h"
-#include "platform/textfile.h"
 
 #include "common/fifo.h"
 #include "common/opennotices.h"
 #include "common/printers.h"
 #include "common/testhome.h"
+#include "platform/keptnotices.h"
+#include "platform/regularfile.h"
+#include "platform/textfile.h"
 
 #include <gtest/gtest.h>
 
@@ -14,12 +15,15 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QWidget>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -516,6 +520,123 @@ TEST(Dialogs, AnythingButAFileAtTheNameOfTheKeptNoticesIsToldAtTheStart)
         }
         fifo.reset();
         QFile::remove(file);
+    }
+    dialogs::keepUnansweredIn({});
+}
+
+// Where the file cannot be written (its folder a file, or a file or folder without the right to
+// write), the start says so, naming the file and why, as for anything else at its name; what the
+// last run kept there is told all the same, and the run tries no write, so nothing is made and its
+// end logs nothing. Root writes past permission bits, so those cases run only for others.
+TEST(Dialogs, AFileOfKeptNoticesThatCannotBeWrittenIsToldAtTheStartWithWhy)
+{
+    const QString folder = QDir(testing_support::home()).filePath(u"asetukset"_s);
+    const QString inFolder = folder + u"/Orvelia7Kertomatta"_s;
+    const QString inHome = QDir(testing_support::home()).filePath(u"Orvelia7Kertomatta"_s);
+    struct Case {
+        const char *name;
+        QString file;
+        std::function<bool()> make;
+        QString why;
+        bool lastRun = false; // the last run's notices stand in the file
+        bool forOthers = false; // permissions do not keep root from writing
+    };
+    const Case cases[] = {
+        {"a file in its folder's place",
+            inFolder,
+            [&] {
+                return textfile::writeBytes(folder, "ei kansio\n");
+            },
+            u"Kansion "_s + folder + u" paikalla on tiedosto eikä kansio."_s},
+        {"a file without the right to write",
+            inHome,
+            [&] {
+                return textfile::writeBytes(inHome, R"([{"text":"Levy täynnä"}])")
+                    && QFile::setPermissions(inHome, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+            },
+            u"Tiedostoon ei ole kirjoitusoikeutta."_s,
+            true,
+            true},
+        {"a folder without the right to write",
+            inFolder,
+            [&] {
+                return QDir().mkpath(folder) && QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+            },
+            u"Kansioon "_s + folder + u" ei ole kirjoitusoikeutta, joten siihen ei voi tehdä tiedostoa."_s,
+            false,
+            true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.forOthers && ::geteuid() == 0) {
+            continue;
+        }
+        (void)keptFile();
+        ASSERT_TRUE(c.make());
+        dialogs::keepUnansweredIn(c.file);
+        const DialogsLog log;
+        const QList<dialogs::Message> told = start();
+        ASSERT_EQ(told.size(), 1);
+        const QString refusal = u"Ilmoituksia, joita kukaan ei ehdi nähdä Orvelian päättyessä, ei voida säilyttää seuraavaan käynnistykseen.\n"
+                                "Tiedosto: "_s
+            + c.file + u"\nSyy: "_s + c.why;
+        if (c.lastRun) {
+            EXPECT_EQ(told[0].text, u"Käynnistys ei sujunut kaikilta osin."_s);
+            EXPECT_EQ(told[0].explanation, refusal + u"\n\nKun Orvelia viimeksi päättyi, se ei voinut näyttää näitä ilmoituksia:\nLevy täynnä"_s);
+        } else {
+            EXPECT_EQ(QString(told[0].text + u'\n' + told[0].explanation), refusal);
+        }
+        EXPECT_EQ(told[0].icon, dialogs::Icon::Caution);
+        endUnanswered({u"Ei tallennettu"_s});
+        EXPECT_TRUE(log.warnings.filter(u"could not keep"_s).isEmpty()) << log.warnings.join(u'\n').toStdString();
+        EXPECT_FALSE(QFileInfo::exists(c.file));
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        ASSERT_TRUE(QFileInfo(folder).isDir() ? QDir(folder).removeRecursively() : QFile::remove(folder) || !QFileInfo::exists(folder));
+        QFile::remove(inHome);
+    }
+    dialogs::keepUnansweredIn({});
+}
+
+// A file larger than any store (sparse here, so it takes no disk) is told by its head as a smaller
+// one is, never set aside as damaged: the same notices and the same count whatever its size,
+// "at least" where its notices run on past what is counted.
+TEST(Dialogs, AFileOfKeptNoticesOfAnySizeIsToldByItsHead)
+{
+    QByteArray notices = "[";
+    for (int i = 1; i <= 5000; ++i) {
+        notices += QByteArray(i > 1 ? "," : "") + "{\"text\":\"Ilmoitus " + QByteArray::number(i) + "\",\"explanation\":\"" + QByteArray(200, 'x') + "\"}";
+    }
+    ASSERT_GT(notices.size(), keptnotices::maxRead);
+    struct Tail {
+        const char *name;
+        QByteArray end; // after the notices, before the gap of zeros to the file's size
+        QString rest;
+    };
+    const Tail tails[] = {
+        {"the notices end before the gap", "]", u"… ja 4\u00a0990 muuta"_s},
+        {"the notices run on into the gap", ",", u"… ja ainakin "_s},
+    };
+    constexpr qint64 mb = 1024 * 1024;
+    for (const Tail &t : tails) {
+        SCOPED_TRACE(t.name);
+        std::optional<QString> first;
+        for (const qint64 size : {200 * mb, 300 * mb, 5 * 1024 * mb}) {
+            SCOPED_TRACE(size);
+            const QString file = keptFile();
+            ASSERT_TRUE(textfile::writeBytes(file, notices + t.end));
+            ASSERT_TRUE(QFile::resize(file, size));
+            const QList<dialogs::Message> told = start();
+            ASSERT_EQ(told.size(), 1);
+            EXPECT_EQ(told[0].text, u"Kun Orvelia viimeksi päättyi, se ei voinut näyttää näitä ilmoituksia:"_s);
+            EXPECT_TRUE(told[0].explanation.startsWith(u"Ilmoitus 1\n"_s + QString(200, u'x') + u"\n\nIlmoitus 2\n"_s))
+                << told[0].explanation.left(300).toStdString();
+            const QString last = told[0].explanation.section(u"\n\n"_s, -1);
+            EXPECT_TRUE(last.startsWith(t.rest)) << last.toStdString();
+            EXPECT_EQ(told[0].explanation, first.value_or(told[0].explanation)) << "as at 200 MB";
+            first = told[0].explanation;
+            EXPECT_FALSE(QFile::exists(file + u".vioittunut"_s));
+            EXPECT_FALSE(QFile::exists(file));
+        }
     }
     dialogs::keepUnansweredIn({});
 }

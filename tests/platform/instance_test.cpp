@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QProcess>
 #include <QSysInfo>
 
 #include <cerrno>
@@ -49,6 +50,48 @@ QString lockFile()
 {
     return testing_support::home() + u"/config/Orvelia/Orvelia.lock"_s;
 }
+
+// A session bus of the test's own, as a session of its own has one.
+class PrivateBus
+{
+public:
+    PrivateBus()
+    {
+        m_daemon.start(u"dbus-daemon"_s, {u"--session"_s, u"--nofork"_s, u"--print-address"_s});
+        if (!m_daemon.waitForStarted(5000)
+            || !waitFor(
+                [this] {
+                    return m_daemon.canReadLine() || m_daemon.state() == QProcess::NotRunning;
+                },
+                10000)) {
+            return;
+        }
+        m_address = QString::fromUtf8(m_daemon.readLine().trimmed());
+    }
+    ~PrivateBus()
+    {
+        for (const QString &name : std::as_const(m_names)) {
+            QDBusConnection::disconnectFromBus(name);
+        }
+        m_daemon.kill();
+        m_daemon.waitForFinished(5000);
+    }
+    PrivateBus(const PrivateBus &) = delete;
+    PrivateBus &operator=(const PrivateBus &) = delete;
+
+    // A connection of one program's start.
+    QDBusConnection start()
+    {
+        static int count = 0;
+        m_names << u"private-bus-%1"_s.arg(++count);
+        return QDBusConnection::connectToBus(m_address, m_names.back());
+    }
+
+private:
+    QProcess m_daemon;
+    QString m_address;
+    QStringList m_names;
+};
 
 // The process number of a process that has ended.
 qint64 endedProcess()
@@ -295,6 +338,65 @@ TEST(Instance, TheFilesAreLockedWhileTheInstanceLivesAndALockLeftByACrashIsTaken
         Instance next(secondStart(), uniqueService(), lockFile());
         EXPECT_EQ(next.lock(), Instance::Lock::Taken);
     }
+}
+
+// A second start on a session bus of its own (another session of the same user on the same home)
+// cannot reach the first, which holds the files and answers on its own bus: it is told apart from
+// one on the same bus that does not answer, by the bus the lock file names, whether the lock was
+// made anew or taken over from a crash. The lock file still reads as QLockFile's.
+TEST(Instance, AHolderOnAnotherBusIsToldApartFromOneOnTheSameBus)
+{
+    PrivateBus ownBus;
+    PrivateBus otherBus;
+    if (!ownBus.start().isConnected() || !otherBus.start().isConnected()) {
+        GTEST_SKIP() << "no dbus-daemon for a bus of the test's own";
+    }
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(lockFile()).absolutePath()));
+    struct Case {
+        const char *name;
+        QByteArray left; // the lock file a crash left, or none
+    };
+    const Case cases[] = {
+        {"a lock made anew", {}},
+        {"a lock taken over from a crash", QByteArray::number(endedProcess()) + "\norvelia\n\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.left.isNull()) {
+            ASSERT_TRUE(textfile::writeBytes(lockFile(), c.left));
+        }
+        const QString service = uniqueService();
+        Instance first(ownBus.start(), service, lockFile());
+        ASSERT_TRUE(first.claim());
+        ASSERT_EQ(first.lock(), Instance::Lock::Taken);
+        first.startAnswering();
+
+        QLockFile reader(lockFile());
+        qint64 pid = 0;
+        QString host;
+        QString program;
+        ASSERT_TRUE(reader.getLockInfo(&pid, &host, &program));
+        EXPECT_EQ(pid, QCoreApplication::applicationPid());
+
+        Instance elsewhere(otherBus.start(), service, lockFile());
+        EXPECT_TRUE(elsewhere.claim()) << "the name is free on the other bus";
+        EXPECT_EQ(elsewhere.lock(), Instance::Lock::HeldElsewhere);
+
+        Instance sameBus(ownBus.start(), service, lockFile());
+        EXPECT_FALSE(sameBus.claim());
+        EXPECT_EQ(sameBus.lock(), Instance::Lock::Held);
+
+        // A start with no bus at all cannot tell where the holder is.
+        Instance noBus(QDBusConnection(u"no-bus"_s), service, lockFile());
+        EXPECT_EQ(noBus.lock(), Instance::Lock::Held);
+    }
+    EXPECT_FALSE(QFile::exists(lockFile()));
+
+    // A lock file of another build names no bus: its holder is taken for one that does not answer.
+    QLockFile other(lockFile());
+    ASSERT_TRUE(other.tryLock(0));
+    Instance next(otherBus.start(), uniqueService(), lockFile());
+    EXPECT_EQ(next.lock(), Instance::Lock::Held);
 }
 
 // What stands at the lock file's path and is no regular file (a folder, a FIFO) is never opened,

@@ -15,14 +15,17 @@
 #include <QHash>
 #include <QLocale>
 
+#include <cerrno>
 #include <csignal>
 #include <mutex>
 #include <optional>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 
 using namespace platform;
+using namespace Qt::StringLiterals;
 
 TEST(Folders, LiveUnderTheXdgHomes)
 {
@@ -689,6 +692,54 @@ TEST(TextFile, ReadsOnlyRegularFilesWithinTheLimit)
     textfile::FileReader reader(small);
     ASSERT_TRUE(reader.isOpen());
     EXPECT_EQ(reader.size(), 2);
+
+    // A reader that bounds what it reads itself opens the large one, and reads far into it.
+    textfile::FileReader any(large, textfile::FileReader::Size::Any);
+    ASSERT_TRUE(any.isOpen());
+    EXPECT_EQ(any.size(), textfile::maxSize + 1);
+    QByteArray end;
+    EXPECT_TRUE(any.read(textfile::maxSize - 1, 10, end));
+    EXPECT_EQ(end, QByteArray(2, '\0'));
+}
+
+// Why a write would fail is told before anything is written, for what stands on the way: the
+// place where it fails and the system's reason. Root writes past permission bits; a file where
+// a folder should be stops everyone.
+TEST(TextFile, TellsWhyAWriteWouldFailWithoutWriting)
+{
+    const QString home = testing_support::home();
+    ASSERT_TRUE(textfile::writeBytes(home + u"/tiedosto"_s, "a"));
+    ASSERT_TRUE(QDir().mkpath(home + u"/kansio"_s));
+    struct Case {
+        const char *name;
+        QString path;
+        std::optional<textfile::WriteRefusal> refusal;
+    };
+    const Case cases[] = {
+        {"a new file in a folder", home + u"/kansio/uusi"_s, std::nullopt},
+        {"a file written over", home + u"/tiedosto"_s, std::nullopt},
+        {"a file where its folder should be", home + u"/tiedosto/uusi"_s, textfile::WriteRefusal {home + u"/tiedosto"_s, ENOTDIR}},
+        {"a file where a folder on the way should be", home + u"/tiedosto/ala/uusi"_s, textfile::WriteRefusal {home + u"/tiedosto"_s, ENOTDIR}},
+        {"no folder", home + u"/poissa/uusi"_s, textfile::WriteRefusal {home + u"/poissa"_s, ENOENT}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<textfile::WriteRefusal> refusal = textfile::writeRefusal(c.path);
+        ASSERT_EQ(refusal.has_value(), c.refusal.has_value());
+        if (refusal) {
+            EXPECT_EQ(refusal->path, c.refusal->path);
+            EXPECT_EQ(refusal->error, c.refusal->error);
+        }
+        EXPECT_EQ(textfile::writeBytes(c.path, "b"), !c.refusal.has_value());
+    }
+    if (::geteuid() != 0) {
+        ASSERT_TRUE(QFile::setPermissions(home + u"/tiedosto"_s, QFile::ReadOwner));
+        EXPECT_EQ(textfile::writeRefusal(home + u"/tiedosto"_s).value_or(textfile::WriteRefusal {}).error, EACCES);
+        ASSERT_TRUE(QFile::setPermissions(home + u"/kansio"_s, QFile::ReadOwner | QFile::ExeOwner));
+        EXPECT_EQ(textfile::writeRefusal(home + u"/kansio/toinen"_s).value_or(textfile::WriteRefusal {}).path, home + u"/kansio"_s);
+        EXPECT_FALSE(textfile::writeBytes(home + u"/kansio/toinen"_s, "b"));
+        ASSERT_TRUE(QFile::setPermissions(home + u"/kansio"_s, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    }
 }
 
 // A file read in pieces gives its bytes where asked, appended to what the buffer holds; fewer at
