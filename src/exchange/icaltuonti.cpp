@@ -284,8 +284,6 @@ private:
     };
     struct Tapahtuma {
         icalcomponent *komponentti;
-        // Neither a summary nor a location that is more than blanks and separators.
-        bool nimeton = false;
         // An all-day event of more than one day by its DTEND, which the store keeps on its first
         // day as that day's message.
         bool monipaivainen = false;
@@ -512,9 +510,13 @@ Tuonti::Tapahtuma Tuonti::tiedot(icalcomponent *c, const Ominaisuudet &o)
     };
     QString otsikko = rajattu(o.otsikko ? icalproperty_get_summary(o.otsikko) : nullptr, t.katkaistu);
     const QString paikka = rajattu(o.paikka ? icalproperty_get_location(o.paikka) : nullptr, t.katkaistu).trimmed();
-    t.nimeton = tyhja(otsikko) && tyhja(paikka);
+    // An event with neither a summary nor a location still comes in with its time, alarm and
+    // description: an entry of an empty text, an all-day one a day message of one space.
+    const bool nimeton = tyhja(otsikko) && tyhja(paikka);
     QString raaka;
-    if (tyhja(paikka)) {
+    if (nimeton) {
+        raaka = u" "_s;
+    } else if (tyhja(paikka)) {
         raaka = otsikko + u' ';
     } else if (tyhja(otsikko)) {
         // A place alone names the event.
@@ -536,7 +538,7 @@ Tuonti::Tapahtuma Tuonti::tiedot(icalcomponent *c, const Ominaisuudet &o)
     t.kuvaus = rajattu(o.kuvaus ? icalproperty_get_description(o.kuvaus) : nullptr, kuvausKatkaistu);
     // Only an all-day event becomes a day message.
     if (o.alku && icalproperty_get_dtstart(o.alku).is_date) {
-        t.viesti = viestina(raaka);
+        t.viesti = nimeton ? raaka : viestina(raaka);
         rajaa(t.viesti, t.katkaistu);
     }
     if (icalproperty *kesto = o.kesto) {
@@ -713,10 +715,6 @@ Tuotu Tuonti::tee()
             continue;
         }
         const Tapahtuma yhteinen = tiedot(c, o);
-        if (yhteinen.nimeton) {
-            ++m_tulos.hylattyja;
-            continue;
-        }
         if (yhteinen.katkaistu) {
             ++m_tulos.katkaistuja;
         }

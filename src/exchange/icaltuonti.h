@@ -50,8 +50,9 @@ struct Asetukset {
 // DTEND, else DURATION, else one hour; an all-day event gives the day message of its first day
 // (its title), also when its DTEND is days later, and one whose DURATION is other than a day an
 // entry without a start that keeps it ("P2D"). The title is the summary, a space and the
-// location; the location alone without a summary. An event with neither, or without a start
-// that exists (hour 24, minute 60, 30 February), gives nothing and is counted. Identifiers that are empty, short, hold "|" or repeat become name-based UUIDs, so
+// location; the location alone without a summary; with neither, an empty text, and an all-day
+// event's day message of one space. An event without a start that exists (hour 24, minute 60,
+// 30 February) gives nothing and is counted. Identifiers that are empty, short, hold "|" or repeat become name-based UUIDs, so
 // that none is shared and importing twice gives the same records. No value when the text is no
 // iCalendar document.
 struct Tuotu {
@@ -60,7 +61,7 @@ struct Tuotu {
     QString kalenterinTunniste;
     // Events whose title, message or description was cut at `pisinTeksti` characters.
     qint64 katkaistuja = 0;
-    // Events left out for want of a title or of a start that exists.
+    // Events left out for want of a start that exists.
     qint64 hylattyja = 0;
     // Events with a time in a zone defined with an offset that no zone can have (beyond 18 hours,
     // or no offset at all, as "+9999"): the zone is not used, and the time is read as local time.

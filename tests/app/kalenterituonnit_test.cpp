@@ -84,7 +84,8 @@ TEST_F(KalenterituonnitTest, FilesAreImportedInTurnAndToldTogether)
         "DURATION:PT2H\r\nSUMMARY:Juhlat\r\nLOCATION:Sali\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
     const QString loma = testing_support::fileInHome(u"Loma.ics"_s,
         "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nUID:loma-2024-helmikuu\r\nDTSTART;VALUE=DATE:20240219\r\nSUMMARY:Hiihtoloma\r\n"
-        "DESCRIPTION:Koulut kiinni\r\nEND:VEVENT\r\nBEGIN:VEVENT\r\nUID:tyhja-2024-helmikuu\r\nDTSTART;VALUE=DATE:20240220\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
+        "DESCRIPTION:Koulut kiinni\r\nEND:VEVENT\r\nBEGIN:VEVENT\r\nUID:tyhja-2024-helmikuu\r\nDTSTART;VALUE=DATE:20240220\r\nEND:VEVENT\r\n"
+        "BEGIN:VEVENT\r\nUID:ei-alkua-2024-helmikuu\r\nSUMMARY:Ei alkua\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
     tuonnit.tuo(juhlat);
     tuonnit.tuo(loma);
     EXPECT_TRUE(tuonnit.kesken());
@@ -93,10 +94,10 @@ TEST_F(KalenterituonnitTest, FilesAreImportedInTurnAndToldTogether)
     EXPECT_GT(odota(), 0);
     EXPECT_EQ(app.tapahtumavarasto.teksti(),
         u"20240105¶Oma viesti¶09:00†Oma†0†0†0†PT1H†oma-2024†‡18:00†Juhlat Sali†0†0†0†PT02H00†juhlat-2024-tammikuu†\n"
-        "20240219¶Hiihtoloma¶†††††††loma-2024-helmikuu"_s);
+        "20240219¶Hiihtoloma¶†††††††loma-2024-helmikuu\n20240220¶ ¶†††††††tyhja-2024-helmikuu"_s);
     EXPECT_EQ(app.iCal_kalenteri_IDnumero, u"juhlien-kalenteri"_s);
-    const QString lopuksi = u"Kalenteritiedostot on luettu: 2/2. | Niistä tuotiin 2 uutta tapahtumaa. Yksi tapahtuma jäi tuomatta, koska siltä puuttui "
-                            "otsikko tai alkuaika tai sen aika oli virheellinen."_s;
+    const QString lopuksi = u"Kalenteritiedostot on luettu: 2/2. | Niistä tuotiin 3 uutta tapahtumaa. Yksi tapahtuma jäi tuomatta, koska siltä puuttui "
+                            "alkuaika tai sen aika oli virheellinen."_s;
     EXPECT_EQ(viestit, (QStringList {u"Kalenteritiedostoja tuodaan: 1/2 luettu. | Niistä tuotiin yksi uusi tapahtuma."_s, lopuksi}));
     EXPECT_EQ(kuvakkeet, (QList {platform::dialogs::Icon::Note, platform::dialogs::Icon::Note}));
     EXPECT_EQ(ilmoitus(), lopuksi);

@@ -1405,7 +1405,13 @@ TEST_F(PaivaTapahtumaCanvasTest, EveryEventShowsSomeOfItsTextInItsHour)
         {"no duration", 1, u"10:00†Soitto†0†0†0††n1†"_s, 150, u"10:00–10:00"_s, u"Soitto"_s},
         {"zero duration", 2, u"10:00†Soitto†0†0†0†PT0H0†n2†"_s, 150, u"10:00–10:00"_s, u"Soitto"_s},
         {"no duration at half past", 3, u"10:30†Kahvi†0†0†0††n3†"_s, 150, u"10:30–10:30"_s, u"Kahvi"_s},
-        {"a first word wider than a narrow column, whole", 4, u"10:00†Hammaslääkäri†0†0†0†PT1H†n4†"_s, 90, u"10:00–11:00"_s, u"Hammaslääkäri"_s},
+        {"a first word wider than a narrow column, whole", 4, u"10:00†Hammaslääkäri†0†0†0†PT1H†n4†"_s, 110, u"10:00–11:00"_s, u"Hammaslääkäri"_s},
+        {"a bullet the head's line has no room for goes with the first word",
+            6,
+            u"10:00†Hammaslääkäri†0†0†0†PT1H†n6†"_s,
+            100,
+            u"10:00–11:00"_s,
+            u"Hammaslääkäri"_s},
         {"a normal event", 5, u"10:00†Palaveri†0†0†0†PT1H†n5†"_s, 150, u"10:00–11:00"_s, u"Palaveri"_s},
     };
     QStringList tietueet;
@@ -1465,6 +1471,58 @@ struct Piirros {
     }
 };
 
+// The week window's day columns, painted as they paint themselves from narrow to wide: the time
+// head of every event box, alone in its hour, of an event without a text (as the calendar import
+// brings one) and three of one hour nested, is drawn inside its box, and no ink of it lies right
+// of the box; where the head and its bullet fit a line, the box reads as before.
+TEST_F(PaivaTapahtumaCanvasTest, ATimeHeadStaysInsideItsBoxAtEveryColumnWidth)
+{
+    varasto({u"20240111¶¶10:00††0†0†0†PT1H†nimeton-1†‡12:00†Kokous†0†0†0†PT2H†kokous-1†‡14:00††0†0†0†PT1H†sisalla-1†‡14:15††0†0†0†PT45M†sisalla-2†‡"
+             "14:30††0†0†0†PT30M†sisalla-3†"_s});
+    for (const int leveys : {30, 40, 50, 60, 75, 90, 100, 120, 150, 220}) {
+        SCOPED_TRACE(testing::Message() << "a column of " << leveys);
+        auto k = sarake(Date(2024, 1, 11));
+        k->resize(leveys, 301);
+        const Piirros piirros(*k, app, u"tuntiruudukko_paa_%1.png"_s.arg(leveys));
+        const QImage &kuva = piirros.kuva;
+        std::optional<Piirto> laatikko;
+        QStringList ensimmaiset; // each box's first line
+        int laatikoita = 0;
+        for (const Piirto &p : piirros.g.piirrot) {
+            if (p.laji == Piirto::PyoreaTaytto) {
+                laatikko = p;
+                ++laatikoita;
+                ensimmaiset.append(QString());
+                continue;
+            }
+            if (p.laji != Piirto::Teksti || !laatikko || p.y < laatikko->y) {
+                continue;
+            }
+            if (ensimmaiset.last().isEmpty()) {
+                ensimmaiset.last() = p.teksti;
+            }
+            // The event's own word may be wider than its box, as ever; nothing of a head is.
+            if (p.teksti.contains(u"Kokous"_s) || p.teksti.trimmed().isEmpty()) {
+                continue;
+            }
+            EXPECT_GE(p.x, laatikko->x) << p.teksti.toStdString();
+            EXPECT_LE(p.oikea, laatikko->x + laatikko->leveys) << p.teksti.toStdString();
+            bool ohi = false;
+            for (int x = int(laatikko->x + laatikko->leveys) + 2; x < kuva.width() - 1; ++x) {
+                for (int y = std::max(0, int(p.y) - 9); y <= int(p.y); ++y) {
+                    ohi = ohi || tumma(kuva, x, y);
+                }
+            }
+            EXPECT_FALSE(ohi) << "ink right of the box at " << p.teksti.toStdString();
+        }
+        // Where the nested three leave no width, one box says how many they are.
+        EXPECT_EQ(laatikoita, leveys >= 40 ? 5 : 3);
+        if (leveys >= 150) {
+            EXPECT_EQ(ensimmaiset.first(2), QStringList({u"10:00–11:00 • "_s, u"12:00–14:00 • Kokous"_s}));
+        }
+    }
+}
+
 // As the grid paints itself, recorded: a narrow column whose box holds a word wider than itself,
 // which is drawn whole past the box's edge, and a text longer than the box, whose last shown line
 // is drawn as laid out with nothing marking the rest; and a day with 200 events at 16:00 after
@@ -1494,16 +1552,17 @@ TEST_F(PaivaTapahtumaCanvasTest, BoxesShowWholeWordsAndACrowdedHoursCountInItsCo
         for (const Piirto &p : g.lajia(Piirto::Teksti)) {
             rivit << p.teksti;
         }
-        // A two-hour box, its text area 56 pixels high, holds four lines: the time head with its
-        // bullet, the wide word whole, and two more as they were laid out; the rest is not drawn.
+        // A two-hour box, its text area 56 pixels high, holds four lines: the time head, too wide
+        // for the box, broken after its dash with its bullet, the wide word whole, and one more as
+        // laid out; the rest is not drawn.
         ASSERT_EQ(rivit.size(), 4) << rivit.join(u'|').toStdString();
-        EXPECT_EQ(rivit.first(2), QStringList({u"10:00–12:00 •"_s, u"Hammaslääkäri"_s}));
+        EXPECT_EQ(rivit.first(3), QStringList({u"10:00–"_s, u"12:00 •"_s, u"Hammaslääkäri"_s}));
         EXPECT_EQ(rivit, k->rivit.first(4));
         EXPECT_GT(k->rivit.size(), 4);
         EXPECT_TRUE(g.lajia(Piirto::TiivisTeksti).empty()) << "nothing is condensed into an ellipsis";
         EXPECT_FALSE(rivit.join(u' ').contains(u'…'));
         // Its ink goes on past the box's right edge, to the column's.
-        const Piirto sana = g.lajia(Piirto::Teksti).at(1);
+        const Piirto sana = g.lajia(Piirto::Teksti).at(2);
         EXPECT_GT(sana.oikea, laatikko.x + laatikko.leveys);
         bool ohi = false;
         for (int x = int(laatikko.x + laatikko.leveys) + 1; x < kuva.width() - 1; ++x) {

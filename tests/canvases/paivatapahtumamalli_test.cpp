@@ -144,6 +144,13 @@ TEST(PaivaTapahtumaMalli, GeometryOfTheExample)
     EXPECT_DOUBLE_EQ(laatikko.laatikko.width(), 138);
     EXPECT_NEAR(laatikko.laatikko.height(), 44, 1e-9);
     EXPECT_EQ(laatikko.tekstiAlue, QRect(9, 89, 130, 40));
+    // Nested boxes narrow: their text keeps 3 pixels inside the box's right edge.
+    for (const qint64 c : {2, 3}) {
+        SCOPED_TRACE(c);
+        const auto sisalla = m.tapahtumanLaatikko(9.5, 1.5, c);
+        EXPECT_EQ(sisalla.tekstiAlue.x(), 3 * c + 6);
+        EXPECT_EQ(sisalla.tekstiAlue.x() + sisalla.tekstiAlue.width(), sisalla.laatikko.right() - 3);
+    }
 
     struct Case {
         int y;
@@ -255,8 +262,20 @@ TEST(PaivaTapahtumaMalli, TextLayout)
         {"the bullet ends the head's line when the next word does not fit", u"10:00–11:00 • Toinen"_s, 120, {u"10:00–11:00 •"_s, u"Toinen"_s}},
         {"words after a long one start the next line", u"10:00–11:00 • Hammaslääkäri klo 10"_s, 100, {u"10:00–11:00 •"_s, u"Hammaslääkäri"_s, u"klo 10"_s}},
         {"the bullet and a word that fit", u"10:00–11:00 • Hammas"_s, 200, {u"10:00–11:00 • Hammas"_s}},
-        {"the time head and its bullet are never broken", u"10:00–11:00 • A"_s, 50, {u"10:00–11:00 •"_s, u"A"_s}},
-        {"nor before a text that begins with a line break", u"10:00–11:00 • \\nA"_s, 50, {u"10:00–11:00 •"_s, QString(), u"A"_s}},
+        // "10:00–11:00" is 77 and its bullet 14 more; every line counts a space, 7, after it.
+        {"a bullet the head's line has no room for goes with the first word", u"10:00–11:00 • Hammaslääkäri"_s, 84, {u"10:00–11:00"_s, u"• Hammaslääkäri"_s}},
+        {"as a word that fits", u"10:00–11:00 • Kokous"_s, 90, {u"10:00–11:00"_s, u"• Kokous"_s}},
+        {"or alone where it would make that word too wide", u"10:00–11:00 • Hammaskivi"_s, 84, {u"10:00–11:00"_s, u"•"_s, u"Hammaskivi"_s}},
+        {"a head too wide breaks after its dash", u"10:00–11:00 • A"_s, 56, {u"10:00–"_s, u"11:00 •"_s, u"A"_s}},
+        {"its bullet then with the first word", u"10:00–11:00 • A"_s, 50, {u"10:00–"_s, u"11:00"_s, u"• A"_s}},
+        {"a piece too wide for a line breaks between characters", u"10:00–11:00 • A"_s, 35, {u"10:00"_s, u"–"_s, u"11:00"_s, u"• A"_s}},
+        {"down to a character a line",
+            u"10:00–11:00 • A"_s,
+            7,
+            {u"1"_s, u"0"_s, u":"_s, u"0"_s, u"0"_s, u"–"_s, u"1"_s, u"1"_s, u":"_s, u"0"_s, u"0"_s, u"•"_s, u"A"_s}},
+        {"a head where not a character fits is left out, and its bullet", u"10:00–11:00 • A"_s, 6, {u"A"_s}},
+        {"a bullet before a line break that has no room stands alone", u"10:00–11:00 • \\nA"_s, 50, {u"10:00–"_s, u"11:00"_s, u"• "_s, u"A"_s}},
+        {"a message line's word is not broken", u"Pitkälista • maito"_s, 50, {u"Pitkälista"_s, u"•"_s, u"maito"_s}},
         {"a message line's bullet stays with the word before it", u"Lista • maito"_s, 60, {u"Lista •"_s, u"maito"_s}},
         {"a bullet before a line break", u"10:00–11:00 • \\nKuvaus"_s, 200, {u"10:00–11:00 • "_s, u"Kuvaus"_s}},
         // Each word counts with a space after it: "aaa bbb" is 8 × 7 = 56.
@@ -297,7 +316,11 @@ TEST(PaivaTapahtumaMalli, TextLinesThatFitTheAreasHeight)
         {"lower than a line: none", nelja, 180, 13, {}},
         {"no height", nelja, 180, 0, {}},
         {"a negative height", nelja, 180, -5, {}},
-        {"a word wider than the area is drawn whole", u"10:00–11:00 • Hammaslääkäri"_s, 60, 40, {{u"10:00–11:00 •"_s, 33}, {u"Hammaslääkäri"_s, 46}}},
+        {"a word wider than the area is drawn whole",
+            u"10:00–11:00 • Hammaslääkäri"_s,
+            60,
+            60,
+            {{u"10:00–"_s, 33}, {u"11:00 •"_s, 46}, {u"Hammaslääkäri"_s, 59}}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -315,6 +338,80 @@ TEST(PaivaTapahtumaMalli, TextLinesThatFitTheAreasHeight)
             EXPECT_EQ(p.teksti, c.rivit[i].teksti);
             EXPECT_EQ(p.y, c.rivit[i].y);
             EXPECT_EQ(p.x, 10);
+        }
+    }
+}
+
+// A time head wider than its box runs over the box's edge nowhere: at every width, from none to more
+// than the line, each line of the head (and of its bullet) is drawn within the area in the font it
+// is drawn in, and the head's characters stand on them in order, all of them wherever a character
+// fits; only a word of the event's own text may still be wider than the area, as ever. Where the
+// head and its bullet fit a line, they read as before. Also for an event without a text.
+TEST(PaivaTapahtumaMalli, ATimeHeadStaysInsideItsAreaAtEveryWidth)
+{
+    const QString paa = u"10:00–11:00"_s;
+    struct Case {
+        const char *name;
+        int leveys;
+        std::optional<QStringList> rivit; // of "10:00–11:00 • Kokous", where they are exact
+    };
+    const Case cases[] = {
+        {"wide: one line", 300, QStringList {u"10:00–11:00 • Kokous"_s}},
+        {"the head and its bullet on a line, as before", 90, QStringList {u"10:00–11:00 •"_s, u"Kokous"_s}},
+        {"no room for the bullet: it goes with the first word", 78, QStringList {u"10:00–11:00"_s, u"• Kokous"_s}},
+        {"the head broken after its dash", 50, QStringList {u"10:00–"_s, u"11:00 •"_s, u"Kokous"_s}},
+        {"the text's word wider than the area, whole", 42, QStringList {u"10:00–"_s, u"11:00"_s, u"• Kokous"_s}},
+        {"pieces broken between characters", 30, std::nullopt},
+        {"narrower", 20, std::nullopt},
+        {"a character a line", 10, std::nullopt},
+        {"no character fits", 5, QStringList {u"• Kokous"_s}},
+        {"no width", 0, QStringList {u"Kokous"_s}},
+        {"a negative width", -4, QStringList {u"Kokous"_s}},
+    };
+    QImage kuva(400, 100, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&kuva);
+    TallentavaAlusta g(painter);
+    g.asetaFontti(u"Helvetica"_s);
+    g.asetaKoko(13);
+    double leveinMerkki = 0;
+    for (const QChar merkki : paa) {
+        leveinMerkki = std::max(leveinMerkki, g.stringWidth(QString(merkki)));
+    }
+    for (const Case &c : cases) {
+        for (const QString &teksti : {u"10:00–11:00 • Kokous"_s, u"10:00–11:00 • "_s}) {
+            SCOPED_TRACE(testing::Message() << c.name << ", " << teksti.toStdString());
+            PaivaTapahtumaMalli m;
+            g.piirrot.clear();
+            m.KirjoitaTeksti(g, teksti, 10, 0, c.leveys, 1000);
+            QStringList piirretyt;
+            QString paanMerkit;
+            for (const Piirto &p : g.piirrot) {
+                piirretyt.append(p.teksti);
+                if (p.teksti.contains(u"Kokous"_s)) {
+                    // The event's own word: within the area, or wider than it on its own.
+                    if (p.oikea > 10 + c.leveys) {
+                        EXPECT_GT(g.stringWidth(u"Kokous"_s), c.leveys) << p.teksti.toStdString();
+                    }
+                    paanMerkit += QString(p.teksti).remove(u"Kokous"_s);
+                    continue;
+                }
+                if (p.teksti.trimmed().isEmpty()) {
+                    continue; // an empty line draws nothing
+                }
+                EXPECT_GE(p.x, 10);
+                EXPECT_LE(p.oikea, 10 + c.leveys) << p.teksti.toStdString();
+                EXPECT_LE(g.stringWidth(p.teksti), c.leveys) << p.teksti.toStdString();
+                paanMerkit += p.teksti;
+            }
+            EXPECT_EQ(piirretyt, m.rivit);
+            paanMerkit.remove(u' ').remove(u'•');
+            EXPECT_TRUE(paa.startsWith(paanMerkit)) << paanMerkit.toStdString();
+            if (c.leveys >= leveinMerkki) {
+                EXPECT_EQ(paanMerkit, paa);
+            }
+            if (c.rivit && teksti.contains(u"Kokous"_s)) {
+                EXPECT_EQ(m.rivit, *c.rivit);
+            }
         }
     }
 }

@@ -310,8 +310,8 @@ icaltuonti::Tuotu tuotu(const QByteArray &teksti)
 
 // What a family calendar exported by a web calendar holds: the all-day event is its title alone
 // and, when it lasts several days, stands on its first day; the location follows the title after
-// a space or names an event without a title; an event with neither, or without a
-// start, gives no empty entry but is counted.
+// a space or names an event without a title; an event with neither comes in with an empty text;
+// one without a start gives nothing but is counted.
 TEST(IcalTuonti, AFamilyCalendarComesThroughWhole)
 {
     struct Case {
@@ -369,8 +369,12 @@ TEST(IcalTuonti, AFamilyCalendarComesThroughWhole)
         {"so is an all-day one, in its message",
             "UID:ei-otsikkoa-koko-2024@esimerkki.fi\r\nDTSTART;VALUE=DATE:20240225\r\nSUMMARY: \r\nLOCATION:Mummola\r\n",
             {u"20240225¶Mummola¶†††††††ei-otsikkoa-koko-2024@esimerkki.fi"_s}},
-        {"nor one without a summary and a location", "UID:ei-mitaan-2024@esimerkki.fi\r\nDTSTART:20240221T150000Z\r\nLOCATION: \r\n", {}, 1},
-        {"nor one whose summary is blanks and separators", "UID:tyhja-otsikko-2024@esimerkki.fi\r\nDTSTART;VALUE=DATE:20240222\r\nSUMMARY: ¶ \\n \r\n", {}, 1},
+        {"one without a summary and a location has an empty text",
+            "UID:ei-mitaan-2024@esimerkki.fi\r\nDTSTART:20240221T150000Z\r\nLOCATION: \r\n",
+            {u"20240221¶¶17:00††0†0†0†PT01H00†ei-mitaan-2024@esimerkki.fi†"_s}},
+        {"a summary of blanks and separators is none: an all-day message of one space",
+            "UID:tyhja-otsikko-2024@esimerkki.fi\r\nDTSTART;VALUE=DATE:20240222\r\nSUMMARY: ¶ \\n \r\n",
+            {u"20240222¶ ¶†††††††tyhja-otsikko-2024@esimerkki.fi"_s}},
         {"a cancelled event is left out without a count",
             "UID:peruttu-2024@esimerkki.fi\r\nDTSTART:20240221T150000Z\r\nSUMMARY:Peruttu\r\nSTATUS:CANCELLED\r\n",
             {}},
@@ -382,6 +386,54 @@ TEST(IcalTuonti, AFamilyCalendarComesThroughWhole)
         EXPECT_EQ(t.hylattyja, c.hylattyja);
         EXPECT_EQ(t.alkupaivalle, c.alkupaivalle);
     }
+}
+
+// An event with neither a summary nor a location comes in whole, as one with a title would: a
+// timed one an entry of an empty text with its start, length, alarm and description, an all-day
+// one its day's message of one space, or an entry of an empty text that keeps its length; none of
+// them is counted as left out. A summary or a location alone names the event as before.
+TEST(IcalTuonti, AnEventWithoutATitleComesInWithItsTimeAlarmAndDescription)
+{
+    const QByteArray halytys = "BEGIN:VALARM\r\nACTION:AUDIO\r\nTRIGGER:-PT15M\r\nEND:VALARM\r\n";
+    struct Case {
+        const char *name;
+        QByteArray tapahtuma;
+        QString odotettu;
+    };
+    const Case cases[] = {
+        {"timed, with an alarm and a description",
+            "UID:nimeton-2024@esimerkki.fi\r\nDTSTART:20240305T080000Z\r\nDTEND:20240305T093000Z\r\nDESCRIPTION:Asialista\\nja muistio\r\n" + halytys,
+            u"20240305¶¶10:00††1†1†15†PT01H30†nimeton-2024@esimerkki.fi†Asialista\\nja muistio"_s},
+        {"timed, with empty SUMMARY and LOCATION lines",
+            "UID:tyhjat-2024@esimerkki.fi\r\nDTSTART:20240305T120000Z\r\nSUMMARY:\r\nLOCATION:\r\n",
+            u"20240305¶¶14:00††0†0†0†PT01H00†tyhjat-2024@esimerkki.fi†"_s},
+        {"all-day: a day message of one space",
+            "UID:nimeton-paiva-2024@esimerkki.fi\r\nDTSTART;VALUE=DATE:20240306\r\nDESCRIPTION:Ei näy viestissä\r\n",
+            u"20240306¶ ¶†††††††nimeton-paiva-2024@esimerkki.fi"_s},
+        {"all-day of two days by its DURATION, with an alarm: an entry of an empty text",
+            "UID:nimeton-jakso-2024@esimerkki.fi\r\nDTSTART;VALUE=DATE:20240307\r\nDURATION:P2D\r\nDESCRIPTION:Leiri\r\n" + halytys,
+            u"20240307¶¶††1†1†15†P2D†nimeton-jakso-2024@esimerkki.fi†Leiri"_s},
+        {"only a location names it",
+            "UID:vain-paikka-2024@esimerkki.fi\r\nDTSTART:20240308T080000Z\r\nLOCATION:Sali 2\r\n",
+            u"20240308¶¶10:00†Sali 2†0†0†0†PT01H00†vain-paikka-2024@esimerkki.fi†"_s},
+        {"only a summary, with the space after it",
+            "UID:vain-otsikko-2024@esimerkki.fi\r\nDTSTART:20240308T090000Z\r\nSUMMARY:Kokous\r\n",
+            u"20240308¶¶11:00†Kokous †0†0†0†PT01H00†vain-otsikko-2024@esimerkki.fi†"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const icaltuonti::Tuotu t = tuotu(kalenteri({c.tapahtuma}));
+        EXPECT_EQ(t.tietueet, c.odotettu + u'\n');
+        EXPECT_EQ(t.hylattyja, 0);
+        // What the helper hands over, the program takes.
+        const std::optional<icaltuonti::Tuotu> takaisin = icaltuonti::viestista(icaltuonti::viestina(t));
+        ASSERT_TRUE(takaisin.has_value());
+        EXPECT_EQ(takaisin->tietueet, t.tietueet);
+    }
+    // Beside an event that cannot come in, only that one is counted.
+    const icaltuonti::Tuotu t = tuotu(kalenteri({cases[0].tapahtuma, cases[2].tapahtuma, "UID:ei-alkua-2024@esimerkki.fi\r\nSUMMARY:Ei alkua\r\n"}));
+    EXPECT_EQ(t.tietueet.count(u'\n'), 2);
+    EXPECT_EQ(t.hylattyja, 1);
 }
 
 // The properties the import never reads are not handed to libical at all: whatever they hold,

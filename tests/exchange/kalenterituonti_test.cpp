@@ -259,7 +259,7 @@ TEST(Kalenterituonti, TheNoticeSaysWhatTheImportDid)
     };
     const QString merkinta = u"¶¶10:00†Uinti†0†0†0†PT01H00†uinti-2024†\n"_s;
     const QString toinen = u"¶¶11:00†Sauna†0†0†0†PT01H00†sauna-2024†\n"_s;
-    const QString ohitettu = u"Yksi tapahtuma jäi tuomatta, koska siltä puuttui otsikko tai alkuaika tai sen aika oli virheellinen."_s;
+    const QString ohitettu = u"Yksi tapahtuma jäi tuomatta, koska siltä puuttui alkuaika tai sen aika oli virheellinen."_s;
     struct Case {
         const char *name;
         Kalenterituonti::Tulos tulos;
@@ -269,10 +269,10 @@ TEST(Kalenterituonti, TheNoticeSaysWhatTheImportDid)
     };
     const Case cases[] = {
         {"nothing", tuotu(QString()), u"Kalenteritiedostosta ”/koti/Perhe.ics” ei tuotu yhtään tapahtumaa."_s},
-        {"nothing, for want of titles",
+        {"nothing, for want of starts",
             tuotu(QString(), {.hylattyja = 3}),
             u"Kalenteritiedostosta ”/koti/Perhe.ics” ei tuotu yhtään tapahtumaa."_s,
-            u"3 tapahtumaa jäi tuomatta, koska niiltä puuttui otsikko tai alkuaika tai niiden aika oli virheellinen."_s},
+            u"3 tapahtumaa jäi tuomatta, koska niiltä puuttui alkuaika tai niiden aika oli virheellinen."_s},
         {"one event", tuotu(u"20240105"_s + merkinta), u"Kalenteritiedostosta ”/koti/Perhe.ics” tuotiin yksi tapahtuma päivälle 5.1.2024."_s},
         {"events of one day",
             tuotu(u"20240105"_s + merkinta + u"20240105"_s + toinen + u"20240105¶Hiihtoloma¶†††††††loma-2024\n"_s),
@@ -353,6 +353,44 @@ TEST(Kalenterituonti, TheNoticeSaysWhatTheImportDid)
         EXPECT_EQ(ilmoitus.selitys, c.selitys);
         EXPECT_EQ(ilmoitus.varoitus, c.varoitus);
     }
+}
+
+// Events without a title come in through the import's helper and are told as imported, not as
+// left out; in the store they read back from its file as they were written, each its own.
+TEST(Kalenterituonti, EventsWithoutATitleAreImportedAndToldAsNew)
+{
+    const QByteArray teksti = kalenteri(tapahtuma("nimeton-2024",
+                                            "DTSTART:20240305T080000Z\r\nDURATION:PT30M\r\nDESCRIPTION:Asialista\r\n"
+                                            "BEGIN:VALARM\r\nACTION:AUDIO\r\nTRIGGER:-PT15M\r\nEND:VALARM\r\n")
+        + tapahtuma("nimeton-toinen-2024", "DTSTART:20240305T080000Z\r\nDURATION:PT30M\r\n")
+        + tapahtuma("nimeton-paiva-2024", "DTSTART;VALUE=DATE:20240306\r\n") + tapahtuma("kokous-2024", "DTSTART:20240305T080000Z\r\nSUMMARY:Kokous\r\n")
+        + tapahtuma("ei-alkua-2024", "SUMMARY:Ei alkua\r\n"));
+    const Ajo ajo = aja(testing_support::fileInHome(u"nimettomat.ics"_s, teksti));
+    ASSERT_TRUE(ajo.paattyi);
+    ASSERT_EQ(ajo.tulos.tila, Kalenterituonti::Tila::Tuotu);
+    EXPECT_EQ(ajo.tulos.tuotu.hylattyja, 1);
+
+    store::Tapahtumavarasto varasto;
+    ASSERT_TRUE(varasto.luePaivittaisetTiedot());
+    const kalenterituonti::Tiedostontulos t = kalenterituonti::tiedostontulos(ajo.tulos, varasto);
+    EXPECT_EQ(t.uusia, 4);
+    const kalenterituonti::Ilmoitus ilmoitus = kalenterituonti::ilmoitus(t);
+    EXPECT_EQ(
+        ilmoitus.otsikko, u"Kalenteritiedostosta ”%1” tuotiin 4 tapahtumaa päiville 5.3.2024–6.3.2024."_s.arg(QDir::toNativeSeparators(ajo.tulos.tiedosto)));
+    EXPECT_EQ(ilmoitus.selitys, u"Yksi tapahtuma jäi tuomatta, koska siltä puuttui alkuaika tai sen aika oli virheellinen."_s);
+
+    ASSERT_TRUE(varasto.sijoitaTapahtumatekstiVarastoon(ajo.tulos.tuotu.tietueet));
+    ASSERT_TRUE(varasto.odotaTallennus());
+    const QString odotettu = u"20240305¶¶10:00†Kokous †0†0†0†PT01H00†kokous-2024†‡10:00††0†0†0†PT00H30†nimeton-toinen-2024†‡"
+                             "10:00††1†1†15†PT00H30†nimeton-2024†Asialista\n20240306¶ ¶†††††††nimeton-paiva-2024"_s;
+    EXPECT_EQ(varasto.teksti(), odotettu);
+    store::Tapahtumavarasto luettu;
+    ASSERT_TRUE(luettu.luePaivittaisetTiedot());
+    EXPECT_EQ(luettu.teksti(), odotettu);
+    // Importing the file again adds nothing and tells each as there already.
+    const kalenterituonti::Tiedostontulos uudelleen = kalenterituonti::tiedostontulos(ajo.tulos, luettu);
+    EXPECT_EQ(uudelleen.uusia, 0);
+    EXPECT_EQ(uudelleen.jo, 4);
 }
 
 // A rule of every second gives sixty occurrences on each minute, which the store keeps once: into

@@ -415,6 +415,78 @@ TEST(Tapahtumavarasto, AnEventAddedAgainWithAnotherDescriptionStaysOneEntry)
     EXPECT_EQ(fileBytes(currentPath()), u"20240305¶¶09:00†Hammaslääkäri†1†0†15†PT1H†uid-1†Kortti mukaan"_s.toUtf8());
 }
 
+// An event whose text is empty, as the calendar import gives one without a title, is an event
+// like any other: written, it reads back from the file with every field, whether the whole file
+// or only its date is read, and it merges with no other entry of its date, nor one with it.
+TEST(Tapahtumavarasto, AnEventWithAnEmptyTextReadsBackAsWritten)
+{
+    using store::TapahtumaMerkinta;
+    const TapahtumaMerkinta nimeton {u"10:00"_s, QString(), u"1"_s, u"1"_s, u"15"_s, u"PT01H30"_s, u"nimeton-2024"_s, u"Asialista\nja muistio"_s};
+    const TapahtumaMerkinta toinen {u"10:00"_s, QString(), u"1"_s, u"1"_s, u"15"_s, u"PT01H30"_s, u"toinen-2024"_s, u"Asialista\nja muistio"_s};
+    const TapahtumaMerkinta nimetty {u"10:00"_s, u"Kokous"_s, u"1"_s, u"1"_s, u"15"_s, u"PT01H30"_s, u"kokous-2024"_s, QString()};
+    const TapahtumaMerkinta jakso {QString(), QString(), u"0"_s, u"0"_s, u"0"_s, u"P2D"_s, u"jakso-2024"_s, u"Leiri"_s};
+    const TapahtumaMerkinta paivanTunniste {QString(), QString(), QString(), QString(), QString(), QString(), QString(), u"paiva-2024"_s};
+    struct Case {
+        const char *name;
+        QString ennen; // the store before
+        PaivaTietue lisatty;
+        QString teksti; // the store after, and its file
+        PaivaTietue luettu; // the date's record read back
+    };
+    const Case cases[] = {
+        {"alone",
+            QString(),
+            {u"20240305"_s, QString(), {nimeton}},
+            u"20240305¶¶10:00††1†1†15†PT01H30†nimeton-2024†Asialista\\nja muistio"_s,
+            {u"20240305"_s, QString(), {nimeton}}},
+        {"beside another of an empty text at the same minute",
+            u"20240305¶¶10:00††1†1†15†PT01H30†toinen-2024†Asialista\\nja muistio"_s,
+            {u"20240305"_s, QString(), {nimeton}},
+            u"20240305¶¶10:00††1†1†15†PT01H30†nimeton-2024†Asialista\\nja muistio‡10:00††1†1†15†PT01H30†toinen-2024†Asialista\\nja muistio"_s,
+            {u"20240305"_s, QString(), {nimeton, toinen}}},
+        {"beside one with a text, between the day's others",
+            u"20240304¶a¶\n20240305¶Viesti¶10:00†Kokous†1†1†15†PT01H30†kokous-2024†\n20240306¶b¶"_s,
+            {u"20240305"_s, QString(), {nimeton}},
+            u"20240304¶a¶\n20240305¶Viesti¶10:00†Kokous†1†1†15†PT01H30†kokous-2024†‡10:00††1†1†15†PT01H30†nimeton-2024†Asialista\\nja muistio\n"
+            "20240306¶b¶"_s,
+            {u"20240305"_s, u"Viesti"_s, {nimetty, nimeton}}},
+        {"an all-day one of its own length",
+            QString(),
+            {u"20240307"_s, QString(), {jakso}},
+            u"20240307¶¶††0†0†0†P2D†jakso-2024†Leiri"_s,
+            {u"20240307"_s, QString(), {jakso}}},
+        {"an all-day day message of one space",
+            QString(),
+            {u"20240306"_s, u" "_s, {paivanTunniste}},
+            u"20240306¶ ¶†††††††paiva-2024"_s,
+            {u"20240306"_s, u" "_s, {paivanTunniste}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            Tapahtumavarasto s;
+            ASSERT_TRUE(s.korvaaKaikki(c.ennen));
+            ASSERT_TRUE(s.sijoitaTapahtumatekstiVarastoon(c.lisatty));
+            EXPECT_EQ(s.teksti(), c.teksti);
+            ASSERT_TRUE(s.odotaTallennus());
+            EXPECT_EQ(fileBytes(currentPath()), c.teksti.toUtf8());
+        }
+        const std::optional<quint32> avain = store::avainLukuna(c.luettu.avain);
+        ASSERT_TRUE(avain);
+        const platform::Date paiva(int(*avain / 10000), int(*avain / 100 % 100), int(*avain % 100));
+        Tapahtumavarasto kokonaan;
+        ASSERT_TRUE(kokonaan.luePaivittaisetTiedot());
+        EXPECT_EQ(kokonaan.teksti(), c.teksti);
+        EXPECT_EQ(kokonaan.purettuTietue(paiva), c.luettu);
+        Tapahtumavarasto paivalta;
+        ASSERT_TRUE(paivalta.lueAluksi(*avain, *avain, 0));
+        EXPECT_EQ(paivalta.purettuTietue(paiva), c.luettu);
+        // Written again unchanged, it stays as it is.
+        ASSERT_TRUE(kokonaan.sijoitaTapahtumatekstiVarastoon(c.lisatty));
+        EXPECT_EQ(kokonaan.teksti(), c.teksti);
+    }
+}
+
 TEST(Tapahtumavarasto, ReplacingFindsTheRecordByItsDate)
 {
     Tapahtumavarasto s;

@@ -414,6 +414,42 @@ TEST_F(Tapahtumalisays, LoadingADayFillsTheWindow)
     EXPECT_EQ(storeFile(), before);
 }
 
+// Events without a text, as the calendar import brings an event with neither a summary nor a
+// location, show as rows of their time and fields, each of its own, and a day left as it was keeps
+// its bytes, also after such a row was looked at and the day stored again.
+TEST_F(Tapahtumalisays, EventsWithoutATextShowAndStoreAsTheyWere)
+{
+    const QString paiva = u"20261216"_s + P + P + entry({u"10:00"_s, u"Kokous"_s, u"0"_s, u"0"_s, u"0"_s, u"PT1H"_s, u"kokous-2026"_s, QString()}) + M
+        + entry({u"10:00"_s, QString(), u"0"_s, u"0"_s, u"0"_s, u"PT00H30"_s, u"nimeton-toinen-2026"_s, QString()}) + M
+        + entry({u"10:00"_s, QString(), u"1"_s, u"1"_s, u"15"_s, u"PT00H30"_s, u"nimeton-2026"_s, u"Asialista"_s});
+    addStored(paiva);
+    ASSERT_EQ(storeFile(), paiva);
+    tapahtumalisays *w = open(u"16.12.2026"_s, 1);
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->LBtapahtumat->topLevelItemCount(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(w->LBtapahtumat->topLevelItem(i)->text(0), u"10:00"_s);
+        EXPECT_EQ(w->LBtapahtumat->topLevelItem(i)->text(1), i == 0 ? u"Kokous"_s : QString());
+    }
+    clickRow(w->LBtapahtumat, 2);
+    EXPECT_TRUE(lineEdit(w, u"tapahtumakentta")->text().isEmpty());
+    EXPECT_TRUE(checkBox(w, u"CBmuistutus")->isChecked());
+    EXPECT_EQ(lineEdit(w, u"muistukentta")->text(), u"15"_s);
+    EXPECT_EQ(label(w, u"UIDnumero")->text(), u"nimeton-2026"_s);
+    EXPECT_EQ(textEdit(w, u"tapahtumakuvauskentta")->toPlainText(), u"Asialista"_s);
+    EXPECT_FALSE(w->kenttiaMuutettuMuttaEiSiirretty);
+    save(w, u"tapahtumalisays_tekstittomat.png"_s);
+    pushButton(w, u"PushButton5")->click();
+    EXPECT_EQ(varoitus::avoin(), nullptr);
+    ASSERT_TRUE(app.tapahtumavarasto.odotaTallennus());
+    EXPECT_EQ(storeFile(), paiva);
+    EXPECT_EQ(w->LBtapahtumat->topLevelItemCount(), 3);
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(app.tapahtumavarasto.odotaTallennus());
+    EXPECT_EQ(storeFile(), paiva);
+}
+
 // An iCalendar file opened while the window shows 21.12. adds a meeting that day, and another
 // part removes two events and changes one. The window stores only what the user changed: the
 // meeting stays, an event removed outside stays removed unless the user changed it, an event the
