@@ -47,6 +47,7 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <ranges>
 
 using namespace Qt::StringLiterals;
 
@@ -623,11 +624,11 @@ bool PaivakirjaIkkuna::otaToisenTeksti(const PaivakirjaTietue &nyt)
 
 bool PaivakirjaIkkuna::naytaMerkkimaara(const QString &sqlpaiva, qsizetype merkkeja)
 {
-    const QList<QTreeWidgetItem *> rivit = Listbox1->findItems(sqlpaiva, Qt::MatchExactly, 0);
-    if (rivit.isEmpty()) {
+    QTreeWidgetItem *rivi = paivanListarivi(sqlpaiva);
+    if (!rivi) {
         return false;
     }
-    rivit.first()->setText(2, QString::number(merkkeja));
+    rivi->setText(2, QString::number(merkkeja));
     return true;
 }
 
@@ -945,12 +946,20 @@ void PaivakirjaIkkuna::TarkistaListanTilanne()
     if (SegmentedControl1->checkedId() != 1 || m_sqlpaiva.isEmpty() || (!m_id && !m_lukematta)) {
         return;
     }
-    for (int i = 0; i < Listbox1->topLevelItemCount(); ++i) {
-        if (Listbox1->topLevelItem(i)->text(0) == m_sqlpaiva) {
-            Listbox1->setCurrentItem(Listbox1->topLevelItem(i));
-            return;
-        }
+    if (QTreeWidgetItem *rivi = paivanListarivi(m_sqlpaiva)) {
+        Listbox1->setCurrentItem(rivi);
     }
+}
+
+QTreeWidgetItem *PaivakirjaIkkuna::paivanListarivi(const QString &sqlpaiva) const
+{
+    // Both fills sort the rows by their SQL dates, which the header never re-sorts: the first row
+    // of the day is found by halving, not by reading thousands of rows at every step of a day.
+    const auto ensimmainen = std::ranges::partition_point(std::views::iota(0, Listbox1->topLevelItemCount()), [&](int i) {
+        return Listbox1->topLevelItem(i)->text(0) < sqlpaiva;
+    });
+    QTreeWidgetItem *rivi = Listbox1->topLevelItem(*ensimmainen);
+    return rivi && rivi->text(0) == sqlpaiva ? rivi : nullptr;
 }
 
 void PaivakirjaIkkuna::Timer_tekstitutka_Action()
