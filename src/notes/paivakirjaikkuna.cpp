@@ -939,15 +939,20 @@ void PaivakirjaIkkuna::FindKaikistaTietueista(const QString &haettava)
 void PaivakirjaIkkuna::TarkistaListanTilanne()
 {
     const QScopedValueRollback esto(m_taytetaan, true);
-    Listbox1->clearSelection();
-    Listbox1->setCurrentItem(nullptr);
     // The row chosen is the day the entry stands for: none while the fields are emptied, though
     // the day buttons still step from the day opened last.
-    if (SegmentedControl1->checkedId() != 1 || m_sqlpaiva.isEmpty() || (!m_id && !m_lukematta)) {
+    const bool valittava = SegmentedControl1->checkedId() == 1 && !m_sqlpaiva.isEmpty() && (m_id || m_lukematta);
+    QTreeWidgetItem *rivi = valittava ? paivanListarivi(m_sqlpaiva) : nullptr;
+    if (rivi && Listbox1->selectedItems() == QList<QTreeWidgetItem *> {rivi} && Listbox1->currentItem() == rivi) {
         return;
     }
-    if (QTreeWidgetItem *rivi = paivanListarivi(m_sqlpaiva)) {
+    // Chosen at once where another row was (one row is chosen at most): the list's selection
+    // changes once a step of a day.
+    if (rivi) {
         Listbox1->setCurrentItem(rivi);
+    } else {
+        Listbox1->clearSelection();
+        Listbox1->setCurrentItem(nullptr);
     }
 }
 

@@ -786,6 +786,44 @@ TEST_F(PaivakirjaIkkunaTesti, TheCountIsTheDaysCharactersInEveryList)
 // However the list is filled again, its chosen row is the day whose entry the window shows, and
 // no row while the fields are emptied and the area says no day is open; a click on a row opens
 // its day. (The window active again chose the day opened last, which then no click opened.)
+// Stepping from day to day over a list of many days, one of them on two rows another program
+// left, chooses the first row of the open day each time, and only it, and a store counts that row.
+TEST_F(PaivakirjaIkkunaTesti, EachStepChoosesTheFirstRowOfTheOpenDay)
+{
+    TestClock kello(QDateTime(QDate(2024, 1, 1), QTime(9, 0)));
+    {
+        SQLite::Database toinen(tiedosto.toStdString(), SQLite::OPEN_READWRITE);
+        SQLite::Transaction siirto(toinen);
+        SQLite::Statement lisays(toinen, "insert into paivakirja(pelkkateksti,pkpaiva,sqlpaiva) values ('päivä',?,?)");
+        for (platform::Date paiva(2023, 12, 1, 10); paiva.toQDate() < QDate(2024, 1, 10); paiva.addDays(1)) {
+            lisays.bind(1, paiva.sqlDateTime().toStdString());
+            lisays.bind(2, paiva.sqlDate().toStdString());
+            lisays.exec();
+            lisays.reset();
+        }
+        toinen.exec("insert into paivakirja(pelkkateksti,pkpaiva,sqlpaiva) values ('kopio','2023-12-20 10:00:00','2023-12-20')");
+        siirto.commit();
+    }
+    PaivakirjaIkkuna *w = avaa();
+    paina(w, u"SegmentedControl1_1"_s);
+    auto *lista = osa<QTreeWidget>(w, u"Listbox1"_s);
+    ASSERT_EQ(lista->topLevelItemCount(), 41);
+    ASSERT_TRUE(w->AvaaTietue(platform::Date(2023, 12, 15)));
+    for (int i = 0; i < 10; ++i) {
+        paina(w, u"PushButtonSeuraavaanPaivaan"_s);
+        const QString paiva = platform::Date(2023, 12, 16 + i).sqlDate();
+        SCOPED_TRACE(paiva.toStdString());
+        ASSERT_EQ(lista->selectedItems().size(), 1);
+        EXPECT_EQ(lista->selectedItems().first(), lista->findItems(paiva, Qt::MatchExactly, 0).first());
+        EXPECT_EQ(lista->currentItem(), lista->selectedItems().first());
+    }
+    kirjoita(w, u"Uusi teksti"_s);
+    pois(w);
+    const QList<QTreeWidgetItem *> rivit = lista->findItems(u"2023-12-25"_s, Qt::MatchExactly, 0);
+    ASSERT_EQ(rivit.size(), 1);
+    EXPECT_EQ(rivit.first()->text(2), QString::number(w->findChild<QTextEdit *>(u"tekstikentta"_s)->toPlainText().size()));
+}
+
 TEST_F(PaivakirjaIkkunaTesti, TheChosenRowIsTheOpenDayAfterEveryRefillOfTheList)
 {
     TestClock kello(QDateTime(QDate(2024, 3, 5), QTime(9, 0)));
