@@ -14,8 +14,11 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPrinter>
@@ -23,6 +26,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTreeWidget>
 
 using namespace Qt::StringLiterals;
 
@@ -261,13 +265,17 @@ static void BM_PrintAYearAgainstPainter(benchmark::State &state)
 }
 BENCHMARK(BM_PrintAYearAgainstPainter)->Iterations(7)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// A step to the next day in the diary of 3 650 days, with the month grid (0) or the list (1)
-// shown, and the window painted, against a plain window showing the same: a text area filled with
-// the day's stored text, read by its row over a connection kept open, under a field with its
-// date. A B A B over 41 rounds. The goal: at most 1.5 times the floor.
+// A step to the next day in the diary of 3 650 days, with the month grid ("list" 0) or the list
+// of days (1) shown, and the window painted, against a plain window showing the same: a text area
+// filled with the day's stored text, read by its row over a connection kept open, under a field
+// with its date, and with "floorLeftColumn" 1 what the diary shows beside it too, a
+// QCalendarWidget choosing the day or a list of the 3 650 days choosing its row, and a status line
+// with its count. A B A B over 41 rounds. The goal: at most 1.5 times the floor.
 static void BM_DayStepAgainstPlainWindow(benchmark::State &state)
 {
     const QString &tiedosto = paivakirjatiedosto();
+    const bool lista = state.range(0) == 1;
+    const bool vasenSarake = state.range(1) == 1;
     App &app = sovellus();
     app.PaivakirjanPagePanelArvo = state.range(0);
     PaivakirjaIkkuna *ikkuna = new PaivakirjaIkkuna(app);
@@ -285,6 +293,31 @@ static void BM_DayStepAgainstPlainWindow(benchmark::State &state)
     paivays->setGeometry(229, 44, 448, 65);
     auto *teksti = new QTextEdit(&tavallinen);
     teksti->setGeometry(229, 110, 449, 469);
+    QCalendarWidget *kalenteri = nullptr;
+    QTreeWidget *paivat = nullptr;
+    QHash<QString, QTreeWidgetItem *> rivit;
+    QLabel *tila = nullptr;
+    if (vasenSarake) {
+        tila = new QLabel(&tavallinen);
+        tila->setGeometry(229, 580, 449, 16);
+        if (lista) {
+            paivat = new QTreeWidget(&tavallinen);
+            paivat->setGeometry(8, 110, 203, 461);
+            paivat->setColumnCount(3);
+            paivat->setColumnHidden(0, true);
+            paivat->setRootIsDecorated(false);
+            const auto kaikki = Paivakirjatietokanta(tiedosto).paivat();
+            QList<QTreeWidgetItem *> kohdat;
+            for (const PaivakirjaPaiva &paiva : *kaikki) {
+                kohdat << new QTreeWidgetItem(QStringList {paiva.sqlpaiva, paiva.sqlpaiva, QString::number(paiva.merkkeja)});
+                rivit.insert(paiva.sqlpaiva, kohdat.last());
+            }
+            paivat->addTopLevelItems(kohdat);
+        } else {
+            kalenteri = new QCalendarWidget(&tavallinen);
+            kalenteri->setGeometry(21, 110, 187, 187);
+        }
+    }
     tavallinen.show();
     QApplication::processEvents();
     SQLite::Database tietokanta(tiedosto.toStdString(), SQLite::OPEN_READONLY);
@@ -305,11 +338,29 @@ static void BM_DayStepAgainstPlainWindow(benchmark::State &state)
             muistiomuodot::taytaDokumentti(
                 QString::fromStdString(rivi.getColumn(0).getString()), QString::fromStdString(rivi.getColumn(1).getString()), *teksti->document());
         }
-        paivays->setText(paivakirjasaannot::pitkaPaiva(QDate::fromString(pkpaiva.left(10), Qt::ISODate)));
+        const QDate paiva = QDate::fromString(pkpaiva.left(10), Qt::ISODate);
+        paivays->setText(paivakirjasaannot::pitkaPaiva(paiva));
+        if (kalenteri) {
+            kalenteri->setSelectedDate(paiva);
+        }
+        if (paivat) {
+            paivat->setCurrentItem(rivit.value(pkpaiva.left(10)));
+        }
+        if (tila) {
+            tila->setText(QString::number(teksti->document()->characterCount() - 1));
+        }
         QApplication::processEvents();
         return pkpaiva;
     };
     vuorotellen(state, ohjelma, lattia);
     delete ikkuna;
 }
-BENCHMARK(BM_DayStepAgainstPlainWindow)->ArgName("list")->Arg(0)->Arg(1)->Iterations(41)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DayStepAgainstPlainWindow)
+    ->ArgNames({"list", "floorLeftColumn"})
+    ->Args({0, 0})
+    ->Args({0, 1})
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->Iterations(41)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
