@@ -65,8 +65,9 @@ public:
     // than those read (`luettu`), which another program stored since, is Muuttunut. An empty
     // `tekstisisalto` keeps the stored styles. Done, `luettu` is the texts as written.
     [[nodiscard]] Kirjoitus tallenna(qint64 id, const QString &sqlpaiva, LuettuTeksti &luettu, const QString &tekstisisalto, const QString &pelkkateksti) const;
-    // The rows of the days (SQL dates), in their order, made for none: a day without a row gives
-    // none. None at all when the file cannot be read, or is not found whole.
+    // The rows of the days (SQL dates), in their order, for showing (without the mark of what was
+    // read), made for none: a day without a row gives none. None at all when the file cannot be
+    // read, or is not found whole.
     [[nodiscard]] std::optional<QList<std::optional<PaivakirjaTietue>>> paivienTietueet(const QStringList &sqlpaivat) const;
     // Every day in the table's order; rows whose sqlpaiva is not a date are left out.
     [[nodiscard]] std::optional<QList<PaivakirjaPaiva>> paivat() const;
@@ -86,7 +87,7 @@ private:
     // table; none inside for a day without a row, none at all when the file cannot be read.
     [[nodiscard]] std::optional<std::optional<PaivakirjaTietue>> paivanRivi(const QString &sqlpaiva) const;
     // Keeps the lowest ID of every day of the file, read in one pass when none are kept for it;
-    // false when they are not read. Whether they were read now.
+    // false when they cannot be read. `luettiinNyt` tells whether the pass was made now.
     [[nodiscard]] bool pidaIdt(bool *luettiinNyt = nullptr) const;
     void pidaIdt(const QList<std::pair<qint64, QString>> &rivit) const;
 
