@@ -1,19 +1,32 @@
 #include "kirjaintaitto.h"
 #include "notes/muistiomuodot.h"
 #include "notes/paivakirjaikkuna.h"
+#include "notes/paivakirjasaannot.h"
 #include "notes/paivakirjatietokanta.h"
 #include "platform/date.h"
+#include "platform/painting.h"
+#include "platform/printing.h"
 #include "state/app.h"
+#include "state/asciiheittomerkinmuunnos.h"
+#include "vuorotellen.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPrinter>
+#include <QPushButton>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTreeWidget>
 
 using namespace Qt::StringLiterals;
 
@@ -161,3 +174,193 @@ static void BM_AutosaveTickWithList(benchmark::State &state)
     delete ikkuna;
 }
 BENCHMARK(BM_AutosaveTickWithList)->Unit(benchmark::kMillisecond);
+
+namespace
+{
+
+// The first 365 days of 2020 in the diary of ten years.
+QList<platform::Date> vuodenPaivat()
+{
+    QList<platform::Date> paivat;
+    platform::Date paiva(2020, 1, 1);
+    for (int i = 0; i < 365; ++i, paiva.addDays(1)) {
+        paivat << paiva;
+    }
+    return paivat;
+}
+
+// A PDF of the printer's own resolution, as the print dialog gives it, at most 600 dots an inch.
+void pdfTulostimeen(QPrinter &tulostin, const QString &pdf)
+{
+    tulostin.setOutputFormat(QPrinter::PdfFormat);
+    tulostin.setOutputFileName(pdf);
+    tulostin.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(18, 18, 18, 18)));
+    platform::printing::limitResolution(tulostin, 600);
+}
+
+} // namespace
+
+// A year of the diary printed to PDF, a day a page or more, against its floor: the same days'
+// plain texts read in one query over one connection and drawn by QPainter in the same block and
+// font, each day from a page of its own under its date. A B A B over 7 rounds. The goal: at most
+// 3 times the floor.
+static void BM_PrintAYearAgainstPainter(benchmark::State &state)
+{
+    const QString &tiedosto = paivakirjatiedosto();
+    const QList<platform::Date> paivat = vuodenPaivat();
+    const QString pdf = QDir::home().filePath(u"vuosi.pdf"_s);
+    PaivakirjaIkkuna *ikkuna = avaa();
+    App &app = sovellus();
+    app.printteriAsetukset = platform::printing::layoutToText(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(18, 18, 18, 18)));
+    platform::printing::setHandler([&](platform::printing::Dialog, QPrinter &tulostin) {
+        pdfTulostimeen(tulostin, pdf);
+        return true;
+    });
+    const auto ohjelma = [&] {
+        ikkuna->tulosta(paivat);
+        return QFileInfo(pdf).size();
+    };
+    const auto lattia = [&] {
+        SQLite::Database tietokanta(tiedosto.toStdString(), SQLite::OPEN_READONLY);
+        SQLite::Statement kysely(tietokanta, "Select sqlpaiva,pelkkateksti from paivakirja WHERE sqlpaiva>=? AND sqlpaiva<=? ORDER BY sqlpaiva");
+        kysely.bind(1, paivat.first().sqlDate().toStdString());
+        kysely.bind(2, paivat.last().sqlDate().toStdString());
+        QPrinter tulostin(QPrinter::HighResolution);
+        pdfTulostimeen(tulostin, pdf);
+        const QRect alue = platform::printing::pageRectDots(tulostin);
+        const int tarkkuus = tulostin.resolution();
+        const QRectF lohko(tarkkuus - 36, tarkkuus - 36, alue.width() - 2 * tarkkuus + 72, alue.height() - 2 * tarkkuus + 72);
+        const double kerroin = platform::printing::units(tulostin);
+        QFont otsikko(u"Helvetica"_s);
+        otsikko.setPixelSize(14);
+        const QFont leipa = platform::painting::smallSystemFont();
+        QPainter p(&tulostin);
+        bool ensimmainen = true;
+        while (kysely.executeStep()) {
+            if (!ensimmainen) {
+                tulostin.newPage();
+            }
+            ensimmainen = false;
+            p.save();
+            p.translate(lohko.topLeft());
+            p.scale(kerroin, kerroin);
+            const QRectF sivu(0, 0, lohko.width() / kerroin, lohko.height() / kerroin);
+            p.setFont(otsikko);
+            p.drawText(sivu,
+                Qt::TextSingleLine,
+                paivakirjasaannot::pitkaPaiva(QDate::fromString(QString::fromStdString(kysely.getColumn(0).getString()), Qt::ISODate)));
+            p.setFont(leipa);
+            p.drawText(sivu.adjusted(0, 20, 0, 0),
+                Qt::TextWordWrap,
+                ASCIIheittomerkinMuunnos::palautaASCIIheittomerkki(QString::fromStdString(kysely.getColumn(1).getString())));
+            p.restore();
+        }
+        p.end();
+        return QFileInfo(pdf).size();
+    };
+    vuorotellen(state, ohjelma, lattia);
+    platform::printing::setHandler({});
+    delete ikkuna;
+    state.counters["days"] = double(paivat.size());
+}
+BENCHMARK(BM_PrintAYearAgainstPainter)->Iterations(7)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A step to the next day in the diary of 3 650 days, with the month grid ("list" 0) or the list
+// of days (1) shown, and the window painted, against a plain window showing the same: a text area
+// filled with the day's stored text, read by its row over a connection kept open, under a field
+// with its date, and with "floorLeftColumn" 1 what the diary shows beside it too, a
+// QCalendarWidget choosing the day or a list of the 3 650 days choosing its row, and a status line
+// with its count. A B A B over 41 rounds. The goal: at most 1.5 times the floor.
+static void BM_DayStepAgainstPlainWindow(benchmark::State &state)
+{
+    const QString &tiedosto = paivakirjatiedosto();
+    const bool lista = state.range(0) == 1;
+    const bool vasenSarake = state.range(1) == 1;
+    App &app = sovellus();
+    app.PaivakirjanPagePanelArvo = state.range(0);
+    PaivakirjaIkkuna *ikkuna = new PaivakirjaIkkuna(app);
+    ikkuna->asetaTiedosto(tiedosto);
+    ikkuna->show();
+    ikkuna->activateWindow();
+    QApplication::processEvents();
+    ikkuna->AvaaTietue(platform::Date(2020, 6, 15));
+    QApplication::processEvents();
+    auto *seuraava = ikkuna->findChild<QPushButton *>(u"PushButtonSeuraavaanPaivaan"_s);
+
+    QWidget tavallinen;
+    tavallinen.resize(ikkuna->size());
+    auto *paivays = new QLineEdit(&tavallinen);
+    paivays->setGeometry(229, 44, 448, 65);
+    auto *teksti = new QTextEdit(&tavallinen);
+    teksti->setGeometry(229, 110, 449, 469);
+    QCalendarWidget *kalenteri = nullptr;
+    QTreeWidget *paivat = nullptr;
+    QHash<QString, QTreeWidgetItem *> rivit;
+    QLabel *tila = nullptr;
+    if (vasenSarake) {
+        tila = new QLabel(&tavallinen);
+        tila->setGeometry(229, 580, 449, 16);
+        if (lista) {
+            paivat = new QTreeWidget(&tavallinen);
+            paivat->setGeometry(8, 110, 203, 461);
+            paivat->setColumnCount(3);
+            paivat->setColumnHidden(0, true);
+            paivat->setRootIsDecorated(false);
+            const auto kaikki = Paivakirjatietokanta(tiedosto).paivat();
+            QList<QTreeWidgetItem *> kohdat;
+            for (const PaivakirjaPaiva &paiva : *kaikki) {
+                kohdat << new QTreeWidgetItem(QStringList {paiva.sqlpaiva, paiva.sqlpaiva, QString::number(paiva.merkkeja)});
+                rivit.insert(paiva.sqlpaiva, kohdat.last());
+            }
+            paivat->addTopLevelItems(kohdat);
+        } else {
+            kalenteri = new QCalendarWidget(&tavallinen);
+            kalenteri->setGeometry(21, 110, 187, 187);
+        }
+    }
+    tavallinen.show();
+    QApplication::processEvents();
+    SQLite::Database tietokanta(tiedosto.toStdString(), SQLite::OPEN_READONLY);
+    SQLite::Statement rivi(tietokanta, "Select tekstisisalto,pelkkateksti,pkpaiva from paivakirja WHERE ID=?");
+    qint64 lattianId = 1630; // 2020-06-18 and on
+
+    const auto ohjelma = [&] {
+        seuraava->click();
+        QApplication::processEvents();
+        return ikkuna->avattuPaiva();
+    };
+    const auto lattia = [&] {
+        rivi.reset();
+        rivi.bind(1, static_cast<int64_t>(lattianId++));
+        QString pkpaiva;
+        if (rivi.executeStep()) {
+            pkpaiva = QString::fromStdString(rivi.getColumn(2).getString());
+            muistiomuodot::taytaDokumentti(
+                QString::fromStdString(rivi.getColumn(0).getString()), QString::fromStdString(rivi.getColumn(1).getString()), *teksti->document());
+        }
+        const QDate paiva = QDate::fromString(pkpaiva.left(10), Qt::ISODate);
+        paivays->setText(paivakirjasaannot::pitkaPaiva(paiva));
+        if (kalenteri) {
+            kalenteri->setSelectedDate(paiva);
+        }
+        if (paivat) {
+            paivat->setCurrentItem(rivit.value(pkpaiva.left(10)));
+        }
+        if (tila) {
+            tila->setText(QString::number(teksti->document()->characterCount() - 1));
+        }
+        QApplication::processEvents();
+        return pkpaiva;
+    };
+    vuorotellen(state, ohjelma, lattia);
+    delete ikkuna;
+}
+BENCHMARK(BM_DayStepAgainstPlainWindow)
+    ->ArgNames({"list", "floorLeftColumn"})
+    ->Args({0, 0})
+    ->Args({0, 1})
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->Iterations(41)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);

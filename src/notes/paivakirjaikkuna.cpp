@@ -47,6 +47,7 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <ranges>
 
 using namespace Qt::StringLiterals;
 
@@ -623,11 +624,11 @@ bool PaivakirjaIkkuna::otaToisenTeksti(const PaivakirjaTietue &nyt)
 
 bool PaivakirjaIkkuna::naytaMerkkimaara(const QString &sqlpaiva, qsizetype merkkeja)
 {
-    const QList<QTreeWidgetItem *> rivit = Listbox1->findItems(sqlpaiva, Qt::MatchExactly, 0);
-    if (rivit.isEmpty()) {
+    QTreeWidgetItem *rivi = paivanListarivi(sqlpaiva);
+    if (!rivi) {
         return false;
     }
-    rivit.first()->setText(2, QString::number(merkkeja));
+    rivi->setText(2, QString::number(merkkeja));
     return true;
 }
 
@@ -938,19 +939,32 @@ void PaivakirjaIkkuna::FindKaikistaTietueista(const QString &haettava)
 void PaivakirjaIkkuna::TarkistaListanTilanne()
 {
     const QScopedValueRollback esto(m_taytetaan, true);
-    Listbox1->clearSelection();
-    Listbox1->setCurrentItem(nullptr);
     // The row chosen is the day the entry stands for: none while the fields are emptied, though
     // the day buttons still step from the day opened last.
-    if (SegmentedControl1->checkedId() != 1 || m_sqlpaiva.isEmpty() || (!m_id && !m_lukematta)) {
+    const bool valittava = SegmentedControl1->checkedId() == 1 && !m_sqlpaiva.isEmpty() && (m_id || m_lukematta);
+    QTreeWidgetItem *rivi = valittava ? paivanListarivi(m_sqlpaiva) : nullptr;
+    if (rivi && Listbox1->selectedItems() == QList<QTreeWidgetItem *> {rivi} && Listbox1->currentItem() == rivi) {
         return;
     }
-    for (int i = 0; i < Listbox1->topLevelItemCount(); ++i) {
-        if (Listbox1->topLevelItem(i)->text(0) == m_sqlpaiva) {
-            Listbox1->setCurrentItem(Listbox1->topLevelItem(i));
-            return;
-        }
+    // Chosen at once where another row was (one row is chosen at most): the list's selection
+    // changes once a step of a day.
+    if (rivi) {
+        Listbox1->setCurrentItem(rivi);
+    } else {
+        Listbox1->clearSelection();
+        Listbox1->setCurrentItem(nullptr);
     }
+}
+
+QTreeWidgetItem *PaivakirjaIkkuna::paivanListarivi(const QString &sqlpaiva) const
+{
+    // Both fills sort the rows by their SQL dates, which the header never re-sorts: the first row
+    // of the day is found by halving, not by reading thousands of rows at every step of a day.
+    const auto ensimmainen = std::ranges::partition_point(std::views::iota(0, Listbox1->topLevelItemCount()), [&](int i) {
+        return Listbox1->topLevelItem(i)->text(0) < sqlpaiva;
+    });
+    QTreeWidgetItem *rivi = Listbox1->topLevelItem(*ensimmainen);
+    return rivi && rivi->text(0) == sqlpaiva ? rivi : nullptr;
 }
 
 void PaivakirjaIkkuna::Timer_tekstitutka_Action()

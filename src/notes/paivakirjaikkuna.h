@@ -78,10 +78,15 @@ public:
     // Where nobody can answer: a changed entry is stored, as the close stores it.
     void storeUnanswered() override;
 
-    // Prints the open day: its date in 14-point Helvetica, then its entry, in a block one inch
-    // less 36 dots in from each edge of the printable area. The stored page setup is used;
-    // without one the page-setup dialog comes first. With no open day nothing is printed.
+    // Prints the open day: its date in 14-point Helvetica, then its entry, its unstyled text in
+    // the small system font, in a block one inch less 36 dots in from each edge of the printable
+    // area. The stored page setup is used; without one the page-setup dialog comes first. With no
+    // open day nothing is printed.
     void tulosta();
+    // The same for the days given, each from a page of its own: the open day as its entry shows
+    // it, the others as the file holds them, read together; a day without a row prints its date
+    // alone. With no day, or a file that cannot be read (which is told), nothing is printed.
+    void tulosta(const QList<platform::Date> &paivat);
     void valmistaTulostettavat(QTextDocument &tulostusvarasto) const;
 
     // Finding in the shown day's text, letter case ignored; with `kaikista` a search over all
@@ -161,6 +166,8 @@ private:
     void naytaSivu(int sivu);
     void HaetutListalle();
     void TarkistaListanTilanne();
+    // The first row of the list of the day (SQL date); none when the list has none.
+    [[nodiscard]] QTreeWidgetItem *paivanListarivi(const QString &sqlpaiva) const;
     void Timer_tekstitutka_Action();
     void TimerAvaus_Action();
     // The status line counted at once, after a whole record was read into the text.

@@ -31,11 +31,17 @@ QString teksti(const QVariantList &rivi, int sarake)
     return sarake < rivi.size() ? rivi.at(sarake).toString() : QString();
 }
 
-// The columns a day's row is read by, in the order paivakirjaTietue takes them.
-QString riviHaku()
+// The columns a day's row is read by, in the order paivakirjaTietue takes them; without the mark
+// of what was read for a row that is only shown.
+QString riviHaku(bool merkitty = true)
 {
-    return u"Select ID,tekstisisalto,pelkkateksti,pkpaiva,sqlpaiva,"_s + LuettuTeksti::sarakkeet() + u" from paivakirja"_s;
+    return u"Select ID,tekstisisalto,pelkkateksti,pkpaiva,sqlpaiva"_s + (merkitty ? u","_s + LuettuTeksti::sarakkeet() : QString()) + u" from paivakirja"_s;
 }
+
+// A day's row by its kept ID, read only while it is still that day's, and over the table, the
+// lowest ID first.
+const QString idlla = u" WHERE ID=? AND sqlpaiva=?"_s;
+const QString paivalla = u" WHERE sqlpaiva=? ORDER BY ID LIMIT 1"_s;
 
 PaivakirjaTietue paivakirjaTietue(const QVariantList &rivi)
 {
@@ -85,27 +91,158 @@ bool Paivakirjatietokanta::ehja() const
     return true;
 }
 
+bool Paivakirjatietokanta::pidaIdt(bool *luettiinNyt) const
+{
+    if (luettiinNyt) {
+        *luettiinNyt = false;
+    }
+    if (m_idtTiedosto == asetettuTiedosto()) {
+        return true;
+    }
+    QList<std::pair<qint64, QString>> rivit;
+    if (!kay(u"SELECT ID,sqlpaiva FROM paivakirja"_s, {}, [&](const tarvolaKyselyt::Rivi &rivi) {
+            rivit.append({rivi.luku(0), rivi.teksti(1)});
+        })) {
+        return false;
+    }
+    pidaIdt(rivit);
+    if (luettiinNyt) {
+        *luettiinNyt = true;
+    }
+    return true;
+}
+
+void Paivakirjatietokanta::pidaIdt(const QList<std::pair<qint64, QString>> &rivit) const
+{
+    m_idt.clear();
+    m_idt.reserve(rivit.size());
+    for (const auto &[id, sqlpaiva] : rivit) {
+        const auto kohta = m_idt.constFind(sqlpaiva);
+        if (kohta == m_idt.cend() || id < *kohta) {
+            m_idt.insert(sqlpaiva, id);
+        }
+    }
+    m_idtTiedosto = asetettuTiedosto();
+}
+
+std::optional<std::optional<PaivakirjaTietue>> Paivakirjatietokanta::paivanRivi(const QString &sqlpaiva) const
+{
+    bool luettiinNyt = false;
+    if (!pidaIdt(&luettiinNyt)) {
+        return std::nullopt;
+    }
+    if (const auto kohta = m_idt.constFind(sqlpaiva); kohta != m_idt.cend()) {
+        const auto joukko = kysy(riviHaku() + idlla, {*kohta, sqlpaiva});
+        if (!joukko) {
+            return std::nullopt;
+        }
+        if (!joukko->rivit.isEmpty()) {
+            return paivakirjaTietue(joukko->rivit.first());
+        }
+        m_idt.erase(kohta);
+    } else if (luettiinNyt) {
+        // The pass just made found no row of the day.
+        return std::optional<PaivakirjaTietue>();
+    }
+    // The kept row is gone or another day's, or another program may have made the day's since.
+    const auto joukko = kysy(riviHaku() + paivalla, {sqlpaiva});
+    if (!joukko) {
+        return std::nullopt;
+    }
+    if (joukko->rivit.isEmpty()) {
+        return std::optional<PaivakirjaTietue>();
+    }
+    PaivakirjaTietue tietue = paivakirjaTietue(joukko->rivit.first());
+    m_idt.insert(sqlpaiva, tietue.id);
+    return tietue;
+}
+
 std::optional<PaivakirjaTietue> Paivakirjatietokanta::paivanTietue(const platform::Date &paiva, const platform::Date &luotu) const
 {
     if (!ehja()) {
         return std::nullopt;
     }
     const QString sqlpaiva = paiva.sqlDate();
-    const QString haku = riviHaku() + u" WHERE sqlpaiva=? ORDER BY ID LIMIT 1"_s;
-    auto joukko = kysy(haku, {sqlpaiva});
-    if (!joukko) {
+    const std::optional<std::optional<PaivakirjaTietue>> rivi = paivanRivi(sqlpaiva);
+    if (!rivi) {
         return std::nullopt;
     }
-    if (joukko->rivit.isEmpty()) {
-        if (!suorita(u"insert into paivakirja(pkpaiva,sqlpaiva,kirjauspv) values (?,?,?)"_s, {paiva.sqlDateTime(), sqlpaiva, luotu.sqlDateTime()})) {
-            return std::nullopt;
-        }
-        joukko = kysy(haku, {sqlpaiva});
-        if (!joukko || joukko->rivit.isEmpty()) {
-            return std::nullopt;
+    if (*rivi) {
+        return **rivi;
+    }
+    if (!suorita(u"insert into paivakirja(pkpaiva,sqlpaiva,kirjauspv) values (?,?,?)"_s, {paiva.sqlDateTime(), sqlpaiva, luotu.sqlDateTime()})) {
+        return std::nullopt;
+    }
+    // Over the table: another program may have made the day's row meanwhile, with a lower ID.
+    const auto joukko = kysy(riviHaku() + paivalla, {sqlpaiva});
+    if (!joukko || joukko->rivit.isEmpty()) {
+        return std::nullopt;
+    }
+    PaivakirjaTietue tietue = paivakirjaTietue(joukko->rivit.first());
+    m_idt.insert(sqlpaiva, tietue.id);
+    return tietue;
+}
+
+std::optional<QList<std::optional<PaivakirjaTietue>>> Paivakirjatietokanta::paivienTietueet(const QStringList &sqlpaivat) const
+{
+    bool luettiinNyt = false;
+    if (!ehja() || !pidaIdt(&luettiinNyt)) {
+        return std::nullopt;
+    }
+    // The days whose IDs are kept over one connection, then the rest over the table over another.
+    QList<std::optional<PaivakirjaTietue>> tulos(sqlpaivat.size());
+    QList<qsizetype> kysytyt;
+    std::vector<QVariantList> arvot;
+    for (qsizetype i = 0; i < sqlpaivat.size(); ++i) {
+        if (const auto kohta = m_idt.constFind(sqlpaivat.at(i)); kohta != m_idt.cend()) {
+            kysytyt << i;
+            arvot.push_back({*kohta, sqlpaivat.at(i)});
         }
     }
-    return paivakirjaTietue(joukko->rivit.first());
+    QList<qsizetype> haettavat;
+    if (!arvot.empty()) {
+        const auto vastaukset = kysyMonesti(riviHaku(false) + idlla, arvot);
+        if (!vastaukset) {
+            return std::nullopt;
+        }
+        for (qsizetype k = 0; k < kysytyt.size(); ++k) {
+            const std::optional<tarvolaKyselyt::Tietuejoukko> &vastaus = vastaukset->at(size_t(k));
+            if (vastaus && !vastaus->rivit.isEmpty()) {
+                tulos[kysytyt.at(k)] = paivakirjaTietue(vastaus->rivit.first());
+            } else {
+                haettavat << kysytyt.at(k);
+            }
+        }
+    }
+    if (!luettiinNyt) {
+        for (qsizetype i = 0; i < sqlpaivat.size(); ++i) {
+            if (!m_idt.contains(sqlpaivat.at(i))) {
+                haettavat << i;
+            }
+        }
+    }
+    if (haettavat.isEmpty()) {
+        return tulos;
+    }
+    arvot.clear();
+    for (const qsizetype i : std::as_const(haettavat)) {
+        arvot.push_back({sqlpaivat.at(i)});
+    }
+    const auto vastaukset = kysyMonesti(riviHaku(false) + paivalla, arvot);
+    if (!vastaukset) {
+        return std::nullopt;
+    }
+    for (qsizetype k = 0; k < haettavat.size(); ++k) {
+        const std::optional<tarvolaKyselyt::Tietuejoukko> &vastaus = vastaukset->at(size_t(k));
+        const QString &sqlpaiva = sqlpaivat.at(haettavat.at(k));
+        if (vastaus && !vastaus->rivit.isEmpty()) {
+            tulos[haettavat.at(k)] = paivakirjaTietue(vastaus->rivit.first());
+            m_idt.insert(sqlpaiva, tulos.at(haettavat.at(k))->id);
+        } else {
+            m_idt.remove(sqlpaiva);
+        }
+    }
+    return tulos;
 }
 
 std::optional<PaivakirjaTietue> Paivakirjatietokanta::tietue(qint64 id, const QString &sqlpaiva) const
@@ -146,21 +283,34 @@ std::optional<QList<PaivakirjaPaiva>> Paivakirjatietokanta::paivat() const
 {
     // The texts are counted here, as every other count of a day is: SQLite's length() stops at a NUL.
     // Each day counted as its row is read: no text of thousands of days is kept for it.
+    // The days' IDs are kept as read, so that a day is then read by its row.
     QList<PaivakirjaPaiva> tulos;
+    QList<std::pair<qint64, QString>> idt;
     if (!kay(u"SELECT ID,sqlpaiva,pelkkateksti FROM paivakirja"_s, {}, [&](const tarvolaKyselyt::Rivi &rivi) {
             QString sqlpaiva = rivi.teksti(1);
+            idt.append({rivi.luku(0), sqlpaiva});
             if (paivakirjasaannot::sqlPaivasta(sqlpaiva)) {
                 tulos << PaivakirjaPaiva {.id = rivi.luku(0), .sqlpaiva = std::move(sqlpaiva), .merkkeja = merkit::merkkeja(rivi.teksti(2))};
             }
         })) {
         return std::nullopt;
     }
+    pidaIdt(idt);
     return tulos;
 }
 
 std::optional<qint64> Paivakirjatietokanta::merkkimaara(const QString &sqlpaiva) const
 {
-    const auto joukko = kysy(u"Select pelkkateksti from paivakirja WHERE sqlpaiva=? ORDER BY ID LIMIT 1"_s, {sqlpaiva});
+    std::optional<tarvolaKyselyt::Tietuejoukko> joukko;
+    if (const auto kohta = m_idtTiedosto == asetettuTiedosto() ? m_idt.constFind(sqlpaiva) : m_idt.cend(); kohta != m_idt.cend()) {
+        joukko = kysy(u"Select pelkkateksti from paivakirja"_s + idlla, {*kohta, sqlpaiva});
+        if (!joukko) {
+            return std::nullopt;
+        }
+    }
+    if (!joukko || joukko->rivit.isEmpty()) {
+        joukko = kysy(u"Select pelkkateksti from paivakirja"_s + paivalla, {sqlpaiva});
+    }
     if (!joukko || joukko->rivit.isEmpty()) {
         return std::nullopt;
     }

@@ -4,11 +4,13 @@
 #include "notes/tietokantatiedosto.h"
 #include "state/tarvolakyselyt.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QVariantList>
 
 #include <optional>
+#include <utility>
 
 namespace platform
 {
@@ -63,6 +65,10 @@ public:
     // than those read (`luettu`), which another program stored since, is Muuttunut. An empty
     // `tekstisisalto` keeps the stored styles. Done, `luettu` is the texts as written.
     [[nodiscard]] Kirjoitus tallenna(qint64 id, const QString &sqlpaiva, LuettuTeksti &luettu, const QString &tekstisisalto, const QString &pelkkateksti) const;
+    // The rows of the days (SQL dates), in their order, for showing (without the mark of what was
+    // read), made for none: a day without a row gives none. None at all when the file cannot be
+    // read, or is not found whole.
+    [[nodiscard]] std::optional<QList<std::optional<PaivakirjaTietue>>> paivienTietueet(const QStringList &sqlpaivat) const;
     // Every day in the table's order; rows whose sqlpaiva is not a date are left out.
     [[nodiscard]] std::optional<QList<PaivakirjaPaiva>> paivat() const;
     // The characters of a day's stored plain text (merkit::merkkeja); none without a row or text.
@@ -77,7 +83,23 @@ public:
 
 private:
     [[nodiscard]] bool ehja() const;
+    // The day's row (its lowest ID) as it is now, by its kept ID where one is kept, else over the
+    // table; none inside for a day without a row, none at all when the file cannot be read.
+    [[nodiscard]] std::optional<std::optional<PaivakirjaTietue>> paivanRivi(const QString &sqlpaiva) const;
+    // Keeps the lowest ID of every day of the file, read in one pass when none are kept for it;
+    // false when they cannot be read. `luettiinNyt` tells whether the pass was made now.
+    [[nodiscard]] bool pidaIdt(bool *luettiinNyt = nullptr) const;
+    void pidaIdt(const QList<std::pair<qint64, QString>> &rivit) const;
 
     // The file last found whole.
     mutable QString m_ehja;
+    // Each day's lowest ID as the last pass over the file's rows found it (the list of days, or
+    // the first look-up of a day), and the rows found since, so that a day is read by its row
+    // instead of a pass over the table. The table has no index of days, and the file's form gets
+    // none. Another program may have changed the rows since: a kept ID is read only together
+    // with its day, and a day whose row is not found so is looked up over the table. A row found
+    // so is still the day's lowest, as SQLite gives a new row an ID above every other and no row's
+    // day changes.
+    mutable QHash<QString, qint64> m_idt;
+    mutable QString m_idtTiedosto;
 };

@@ -81,6 +81,15 @@ std::optional<tarvolaKyselyt::Tietuejoukko> Tietokantatiedosto::kysy(const QStri
     return tarvolaKyselyt::tarv_kysyTietokannasta_haku(lause, arvot, m_tiedosto);
 }
 
+std::optional<std::vector<std::optional<tarvolaKyselyt::Tietuejoukko>>> Tietokantatiedosto::kysyMonesti(
+    const QString &lause, const std::vector<QVariantList> &arvojoukot) const
+{
+    if (m_tiedosto.isEmpty()) {
+        return std::nullopt;
+    }
+    return tarvolaKyselyt::tarv_kysyTietokannastaMonesti_haku(lause, arvojoukot, m_tiedosto);
+}
+
 bool Tietokantatiedosto::kay(const QString &lause, const QVariantList &arvot, const std::function<void(const tarvolaKyselyt::Rivi &)> &kullekin) const
 {
     if (m_tiedosto.isEmpty()) {

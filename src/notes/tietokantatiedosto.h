@@ -8,6 +8,7 @@
 #include <QVariantList>
 
 #include <optional>
+#include <vector>
 
 // What became of a change to a row read earlier, found by its key and a mark of that row.
 enum class Kirjoitus {
@@ -63,6 +64,10 @@ public:
     [[nodiscard]] Kirjoitus muutaLuettua(
         const QString &lause, const QVariantList &arvot, const QString &avaimella = {}, const QVariantList &avainarvot = {}) const;
     [[nodiscard]] std::optional<tarvolaKyselyt::Tietuejoukko> kysy(const QString &lause, const QVariantList &arvot = {}) const;
+    // The same query once for each of `arvojoukot`, over one connection
+    // (tarvolaKyselyt::tarv_kysyTietokannastaMonesti_haku).
+    [[nodiscard]] std::optional<std::vector<std::optional<tarvolaKyselyt::Tietuejoukko>>> kysyMonesti(
+        const QString &lause, const std::vector<QVariantList> &arvojoukot) const;
     // The same rows, each handed over as it is read (tarvolaKyselyt::tarv_kayTietokannasta_haku);
     // false where kysy gives none.
     [[nodiscard]] bool kay(const QString &lause, const QVariantList &arvot, const std::function<void(const tarvolaKyselyt::Rivi &)> &kullekin) const;

@@ -23,9 +23,11 @@ void tulostaDokumentit(QPrinter &tulostin, qsizetype maara, const std::function<
     if (!p.begin(&tulostin)) {
         return;
     }
-    platform::TextDocument tulostusvarasto;
-    tulostusvarasto.setDocumentMargin(0);
     for (qsizetype n = 0; n < maara; ++n) {
+        // Each in a document of its own, laid out once, when it is whole: a document laid out
+        // already lays out again every piece that its filling and its readying for paper change.
+        platform::TextDocument tulostusvarasto;
+        tulostusvarasto.setDocumentMargin(0);
         valmista(n, tulostusvarasto);
         platform::painting::readyForPaper(tulostusvarasto);
         tulostusvarasto.setPageSize(sivu);

@@ -275,7 +275,7 @@ Ruler::Ruler(QTextEdit *textArea)
     setObjectName(u"ruler"_s);
     setAutoFillBackground(true);
     setMouseTracking(false);
-    connect(textArea, &QTextEdit::cursorPositionChanged, this, qOverload<>(&QWidget::update));
+    connect(textArea, &QTextEdit::cursorPositionChanged, this, &Ruler::followCaret);
     connect(textArea->horizontalScrollBar(), &QScrollBar::valueChanged, this, qOverload<>(&QWidget::update));
     hide();
     host(textArea);
@@ -289,6 +289,22 @@ int Ruler::toRuler(qreal textX) const
 qreal Ruler::toText(int rulerX) const
 {
     return rulerX + m_textArea->horizontalScrollBar()->value() - m_textArea->document()->documentMargin();
+}
+
+Ruler::Marks Ruler::marks() const
+{
+    const QTextBlockFormat format = m_textArea->textCursor().blockFormat();
+    return {.left = format.leftMargin(),
+        .right = format.rightMargin(),
+        .tabs = format.tabPositions(),
+        .textWidth = m_textArea->viewport()->width() - 2 * m_textArea->document()->documentMargin()};
+}
+
+void Ruler::followCaret()
+{
+    if (marks() != m_drawn) {
+        update();
+    }
 }
 
 QSize Ruler::sizeHint() const
@@ -316,8 +332,7 @@ void Ruler::paintEvent(QPaintEvent *)
             p.drawText(QRect(x - 10, 0, 20, 12), Qt::AlignCenter, QString::number(half / 2));
         }
     }
-    const QTextBlockFormat format = m_textArea->textCursor().blockFormat();
-    const qreal textWidth = m_textArea->viewport()->width() - 2 * m_textArea->document()->documentMargin();
+    m_drawn = marks();
     p.setBrush(ink);
     const auto marker = [&](int x) {
         QPainterPath triangle;
@@ -327,10 +342,9 @@ void Ruler::paintEvent(QPaintEvent *)
         triangle.closeSubpath();
         p.drawPath(triangle);
     };
-    marker(toRuler(format.leftMargin()));
-    marker(toRuler(textWidth - format.rightMargin()));
-    const QList<QTextOption::Tab> tabs = format.tabPositions();
-    for (const QTextOption::Tab &tab : tabs) {
+    marker(toRuler(m_drawn.left));
+    marker(toRuler(m_drawn.textWidth - m_drawn.right));
+    for (const QTextOption::Tab &tab : std::as_const(m_drawn.tabs)) {
         const int x = toRuler(tab.position);
         p.drawLine(x, height() - 9, x, height() - 2);
         p.drawLine(x, height() - 2, x + 5, height() - 2);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QTextOption>
 #include <QWidget>
 
 class QLabel;
@@ -66,8 +67,21 @@ protected:
 private:
     enum class Grip { None, Left, Right, Tab };
     void apply(int rulerX, bool remove);
+    // What the ruler marks: the caret's paragraph's margins and tabs on the text's width.
+    struct Marks {
+        qreal left = 0;
+        qreal right = 0;
+        QList<QTextOption::Tab> tabs;
+        qreal textWidth = 0;
+        friend bool operator==(const Marks &, const Marks &) = default;
+    };
+    [[nodiscard]] Marks marks() const;
+    // Repainted when the caret moves only where the marks change: a text filled anew moves the
+    // caret without moving a mark.
+    void followCaret();
 
     QTextEdit *m_textArea;
+    Marks m_drawn;
     Grip m_grip = Grip::None;
     int m_tab = -1;
     bool m_moved = false;

@@ -802,6 +802,12 @@ std::optional<Tietuejoukko> tarv_kysyTietokannasta_haku(const QString &lause, co
     return hakuTiedostosta(lause, arvot, tiedosto);
 }
 
+std::optional<std::vector<std::optional<Tietuejoukko>>> tarv_kysyTietokannastaMonesti_haku(
+    const QString &lause, const std::vector<QVariantList> &arvojoukot, const QString &tiedosto)
+{
+    return kysyMonesti(tiedosto, lause, arvojoukot);
+}
+
 bool tarv_kayTietokannasta_haku(const QString &lause, const QVariantList &arvot, const QString &tiedosto, const std::function<void(const Rivi &)> &kullekin)
 {
     return kysyKullekin(tiedosto, lause, {arvot}, [&](SQLite::Statement &kysely, const QVariantList &sidottavat) {

@@ -57,6 +57,13 @@ struct Tietuejoukko {
 // gives nothing, silently.
 [[nodiscard]] std::optional<Tietuejoukko> tarv_kysyTietokannasta_haku(const QString &lause, const QVariantList &arvot, const QString &tiedosto);
 
+// The same query once for each of `arvojoukot`, over one connection, as
+// tarv_kysyPaivaTapahtumaKuvaTietokannastaMonesti asks the day pictures: the answers in the same
+// order, each none where SQLite refused the statement; none at all when the file cannot be
+// opened or read, which is told as for tarv_kysyTietokannasta_haku.
+[[nodiscard]] std::optional<std::vector<std::optional<Tietuejoukko>>> tarv_kysyTietokannastaMonesti_haku(
+    const QString &lause, const std::vector<QVariantList> &arvojoukot, const QString &tiedosto);
+
 // A row of a SELECT as it is read, valid while it is handed over: each value read where SQLite
 // holds it, as the rows of a Tietuejoukko give it (arvo), or at once as the text or the whole
 // number that QVariant's toString() or toLongLong() makes of that. A column the row has not

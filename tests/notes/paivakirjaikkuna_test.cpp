@@ -17,6 +17,7 @@
 #include "common/wait.h"
 #include "notes/muistioikkuna.h"
 #include "notes/muistiomuodot.h"
+#include "notes/paivakirjasaannot.h"
 #include "notes/paivakirjatietokanta.h"
 #include "notes/paivanhakukalenteri.h"
 #include "platform/columnwidths.h"
@@ -62,6 +63,7 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QTimer>
 #include <QTreeWidget>
@@ -784,6 +786,44 @@ TEST_F(PaivakirjaIkkunaTesti, TheCountIsTheDaysCharactersInEveryList)
 // However the list is filled again, its chosen row is the day whose entry the window shows, and
 // no row while the fields are emptied and the area says no day is open; a click on a row opens
 // its day. (The window active again chose the day opened last, which then no click opened.)
+// Stepping from day to day over a list of many days, one of them on two rows another program
+// left, chooses the first row of the open day each time, and only it, and a store counts that row.
+TEST_F(PaivakirjaIkkunaTesti, EachStepChoosesTheFirstRowOfTheOpenDay)
+{
+    TestClock kello(QDateTime(QDate(2024, 1, 1), QTime(9, 0)));
+    {
+        SQLite::Database toinen(tiedosto.toStdString(), SQLite::OPEN_READWRITE);
+        SQLite::Transaction siirto(toinen);
+        SQLite::Statement lisays(toinen, "insert into paivakirja(pelkkateksti,pkpaiva,sqlpaiva) values ('päivä',?,?)");
+        for (platform::Date paiva(2023, 12, 1, 10); paiva.toQDate() < QDate(2024, 1, 10); paiva.addDays(1)) {
+            lisays.bind(1, paiva.sqlDateTime().toStdString());
+            lisays.bind(2, paiva.sqlDate().toStdString());
+            lisays.exec();
+            lisays.reset();
+        }
+        toinen.exec("insert into paivakirja(pelkkateksti,pkpaiva,sqlpaiva) values ('kopio','2023-12-20 10:00:00','2023-12-20')");
+        siirto.commit();
+    }
+    PaivakirjaIkkuna *w = avaa();
+    paina(w, u"SegmentedControl1_1"_s);
+    auto *lista = osa<QTreeWidget>(w, u"Listbox1"_s);
+    ASSERT_EQ(lista->topLevelItemCount(), 41);
+    ASSERT_TRUE(w->AvaaTietue(platform::Date(2023, 12, 15)));
+    for (int i = 0; i < 10; ++i) {
+        paina(w, u"PushButtonSeuraavaanPaivaan"_s);
+        const QString paiva = platform::Date(2023, 12, 16 + i).sqlDate();
+        SCOPED_TRACE(paiva.toStdString());
+        ASSERT_EQ(lista->selectedItems().size(), 1);
+        EXPECT_EQ(lista->selectedItems().first(), lista->findItems(paiva, Qt::MatchExactly, 0).first());
+        EXPECT_EQ(lista->currentItem(), lista->selectedItems().first());
+    }
+    kirjoita(w, u"Uusi teksti"_s);
+    pois(w);
+    const QList<QTreeWidgetItem *> rivit = lista->findItems(u"2023-12-25"_s, Qt::MatchExactly, 0);
+    ASSERT_EQ(rivit.size(), 1);
+    EXPECT_EQ(rivit.first()->text(2), QString::number(w->findChild<QTextEdit *>(u"tekstikentta"_s)->toPlainText().size()));
+}
+
 TEST_F(PaivakirjaIkkunaTesti, TheChosenRowIsTheOpenDayAfterEveryRefillOfTheList)
 {
     TestClock kello(QDateTime(QDate(2024, 3, 5), QTime(9, 0)));
@@ -1152,6 +1192,88 @@ TEST_F(PaivakirjaIkkunaTesti, APrintedDayKeepsTheKerningOfItsFace)
         EXPECT_NEAR(painetut.at(i).xMax - painetut.at(i).xMin, testing_support::ladottuLeveys(fontti, sanat.at(i)), sanat.at(i).size() / 64.0)
             << sanat.at(i).toStdString();
     }
+}
+
+// A printed day's unstyled text is set in the small system font, as the print store shows it,
+// and a styled run in its own size.
+TEST_F(PaivakirjaIkkunaTesti, PrintsUnstyledTextInTheSmallSystemFont)
+{
+    TestClock kello(QDateTime(QDate(2024, 1, 1), QTime(9, 0)));
+    PaivakirjaIkkuna *w = avaa();
+    QTextCursor kursori(teksti(w)->document());
+    kursori.insertText(u"pieni sana "_s, QTextCharFormat());
+    QTextCharFormat iso;
+    QFont koko;
+    koko.setPixelSize(2 * platform::painting::smallSystemFont().pixelSize());
+    iso.setFont(koko, QTextCharFormat::FontPropertiesSpecifiedOnly);
+    kursori.insertText(u"Iso"_s, iso);
+    const QString pdf = QDir::home().filePath(u"fontit.pdf"_s);
+    testing_support::tulostettuTeksti(pdf, [w] {
+        w->tulosta();
+    });
+    QList<testing_support::Sana> painetut = testing_support::sanat(pdf);
+    // After the date's four words.
+    ASSERT_EQ(painetut.size(), 4 + 3);
+    const auto korkeus = [&](qsizetype i) {
+        return painetut.at(i).yMax - painetut.at(i).yMin;
+    };
+    EXPECT_EQ(painetut.at(4).teksti, u"pieni"_s);
+    EXPECT_EQ(painetut.at(6).teksti, u"Iso"_s);
+    // The same face at twice the size: the unstyled words stand half as high as the styled one.
+    EXPECT_NEAR(korkeus(6) / korkeus(4), 2.0, 0.02);
+    EXPECT_NEAR(korkeus(5), korkeus(4), 0.01);
+}
+
+// A year of days printed in one job: each from a page of its own under its date, in the order
+// given, a day's lowest row where another program left two, the open day as its entry shows it,
+// and no row made for anything printed.
+TEST_F(PaivakirjaIkkunaTesti, PrintsAYearOfDaysEachOnItsOwnPageInOrder)
+{
+    TestClock kello(QDateTime(QDate(2024, 1, 1), QTime(9, 0)));
+    QList<platform::Date> paivat;
+    {
+        SQLite::Database toinen(tiedosto.toStdString(), SQLite::OPEN_READWRITE);
+        SQLite::Transaction siirto(toinen);
+        SQLite::Statement lisays(toinen, "insert into paivakirja(tekstisisalto,pelkkateksti,pkpaiva,sqlpaiva) values (?,?,?,?)");
+        platform::Date paiva(2023, 1, 1, 10);
+        const auto lisaa = [&](const QString &sisalto) {
+            QTextDocument dokumentti;
+            dokumentti.setPlainText(sisalto);
+            lisays.bind(1, muistiomuodot::tallennettavaTeksti(dokumentti).toStdString());
+            lisays.bind(2, muistiomuodot::tallennettavaPelkkaTeksti(dokumentti).toStdString());
+            lisays.bind(3, paiva.sqlDateTime().toStdString());
+            lisays.bind(4, paiva.sqlDate().toStdString());
+            lisays.exec();
+            lisays.reset();
+        };
+        for (int i = 0; i < 365; ++i, paiva.addDays(1)) {
+            paivat << paiva;
+            lisaa(u"Merkintä %1 vuodelta"_s.arg(i));
+        }
+        paiva = paivat.at(150);
+        lisaa(u"Toisen ohjelman kopio"_s);
+        siirto.commit();
+    }
+    PaivakirjaIkkuna *w = avaa();
+    ASSERT_TRUE(w->AvaaTietue(paivat.at(59)));
+    teksti(w)->setPlainText(u"Kirjoitettu tallentamatta"_s);
+    const std::string riveja = sql("select count(*) from paivakirja");
+
+    const QString pdf = QDir::home().filePath(u"vuosi.pdf"_s);
+    testing_support::tulostettuTeksti(pdf, [&] {
+        w->tulosta(paivat);
+    });
+    EXPECT_EQ(sql("select count(*) from paivakirja"), riveja);
+    QPdfDocument dokumentti;
+    ASSERT_EQ(dokumentti.load(pdf), QPdfDocument::Error::None);
+    ASSERT_EQ(dokumentti.pageCount(), 365);
+    for (int i = 0; i < 365; ++i) {
+        SCOPED_TRACE(paivat.at(i).sqlDate().toStdString());
+        const QString sivu = dokumentti.getAllText(i).text().simplified();
+        const QString teksti = i == 59 ? u"Kirjoitettu tallentamatta"_s : u"Merkintä %1 vuodelta"_s.arg(i);
+        EXPECT_EQ(sivu, paivakirjasaannot::pitkaPaiva(paivat.at(i).toQDate()) + u' ' + teksti);
+    }
+    EXPECT_TRUE(viestit.isEmpty());
 }
 
 // A stored page setup is the page printed, whatever page the print dialog put on the printer.

@@ -17,6 +17,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
 
 namespace
@@ -365,4 +367,133 @@ TEST_F(Paivakirja, EveryCountOfADayIsItsCharacters)
         ASSERT_NE(paivan, paivat->end());
         EXPECT_EQ(paivan->merkkeja, t.merkkeja);
     }
+}
+
+namespace
+{
+// Two rows of 1 January 2024 (5 and its later copy 7) and one of the next day, as another program
+// may leave them.
+constexpr const char *kaksoispaiva = "insert into paivakirja(ID,pelkkateksti,pkpaiva,sqlpaiva) values "
+                                     "(1,'toinen päivä','2024-01-02 10:00:00','2024-01-02'),"
+                                     "(5,'ensimmäinen','2024-01-01 10:00:00','2024-01-01'),"
+                                     "(7,'kaksoiskappale','2024-01-01 11:00:00','2024-01-01')";
+} // namespace
+
+// A day is its lowest row, whether its ID is kept from the list of days or an earlier look-up, or
+// none is kept and the table is read; a print's days are read together in the order given.
+TEST_F(Paivakirja, ADayIsItsLowestRowWhetherItsIdIsKeptOrNot)
+{
+    suorita(kaksoispaiva);
+    struct Rivi {
+        const char *nimi;
+        std::function<void(const Paivakirjatietokanta &)> ennen;
+    };
+    const Rivi rivit[] = {
+        {"nothing kept", [](const Paivakirjatietokanta &) {}},
+        {"kept from the list of days",
+            [](const Paivakirjatietokanta &k) {
+                ASSERT_TRUE(k.paivat());
+            }},
+        {"kept from an earlier look-up",
+            [](const Paivakirjatietokanta &k) {
+                ASSERT_TRUE(k.paivienTietueet({u"2024-01-01"_s}));
+            }},
+    };
+    for (const Rivi &r : rivit) {
+        SCOPED_TRACE(r.nimi);
+        {
+            const Paivakirjatietokanta k(tiedosto);
+            r.ennen(k);
+            const auto tietueet = k.paivienTietueet({u"2024-01-01"_s, u"2024-01-03"_s, u"2024-01-02"_s});
+            ASSERT_TRUE(tietueet);
+            ASSERT_EQ(tietueet->size(), 3);
+            ASSERT_TRUE(tietueet->at(0));
+            EXPECT_EQ(tietueet->at(0)->id, 5);
+            EXPECT_EQ(tietueet->at(0)->pelkkateksti, u"ensimmäinen"_s);
+            EXPECT_FALSE(tietueet->at(1));
+            ASSERT_TRUE(tietueet->at(2));
+            EXPECT_EQ(tietueet->at(2)->id, 1);
+        }
+        {
+            const Paivakirjatietokanta k(tiedosto);
+            r.ennen(k);
+            EXPECT_EQ(k.merkkimaara(u"2024-01-01"_s), 11);
+            const auto tietue = k.paivanTietue(platform::Date(2024, 1, 1), platform::Date(2024, 1, 1, 12));
+            ASSERT_TRUE(tietue);
+            EXPECT_EQ(tietue->id, 5);
+            EXPECT_EQ(tietue->pelkkateksti, u"ensimmäinen"_s);
+        }
+        EXPECT_EQ(sql("select count(*) from paivakirja"), "3;") << "no row is made for a day that has one";
+    }
+    EXPECT_TRUE(viestit.isEmpty());
+}
+
+// The rows another program changed after the IDs were kept: a kept row gone, or another day's now,
+// is looked up over the table, and so is a day that had no row, so that every look-up gives the
+// day's lowest row as the file has it now.
+TEST_F(Paivakirja, ADaysRowAnotherProgramChangedAfterItsIdWasKeptIsFoundAsItIsNow)
+{
+    struct Rivi {
+        const char *nimi;
+        const char *muutos;
+        const char *paiva;
+        qint64 id; // 0: the day has no row
+        const char *teksti;
+    };
+    const Rivi rivit[] = {
+        {"the kept row deleted", "delete from paivakirja where ID=5", "2024-01-01", 7, "kaksoiskappale"},
+        {"the kept row's day changed", "update paivakirja set sqlpaiva='2024-02-01' where ID=5", "2024-01-01", 7, "kaksoiskappale"},
+        {"the kept ID another day's row",
+            "delete from paivakirja where ID=5; insert into paivakirja(ID,pelkkateksti,pkpaiva,sqlpaiva) values (5,'muu','2024-03-01 10:00:00','2024-03-01')",
+            "2024-01-01",
+            7,
+            "kaksoiskappale"},
+        {"every row of the day deleted", "delete from paivakirja where sqlpaiva='2024-01-01'", "2024-01-01", 0, ""},
+        {"a day another program made",
+            "insert into paivakirja(pelkkateksti,pkpaiva,sqlpaiva) values ('uusi','2024-01-03 10:00:00','2024-01-03')",
+            "2024-01-03",
+            8,
+            "uusi"},
+        {"a later copy of the day",
+            "insert into paivakirja(pelkkateksti,pkpaiva,sqlpaiva) values ('uudempi','2024-01-01 12:00:00','2024-01-01')",
+            "2024-01-01",
+            5,
+            "ensimmäinen"},
+    };
+    for (const Rivi &r : rivit) {
+        SCOPED_TRACE(r.nimi);
+        QFile::remove(tiedosto);
+        ASSERT_EQ(Paivakirjatietokanta::luo(tiedosto), Paivakirjatietokanta::Luonti::Luotu);
+        suorita(kaksoispaiva);
+        // Each kept its IDs from the list of days before the change.
+        const Paivakirjatietokanta tulostus(tiedosto);
+        const Paivakirjatietokanta laskenta(tiedosto);
+        const Paivakirjatietokanta avaus(tiedosto);
+        for (const Paivakirjatietokanta *k : {&tulostus, &laskenta, &avaus}) {
+            ASSERT_TRUE(k->paivat());
+        }
+        suorita(r.muutos);
+        const QString paiva = QString::fromLatin1(r.paiva);
+        const std::string riveja = sql("select count(*) from paivakirja");
+
+        const auto tietueet = tulostus.paivienTietueet({paiva});
+        ASSERT_TRUE(tietueet);
+        ASSERT_EQ(tietueet->size(), 1);
+        EXPECT_EQ(tietueet->at(0) ? tietueet->at(0)->id : 0, r.id);
+        EXPECT_EQ(tietueet->at(0) ? tietueet->at(0)->pelkkateksti : QString(), QString::fromUtf8(r.teksti));
+        EXPECT_EQ(laskenta.merkkimaara(paiva), r.id ? std::optional<qint64>(QString::fromUtf8(r.teksti).size()) : std::nullopt);
+
+        const auto tietue = avaus.paivanTietue(*platform::Date::fromSql(paiva), platform::Date(2024, 1, 1, 12));
+        ASSERT_TRUE(tietue);
+        if (r.id) {
+            EXPECT_EQ(tietue->id, r.id);
+            EXPECT_EQ(tietue->pelkkateksti, QString::fromUtf8(r.teksti));
+            EXPECT_EQ(sql("select count(*) from paivakirja"), riveja) << "no row is made for a day that has one";
+        } else {
+            // The day's row is made anew, and is the one read again.
+            EXPECT_EQ(sql(("select ID from paivakirja where sqlpaiva='" + std::string(r.paiva) + "'").c_str()), std::to_string(tietue->id) + ";");
+            EXPECT_EQ(avaus.paivanTietue(*platform::Date::fromSql(paiva), platform::Date(2024, 1, 1, 12)).value_or(PaivakirjaTietue {}).id, tietue->id);
+        }
+    }
+    EXPECT_TRUE(viestit.isEmpty());
 }

@@ -14,6 +14,7 @@
 
 #include <iterator>
 #include <random>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -174,4 +175,43 @@ TEST(Ruler, MarginsAndTabStopsOfTheParagraphAtTheCaret)
 
     textpanels::setRulerShown(&a.teksti, false);
     EXPECT_FALSE(textpanels::rulerShown(&a.teksti));
+}
+
+// A caret moved inside a paragraph, or to another of the same margins and stops, as a text filled
+// anew moves it, repaints no ruler; moved to a paragraph with other marks, it repaints it.
+TEST(Ruler, RepaintsWhenTheCaretMovesOnlyWhereItsMarksChange)
+{
+    Alue a;
+    a.teksti.setPlainText(u"Yksi kappale.\nToinen kappale.\nKolmas, sisennetty."_s);
+    QTextCursor sisennys(a.teksti.document()->findBlockByNumber(2));
+    QTextBlockFormat muoto;
+    muoto.setLeftMargin(40);
+    sisennys.mergeBlockFormat(muoto);
+    textpanels::setRulerShown(&a.teksti, true);
+    Ruler *viivain = textpanels::ruler(&a.teksti);
+    ASSERT_TRUE(viivain && !viivain->isHidden());
+    QApplication::processEvents();
+    struct Laskija : QObject {
+        int maalauksia = 0;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            maalauksia += event->type() == QEvent::Paint;
+            return false;
+        }
+    } laskija;
+    viivain->installEventFilter(&laskija);
+    const auto vie = [&](int kappale, int sarake) {
+        QTextCursor kursori(a.teksti.document()->findBlockByNumber(kappale));
+        kursori.setPosition(kursori.position() + sarake);
+        a.teksti.setTextCursor(kursori);
+        QApplication::processEvents();
+        return std::exchange(laskija.maalauksia, 0);
+    };
+    vie(0, 0);
+    std::exchange(laskija.maalauksia, 0);
+    EXPECT_EQ(vie(0, 5), 0) << "inside the paragraph";
+    EXPECT_EQ(vie(1, 3), 0) << "to a paragraph of the same marks";
+    EXPECT_GT(vie(2, 3), 0) << "to the indented paragraph";
+    EXPECT_EQ(vie(2, 8), 0) << "inside the indented paragraph";
+    EXPECT_GT(vie(0, 0), 0) << "back to a paragraph without the indent";
 }
