@@ -72,7 +72,7 @@ public:
         }
         for (qsizetype i = m_seuraava; i < loppu; ++i) {
             const Rivi &r = m_rivit.at(i);
-            r.rivi.draw(&p, QPointF(x, yla - alku) + r.asettelu->position());
+            platform::painting::drawLine(p, *r.asettelu, r.rivi, QPointF(x, yla - alku) + r.asettelu->position());
         }
         m_seuraava = loppu;
     }

@@ -4,6 +4,7 @@
 #include "common/appearance.h"
 #include "common/cellroles.h"
 #include "common/displaywatch.h"
+#include "common/emojipaper.h"
 #include "common/fifo.h"
 #include "common/pdftext.h"
 #include "common/printers.h"
@@ -1599,6 +1600,28 @@ TEST_F(Tehtavaikkuna, APrintedListReadsBackAsItWasWritten)
     for (const QString &sana : testing_support::ligatuurisanat()) {
         EXPECT_EQ(luettu.count(sana), 3) << sana.toStdString() << "\n" << luettu.left(400).toStdString();
     }
+}
+
+// The emoji of a description printed in blocks over pages stand on the page in their colours,
+// each sequence one picture, and the words around them read back as written.
+TEST_F(Tehtavaikkuna, APrintedDescriptionShowsItsEmojiAsTheScreenDoes)
+{
+    if (platform::painting::emojiFamily().isEmpty()) {
+        GTEST_SKIP() << "no colour emoji font";
+    }
+    ToDoItem pitka = tehtava(u"Pitkä"_s, 0);
+    QStringList rivit {testing_support::emojiteksti};
+    for (int i = 1; i <= 80; ++i) {
+        rivit << u"rivi%1"_s.arg(i);
+    }
+    pitka.Sisalto = rivit.join(u'\n');
+    kirjoita({pitka});
+    avaa();
+    const QString pdf = QDir::home().filePath(u"emoji.pdf"_s);
+    testing_support::tulostettuTeksti(pdf, [this] {
+        EXPECT_TRUE(MenuBar12::shared().handlers(ikkuna).invoke(u"FileMemoMenuPrint"_s, 0));
+    });
+    EXPECT_EQ(testing_support::emojitekstinViat(pdf), QStringList());
 }
 
 // Every row of the simple list has its check box in column 0; giving it one edits nothing.
