@@ -160,9 +160,10 @@ void ToDoWindow::tulostaTehtavat(QPainter &p, double W, double H, const std::fun
             y = sivunYla;
         }
     };
+    // A name's or a value's emoji go on the page as the description's do.
     const auto teksti = [&p](const QFont &fontti, double x, int yy, const QString &s) {
         p.setFont(fontti);
-        p.drawText(QPointF(x, yy), s);
+        platform::painting::drawText(p, s, x, yy);
     };
 
     const QString deadlineOtsikko = otsikkoteksti[5]->text().section(u':', 0, 0);

@@ -8,15 +8,18 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QMutex>
+#include <QPagedPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QRawFont>
+#include <QScreen>
 #include <QSet>
 #include <QTextBlock>
 #include <QTextBoundaryFinder>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
 #include <QTextLayout>
 #include <QThread>
 
@@ -27,6 +30,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -948,19 +952,89 @@ void drawDocument(QPainter &painter, const QTextDocument &document, const QRectF
     if (showsBitmapGlyphs(painter)) {
         return;
     }
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        const QRectF bounds = layout->blockBoundingRect(block);
+    // From the block at the clip's top, and the ones before it that reach into it (a table's
+    // cells stand side by side), to the first of the document's own below the clip: a long
+    // document's page is not looked for among all its blocks.
+    const QTextFrame *root = document.rootFrame();
+    const auto inRoot = [&document, root](const QTextBlock &block) {
+        return document.frameAt(block.position()) == root;
+    };
+    // Where the block's lines are drawn from, and where they stand: a page moves a line that
+    // does not fit on it down within its block, past the block's own box.
+    const auto corner = [layout](const QTextBlock &block) {
+        return layout->blockBoundingRect(block).topLeft();
+    };
+    const auto extent = [&corner](const QTextBlock &block) {
         const QTextLayout *lines = block.layout();
-        if (!lines || bounds.bottom() < clip.top() || bounds.top() > clip.bottom() || !mayDrawInColour(block.text())) {
+        return lines ? lines->boundingRect().translated(corner(block)) : QRectF();
+    };
+    QTextBlock block = document.findBlock(std::max(0, layout->hitTest(clip.topLeft(), Qt::FuzzyHit)));
+    while (block.isValid() && block.previous().isValid() && (!inRoot(block.previous()) || extent(block.previous()).bottom() >= clip.top())) {
+        block = block.previous();
+    }
+    for (; block.isValid(); block = block.next()) {
+        const QRectF area = extent(block);
+        if (area.top() > clip.bottom() && inRoot(block)) {
+            break;
+        }
+        const QTextLayout *lines = block.layout();
+        if (!lines || area.bottom() < clip.top() || area.top() > clip.bottom() || !mayDrawInColour(block.text())) {
             continue;
         }
-        // The block's lines stand from its corner, the glyphs of each from the line's place.
+        const QPointF origin = corner(block);
         for (int i = 0; i < lines->lineCount(); ++i) {
             const QTextLine line = lines->lineAt(i);
-            if (line.rect().translated(bounds.topLeft()).intersects(clip)) {
-                drawColourRunsOfLine(painter, line, bounds.topLeft());
+            if (line.rect().translated(origin).intersects(clip)) {
+                drawColourRunsOfLine(painter, line, origin);
             }
         }
+    }
+}
+
+void printDocument(const QTextDocument &document, QPagedPaintDevice &device)
+{
+    // QTextDocument::print's own steps, with its pages drawn by drawDocument.
+    if (device.pageLayout().margins(QPageLayout::Millimeter).isNull()) {
+        device.setPageMargins(QMarginsF(2, 2, 2, 2), QPageLayout::Millimeter);
+    }
+    QPainter painter(&device);
+    if (!painter.isActive()) {
+        return;
+    }
+    const std::unique_ptr<QTextDocument> copy(document.clone());
+    copy->documentLayout()->setPaintDevice(painter.device());
+    // Margins of 2 cm in the screen's pixels, which the layout scales to the device.
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const qreal dpiX = screen ? qRound(screen->logicalDotsPerInchX()) : 100;
+    const qreal dpiY = screen ? qRound(screen->logicalDotsPerInchY()) : 100;
+    const int horizontal = int((2 / 2.54) * dpiX);
+    const int vertical = int((2 / 2.54) * dpiY);
+    QTextFrameFormat frame = copy->rootFrame()->frameFormat();
+    frame.setLeftMargin(horizontal);
+    frame.setRightMargin(horizontal);
+    frame.setTopMargin(vertical);
+    frame.setBottomMargin(vertical);
+    copy->rootFrame()->setFrameFormat(frame);
+    const QSizeF body(device.width(), device.height());
+    const int deviceDpiY = painter.device()->logicalDpiY();
+    const QPointF pageNumber(body.width() - horizontal * (device.logicalDpiX() / dpiX),
+        body.height() - vertical * (device.logicalDpiY() / dpiY) + QFontMetrics(copy->defaultFont(), painter.device()).ascent() + 5 * deviceDpiY / 72.0);
+    copy->setPageSize(body);
+    const int pages = copy->pageCount();
+    for (int page = 1; page <= pages; ++page) {
+        if (page > 1 && !device.newPage()) {
+            return;
+        }
+        painter.save();
+        painter.translate(0, -(page - 1) * body.height());
+        const QRectF shown(0, (page - 1) * body.height(), body.width(), body.height());
+        painter.setClipRect(shown);
+        drawDocument(painter, *copy, shown);
+        painter.setClipping(false);
+        painter.setFont(QFont(copy->defaultFont()));
+        const QString number = QString::number(page);
+        painter.drawText(qRound(pageNumber.x() - painter.fontMetrics().horizontalAdvance(number)), qRound(pageNumber.y() + shown.top()), number);
+        painter.restore();
     }
 }
 

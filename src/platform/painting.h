@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+class QPagedPaintDevice;
 class QPainter;
 class QPaintDevice;
 class QPointF;
@@ -101,6 +102,10 @@ void readyForPaper(QTextDocument &document);
 // a PDF) gets each run of a colour font's glyphs (the emoji) as a picture where the glyphs stand,
 // as the text functions below draw them; elsewhere the glyphs themselves show.
 void drawDocument(QPainter &painter, const QTextDocument &document, const QRectF &clip);
+// Prints a document as QTextDocument::print prints one not cut into pages of its own: on the
+// device's page, within margins of 2 mm where the device has none and 2 cm more round the text,
+// each page numbered at its foot, its pages drawn by drawDocument.
+void printDocument(const QTextDocument &document, QPagedPaintDevice &device);
 // Draws a line of a layout (a document's block) at the position as QTextLine::draw does, its
 // colour glyphs as drawDocument draws them.
 void drawLine(QPainter &painter, const QTextLayout &layout, const QTextLine &line, const QPointF &position);

@@ -15,6 +15,7 @@
 #include <QHash>
 #include <QList>
 #include <QImage>
+#include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -861,6 +862,58 @@ TEST(Painting, ALongTextWithoutSpacesPrintsEveryCharacterWhole)
         }
         EXPECT_FALSE(testing_support::aja(u"pdftotext"_s, {pdf, u"-"_s}).contains(QChar::ReplacementCharacter));
     }
+}
+
+// A document printed by printDocument stands on its pages as QTextDocument::print puts it there,
+// word for word at the same places, with the same page numbers at the feet of the pages; its
+// emoji go on the pages as pictures, which print leaves blank.
+TEST(Painting, APrintedDocumentIsPagedAsQtPrintsIt)
+{
+    if (platform::painting::emojiFamily().isEmpty()) {
+        GTEST_SKIP() << "no colour emoji font";
+    }
+    QTemporaryDir folder;
+    const auto print = [&folder](const QString &name, const QString &markdown, bool own) {
+        QTextDocument document;
+        // In points, as the guide's: a pixel size is the printer's dots.
+        QFont font(u"PT Sans"_s);
+        font.setPointSizeF(10.5);
+        document.setDefaultFont(font);
+        document.setMarkdown(markdown);
+        platform::painting::readyForPaper(document);
+        const QString pdf = folder.filePath(name);
+        QPdfWriter writer(pdf);
+        writer.setResolution(300);
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(), QPageLayout::Millimeter));
+        if (own) {
+            platform::painting::printDocument(document, writer);
+        } else {
+            document.print(&writer);
+        }
+        return pdf;
+    };
+    const QString text = u"# Otsikko\n\n"_s + u"Toimiston fiilis: AVATAR, office ja fluffy kahvihuoneella aamulla. "_s.repeated(12)
+        + u"\n\n| a | b |\n|---|---|\n| yksi | kaksi |\n\n"_s + u"Kappale, jossa on sanoja.\n\n"_s.repeated(80);
+    const QString qt = print(u"qt.pdf"_s, text, false);
+    const QString own = print(u"own.pdf"_s, text, true);
+    const int pages = testing_support::sivuja(qt);
+    ASSERT_GT(pages, 1);
+    EXPECT_EQ(testing_support::sivuja(own), pages);
+    for (int page = 1; page <= pages; ++page) {
+        SCOPED_TRACE(page);
+        const QList<testing_support::Sana> expected = testing_support::sanat(qt, page);
+        const QList<testing_support::Sana> printed = testing_support::sanat(own, page);
+        ASSERT_EQ(printed.size(), expected.size());
+        for (qsizetype i = 0; i < printed.size(); ++i) {
+            EXPECT_EQ(printed.at(i).teksti, expected.at(i).teksti);
+            EXPECT_NEAR(printed.at(i).xMin, expected.at(i).xMin, 0.01) << printed.at(i).teksti.toStdString();
+            EXPECT_NEAR(printed.at(i).yMin, expected.at(i).yMin, 0.01) << printed.at(i).teksti.toStdString();
+        }
+        EXPECT_EQ(printed.constLast().teksti, QString::number(page)) << "the page's number last";
+    }
+    const QString emoji = print(u"emoji.pdf"_s, u"Kappale \U0001F44B\U0001F3FD ja \U0001F1EB\U0001F1EE lopussa.\n\n"_s.repeated(60), true);
+    EXPECT_GT(testing_support::sivuja(emoji), 1);
+    EXPECT_EQ(testing_support::kuviaSivuilla(emoji), 2 * 60);
 }
 
 TEST(Painting, EmojiSequencesAreFoundWhole)
