@@ -219,7 +219,7 @@ int ToDoWindow::tulostaKuvaus(QPainter &p, const QString &kuvausteksti, int y, d
     p.drawText(QPointF(vasen, y), otsikkoteksti[7]->text());
     if (T + y + rivinJalkeen <= H) {
         p.setFont(leipa);
-        p.drawText(QRectF(vasen + arvonSiirto, y - mitat.ascent(), kaari, T + mitat.height()), Qt::TextWordWrap, kuvausteksti);
+        platform::painting::drawWordWrappedText(p, QRectF(vasen + arvonSiirto, y - mitat.ascent(), kaari, T + mitat.height()), kuvausteksti);
         return y + T + rivinJalkeen;
     }
     // The scratch area holds the text the block printer lays out.

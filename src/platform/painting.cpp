@@ -1038,6 +1038,38 @@ void printDocument(const QTextDocument &document, QPagedPaintDevice &device)
     }
 }
 
+void drawWordWrappedText(QPainter &painter, const QRectF &rect, const QString &text)
+{
+    painter.drawText(rect, Qt::TextWordWrap, text);
+    if (!drawsOnPaper(painter) || showsBitmapGlyphs(painter) || !mayDrawInColour(text)) {
+        return;
+    }
+    // The lines as QPainter::drawText lays them out: a line break starts a line, the lines wrap
+    // at word boundaries, each at the next whole unit below the last, from the rectangle's top.
+    QString lines = text;
+    lines.replace(u'\n', QChar::LineSeparator);
+    QTextLayout layout(lines, painter.font(), painter.device());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    const qreal leading = QFontMetricsF(painter.font(), painter.device()).leading();
+    qreal height = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(rect.width());
+        height = std::ceil(height + leading);
+        line.setPosition(QPointF(0, height));
+        height += line.ascent() + line.descent();
+    }
+    layout.endLayout();
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        if (line.y() < rect.height()) {
+            drawColourRunsOfLine(painter, line, rect.topLeft());
+        }
+    }
+}
+
 void drawLine(QPainter &painter, const QTextLayout &layout, const QTextLine &line, const QPointF &position)
 {
     line.draw(&painter, position);

@@ -102,6 +102,9 @@ void readyForPaper(QTextDocument &document);
 // a PDF) gets each run of a colour font's glyphs (the emoji) as a picture where the glyphs stand,
 // as the text functions below draw them; elsewhere the glyphs themselves show.
 void drawDocument(QPainter &painter, const QTextDocument &document, const QRectF &clip);
+// Draws text in the rectangle as QPainter::drawText does with Qt::TextWordWrap alone, its colour
+// glyphs as drawDocument draws them.
+void drawWordWrappedText(QPainter &painter, const QRectF &rect, const QString &text);
 // Prints a document as QTextDocument::print prints one not cut into pages of its own: on the
 // device's page, within margins of 2 mm where the device has none and 2 cm more round the text,
 // each page numbered at its foot, its pages drawn by drawDocument.

@@ -1602,26 +1602,29 @@ TEST_F(Tehtavaikkuna, APrintedListReadsBackAsItWasWritten)
     }
 }
 
-// The emoji of a description printed in blocks over pages stand on the page in their colours,
-// each sequence one picture, and the words around them read back as written.
+// The emoji of a description that fits its page and of one printed in blocks over pages stand on
+// the page in their colours, each sequence one picture, and the words around them read back as
+// written.
 TEST_F(Tehtavaikkuna, APrintedDescriptionShowsItsEmojiAsTheScreenDoes)
 {
     if (platform::painting::emojiFamily().isEmpty()) {
         GTEST_SKIP() << "no colour emoji font";
     }
-    ToDoItem pitka = tehtava(u"Pitkä"_s, 0);
+    ToDoItem lyhyt = tehtava(u"Lyhyt"_s, 0);
+    lyhyt.Sisalto = testing_support::emojiteksti;
+    ToDoItem pitka = tehtava(u"Pitkä"_s, 1);
     QStringList rivit {testing_support::emojiteksti};
     for (int i = 1; i <= 80; ++i) {
         rivit << u"rivi%1"_s.arg(i);
     }
     pitka.Sisalto = rivit.join(u'\n');
-    kirjoita({pitka});
+    kirjoita({lyhyt, pitka});
     avaa();
     const QString pdf = QDir::home().filePath(u"emoji.pdf"_s);
     testing_support::tulostettuTeksti(pdf, [this] {
         EXPECT_TRUE(MenuBar12::shared().handlers(ikkuna).invoke(u"FileMemoMenuPrint"_s, 0));
     });
-    EXPECT_EQ(testing_support::emojitekstinViat(pdf), QStringList());
+    EXPECT_EQ(testing_support::emojitekstinViat(pdf, 2), QStringList());
 }
 
 // Every row of the simple list has its check box in column 0; giving it one edits nothing.
