@@ -75,10 +75,10 @@ bool pdf(QTextDocument &ohje, const QString &tiedosto)
     kirjoitin.setCreator(u"Orvelia"_s);
     kirjoitin.setResolution(300);
     kirjoitin.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
-    // print() lays the text out on the page within margins of 2 cm and numbers the pages at their
+    // It lays the text out on the page within margins of 2 cm and numbers the pages at their
     // foot; as text on paper, so that a folder or a file it names reads back as written.
     platform::painting::readyForPaper(ohje);
-    ohje.print(&kirjoitin);
+    platform::painting::printDocument(ohje, kirjoitin);
     return QFileInfo(tiedosto).size() > 0;
 }
 

@@ -73,7 +73,7 @@ public:
         }
         for (qsizetype i = m_seuraava; i < loppu; ++i) {
             const Rivi &r = m_rivit.at(i);
-            r.rivi.draw(&p, QPointF(x, yla - alku) + r.asettelu->position());
+            platform::painting::drawLine(p, *r.asettelu, r.rivi, QPointF(x, yla - alku) + r.asettelu->position());
         }
         m_seuraava = loppu;
     }
@@ -161,9 +161,10 @@ void ToDoWindow::tulostaTehtavat(QPainter &p, double W, double H, const std::fun
             y = sivunYla;
         }
     };
+    // A name's or a value's emoji go on the page as the description's do.
     const auto teksti = [&p](const QFont &fontti, double x, int yy, const QString &s) {
         p.setFont(fontti);
-        p.drawText(QPointF(x, yy), s);
+        platform::painting::drawText(p, s, x, yy);
     };
 
     const QString deadlineOtsikko = otsikkoteksti[5]->text().section(u':', 0, 0);
@@ -225,7 +226,7 @@ int ToDoWindow::tulostaKuvaus(QPainter &p, const QString &kuvausteksti, int y, d
     p.drawText(QPointF(vasen, y), otsikkoteksti[7]->text());
     if (T + y + rivinJalkeen <= H) {
         p.setFont(leipa);
-        p.drawText(QRectF(vasen + arvonSiirto, y - mitat.ascent(), kaari, T + mitat.height()), Qt::TextWordWrap, kuvausteksti);
+        platform::painting::drawWordWrappedText(p, QRectF(vasen + arvonSiirto, y - mitat.ascent(), kaari, T + mitat.height()), kuvausteksti);
         return y + T + rivinJalkeen;
     }
     // The scratch area holds the text the block printer lays out.

@@ -4,7 +4,6 @@
 #include "platform/printing.h"
 #include "platform/textarea.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QPainter>
 #include <QPrinter>
 #include <QTextDocument>
@@ -41,11 +40,8 @@ void tulostaDokumentit(QPrinter &tulostin, qsizetype maara, const std::function<
             p.scale(kerroin, kerroin);
             const QRectF nakyva(0, s * sivu.height(), sivu.width(), sivu.height());
             p.translate(0, -nakyva.top());
-            QAbstractTextDocumentLayout::PaintContext konteksti;
-            konteksti.clip = nakyva;
-            konteksti.palette.setColor(QPalette::Text, Qt::black);
             p.setClipRect(nakyva);
-            tulostusvarasto.documentLayout()->draw(&p, konteksti);
+            platform::painting::drawDocument(p, tulostusvarasto, nakyva);
             p.restore();
         }
     }

@@ -1,5 +1,6 @@
 #include "painting.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -7,14 +8,18 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QMutex>
+#include <QPagedPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QRawFont>
+#include <QScreen>
 #include <QSet>
 #include <QTextBlock>
+#include <QTextBoundaryFinder>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
 #include <QTextLayout>
 #include <QThread>
 
@@ -25,6 +30,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -498,47 +504,97 @@ bool drawsInColour(const QGlyphRun &run)
     return colour;
 }
 
-// The run's glyphs as a picture at the device's resolution (at most 256 pixels to the em, twice
-// what the emoji bitmaps hold), placed where the glyphs would stand.
+// A glyph as a picture, scaled by a factor from its font's size, with a pixel of margin round it;
+// its top left in the font's pixels from the glyph's origin.
+struct GlyphPicture {
+    QImage image;
+    QPointF topLeft;
+};
+
+GlyphPicture glyphPicture(const QRawFont &font, quint32 glyph, qreal factor, const QColor &ink)
+{
+    // Drawn in ample room and cut to its ink: the font's engine at times gives a bitmap glyph not
+    // yet drawn the box and advance of another.
+    const qreal em = font.pixelSize();
+    const QRectF room = font.boundingRect(glyph) | QRectF(-em / 2, -font.ascent() - em / 2, 3 * em, font.ascent() + font.descent() + em);
+    QRawFont scaled = font;
+    scaled.setPixelSize(font.pixelSize() * factor);
+    QGlyphRun picture;
+    picture.setRawFont(scaled);
+    picture.setGlyphIndexes({glyph});
+    picture.setPositions({QPointF()});
+    const QPointF corner = room.topLeft() * factor;
+    QImage image((room.size() * factor).toSize(), QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull()) {
+        return {};
+    }
+    image.fill(Qt::transparent);
+    {
+        QPainter p(&image);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        p.setPen(ink);
+        p.drawGlyphRun(-corner, picture);
+    }
+    QRect inked;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(line[x]) != 0) {
+                inked |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    if (inked.isEmpty()) {
+        return {};
+    }
+    const QRect kept = inked.adjusted(-1, -1, 1, 1) & image.rect();
+    return {image.copy(kept), (corner + kept.topLeft()) / factor};
+}
+
+// The glyph's picture, made once for each font, size, ink and factor while a few megabytes of
+// them are kept: a page of emoji holds the same few many times over, and a PDF holds a picture
+// drawn again from the same image only once.
+GlyphPicture keptGlyphPicture(const QRawFont &font, quint32 glyph, qreal factor, const QColor &ink)
+{
+    static QMutex mutex;
+    static QHash<QString, GlyphPicture> kept;
+    static qsizetype bytes = 0;
+    const QString key = font.familyName() + u'\n' + font.styleName() + u'\n' + QString::number(font.pixelSize()) + u'\n' + QString::number(glyph) + u'\n'
+        + QString::number(factor) + u'\n' + QString::number(ink.rgba());
+    const QMutexLocker lock(&mutex);
+    if (const auto found = kept.constFind(key); found != kept.cend()) {
+        return *found;
+    }
+    GlyphPicture picture = glyphPicture(font, glyph, factor, ink);
+    if (bytes + picture.image.sizeInBytes() > 16 * 1024 * 1024) {
+        kept.clear();
+        bytes = 0;
+    }
+    bytes += picture.image.sizeInBytes();
+    kept.insert(key, picture);
+    return picture;
+}
+
+// The run's glyphs as pictures at the device's resolution (at most 256 pixels to the em, twice
+// what the emoji bitmaps hold), each placed where its glyph would stand.
 void drawAsPicture(QPainter &painter, const QGlyphRun &run, const QPointF &origin)
 {
-    QRawFont font = run.rawFont();
+    const QRawFont font = run.rawFont();
     const QList<quint32> glyphs = run.glyphIndexes();
     const QList<QPointF> positions = run.positions();
     if (glyphs.isEmpty() || positions.size() != glyphs.size() || font.pixelSize() <= 0) {
         return;
     }
-    QRectF bounds;
-    for (qsizetype i = 0; i < glyphs.size(); ++i) {
-        bounds |= font.boundingRect(glyphs.at(i)).translated(positions.at(i));
-    }
-    if (bounds.isEmpty()) {
-        return;
-    }
     const qreal deviceScale = std::sqrt(std::abs(painter.combinedTransform().determinant()));
     const qreal factor = std::max(0.01, std::min(deviceScale, 256 / font.pixelSize()));
-    font.setPixelSize(font.pixelSize() * factor);
-    QList<QPointF> scaled = positions;
-    for (QPointF &p : scaled) {
-        p *= factor;
-    }
-    QGlyphRun picture;
-    picture.setRawFont(font);
-    picture.setGlyphIndexes(glyphs);
-    picture.setPositions(scaled);
-    const QRectF area(bounds.topLeft() * factor, bounds.size() * factor);
-    QImage image(area.size().toSize() + QSize(2, 2), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    {
-        QPainter p(&image);
-        p.setRenderHint(QPainter::TextAntialiasing);
-        p.setPen(painter.pen());
-        p.drawGlyphRun(QPointF(1, 1) - area.topLeft(), picture);
-    }
-
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QRectF(origin + bounds.topLeft() - QPointF(1, 1) / factor, QSizeF(image.size()) / factor), image);
+    for (qsizetype i = 0; i < glyphs.size(); ++i) {
+        const GlyphPicture picture = keptGlyphPicture(font, glyphs.at(i), factor, painter.pen().color());
+        if (!picture.image.isNull()) {
+            painter.drawImage(QRectF(origin + positions.at(i) + picture.topLeft, QSizeF(picture.image.size()) / factor), picture.image);
+        }
+    }
     painter.restore();
 }
 
@@ -601,6 +657,80 @@ void drawGlyphRuns(QPainter &painter, const QList<QGlyphRun> &runs, const QPoint
             painter.drawGlyphRun(origin, run);
         }
     }
+}
+
+// Whether a text has a character that a colour font may draw: a picture character, a keycap or
+// the emoji variation selector. A text without one is drawn in colour nowhere.
+bool mayDrawInColour(QStringView text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        char32_t u = c.unicode();
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            u = QChar::surrogateToUcs4(c, text.at(++i));
+        }
+        if (u >= 0xA9 && (picture(u) || u == keycap || u == emojiSelector)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Draws the line's glyphs of colour fonts as pictures where the line, drawn from the origin, puts
+// them; the line itself has drawn them already, which on a page that keeps no bitmap glyphs
+// leaves only their room.
+void drawColourRunsOfLine(QPainter &painter, const QTextLine &line, const QPointF &origin)
+{
+    const QList<QGlyphRun> runs = line.glyphRuns();
+    for (const QGlyphRun &run : runs) {
+        if (drawsInColour(run)) {
+            drawAsPicture(painter, run, origin);
+        }
+    }
+}
+
+// Qt cuts a text into shaping items of at most 4096 UTF-16 units where nothing else cuts it (a
+// change of format, script or direction), even between the halves of a surrogate pair or inside
+// an emoji sequence, whose pieces then print as U+FFFD or fall apart. A longer stretch is cut
+// beforehand at whole characters outside emoji sequences, best after a space, every at most this
+// many units.
+constexpr qsizetype longestItem = 2048;
+
+// The property that marks every other stretch between cuts.
+constexpr int itemCutProperty = QTextFormat::UserProperty + 0x4F52;
+
+// Where a block's text is cut so that no stretch is longer than longestItem.
+QList<qsizetype> itemCuts(const QString &text)
+{
+    QList<qsizetype> cuts;
+    if (text.size() <= longestItem) {
+        return cuts;
+    }
+    const QList<std::pair<qsizetype, qsizetype>> sequences = emojiSequences(text);
+    auto sequence = sequences.cbegin();
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+    qsizetype from = 0; // the last cut
+    qsizetype whole = 0; // the last end of a whole character outside a sequence after it
+    qsizetype afterSpace = 0; // the last such end after a space
+    for (qsizetype at = characters.toNextBoundary(); at > 0 && at < text.size(); at = characters.toNextBoundary()) {
+        while (sequence != sequences.cend() && sequence->first + sequence->second <= at) {
+            ++sequence;
+        }
+        if (at - from > longestItem) {
+            const qsizetype cut = afterSpace > from ? afterSpace : whole;
+            if (cut > from) {
+                cuts.append(cut);
+                from = cut;
+            }
+        }
+        if (sequence == sequences.cend() || sequence->first >= at) {
+            whole = at;
+            if (text.at(at - 1).isSpace()) {
+                afterSpace = at;
+            }
+        }
+    }
+    return cuts;
 }
 
 } // namespace
@@ -792,6 +922,162 @@ void readyForPaper(QTextDocument &document)
                 cursor.mergeCharFormat(emoji);
             }
         }
+    }
+    // Every other stretch between the cuts is marked by a property that draws nothing, which
+    // gives it a format of its own.
+    QTextCharFormat cut;
+    cut.setProperty(itemCutProperty, true);
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        QList<qsizetype> cuts = itemCuts(block.text());
+        if (cuts.isEmpty()) {
+            continue;
+        }
+        cuts.append(block.length() - 1);
+        for (qsizetype i = 1; i < cuts.size(); i += 2) {
+            cursor.setPosition(block.position() + int(cuts.at(i - 1)));
+            cursor.setPosition(block.position() + int(cuts.at(i)), QTextCursor::KeepAnchor);
+            cursor.mergeCharFormat(cut);
+        }
+    }
+}
+
+void drawDocument(QPainter &painter, const QTextDocument &document, const QRectF &clip)
+{
+    QAbstractTextDocumentLayout *layout = document.documentLayout();
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.clip = clip;
+    // Not the desktop's text colour, which may be white.
+    context.palette.setColor(QPalette::Text, Qt::black);
+    layout->draw(&painter, context);
+    if (showsBitmapGlyphs(painter)) {
+        return;
+    }
+    // From the block at the clip's top, and the ones before it that reach into it (a table's
+    // cells stand side by side), to the first of the document's own below the clip: a long
+    // document's page is not looked for among all its blocks.
+    const QTextFrame *root = document.rootFrame();
+    const auto inRoot = [&document, root](const QTextBlock &block) {
+        return document.frameAt(block.position()) == root;
+    };
+    // Where the block's lines are drawn from, and where they stand: a page moves a line that
+    // does not fit on it down within its block, past the block's own box.
+    const auto corner = [layout](const QTextBlock &block) {
+        return layout->blockBoundingRect(block).topLeft();
+    };
+    const auto extent = [&corner](const QTextBlock &block) {
+        const QTextLayout *lines = block.layout();
+        return lines ? lines->boundingRect().translated(corner(block)) : QRectF();
+    };
+    QTextBlock block = document.findBlock(std::max(0, layout->hitTest(clip.topLeft(), Qt::FuzzyHit)));
+    while (block.isValid() && block.previous().isValid() && (!inRoot(block.previous()) || extent(block.previous()).bottom() >= clip.top())) {
+        block = block.previous();
+    }
+    for (; block.isValid(); block = block.next()) {
+        const QRectF area = extent(block);
+        if (area.top() > clip.bottom() && inRoot(block)) {
+            break;
+        }
+        const QTextLayout *lines = block.layout();
+        if (!lines || area.bottom() < clip.top() || area.top() > clip.bottom() || !mayDrawInColour(block.text())) {
+            continue;
+        }
+        const QPointF origin = corner(block);
+        for (int i = 0; i < lines->lineCount(); ++i) {
+            const QTextLine line = lines->lineAt(i);
+            if (line.rect().translated(origin).intersects(clip)) {
+                drawColourRunsOfLine(painter, line, origin);
+            }
+        }
+    }
+}
+
+void printDocument(const QTextDocument &document, QPagedPaintDevice &device)
+{
+    // QTextDocument::print's own steps, with its pages drawn by drawDocument.
+    if (device.pageLayout().margins(QPageLayout::Millimeter).isNull()) {
+        device.setPageMargins(QMarginsF(2, 2, 2, 2), QPageLayout::Millimeter);
+    }
+    QPainter painter(&device);
+    if (!painter.isActive()) {
+        return;
+    }
+    const std::unique_ptr<QTextDocument> copy(document.clone());
+    copy->documentLayout()->setPaintDevice(painter.device());
+    // Margins of 2 cm in the screen's pixels, which the layout scales to the device.
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const qreal dpiX = screen ? qRound(screen->logicalDotsPerInchX()) : 100;
+    const qreal dpiY = screen ? qRound(screen->logicalDotsPerInchY()) : 100;
+    const int horizontal = int((2 / 2.54) * dpiX);
+    const int vertical = int((2 / 2.54) * dpiY);
+    QTextFrameFormat frame = copy->rootFrame()->frameFormat();
+    frame.setLeftMargin(horizontal);
+    frame.setRightMargin(horizontal);
+    frame.setTopMargin(vertical);
+    frame.setBottomMargin(vertical);
+    copy->rootFrame()->setFrameFormat(frame);
+    const QSizeF body(device.width(), device.height());
+    const int deviceDpiY = painter.device()->logicalDpiY();
+    const QPointF pageNumber(body.width() - horizontal * (device.logicalDpiX() / dpiX),
+        body.height() - vertical * (device.logicalDpiY() / dpiY) + QFontMetrics(copy->defaultFont(), painter.device()).ascent() + 5 * deviceDpiY / 72.0);
+    copy->setPageSize(body);
+    const int pages = copy->pageCount();
+    for (int page = 1; page <= pages; ++page) {
+        if (page > 1 && !device.newPage()) {
+            return;
+        }
+        painter.save();
+        painter.translate(0, -(page - 1) * body.height());
+        const QRectF shown(0, (page - 1) * body.height(), body.width(), body.height());
+        painter.setClipRect(shown);
+        drawDocument(painter, *copy, shown);
+        painter.setClipping(false);
+        painter.setFont(QFont(copy->defaultFont()));
+        const QString number = QString::number(page);
+        painter.drawText(qRound(pageNumber.x() - painter.fontMetrics().horizontalAdvance(number)), qRound(pageNumber.y() + shown.top()), number);
+        painter.restore();
+    }
+}
+
+void drawWordWrappedText(QPainter &painter, const QRectF &rect, const QString &text)
+{
+    painter.drawText(rect, Qt::TextWordWrap, text);
+    if (!drawsOnPaper(painter) || showsBitmapGlyphs(painter) || !mayDrawInColour(text)) {
+        return;
+    }
+    // The lines as QPainter::drawText lays them out: a line break starts a line, the lines wrap
+    // at word boundaries, each at the next whole unit below the last, from the rectangle's top.
+    QString lines = text;
+    lines.replace(u'\n', QChar::LineSeparator);
+    QTextLayout layout(lines, painter.font(), painter.device());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    const qreal leading = QFontMetricsF(painter.font(), painter.device()).leading();
+    qreal height = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(rect.width());
+        height = std::ceil(height + leading);
+        line.setPosition(QPointF(0, height));
+        height += line.ascent() + line.descent();
+    }
+    layout.endLayout();
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        if (line.y() < rect.height()) {
+            drawColourRunsOfLine(painter, line, rect.topLeft());
+        }
+    }
+}
+
+void drawLine(QPainter &painter, const QTextLayout &layout, const QTextLine &line, const QPointF &position)
+{
+    line.draw(&painter, position);
+    // A document's block lays out its block's text, and holds none of its own.
+    const QString text = layout.text();
+    const bool known = line.textStart() + line.textLength() <= text.size();
+    if (!showsBitmapGlyphs(painter) && (!known || mayDrawInColour(QStringView(text).sliced(line.textStart(), line.textLength())))) {
+        drawColourRunsOfLine(painter, line, position);
     }
 }
 

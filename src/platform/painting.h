@@ -13,9 +13,14 @@
 #include <utility>
 #include <vector>
 
+class QPagedPaintDevice;
 class QPainter;
 class QPaintDevice;
+class QPointF;
+class QRectF;
 class QTextDocument;
+class QTextLayout;
+class QTextLine;
 
 namespace platform::painting
 {
@@ -88,8 +93,25 @@ inline const QString colourEmojiFamily = QStringLiteral("Noto Color Emoji");
 [[nodiscard]] bool drawsOnPaper(const QPainter &painter);
 // The font as text on paper is laid out in.
 [[nodiscard]] QFont paperFont(QFont font);
-// Lays a document out for paper: its default font and every run of its text in paperFont.
+// Lays a document out for paper: its default font and every run of its text in paperFont, and
+// each long stretch of text cut at whole characters, so that no emoji sequence or character
+// falls apart where Qt cuts a text into pieces of its own.
 void readyForPaper(QTextDocument &document);
+// Draws what of a document lies in the clip (in the document's coordinates) as its layout draws
+// it, text without a colour of its own in black. A page that keeps no bitmap glyphs (a printer,
+// a PDF) gets each run of a colour font's glyphs (the emoji) as a picture where the glyphs stand,
+// as the text functions below draw them; elsewhere the glyphs themselves show.
+void drawDocument(QPainter &painter, const QTextDocument &document, const QRectF &clip);
+// Draws text in the rectangle as QPainter::drawText does with Qt::TextWordWrap alone, its colour
+// glyphs as drawDocument draws them.
+void drawWordWrappedText(QPainter &painter, const QRectF &rect, const QString &text);
+// Prints a document as QTextDocument::print prints one not cut into pages of its own: on the
+// device's page, within margins of 2 mm where the device has none and 2 cm more round the text,
+// each page numbered at its foot, its pages drawn by drawDocument.
+void printDocument(const QTextDocument &document, QPagedPaintDevice &device);
+// Draws a line of a layout (a document's block) at the position as QTextLine::draw does, its
+// colour glyphs as drawDocument draws them.
+void drawLine(QPainter &painter, const QTextLayout &layout, const QTextLine &line, const QPointF &position);
 // The font in which the text functions below lay out a text of the font on the painter:
 // paperFont on paper, the font itself elsewhere. A page that places, wraps or cuts a text by its
 // width measures it in this font, as textWidth and condensed with the painter do: measured in the

@@ -611,7 +611,7 @@ void EtsiPaivittaisTapahtumaIkkuna::tulostaValitut()
     }
     p.scale(yksikko, yksikko);
     p.setFont(otsikkoFontti);
-    p.drawText(QPointF(40, 44), otsikko);
+    platform::painting::drawText(p, otsikko, 40, 44);
     int sivunumero = 0;
     for (int i = 0; i < sijainnit.size(); ++i) {
         const paivittaishaku::Sijainti &s = sijainnit[i];
@@ -623,8 +623,8 @@ void EtsiPaivittaisTapahtumaIkkuna::tulostaValitut()
         p.setFont(paivaysFontti);
         p.drawText(QPointF(40, s.paivaysY), rivi.paivays);
         p.setFont(tekstiFontti);
-        p.drawText(
-            QRectF(60, s.tekstiY - mitat.ascent(), std::max(1.0, rivitys), std::max(0.0, H - s.tekstiY + mitat.ascent())), Qt::TextWordWrap, rivi.sisalto);
+        platform::painting::drawWordWrappedText(
+            p, QRectF(60, s.tekstiY - mitat.ascent(), std::max(1.0, rivitys), std::max(0.0, H - s.tekstiY + mitat.ascent())), rivi.sisalto);
     }
     p.end();
 }

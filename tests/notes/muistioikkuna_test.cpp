@@ -4,6 +4,7 @@
 #include "common/appearance.h"
 #include "common/cellroles.h"
 #include "common/displaywatch.h"
+#include "common/emojipaper.h"
 #include "common/fifo.h"
 #include "common/filedrop.h"
 #include "common/inplace.h"
@@ -1550,6 +1551,19 @@ TEST_F(Muistio, APrintedMemoReadsBackAsItWasWritten)
     for (const QString &sana : sanat) {
         EXPECT_EQ(luettu.count(sana), 2) << sana.toStdString() << "\n" << luettu.toStdString();
     }
+}
+
+// The emoji of a printed memo, in its title and its text, stand on the page in their colours, each
+// sequence one picture, and the words around them read back as written.
+TEST_F(Muistio, APrintedMemoShowsItsEmojiAsTheScreenDoes)
+{
+    if (platform::painting::emojiFamily().isEmpty()) {
+        GTEST_SKIP() << "no colour emoji font";
+    }
+    QTextDocument dokumentti;
+    dokumentti.setPlainText(testing_support::emojiteksti);
+    tulostettuMuistio(testing_support::emojiteksti, dokumentti);
+    EXPECT_EQ(testing_support::emojitekstinViat(QDir::home().filePath(u"muistio.pdf"_s), 2), QStringList());
 }
 
 // A memo of runs that the face does not set as a Latin text face does prints and reads back as

@@ -2,6 +2,7 @@
 
 #include "common/activation.h"
 #include "common/displaywatch.h"
+#include "common/emojipaper.h"
 #include "common/fifo.h"
 #include "common/filedrop.h"
 #include "common/inplace.h"
@@ -1274,6 +1275,31 @@ TEST_F(PaivakirjaIkkunaTesti, PrintsAYearOfDaysEachOnItsOwnPageInOrder)
         EXPECT_EQ(sivu, paivakirjasaannot::pitkaPaiva(paivat.at(i).toQDate()) + u' ' + teksti);
     }
     EXPECT_TRUE(viestit.isEmpty());
+}
+
+// The emoji of a printed day stand on the page in their colours, each sequence one picture where
+// the screen shows it, and the words around them read back as written; a day of thousands of
+// sequences without a space prints none of them as U+FFFD where Qt would cut the text.
+TEST_F(PaivakirjaIkkunaTesti, APrintedDayShowsItsEmojiAsTheScreenDoes)
+{
+    if (platform::painting::emojiFamily().isEmpty()) {
+        GTEST_SKIP() << "no colour emoji font";
+    }
+    TestClock kello(QDateTime(QDate(2024, 1, 1), QTime(9, 0)));
+    PaivakirjaIkkuna *w = avaa();
+    teksti(w)->setPlainText(testing_support::emojiteksti);
+    const QString pdf = QDir::home().filePath(u"emoji.pdf"_s);
+    testing_support::tulostettuTeksti(pdf, [w] {
+        w->tulosta();
+    });
+    EXPECT_EQ(testing_support::emojitekstinViat(pdf), QStringList());
+
+    teksti(w)->setPlainText(testing_support::perheidenRivi());
+    const QString luettu = testing_support::tulostettuTeksti(pdf, [w] {
+        w->tulosta();
+    });
+    EXPECT_FALSE(luettu.contains(QChar::ReplacementCharacter)) << luettu.toStdString();
+    EXPECT_GT(testing_support::sivuja(pdf), 1);
 }
 
 // A stored page setup is the page printed, whatever page the print dialog put on the printer.

@@ -4,6 +4,7 @@
 #include "common/appearance.h"
 #include "common/cellroles.h"
 #include "common/displaywatch.h"
+#include "common/emojipaper.h"
 #include "common/fifo.h"
 #include "common/pdftext.h"
 #include "common/printers.h"
@@ -1647,6 +1648,31 @@ TEST_F(Tehtavaikkuna, EveryPrintedRuleIsDrawnWithTheSamePen)
     for (const int paksuus : std::as_const(paksuudet)) {
         EXPECT_NEAR(paksuus, double(tarkkuus) / 72, 2.0) << "a point thick";
     }
+}
+
+// The emoji of a description that fits its page and of one printed in blocks over pages stand on
+// the page in their colours, each sequence one picture, and the words around them read back as
+// written.
+TEST_F(Tehtavaikkuna, APrintedDescriptionShowsItsEmojiAsTheScreenDoes)
+{
+    if (platform::painting::emojiFamily().isEmpty()) {
+        GTEST_SKIP() << "no colour emoji font";
+    }
+    ToDoItem lyhyt = tehtava(u"Lyhyt"_s, 0);
+    lyhyt.Sisalto = testing_support::emojiteksti;
+    ToDoItem pitka = tehtava(u"Pitkä"_s, 1);
+    QStringList rivit {testing_support::emojiteksti};
+    for (int i = 1; i <= 80; ++i) {
+        rivit << u"rivi%1"_s.arg(i);
+    }
+    pitka.Sisalto = rivit.join(u'\n');
+    kirjoita({lyhyt, pitka});
+    avaa();
+    const QString pdf = QDir::home().filePath(u"emoji.pdf"_s);
+    testing_support::tulostettuTeksti(pdf, [this] {
+        EXPECT_TRUE(MenuBar12::shared().handlers(ikkuna).invoke(u"FileMemoMenuPrint"_s, 0));
+    });
+    EXPECT_EQ(testing_support::emojitekstinViat(pdf, 2), QStringList());
 }
 
 // Every row of the simple list has its check box in column 0; giving it one edits nothing.

@@ -1,5 +1,6 @@
 #include "platform/painting.h"
 
+#include "common/emojipaper.h"
 #include "common/pdftext.h"
 #include "common/shaping.h"
 
@@ -14,11 +15,13 @@
 #include <QHash>
 #include <QList>
 #include <QImage>
+#include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QProcess>
 #include <QRawFont>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -700,6 +703,217 @@ TEST(Painting, ADocumentReadiedForPaperKeepsItsEmojiSequencesWhole)
     }
     EXPECT_EQ(kirjaimia, 7) << "\"fiilis \" a glyph to a letter";
     EXPECT_EQ(kuvia, 1) << "the thumb with its skin tone one picture";
+}
+
+// A document drawn on paper shows each emoji sequence where the screen shows it: in its colours
+// where the screen has them, in the ink of the text's own glyphs where the screen draws those,
+// never as blank room; the letters around them read back, and no U+FFFD.
+TEST(Painting, ADocumentOnPaperShowsItsEmojiAsTheScreenDoes)
+{
+    if (platform::painting::emojiFamily().isEmpty()) {
+        GTEST_SKIP() << "no colour emoji font";
+    }
+    struct Sequence {
+        const char *name;
+        QString text;
+    };
+    const Sequence sequences[] = {
+        {"a skin tone", u"\U0001F44B\U0001F3FD"_s},
+        {"a flag", u"\U0001F1EB\U0001F1EE"_s},
+        {"a family joined by U+200D", u"\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466"_s},
+        {"a firefighter of a skin tone", u"\U0001F9D1\U0001F3FD\u200D\U0001F692"_s},
+        {"a keycap", u"1\uFE0F\u20E3"_s},
+        {"the emoji selector", u"\u2764\uFE0F"_s},
+        {"beyond the basic plane", u"\U0001F600"_s},
+        {"a party popper", u"\U0001F389"_s},
+    };
+    // A letter before each sequence, its index from A on.
+    QString text;
+    QList<std::pair<qsizetype, qsizetype>> places;
+    for (qsizetype i = 0; i < std::ssize(sequences); ++i) {
+        text += QChar(char16_t(u'A' + i)) + u" "_s;
+        places.append({text.size(), sequences[i].text.size()});
+        text += sequences[i].text + u" "_s;
+    }
+    text += u"kissa"_s;
+    QTextDocument document;
+    document.setDocumentMargin(0);
+    QTextCharFormat format;
+    format.setFont(platform::painting::pixelFont(u"PT Serif"_s, 30));
+    QTextCursor(&document).insertText(text, format);
+    platform::painting::readyForPaper(document);
+    document.setTextWidth(2000);
+    const QRectF area(QPointF(), document.size());
+    // Both at two pixels to the document's unit.
+    QImage screen((area.size() * 2).toSize(), QImage::Format_ARGB32);
+    screen.fill(Qt::white);
+    {
+        QPainter g(&screen);
+        g.scale(2, 2);
+        platform::painting::drawDocument(g, document, area);
+    }
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(u"emoji.pdf"_s);
+    {
+        QPdfWriter writer(pdf);
+        writer.setResolution(600);
+        writer.setPageSize(QPageSize(area.size() + QSizeF(10, 10), QPageSize::Point));
+        writer.setPageMargins(QMarginsF());
+        QPainter g(&writer);
+        g.scale(600 / 72.0, 600 / 72.0);
+        platform::painting::drawDocument(g, document, area);
+    }
+    const QImage paper = testing_support::sivunKuva(pdf, 1, 144);
+    ASSERT_FALSE(paper.isNull());
+    const auto inked = [](const QImage &image, const QRect &rect) {
+        int n = 0;
+        for (int y = rect.top(); y <= rect.bottom(); ++y) {
+            for (int x = rect.left(); x <= rect.right(); ++x) {
+                n += image.valid(x, y) && image.pixelColor(x, y).lightness() < 200;
+            }
+        }
+        return n;
+    };
+    const QTextLayout *layout = document.begin().layout();
+    const QTextLine line = layout->lineAt(0);
+    for (qsizetype i = 0; i < std::ssize(sequences); ++i) {
+        SCOPED_TRACE(sequences[i].name);
+        const auto [start, length] = places.at(i);
+        const QRect rect(QPoint(int(line.cursorToX(int(start)) * 2), int(line.y() * 2)),
+            QPoint(int(line.cursorToX(int(start + length)) * 2) - 1, int((line.y() + line.height()) * 2) - 1));
+        const int colours = testing_support::varillisia(screen, rect);
+        EXPECT_GE(testing_support::varillisia(paper, rect), colours / 2) << colours << " coloured on the screen";
+        EXPECT_GT(inked(paper, rect) + testing_support::varillisia(paper, rect), 20) << "never blank";
+        if (colours == 0) {
+            EXPECT_GE(inked(paper, rect), inked(screen, rect) / 2) << "the text's own glyphs as the screen has them";
+        }
+    }
+    const QString read = testing_support::aja(u"pdftotext"_s, {pdf, u"-"_s});
+    EXPECT_FALSE(read.contains(QChar::ReplacementCharacter)) << read.toStdString();
+    EXPECT_TRUE(read.contains(u"kissa"_s)) << read.toStdString();
+}
+
+// A day of thousands of emoji sequences without a space, or of letters beyond the basic plane, is
+// longer than Qt lays out in one piece: cut where Qt would, a family or a surrogate pair fell apart
+// and printed as U+FFFD. Readied for paper each sequence is one glyph of the emoji font, each
+// letter one of its face, none U+FFFD, and the printed pages read back no U+FFFD.
+TEST(Painting, ALongTextWithoutSpacesPrintsEveryCharacterWhole)
+{
+    if (platform::painting::emojiFamily().isEmpty()) {
+        GTEST_SKIP() << "no colour emoji font";
+    }
+    struct Case {
+        const char *name;
+        QString text;
+        QString family;
+        qsizetype glyphs; // each sequence or letter one
+    };
+    const Case cases[] = {
+        {"families, flags and skin tones", testing_support::perheidenRivi(), u"DejaVu Sans"_s, 4 * 1250},
+        // After a letter of one unit, so that Qt's cuts fall between the halves of a pair.
+        {"mathematical letters", u"a"_s + u"\U0001D400\U0001D401\U0001D402"_s.repeated(1500), u"DejaVu Serif"_s, 1 + 3 * 1500},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTextDocument document;
+        document.setDocumentMargin(0);
+        document.setDefaultFont(platform::painting::pixelFont(c.family, 12));
+        document.setPlainText(c.text);
+        platform::painting::readyForPaper(document);
+        const QSizeF page(500, 700);
+        document.setPageSize(page);
+        ASSERT_GT(document.pageCount(), 1);
+        qsizetype glyphs = 0;
+        qsizetype replaced = 0;
+        const QTextLayout *layout = document.begin().layout();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QList<QGlyphRun> runs = layout->lineAt(i).glyphRuns();
+            for (const QGlyphRun &run : runs) {
+                const QList<quint32> replacement = run.rawFont().glyphIndexesForString(QString(QChar::ReplacementCharacter));
+                const QList<quint32> indexes = run.glyphIndexes();
+                replaced += std::ranges::count_if(indexes, [&replacement](quint32 g) {
+                    return replacement.value(0) != 0 && g == replacement.value(0);
+                });
+                glyphs += indexes.size();
+            }
+        }
+        EXPECT_EQ(glyphs, c.glyphs);
+        EXPECT_EQ(replaced, 0);
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath(u"long.pdf"_s);
+        {
+            QPdfWriter writer(pdf);
+            writer.setResolution(300);
+            writer.setPageSize(QPageSize(page, QPageSize::Point));
+            writer.setPageMargins(QMarginsF());
+            QPainter g(&writer);
+            g.scale(300 / 72.0, 300 / 72.0);
+            for (int p = 0; p < document.pageCount(); ++p) {
+                if (p > 0) {
+                    writer.newPage();
+                }
+                g.save();
+                const QRectF shown(QPointF(0, p * page.height()), page);
+                g.translate(0, -shown.top());
+                g.setClipRect(shown);
+                platform::painting::drawDocument(g, document, shown);
+                g.restore();
+            }
+        }
+        EXPECT_FALSE(testing_support::aja(u"pdftotext"_s, {pdf, u"-"_s}).contains(QChar::ReplacementCharacter));
+    }
+}
+
+// A document printed by printDocument stands on its pages as QTextDocument::print puts it there,
+// word for word at the same places, with the same page numbers at the feet of the pages; its
+// emoji go on the pages as pictures, which print leaves blank.
+TEST(Painting, APrintedDocumentIsPagedAsQtPrintsIt)
+{
+    if (platform::painting::emojiFamily().isEmpty()) {
+        GTEST_SKIP() << "no colour emoji font";
+    }
+    QTemporaryDir folder;
+    const auto print = [&folder](const QString &name, const QString &markdown, bool own) {
+        QTextDocument document;
+        // In points, as the guide's: a pixel size is the printer's dots.
+        QFont font(u"PT Sans"_s);
+        font.setPointSizeF(10.5);
+        document.setDefaultFont(font);
+        document.setMarkdown(markdown);
+        platform::painting::readyForPaper(document);
+        const QString pdf = folder.filePath(name);
+        QPdfWriter writer(pdf);
+        writer.setResolution(300);
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(), QPageLayout::Millimeter));
+        if (own) {
+            platform::painting::printDocument(document, writer);
+        } else {
+            document.print(&writer);
+        }
+        return pdf;
+    };
+    const QString text = u"# Otsikko\n\n"_s + u"Toimiston fiilis: AVATAR, office ja fluffy kahvihuoneella aamulla. "_s.repeated(12)
+        + u"\n\n| a | b |\n|---|---|\n| yksi | kaksi |\n\n"_s + u"Kappale, jossa on sanoja.\n\n"_s.repeated(80);
+    const QString qt = print(u"qt.pdf"_s, text, false);
+    const QString own = print(u"own.pdf"_s, text, true);
+    const int pages = testing_support::sivuja(qt);
+    ASSERT_GT(pages, 1);
+    EXPECT_EQ(testing_support::sivuja(own), pages);
+    for (int page = 1; page <= pages; ++page) {
+        SCOPED_TRACE(page);
+        const QList<testing_support::Sana> expected = testing_support::sanat(qt, page);
+        const QList<testing_support::Sana> printed = testing_support::sanat(own, page);
+        ASSERT_EQ(printed.size(), expected.size());
+        for (qsizetype i = 0; i < printed.size(); ++i) {
+            EXPECT_EQ(printed.at(i).teksti, expected.at(i).teksti);
+            EXPECT_NEAR(printed.at(i).xMin, expected.at(i).xMin, 0.01) << printed.at(i).teksti.toStdString();
+            EXPECT_NEAR(printed.at(i).yMin, expected.at(i).yMin, 0.01) << printed.at(i).teksti.toStdString();
+        }
+        EXPECT_EQ(printed.constLast().teksti, QString::number(page)) << "the page's number last";
+    }
+    const QString emoji = print(u"emoji.pdf"_s, u"Kappale \U0001F44B\U0001F3FD ja \U0001F1EB\U0001F1EE lopussa.\n\n"_s.repeated(60), true);
+    EXPECT_GT(testing_support::sivuja(emoji), 1);
+    EXPECT_EQ(testing_support::kuviaSivuilla(emoji), 2 * 60);
 }
 
 TEST(Painting, EmojiSequencesAreFoundWhole)

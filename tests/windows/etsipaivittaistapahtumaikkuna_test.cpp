@@ -1,5 +1,6 @@
 #include "windows/etsipaivittaistapahtumaikkuna.h"
 
+#include "common/emojipaper.h"
 #include "common/menusinsight.h"
 #include "common/pdftext.h"
 #include "common/printers.h"
@@ -8,6 +9,7 @@
 #include "common/titlebuttons.h"
 #include "platform/calendarstore.h"
 #include "platform/dialogs.h"
+#include "platform/painting.h"
 #include "platform/printing.h"
 #include "state/app.h"
 #include "ui/menubar12.h"
@@ -539,6 +541,23 @@ TEST_F(EtsiPaivittaisIkkuna, PrintsHitsOnPagesWithTheHeadingFirst)
     }
     QProcess::execute(
         u"pdftoppm"_s, {u"-png"_s, u"-r"_s, u"50"_s, u"-f"_s, u"1"_s, u"-singlefile"_s, pdf, testing_support::outputDir() + u"/etsipaivittais-tuloste"_s});
+}
+
+// The emoji of a printed hit stand on the page in their colours, each sequence one picture where
+// the screen shows it, and the words around them read back as written.
+TEST_F(EtsiPaivittaisIkkuna, APrintedHitShowsItsEmojiAsTheScreenDoes)
+{
+    if (platform::painting::emojiFamily().isEmpty()) {
+        GTEST_SKIP() << "no colour emoji font";
+    }
+    const QString pdf = testing_support::outputDir() + u"/etsipaivittais-emoji.pdf"_s;
+    auto *w = avaa(u"20240201¶Kokous "_s + testing_support::emojiteksti + u"¶\n"_s);
+    etsi(w, u"kokous"_s);
+    ASSERT_EQ(sarake(w, u"ListBox1"_s, 0).size(), 1);
+    testing_support::tulostettuTeksti(pdf, [w] {
+        MenuBar12::shared().dispatch(u"FileMemoMenuPrint"_s, 0, w);
+    });
+    EXPECT_EQ(testing_support::emojitekstinViat(pdf), QStringList());
 }
 
 TEST_F(EtsiPaivittaisIkkuna, DateSearchPrintsItsRangeAsTheHeading)
