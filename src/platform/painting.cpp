@@ -23,6 +23,9 @@
 #include <QTextLayout>
 #include <QThread>
 
+#include <dlfcn.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
 #include <hb-ot.h>
 #include <hb.h>
 
@@ -1466,3 +1469,31 @@ qreal textAscent(const QFont &font)
 }
 
 } // namespace platform::painting
+
+// Qt asks FreeType for a face's unscaled size (its em in font units) whenever it wants a glyph's
+// outline or unscaled metrics: a PDF page ending with emoji set as text, a text drawn as a path.
+// A colour bitmap font such as Noto Color Emoji has no such size, and FreeType, refusing it, has
+// already dropped the face's bitmap strike; Qt keeps the face, shared by every font of the run, as
+// it was sized before. From then on every emoji measured or drawn anywhere in the program was a
+// third of its width. This stands in for FreeType's call in the program (the dynamic linker takes
+// the program's definition first) and gives a refused face back the strike it had.
+extern "C" FT_Error FT_Set_Char_Size(FT_Face face, FT_F26Dot6 width, FT_F26Dot6 height, FT_UInt horizontalResolution, FT_UInt verticalResolution)
+{
+    using Call = FT_Error (*)(FT_Face, FT_F26Dot6, FT_F26Dot6, FT_UInt, FT_UInt);
+    static const Call freetype = reinterpret_cast<Call>(dlsym(RTLD_NEXT, "FT_Set_Char_Size"));
+    if (!freetype) {
+        return FT_Err_Invalid_Argument;
+    }
+    const bool strikes = face && !FT_IS_SCALABLE(face) && FT_HAS_FIXED_SIZES(face) && face->size;
+    const FT_UShort ppem = strikes ? face->size->metrics.y_ppem : 0;
+    const FT_Error error = freetype(face, width, height, horizontalResolution, verticalResolution);
+    if (error && strikes) {
+        for (FT_Int i = 0; i < face->num_fixed_sizes; ++i) {
+            if ((face->available_sizes[i].y_ppem + 32) >> 6 == ppem) {
+                FT_Select_Size(face, i);
+                break;
+            }
+        }
+    }
+    return error;
+}

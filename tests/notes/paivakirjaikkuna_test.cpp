@@ -1277,6 +1277,36 @@ TEST_F(PaivakirjaIkkunaTesti, PrintsAYearOfDaysEachOnItsOwnPageInOrder)
     EXPECT_TRUE(viestit.isEmpty());
 }
 
+// A printed day of emoji leaves the day's text on screen as it stood, and a second print sets it
+// as the first did: where a page ending with emoji narrowed every emoji of the program, the
+// letters after them moved left and the next print's pictures covered them.
+TEST_F(PaivakirjaIkkunaTesti, APrintOfEmojiLeavesTheScreenAndTheNextPrintAsTheyWere)
+{
+    if (platform::painting::emojiFamily().isEmpty()) {
+        GTEST_SKIP() << "no colour emoji font";
+    }
+    TestClock kello(QDateTime(QDate(2024, 1, 1), QTime(9, 0)));
+    PaivakirjaIkkuna *w = avaa();
+    teksti(w)->setPlainText(testing_support::emojiteksti);
+    const auto kissanPaikka = [w] {
+        QTextCursor kursori(teksti(w)->document());
+        kursori.setPosition(int(testing_support::emojiteksti.indexOf(u"kissa"_s)));
+        return teksti(w)->cursorRect(kursori).left();
+    };
+    const int ennen = kissanPaikka();
+    const QString pdf = QDir::home().filePath(u"emoji.pdf"_s);
+    for (int kerta = 0; kerta < 2; ++kerta) {
+        SCOPED_TRACE(kerta);
+        testing_support::tulostettuTeksti(pdf, [w] {
+            w->tulosta();
+        });
+        EXPECT_EQ(testing_support::emojitekstinViat(pdf), QStringList());
+        // The text area lays the day out anew as a new font would.
+        teksti(w)->setPlainText(testing_support::emojiteksti);
+        EXPECT_EQ(kissanPaikka(), ennen);
+    }
+}
+
 // The emoji of a printed day stand on the page in their colours, each sequence one picture where
 // the screen shows it, and the words around them read back as written; a day of thousands of
 // sequences without a space prints none of them as U+FFFD where Qt would cut the text.

@@ -1219,3 +1219,41 @@ TEST(Painting, EveryChangeOfTheFontsOnOfferIsCounted)
     Q_EMIT qGuiApp->fontDatabaseChanged();
     EXPECT_EQ(platform::painting::fontChanges(), ennen + 2);
 }
+
+// Emoji measure on screen after a printed page of them as they did before it, and a second page
+// sets them as the first did: ending a PDF with emoji set as text asks their bitmap font for a size
+// it does not have, which left the face shared by every font without its strike.
+TEST(Painting, EmojiMeasureAsBeforeAfterAPrintedPageOfThem)
+{
+    if (platform::painting::emojiFamily().isEmpty()) {
+        GTEST_SKIP() << "no colour emoji font";
+    }
+    const QString party = u"\U0001F389"_s;
+    const QFont font = platform::painting::pixelFont(u"DejaVu Sans"_s, 15);
+    const qreal metrics = QFontMetricsF(font).horizontalAdvance(party);
+    const qreal drawn = platform::painting::textWidth(font, party);
+    ASSERT_GT(metrics, 10);
+    QTemporaryDir folder;
+    QList<QList<testing_support::Sana>> printed;
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        QTextDocument document;
+        document.setDefaultFont(font);
+        document.setPlainText(u"A "_s + party + u" B "_s + party + party + u" C"_s);
+        platform::painting::readyForPaper(document);
+        const QString pdf = folder.filePath(u"sivu%1.pdf"_s.arg(round));
+        {
+            QPdfWriter writer(pdf);
+            platform::painting::printDocument(document, writer);
+        }
+        EXPECT_NEAR(QFontMetricsF(font).horizontalAdvance(party), metrics, 0.01);
+        EXPECT_NEAR(platform::painting::textWidth(font, party), drawn, 0.01);
+        printed.append(testing_support::sanat(pdf));
+    }
+    ASSERT_EQ(printed.at(0).size(), 4); // A, B, C and the page number
+    ASSERT_EQ(printed.at(1).size(), printed.at(0).size());
+    for (qsizetype i = 0; i < printed.at(0).size(); ++i) {
+        EXPECT_EQ(printed.at(1).at(i).teksti, printed.at(0).at(i).teksti);
+        EXPECT_NEAR(printed.at(1).at(i).xMin, printed.at(0).at(i).xMin, 0.01) << printed.at(0).at(i).teksti.toStdString();
+    }
+}
