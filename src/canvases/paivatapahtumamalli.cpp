@@ -1026,7 +1026,8 @@ qsizetype PaivaTapahtumaMalli::jaaSanoiksi(const QString &teksti)
 // neither begins with it nor holds it alone; where it does not, it goes with the event's first
 // word, unless that word fits inside the area and the two do not; then it stands alone, and where
 // not even it fits, it is left out with the head. A time head (the line's first word, split by one
-// dash) wider than the area takes lines of its own, each within the area (paanRivit).
+// dash) drawn wider than the area takes lines of its own, each within the area (paanRivit); one
+// that stands within it whole keeps its line, as any word alone on its line does.
 void PaivaTapahtumaMalli::asetteleAika(qsizetype luoti, double leveys, double valilyonti, const std::function<double(const QString &)> &mitta)
 {
     const auto sopii = [&](const QString &rivi) {
@@ -1035,7 +1036,7 @@ void PaivaTapahtumaMalli::asetteleAika(qsizetype luoti, double leveys, double va
     const qsizetype paa = luoti - 1;
     const bool aikaPaa = paa == 0 && paaOsina(sanat.at(paa));
     QStringList osat;
-    if (aikaPaa && !sopii(sanat.at(paa))) {
+    if (aikaPaa && mitta(sanat.at(paa)) > leveys) {
         paanRivit(sanat.at(paa), leveys, valilyonti, mitta, osat);
     } else {
         osat.append(sanat.at(paa));

@@ -414,6 +414,12 @@ TEST(PaivaTapahtumaMalli, ATimeHeadStaysInsideItsAreaAtEveryWidth)
             }
         }
     }
+    // A head that stands within the area whole, though not with the blank every word is counted
+    // with, keeps its line as any word alone on its line does, instead of breaking at its dash.
+    const int tasan = int(std::ceil(g.stringWidth(paa)));
+    PaivaTapahtumaMalli m;
+    m.KirjoitaTeksti(g, u"10:00–11:00 • Kokous"_s, 10, 0, tasan, 1000);
+    EXPECT_EQ(m.rivit, (QStringList {u"10:00–11:00"_s, u"• Kokous"_s}));
 }
 
 // A box's text drawn again, as a grid paints again when the hours scroll, is laid out as a grid
