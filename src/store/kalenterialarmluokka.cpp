@@ -26,12 +26,17 @@ void KalenteriAlarmLuokka::AsetaHalytysAika(QStringView avain, QStringView alkua
     HalytysAika = platform::Date(year, month, day, hour, minute, 0);
 }
 
+platform::Date KalenteriAlarmLuokka::alkaa() const
+{
+    return platform::Date::fromTotalSeconds(HalytysAika->totalSeconds() + EtukateenMInuutit * 60);
+}
+
 std::optional<qint64> KalenteriAlarmLuokka::ensimmainenHetki() const
 {
     if (!HalytysAika) {
         return std::nullopt;
     }
-    return HalytysAika->reachedAt();
+    return store::detail::leadMoment(alkaa(), EtukateenMInuutit);
 }
 
 qint64 KalenteriAlarmLuokka::jalkeenAlun() const
@@ -46,7 +51,8 @@ std::optional<qint64> KalenteriAlarmLuokka::viimeinenHetki() const
     if (!HalytysAika) {
         return std::nullopt;
     }
-    return platform::Date::fromTotalSeconds(HalytysAika->totalSeconds() + jalkeenAlun() * 60).reachedAt() + myohassaSekunteja;
+    // After the start, or after the moment of a reminder after the start (a negative lead).
+    return store::detail::leadMoment(alkaa(), std::min<qint64>(EtukateenMInuutit, 0)) + myohassaSekunteja;
 }
 
 namespace

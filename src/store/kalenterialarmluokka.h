@@ -29,7 +29,9 @@ public:
     bool AaniHalytysPaalla = false; // a sound goes with the reminder
     qint64 EtukateenMInuutit = 0; // lead minutes
     qint64 HalytysTehty = 0; // how many times the reminder was given
-    std::optional<platform::Date> HalytysAika; // the alarm moment; none never fires
+    // The alarm moment by the clock's fields: the start less the lead minutes. It names the
+    // reminder; when it comes, ensimmainenHetki says. None never fires.
+    std::optional<platform::Date> HalytysAika;
 
     // The alarm moment: the date of the key (YYYYMMDD) at the start time (HH:MM) less the lead
     // minutes, seconds 0, carrying into earlier hours, days and years; EtukateenMInuutit the lead.
@@ -37,11 +39,12 @@ public:
     // empty; else left as it was.
     void AsetaHalytysAika(QStringView avain, QStringView alkuaika, QStringView etukateen);
 
-    // The firing window in seconds since 1970 UTC, both ends exclusive: from when the clock
-    // reaches the moment to 15 minutes after the clock reaches the event's start, or the moment
-    // of a reminder after the start (a negative lead). Counted so, a
-    // moment that the spring change of summer time skips comes when the clock has passed it,
-    // and one of the hour repeated in autumn comes on its first pass alone.
+    // The firing window in seconds since 1970 UTC, both ends exclusive: from the lead in real
+    // minutes before the event's start (store::detail::leadMoment) to 15 minutes after the
+    // start, or after the moment of a reminder after the start (a negative lead). Counted so, a
+    // change of summer time between the moment and the start keeps the lead whole, and an
+    // alarm comes once though the clock shows its moment twice in autumn. On every other night
+    // the window opens when the clock shows HalytysAika.
     [[nodiscard]] std::optional<qint64> ensimmainenHetki() const;
     [[nodiscard]] std::optional<qint64> viimeinenHetki() const;
 
@@ -60,6 +63,8 @@ public:
     void TeeHalytys(const Toimitus &toimitus);
 
 private:
+    // The event's start by the clock's fields: HalytysAika and the lead again.
+    [[nodiscard]] platform::Date alkaa() const;
     // The lead minutes by which the window's end follows the start: none before it.
     [[nodiscard]] qint64 jalkeenAlun() const;
     // The firing window as last worked out, for the alarm and the clock's offset from UTC then:

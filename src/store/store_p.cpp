@@ -66,4 +66,9 @@ std::optional<platform::Date> shortDate(QStringView text)
     return date;
 }
 
+qint64 leadMoment(const platform::Date &start, qint64 leadMinutes)
+{
+    return start.reachedAt() - leadMinutes * 60;
+}
+
 } // namespace store::detail

@@ -32,4 +32,12 @@ using platform::wholeNumber;
 // carries); none for a text that is not three "."-separated fields.
 [[nodiscard]] std::optional<platform::Date> shortDate(QStringView text);
 
+// The moment, in seconds since 1970 UTC, a reminder's lead of real minutes before an event that
+// starts at `start` by the local clock (negative: after it), so that a change of summer time
+// between the two neither shortens nor lengthens the lead. The start is the first moment the
+// clock shows it (platform::Date::reachedAt): in the hour repeated in autumn its first pass, when
+// the planner's time of it, read against the wall clock, is reached and then past; in the hour
+// skipped in spring the end of the gap, so that the reminders keep the planner's order.
+[[nodiscard]] qint64 leadMoment(const platform::Date &start, qint64 leadMinutes);
+
 } // namespace store::detail

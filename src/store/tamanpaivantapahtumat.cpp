@@ -37,8 +37,9 @@ QString pistaTamanPaivanTapahtumatiedot(QStringView tietue)
         const qint64 lead = detail::wholeNumber(fields.value(4), 10'000'000);
         QString alarmTime;
         if (lead > 0) {
-            startMoment.setMinute(int(startMoment.minute() - lead));
-            alarmTime = QLocale().toString(startMoment.toQDateTime().time(), QLocale::ShortFormat);
+            // The clock's time when the reminder comes: its lead is real minutes.
+            const QTime clockTime = QDateTime::fromSecsSinceEpoch(detail::leadMoment(startMoment, lead)).time();
+            alarmTime = QLocale().toString(clockTime, QLocale::ShortFormat);
         } else {
             alarmTime = start.toString();
         }

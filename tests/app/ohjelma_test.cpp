@@ -2312,6 +2312,34 @@ TEST(Ohjelma, AReminderComesOnceAtItsMomentInTheWindowWhenNoServerAnswers)
     EXPECT_EQ(ikkunat.size(), 1);
 }
 
+// The flight at 04:05 on the night the clock jumps from 03:00 to 04:00, its reminder 15 minutes
+// before: it comes at 02:50, not when the clock has jumped.
+TEST(Ohjelma, AReminderKeepsItsLeadInRealMinutesOverTheChangeToSummerTime)
+{
+    Ymparisto ymparisto;
+    ymparisto.kello(QDateTime(QDate(2027, 3, 28), QTime(2, 50)));
+    kirjoita(platform::folders::preferencesFile(store::Tapahtumavarasto::tiedostonNimi()), u"20270328¶¶04:05†Lento†1†0†15†PT1H†id-1†"_s);
+    Ohjelma ohjelma(testipalvelut());
+    QList<muistutus *> ikkunat;
+    QObject::connect(&ohjelma, &Ohjelma::muistutusIkkunaAvattu, &ohjelma, [&](QWidget *w) {
+        ikkunat << qobject_cast<muistutus *>(w);
+    });
+    ohjelma.Event_Open();
+    ohjelma.HalytysAjastin->stop();
+    ohjelma.halytysTick();
+    testing_support::spin(200);
+    EXPECT_TRUE(ikkunat.isEmpty());
+
+    ymparisto.kello(QDateTime(QDate(2027, 3, 28), QTime(2, 50, 1)));
+    ohjelma.halytysTick();
+    ASSERT_TRUE(waitFor([&] {
+        return !ikkunat.isEmpty();
+    }));
+    ASSERT_TRUE(ikkunat[0]);
+    EXPECT_EQ(ikkunat[0]->kloaika->text(), u"04:05"_s);
+    EXPECT_EQ(ikkunat[0]->tapahtuma->text(), u"Lento"_s);
+}
+
 // Quit after the reminder and started again within its window: it is not given again.
 TEST(Ohjelma, AReminderGivenBeforeAQuitIsNotGivenAgainAfterAStart)
 {

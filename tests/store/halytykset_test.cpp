@@ -357,24 +357,31 @@ TEST(Halytykset, DeliveryMayChangeTheStore)
 }
 
 // Ticked once a second through a change of summer time and rebuilt every minute (as a change of
-// the store does), each reminder comes once: in the repeated autumn hour on its first pass, in
-// the skipped spring hour when the clock has passed it.
+// the store does), each reminder comes once, its lead real minutes before the start: in the
+// repeated autumn hour on its first pass, in the skipped spring hour when the clock has passed it.
 TEST(Halytykset, ChangesOfSummerTimeGiveEachReminderOnceThroughRebuilds)
 {
     struct Case {
         const char *name;
         QString key;
+        QString start;
+        QString lead;
         QDateTime given;
     };
+    const auto utc = [](int month, int day, int hour, int minute) {
+        return QDateTime(QDate(2027, month, day), QTime(hour, minute, 1), QTimeZone::utc());
+    };
     const Case cases[] = {
-        {"skipped in spring", u"20270328"_s, QDateTime(QDate(2027, 3, 28), QTime(1, 0, 1), QTimeZone::utc())},
-        {"repeated in autumn", u"20271031"_s, QDateTime(QDate(2027, 10, 31), QTime(0, 30, 1), QTimeZone::utc())},
+        {"skipped in spring", u"20270328"_s, u"03:30"_s, u"0"_s, utc(3, 28, 1, 0)},
+        {"its lead over the spring gap: 02:50 EET", u"20270328"_s, u"04:05"_s, u"15"_s, utc(3, 28, 0, 50)},
+        {"repeated in autumn", u"20271031"_s, u"03:30"_s, u"0"_s, utc(10, 31, 0, 30)},
+        {"its lead into the autumn hour's second pass", u"20271031"_s, u"04:10"_s, u"15"_s, utc(10, 31, 1, 55)},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         TestClock clock(QDateTime(QDate::fromString(c.key, u"yyyyMMdd"_s), QTime(2, 0)));
         Store s;
-        s.add(line(c.key, {entry(u"03:30"_s, u"Night"_s, u"1"_s, u"0"_s)}));
+        s.add(line(c.key, {entry(c.start, u"Night"_s, u"1"_s, c.lead)}));
         QList<QDateTime> given;
         for (int second = 0; second < 4 * 3600; ++second) {
             if (second % 60 == 0) {

@@ -29,6 +29,8 @@ TEST(TamanPaivanTapahtumat, Summary)
             u"10:00\t1\t10:00\tA\n10:00\t1\t10:00\tB\n10:00\t1\t10:00\tC"_s},
         {"lead in the locale's short time", at(2024, 3, 5, 8, 0), u"20240305¶¶10:00†A†1†1†15"_s, u"9.45\t2\t10:00\tA"_s},
         {"lead into the previous day", at(2024, 3, 5, 0, 5), u"20240305¶¶00:10†A†1†0†15"_s, u"23.55\t1\t00:10\tA"_s},
+        {"lead over the spring gap in real minutes", at(2027, 3, 28, 1, 0), u"20270328¶¶04:05†A†1†0†15"_s, u"2.50\t1\t04:05\tA"_s},
+        {"lead over the autumn hour in real minutes", at(2027, 10, 31, 1, 0), u"20271031¶¶04:30†A†1†0†120"_s, u"3.30\t1\t04:30\tA"_s},
         {"sound flag other than 1", at(2024, 3, 5, 8, 0), u"20240305¶¶10:00†A†1†2†0"_s, u"10:00\t1\t10:00\tA"_s},
         {"another date counts as today", at(2024, 3, 5, 8, 0), u"19990101¶¶10:00†A†1†0†0"_s, u"10:00\t1\t10:00\tA"_s},
         {"entries part alone", at(2024, 3, 5, 8, 0), u"10:00†A†1†0†0"_s, u"10:00\t1\t10:00\tA"_s},
