@@ -231,16 +231,16 @@ void sijoitaAlle(QList<Sijoitus> &sijoitukset, double nousu, double laskeuma, do
 
 // The events that start before the schedule's first hour, which its scale would put above it, into
 // the heading or off the paper, stand one below another in a band above the first hour instead:
-// from `x` points, right of the schedule's title, to the schedule's right end, from under the rule
+// from `x` points, right of the schedule's title, to the rules' right end, from under the rule
 // above the title down to the first hour's white rectangle, so that they cover no title, label or
-// later event.
+// later event and stay inside the frame.
 void piirraAamu(QPainter &g, const Mitat &m, const QStringList &tekstit, double x)
 {
     if (tekstit.isEmpty()) {
         return;
     }
     const QFontMetricsF mitat(g.font(), g.device());
-    const double leveys = (tapahtumienX + tapahtumienLeveys - x) * m.sy;
+    const double leveys = m.x(viivojenLoppu) - m.x(x);
     const QList<Rivi> rivit = rivita(tekstit, g.font(), g.device(), leveys);
     const double yla = m.y(aikataulunYlaviiva + viivanVara) + mitat.ascent();
     const double raja = m.y(aikataulunYla - tapahtumanKoko - viivanVara);

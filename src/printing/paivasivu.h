@@ -111,7 +111,8 @@ struct Sisalto {
 // its start on the schedule's scale, one after the hours shown in the notes area, all of it above
 // the bottom rule, the notes then ending before it. The events before the hours shown stand one
 // below another above the first hour, right of the schedule's title, clear of the heading and the
-// labels, and where they do not all fit, the last line shown ends in an ellipsis, as the notes do.
+// labels, wrapped where the rules end, and where they do not all fit, the last line shown ends in
+// an ellipsis, as the notes do.
 // No event's white rectangle covers a rule.
 void piirra(QPainter &g, const Mitat &m, double kynaMitta, const Sisalto &sisalto, const Asetukset &asetukset);
 

@@ -36,18 +36,19 @@ const Sana *loyda(const QList<Sana> &kaikki, const QString &teksti, double xMin 
     return nullptr;
 }
 
-// One day page at 72 units per inch on an A5 PDF page, the page's points being the PDF's (reduced
-// by `mittakaava`, as six-up pages are).
-QString piirraPdf(const QString &nimi, const paivasivu::Sisalto &sisalto, const paivasivu::Asetukset &asetukset, double mittakaava = 1)
+// One day page at `tarkkuus` units per inch on an A5 PDF page, the page's points being the PDF's
+// (reduced by `mittakaava`, as six-up pages are).
+QString piirraPdf(const QString &nimi, const paivasivu::Sisalto &sisalto, const paivasivu::Asetukset &asetukset, double mittakaava = 1, int tarkkuus = 72)
 {
     const QString polku = testing_support::outputDir() + u'/' + nimi;
     QFile::remove(polku);
     QPdfWriter kirjoittaja(polku);
     kirjoittaja.setPageSize(QPageSize(QPageSize::A5));
     kirjoittaja.setPageMargins(QMarginsF());
-    kirjoittaja.setResolution(72);
+    kirjoittaja.setResolution(tarkkuus);
     QPainter g(&kirjoittaja);
-    paivasivu::piirra(g, {mittakaava, mittakaava, 0, 0}, 1, sisalto, asetukset);
+    const double pisteessa = tarkkuus / 72.0;
+    paivasivu::piirra(g, {mittakaava * pisteessa, mittakaava * pisteessa, 0, 0}, pisteessa, sisalto, asetukset);
     g.end();
     return polku;
 }
@@ -440,9 +441,9 @@ TEST(Paivasivu, EventsAfterTheLastHourStayInTheNotesArea)
 
 // Events before the schedule's first hour, which its scale would put up into the heading or off
 // the paper, stand on the page above the first hour, right of the schedule's title: inside the
-// paper, clear of the heading, the titles and the hour labels and of one another, with their times
-// where times are shown; where they do not all fit, the last line shown ends in "…". The events
-// from the first hour on keep their places.
+// frame, clear of the heading, the titles and the hour labels and of one another, with their times
+// where times are shown, a long one wrapped where the rules end; where they do not all fit, the
+// last line shown ends in "…". The events from the first hour on keep their places.
 TEST(Paivasivu, EventsBeforeTheFirstHourStandAboveIt)
 {
     struct Case {
@@ -453,11 +454,15 @@ TEST(Paivasivu, EventsBeforeTheFirstHourStandAboveIt)
         bool kuvaus = false;
         double mittakaava = 1;
         bool katkaistu = false;
+        int vahintaan = 2; // events shown at least where they are cut
+        int tarkkuus = 72; // the printer's dots per inch
     };
     QStringList monta;
     for (int i = 0; i < 8; ++i) {
         monta << u"%1:15 Aamu%2"_s.arg(i, 2, 10, QLatin1Char('0')).arg(i + 1);
     }
+    const QString kahvi = u"07:00 Kahvi Oulun kentällä Annen kanssa ja Pasilan väen"_s;
+    const double pienennetty = 1 / 2.0792;
     const Case cases[] = {
         {"six o'clock, two hours before the first", {u"06:00 Aamulenkki"_s}, 8},
         {"seven o'clock, an hour before the first", {u"07:00 Aamiainen"_s}, 8},
@@ -465,30 +470,38 @@ TEST(Paivasivu, EventsBeforeTheFirstHourStandAboveIt)
         {"midnight and a minute before the first hour", {u"00:00 Keskiyö"_s, u"07:59 Viimetinka"_s}, 8},
         {"from a later first hour", {u"06:00 Aamulenkki"_s, u"09:00 Kokous"_s}, 10},
         {"with a description", {u"06:00 Aamulenkki\\nLenkkarit"_s}, 8, true, true},
-        {"on a six-up page reduced for 76 mm", {u"06:00 Aamulenkki"_s, u"07:00 Aamiainen"_s}, 8, true, false, 1 / 2.0792},
+        {"on a six-up page reduced for 76 mm", {u"06:00 Aamulenkki"_s, u"07:00 Aamiainen"_s}, 8, true, false, pienennetty},
         {"many early events are cut with a mark", monta, 8, true, false, 1, true},
-        {"many on a reduced page", monta, 8, true, false, 1 / 2.0792, true},
+        {"many on a reduced page", monta, 8, true, false, pienennetty, true},
+        // The band holds three lines of a printer's fine type, two of 72 dots an inch.
+        {.name = "a long event wraps where the rules end", .aamu = {kahvi}, .ensimmainen = 8, .tarkkuus = 1200},
+        {.name = "a long event without its times", .aamu = {kahvi}, .ensimmainen = 8, .ajat = false, .tarkkuus = 1200},
+        {.name = "a long event on a six-up page", .aamu = {kahvi}, .ensimmainen = 8, .mittakaava = pienennetty, .tarkkuus = 1200},
+        {.name = "a long event on a page reduced for 91.5 mm", .aamu = {kahvi}, .ensimmainen = 8, .mittakaava = 1 / 1.623, .tarkkuus = 1200},
+        {.name = "a long event on two lines of 72 dots an inch", .aamu = {kahvi}, .ensimmainen = 8, .katkaistu = true, .vahintaan = 1},
+        {.name = "a word wider than the band", .aamu = {u"07:00 Kenttäkahvilanasiakaspalvelupisteessä"_s}, .ensimmainen = 8, .tarkkuus = 1200},
+        {.name = "a long event before another", .aamu = {kahvi, u"07:30 Aamiainen"_s}, .ensimmainen = 8, .katkaistu = true, .vahintaan = 1, .tarkkuus = 1200},
     };
     int n = 0;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         QStringList rivit;
-        QStringList otsikot;
+        QList<QStringList> otsikot; // the words of each early event's title
         QStringList ajat;
         for (const QString &a : c.aamu) {
             const QString alku = a.section(u' ', 0, 0);
             const QString loppu = u"%1:%2"_s.arg(alku.left(2).toInt() + 1, 2, 10, QLatin1Char('0')).arg(alku.mid(3));
             rivit << alku + u'\u2013' + loppu + u" \u2022 "_s + a.section(u' ', 1);
-            otsikot << a.section(u' ', 1).section(u"\\n"_s, 0, 0);
+            otsikot << a.section(u' ', 1).section(u"\\n"_s, 0, 0).split(u' ');
             ajat << alku + u'\u2013' + loppu;
         }
         // The schedule's own events: the first hour and half past the next.
         const double k = c.mittakaava;
         const qint64 f = c.ensimmainen;
         rivit << u"%1:00\u2013%1:30 \u2022 Alussa"_s.arg(f, 2, 10, QLatin1Char('0'))
-              << u"%1:30\u2013%2:00 \u2022 Kahvi"_s.arg(f + 1, 2, 10, QLatin1Char('0')).arg(f + 2, 2, 10, QLatin1Char('0'));
+              << u"%1:30\u2013%2:00 \u2022 Palaveri"_s.arg(f + 1, 2, 10, QLatin1Char('0')).arg(f + 2, 2, 10, QLatin1Char('0'));
         paivasivu::Sisalto sisalto {paivasivu::otsikko(pv(6, 1, 2025)), u"\u2022 Tehtävä"_s, paivasivu::tapahtumat(rivit.join(u'\n'), c.ajat, c.kuvaus)};
-        const QString pdf = piirraPdf(u"aamu-%1.pdf"_s.arg(++n), sisalto, {Qt::black, f, 8, false}, k);
+        const QString pdf = piirraPdf(u"aamu-%1.pdf"_s.arg(++n), sisalto, {Qt::black, f, 8, false}, k, c.tarkkuus);
         const QList<Sana> kaikki = sanat(pdf);
 
         // What the early events may not cover: the heading, the titles and the hour labels.
@@ -507,15 +520,30 @@ TEST(Paivasivu, EventsBeforeTheFirstHourStandAboveIt)
                 aamun.append(s);
             }
         }
-        int naytetyt = 0;
-        for (const QString &otsikko : std::as_const(otsikot)) {
-            naytetyt += std::ranges::any_of(aamun, [&](const Sana &s) {
-                return s.teksti == otsikko || s.teksti == otsikko + u'\u2026';
-            });
+        QString luettu;
+        for (const Sana &s : std::as_const(aamun)) {
+            luettu += s.teksti + u' ';
         }
+        SCOPED_TRACE(luettu.toStdString());
+        // An event shows where its first word begins a word of the band (one that "…" ends may be
+        // cut short), and whole where its words follow one another in the band's, a word wider
+        // than the band broken across lines.
+        const QString yhteen = QString(luettu).remove(u' ');
+        int naytetyt = 0;
+        bool kokonaan = true;
+        for (const QStringList &otsikko : std::as_const(otsikot)) {
+            naytetyt += std::ranges::any_of(aamun, [&](const Sana &s) {
+                const QString alku = s.teksti.endsWith(u'\u2026') ? s.teksti.chopped(1) : s.teksti;
+                return !alku.isEmpty() && otsikko.first().startsWith(alku);
+            });
+            kokonaan = kokonaan && yhteen.contains(otsikko.join(QString()));
+        }
+        const bool merkki = std::ranges::any_of(aamun, [](const Sana &s) {
+            return s.teksti.endsWith(u'\u2026');
+        });
         if (c.katkaistu) {
-            EXPECT_GE(naytetyt, 2);
-            EXPECT_LT(naytetyt, otsikot.size());
+            EXPECT_GE(naytetyt, c.vahintaan);
+            EXPECT_FALSE(kokonaan);
             ASSERT_FALSE(aamun.isEmpty());
             // The last word of the lowest line.
             const double alin = std::ranges::max(aamun, {}, &Sana::yMax).yMax;
@@ -529,9 +557,8 @@ TEST(Paivasivu, EventsBeforeTheFirstHourStandAboveIt)
             EXPECT_TRUE(loppu->teksti.endsWith(u'\u2026')) << loppu->teksti.toStdString();
         } else {
             EXPECT_EQ(naytetyt, otsikot.size());
-            EXPECT_FALSE(std::ranges::any_of(aamun, [](const Sana &s) {
-                return s.teksti.endsWith(u'\u2026');
-            }));
+            EXPECT_TRUE(kokonaan);
+            EXPECT_FALSE(merkki);
         }
         if (c.kuvaus) {
             EXPECT_NE(loyda(aamun, u"Lenkkarit"_s), nullptr);
@@ -542,10 +569,11 @@ TEST(Paivasivu, EventsBeforeTheFirstHourStandAboveIt)
         }
         for (const Sana &s : std::as_const(aamun)) {
             SCOPED_TRACE(s.teksti.toStdString());
-            // On the paper, under the rules below the heading and above the first hour's event.
+            // Under the rules below the heading, above the first hour's event and left of the
+            // frame's right rule.
             EXPECT_GE(s.yMin, 42 * k);
             EXPECT_LE(s.yMax, 71 * k);
-            EXPECT_LE(s.xMax, 415 * k);
+            EXPECT_LE(s.xMax, 384 * k);
             for (const Sana &v : std::as_const(varatut)) {
                 EXPECT_FALSE(testing_support::paallekkain(s, v)) << v.teksti.toStdString();
             }
@@ -555,9 +583,9 @@ TEST(Paivasivu, EventsBeforeTheFirstHourStandAboveIt)
         }
         // The schedule's own events where its scale puts them.
         const Sana *alussa = loyda(kaikki, u"Alussa"_s);
-        const Sana *kahvi = loyda(kaikki, u"Kahvi"_s);
-        ASSERT_TRUE(alussa && kahvi);
+        const Sana *palaveri = loyda(kaikki, u"Palaveri"_s);
+        ASSERT_TRUE(alussa && palaveri);
         EXPECT_NEAR(pohja(*alussa, 7 * k), 78 * k, 0.3);
-        EXPECT_NEAR(pohja(*kahvi, 7 * k), 149.25 * k, 0.3);
+        EXPECT_NEAR(pohja(*palaveri, 7 * k), 149.25 * k, 0.3);
     }
 }

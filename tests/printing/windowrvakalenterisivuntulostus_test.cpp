@@ -750,9 +750,10 @@ TEST_F(Paivasivut, EveningEventsPrintInTheNotesAreaOnEveryLayout)
 }
 
 // Events before the schedule's first hour print on every layout above the first hour, right of the
-// schedule's title: on the paper, clear of the heading, the titles and the hour labels and of one
-// another, with their times; a morning fuller than that room ends its last line shown in "…". The
-// schedule's own event stays on its hour.
+// schedule's title: inside the frame, clear of the heading, the titles and the hour labels and of
+// one another, with their times where they are shown; a long one wraps where the rules end, and a
+// morning fuller than that room ends its last line shown in "…". The schedule's own event stays on
+// its hour.
 TEST_F(Paivasivut, EarlyEventsPrintAboveTheFirstHourOnEveryLayout)
 {
     app.Viikkokalenteri_paivittais_AikaAlkaa = 8;
@@ -763,6 +764,7 @@ TEST_F(Paivasivut, EarlyEventsPrintAboveTheFirstHourOnEveryLayout)
         QStringList nimet; // of the early events
         QStringList ajat; // their times as printed
         bool katkaistu;
+        QStringList muut = {}; // further words of their titles
     };
     QStringList monta;
     QStringList monenNimet;
@@ -772,6 +774,8 @@ TEST_F(Paivasivut, EarlyEventsPrintAboveTheFirstHourOnEveryLayout)
         monenNimet << u"Aamu%1"_s.arg(i + 1);
         monenAjat << u"%1:15\u2013%2:15"_s.arg(i, 2, 10, QLatin1Char('0')).arg(i + 1, 2, 10, QLatin1Char('0'));
     }
+    const QString kahvi = u"07:00†Kahvi Oulun kentällä Annen kanssa ja Pasilan väen†0†0†0†PT1H††"_s;
+    const QStringList kahvinSanat {u"Oulun"_s, u"kentällä"_s, u"Annen"_s, u"kanssa"_s, u"ja"_s, u"Pasilan"_s, u"väen"_s};
     const Aamu aamut[] = {
         {"at six and at seven",
             u"20250106¶¶06:00†Aamulenkki†0†0†0†PT1H††‡07:00†Aamiainen†0†0†0†PT30M††‡09:00†Kokous†0†0†0†PT1H††\n"_s,
@@ -779,6 +783,13 @@ TEST_F(Paivasivut, EarlyEventsPrintAboveTheFirstHourOnEveryLayout)
             {u"06:00\u201307:00"_s, u"07:00\u201307:30"_s},
             false},
         {"a full morning", u"20250106¶¶"_s + monta.join(u"‡"_s) + u"‡09:00†Kokous†0†0†0†PT1H††\n"_s, monenNimet, monenAjat, true},
+        {"a long event", u"20250106¶¶"_s + kahvi + u"‡09:00†Kokous†0†0†0†PT1H††\n"_s, {u"Kahvi"_s}, {u"07:00\u201308:00"_s}, false, kahvinSanat},
+        {"a long event after another",
+            u"20250106¶¶06:00†Aamulenkki†0†0†0†PT1H††‡"_s + kahvi + u"‡09:00†Kokous†0†0†0†PT1H††\n"_s,
+            {u"Aamulenkki"_s, u"Kahvi"_s},
+            {u"06:00\u201307:00"_s, u"07:00\u201308:00"_s},
+            true,
+            kahvinSanat},
     };
     constexpr double mm = 72 / 25.4;
     struct Rivi {
@@ -798,73 +809,79 @@ TEST_F(Paivasivut, EarlyEventsPrintAboveTheFirstHourOnEveryLayout)
     for (const Aamu &a : aamut) {
         SCOPED_TRACE(a.nimi);
         ASSERT_TRUE(app.tapahtumavarasto.korvaaKaikki(a.tietueet));
-        for (const Rivi &r : rivit) {
-            SCOPED_TRACE(r.nimi);
-            auto *w = avaa();
-            ohjain<QCheckBox>(w, u"CheckBoxNaytaAjat"_s)->setChecked(true);
-            ohjain<QComboBox>(w, u"PopupMenuPienenna"_s)->setCurrentIndex(r.pienennys);
-            const QString pdf = tulosta(w, r.painike, u"aamu-%1-%2.pdf"_s.arg(&a - aamut).arg(&r - rivit), r.koko, r.suunta);
-            w->close();
-            // The 6th's page, in its own points.
-            QList<Sana> sivun;
-            for (Sana s : sanat(pdf)) {
-                s.xMin = (s.xMin - r.x0) / r.mittakaava;
-                s.xMax = (s.xMax - r.x0) / r.mittakaava;
-                s.yMin = (s.yMin - r.y0) / r.mittakaava;
-                s.yMax = (s.yMax - r.y0) / r.mittakaava;
-                if (s.xMin >= 0 && s.xMax <= 420 && s.yMin >= 0 && s.yMax <= 595) {
-                    sivun.append(s);
+        for (const bool naytaAjat : {true, false}) {
+            SCOPED_TRACE(naytaAjat ? "times shown" : "times hidden");
+            for (const Rivi &r : rivit) {
+                SCOPED_TRACE(r.nimi);
+                auto *w = avaa();
+                ohjain<QCheckBox>(w, u"CheckBoxNaytaAjat"_s)->setChecked(naytaAjat);
+                ohjain<QComboBox>(w, u"PopupMenuPienenna"_s)->setCurrentIndex(r.pienennys);
+                const QString pdf = tulosta(w, r.painike, u"aamu-%1-%2.pdf"_s.arg(&a - aamut).arg(&r - rivit), r.koko, r.suunta);
+                w->close();
+                // The 6th's page, in its own points.
+                QList<Sana> sivun;
+                for (Sana s : sanat(pdf)) {
+                    s.xMin = (s.xMin - r.x0) / r.mittakaava;
+                    s.xMax = (s.xMax - r.x0) / r.mittakaava;
+                    s.yMin = (s.yMin - r.y0) / r.mittakaava;
+                    s.yMax = (s.yMax - r.y0) / r.mittakaava;
+                    if (s.xMin >= 0 && s.xMax <= 420 && s.yMin >= 0 && s.yMax <= 595) {
+                        sivun.append(s);
+                    }
                 }
-            }
-            QList<Sana> varatut;
-            QList<Sana> aamun;
-            for (const Sana &s : std::as_const(sivun)) {
-                const bool nimio = s.xMin > 265 && s.xMin < 285 && s.teksti.toInt() >= 8;
-                if (s.yMax < 38 || s.teksti == u"TEHTÄVÄT"_s || s.teksti == u"AIKATAULU"_s || nimio) {
-                    varatut.append(s);
-                } else if (s.xMin >= 285 && s.yMax < 75) {
-                    aamun.append(s);
+                QList<Sana> varatut;
+                QList<Sana> aamun;
+                for (const Sana &s : std::as_const(sivun)) {
+                    const bool nimio = s.xMin > 265 && s.xMin < 285 && s.teksti.toInt() >= 8;
+                    if (s.yMax < 38 || s.teksti == u"TEHTÄVÄT"_s || s.teksti == u"AIKATAULU"_s || nimio) {
+                        varatut.append(s);
+                    } else if (s.xMin >= 285 && s.yMax < 75) {
+                        aamun.append(s);
+                    }
                 }
-            }
-            EXPECT_GE(varatut.size(), 4 + 2 + 8);
-            const auto loytyy = [&](const QString &t) {
-                return std::ranges::any_of(aamun, [&](const Sana &s) {
-                    return s.teksti == t || s.teksti == t + u'\u2026';
+                EXPECT_GE(varatut.size(), 4 + 2 + 8);
+                const auto loytyy = [&](const QString &t) {
+                    return std::ranges::any_of(aamun, [&](const Sana &s) {
+                        return s.teksti == t || s.teksti == t + u'\u2026';
+                    });
+                };
+                int naytetyt = 0;
+                for (qsizetype i = 0; i < a.nimet.size(); ++i) {
+                    if (loytyy(a.nimet.at(i))) {
+                        ++naytetyt;
+                        EXPECT_EQ(loytyy(a.ajat.at(i)), naytaAjat) << a.ajat.at(i).toStdString();
+                    }
+                }
+                const bool merkki = std::ranges::any_of(aamun, [](const Sana &s) {
+                    return s.teksti.endsWith(u'\u2026');
                 });
-            };
-            int naytetyt = 0;
-            for (qsizetype i = 0; i < a.nimet.size(); ++i) {
-                if (loytyy(a.nimet.at(i))) {
-                    ++naytetyt;
-                    EXPECT_TRUE(loytyy(a.ajat.at(i))) << a.ajat.at(i).toStdString();
+                EXPECT_EQ(merkki, a.katkaistu);
+                if (a.katkaistu) {
+                    EXPECT_GE(naytetyt, 2);
+                    EXPECT_FALSE(naytetyt == a.nimet.size() && std::ranges::all_of(a.muut, loytyy)) << "something is left out";
+                } else {
+                    EXPECT_EQ(naytetyt, a.nimet.size());
+                    EXPECT_TRUE(std::ranges::all_of(a.muut, loytyy));
                 }
-            }
-            const bool merkki = std::ranges::any_of(aamun, [](const Sana &s) {
-                return s.teksti.endsWith(u'\u2026');
-            });
-            EXPECT_EQ(merkki, a.katkaistu);
-            if (a.katkaistu) {
-                EXPECT_GE(naytetyt, 2);
-                EXPECT_LT(naytetyt, a.nimet.size());
-            } else {
-                EXPECT_EQ(naytetyt, a.nimet.size());
-            }
-            for (const Sana &s : std::as_const(aamun)) {
-                SCOPED_TRACE(s.teksti.toStdString());
-                EXPECT_GE(s.yMin, 42);
-                EXPECT_LE(s.yMax, 71);
-                EXPECT_LE(s.xMax, 415.2);
-                for (const Sana &v : std::as_const(varatut)) {
-                    EXPECT_FALSE(testing_support::paallekkain(s, v)) << v.teksti.toStdString();
+                for (const Sana &s : std::as_const(aamun)) {
+                    SCOPED_TRACE(s.teksti.toStdString());
+                    // Glyphs stand on the printer's dots, a tenth of a point of a reduced page.
+                    constexpr double hius = 0.15;
+                    EXPECT_GE(s.yMin, 42);
+                    EXPECT_LE(s.yMax, 71);
+                    EXPECT_LE(s.xMax, 384 + hius);
+                    for (const Sana &v : std::as_const(varatut)) {
+                        EXPECT_FALSE(testing_support::paallekkain(s, v)) << v.teksti.toStdString();
+                    }
+                    for (const Sana &t : std::as_const(aamun)) {
+                        EXPECT_TRUE(&s == &t || !testing_support::paallekkain(s, t)) << t.teksti.toStdString();
+                    }
                 }
-                for (const Sana &t : std::as_const(aamun)) {
-                    EXPECT_TRUE(&s == &t || !testing_support::paallekkain(s, t)) << t.teksti.toStdString();
-                }
+                // 09:00 on the schedule's scale, an hour below the first.
+                const auto kokous = std::ranges::find(sivun, u"Kokous"_s, &Sana::teksti);
+                ASSERT_NE(kokous, sivun.end());
+                EXPECT_NEAR(kokous->yMax - 0.276 * 7, 125.5, 0.3);
             }
-            // 09:00 on the schedule's scale, an hour below the first.
-            const auto kokous = std::ranges::find(sivun, u"Kokous"_s, &Sana::teksti);
-            ASSERT_NE(kokous, sivun.end());
-            EXPECT_NEAR(kokous->yMax - 0.276 * 7, 125.5, 0.3);
         }
     }
 }
