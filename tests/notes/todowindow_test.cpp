@@ -3592,6 +3592,159 @@ TEST_F(Tehtavaikkuna, ANewNameAfterAddIsAskedAboutOrStoredAsATaskOfItsOwnAtEvery
     }
 }
 
+// A name changed after "+" and changed back, by keys or by undo and redo, leaves the fields holding
+// the task just added: they stand for it again, so that what is typed then goes into it, and no
+// ending asks about it or stores it a second time. Fields that differ from it in anything are the
+// next task's draft, and a second "+" still adds a second task.
+TEST_F(Tehtavaikkuna, ANameChangedBackAfterAddStandsForTheTaskAddedAtEveryEnding)
+{
+    kello.set(QDateTime(QDate(2027, 1, 14), QTime(10, 5, 15)));
+    const auto nimeen = [](Tehtavaikkuna &t, QKeyCombination nappain) {
+        auto *nimi = t.ohjain<QLineEdit>(u"tehtavakentta1"_s);
+        if (!nimi->hasFocus()) {
+            nimi->setFocus();
+            nimi->end(false);
+        }
+        QTest::keyClick(nimi, nappain.key(), nappain.keyboardModifiers());
+    };
+    struct Kulku {
+        const char *nimi;
+        std::function<void(Tehtavaikkuna &)> kulku;
+        bool luonnos; // the fields are a draft at the end
+        QStringList tallessa; // with the draft stored, where there is one
+    };
+    const QString lisatty = u"Elokuvaliput AVATAR: Tomato, , , 20.1.2027"_s;
+    const QString kategorialla = u"Elokuvaliput AVATAR: Tomato, Koti, , 20.1.2027"_s;
+    const Kulku kulut[] = {
+        {"X and BackSpace",
+            [&](Tehtavaikkuna &t) {
+                nimeen(t, Qt::Key_X);
+                nimeen(t, Qt::Key_Backspace);
+            },
+            false,
+            {kategorialla}},
+        {"Ctrl+Z and Ctrl+Shift+Z",
+            [&](Tehtavaikkuna &t) {
+                nimeen(t, Qt::ControlModifier | Qt::Key_Z);
+                EXPECT_NE(t.ohjain<QLineEdit>(u"tehtavakentta1"_s)->text(), u"Elokuvaliput AVATAR"_s) << "undone";
+                nimeen(t, Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Z);
+                EXPECT_EQ(t.ohjain<QLineEdit>(u"tehtavakentta1"_s)->text(), u"Elokuvaliput AVATAR"_s) << "redone";
+            },
+            false,
+            {kategorialla}},
+        {"the same name typed over",
+            [](Tehtavaikkuna &t) {
+                t.kirjoitaKenttaan(u"tehtavakentta1"_s, u"Elokuvaliput AVATAR"_s);
+            },
+            false,
+            {kategorialla}},
+        {"the name changed back, another customer typed in between",
+            [&](Tehtavaikkuna &t) {
+                nimeen(t, Qt::Key_X);
+                t.kirjoitaKenttaan(u"tehtavakentta2"_s, u"Muu"_s);
+                nimeen(t, Qt::Key_Backspace);
+            },
+            true,
+            {lisatty, u"Elokuvaliput AVATAR: Muu, Koti, , 20.1.2027"_s}},
+        {"the name and then the customer changed back",
+            [&](Tehtavaikkuna &t) {
+                nimeen(t, Qt::Key_X);
+                t.kirjoitaKenttaan(u"tehtavakentta2"_s, u"Muu"_s);
+                nimeen(t, Qt::Key_Backspace);
+                t.kirjoitaKenttaan(u"tehtavakentta2"_s, u"Tomato"_s);
+            },
+            false,
+            {kategorialla}},
+        {"the name and then the deadline's hour changed back",
+            [&](Tehtavaikkuna &t) {
+                nimeen(t, Qt::Key_X);
+                t.kirjoitaKenttaan(u"klokentta0"_s, u"15"_s);
+                nimeen(t, Qt::Key_Backspace);
+                t.kirjoitaKenttaan(u"klokentta0"_s, u"10"_s);
+            },
+            false,
+            {kategorialla}},
+        {"the name changed back, then +",
+            [&](Tehtavaikkuna &t) {
+                nimeen(t, Qt::Key_X);
+                nimeen(t, Qt::Key_Backspace);
+                t.ohjain<QToolButton>(u"BtnAddItem"_s)->click();
+            },
+            false,
+            {lisatty, kategorialla}},
+    };
+    enum class Loppu { Sulkeminen, CtrlW, CtrlS, Vastaamatta };
+    const std::pair<const char *, Loppu> loput[] = {
+        {"the close button", Loppu::Sulkeminen},
+        {"Ctrl+W", Loppu::CtrlW},
+        {"Ctrl+S, then the close button", Loppu::CtrlS},
+        {"nobody answers (a signal, the display gone)", Loppu::Vastaamatta},
+    };
+    const QString kysymys = u"Ikkunassa on tallentamaton tehtävä. Haluatko tallentaa sen ennen ikkunan sulkemista?"_s;
+    const QString kerrottu = u"Ikkunan ”Orvelia tehtävät” kenttiin kirjoitettu tehtävä ”Elokuvaliput AVATAR” tallennettiin ohjelman sulkeutuessa."_s;
+    for (const Kulku &k : kulut) {
+        for (const auto &[loppunimi, loppu] : loput) {
+            SCOPED_TRACE(std::string(k.nimi) + ", " + loppunimi);
+            viestit.clear();
+            QFile::remove(tehtavalista::tallennusPolku());
+            avaa();
+            ikkuna->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(ikkuna));
+            kirjoitaKenttaan(u"tehtavakentta1"_s, u"Elokuvaliput AVATAR"_s);
+            kirjoitaKenttaan(u"tehtavakentta2"_s, u"Tomato"_s);
+            kirjoitaKenttaan(u"tehtavakentta5"_s, u"20.1.2027"_s);
+            ohjain<QToolButton>(u"BtnAddItem"_s)->click();
+            k.kulku(*this);
+            kirjoitaKenttaan(u"tehtavakentta3"_s, u"Koti"_s);
+            QLineEdit *nimi = ohjain<QLineEdit>(u"tehtavakentta1"_s);
+            nimi->setFocus();
+            switch (loppu) {
+            case Loppu::CtrlS:
+                QTest::keyClick(nimi, Qt::Key_S, Qt::ControlModifier);
+                EXPECT_FALSE(ikkuna->isWindowModified());
+                [[fallthrough]];
+            case Loppu::Sulkeminen:
+                EXPECT_TRUE(ikkuna->close());
+                break;
+            case Loppu::CtrlW:
+                QTest::keyClick(nimi, Qt::Key_W, Qt::ControlModifier);
+                EXPECT_TRUE(testing_support::waitFor([this] {
+                    return ikkuna.isNull();
+                }));
+                break;
+            case Loppu::Vastaamatta:
+                ikkuna->storeUnanswered();
+                ikkuna->storeUnanswered();
+                break;
+            }
+            EXPECT_EQ(viestit, !k.luonnos ? QStringList() : QStringList {loppu == Loppu::Vastaamatta ? kerrottu : kysymys});
+            EXPECT_EQ(tallessa(), k.tallessa);
+            delete ikkuna.data();
+        }
+    }
+}
+
+// A task stored by the close's question stands in the fields as "+" leaves it: a window that the
+// user keeps open because the file cannot be written asks no more about it, and the next close
+// that can write stores it once.
+TEST_F(Tehtavaikkuna, ATaskTheClosesQuestionStoredIsNotAskedAboutAgainWhileTheWindowStaysOpen)
+{
+    avaa();
+    kirjoitaKenttaan(u"tehtavakentta1"_s, u"Uusi"_s);
+    const QString polku = tehtavalista::tallennusPolku();
+    ASSERT_TRUE(QDir().mkpath(polku));
+    // "Tallenna", and then "Jätä auki" to the file that cannot be written.
+    EXPECT_FALSE(ikkuna->close());
+    ASSERT_EQ(viestit.size(), 2);
+    EXPECT_EQ(viestit.at(0), u"Ikkunassa on tallentamaton tehtävä. Haluatko tallentaa sen ennen ikkunan sulkemista?"_s);
+    ASSERT_TRUE(QDir(polku).removeRecursively());
+
+    viestit.clear();
+    EXPECT_TRUE(ikkuna->close());
+    EXPECT_EQ(viestit, QStringList());
+    EXPECT_EQ(tallessa(), QStringList {u"Uusi: , , , "_s});
+}
+
 // The time fields show the time a new deadline took, so that leaving them keeps it: a task due
 // on a day typed with empty time fields at 10:05, before "+" or after it, or for a stored task
 // without a deadline, is due at 10:05 after the hour and minute fields are tabbed through and
