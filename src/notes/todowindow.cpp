@@ -801,7 +801,7 @@ bool ToDoWindow::cancelClose()
 
 bool ToDoWindow::kirjoitettuUusi() const
 {
-    if (!tehtavakentta[Id]->text().isEmpty()) {
+    if (!tehtavakentta[Id]->text().isEmpty() || (m_poistettu && tehtavasaannot::kentissa(kenttienTekstit(), *m_poistettu))) {
         return false;
     }
     // The time fields are the deadline's time: without its date they make no part of a task.
@@ -831,6 +831,13 @@ void ToDoWindow::palaaLisattyyn()
     if (const qsizetype i = tehtavalista::mikaTehtava(mItems, *m_lisatty); i >= 0 && tehtavasaannot::kentissa(kenttienTekstit(), mItems.at(i))) {
         tehtavakentta[Id]->setText(QString::number(*m_lisatty));
     }
+}
+
+void ToDoWindow::kenttienTehtavaPoistui(const ToDoItem &tehtava)
+{
+    tehtavakentta[Id]->clear();
+    m_lisatty.reset();
+    m_poistettu = tehtava;
 }
 
 bool ToDoWindow::tallennaSuljettaessa()
@@ -1022,21 +1029,25 @@ tehtavalista::Tallennus ToDoWindow::kirjoitaYhdistaen()
             const qint64 id = tehtavalista::yhdistetynTunnus(m_pohja, t, mItems);
             return tehtavalista::mikaTehtava(mItems, id) >= 0 ? std::optional(id) : std::nullopt;
         };
+        const std::optional<qint64> kenttienTunnus = kentissa ? tunnus(*kentissa) : std::nullopt;
         m_lisatty = lisatty ? tunnus(*lisatty) : std::nullopt;
         tyhjennaJaTayta();
-        if (kentissa) {
+        if (kenttienTunnus) {
             // The fields keep standing for their task, also one added under an id that another
             // window took meanwhile.
-            const QString id = QString::number(tehtavalista::yhdistetynTunnus(m_pohja, *kentissa, mItems));
+            const QString id = QString::number(*kenttienTunnus);
             tehtavakentta[Id]->setText(id);
             const QList<QTreeWidgetItem *> osumat = TehtavaLista->findItems(id, Qt::MatchExactly, 0);
             if (valittu && !osumat.isEmpty()) {
                 TehtavaLista->setCurrentItem(osumat.first());
             }
-        } else if (kenttienTehtava() >= 0) {
-            // The fields of a deleted task, whose id another window gave a task of its own: they
-            // stand for none.
+        } else if (valittu) {
+            // Another window deleted the chosen task: the emptied table leaves the fields empty.
             naytaValittu();
+        } else if (kentissa) {
+            // Another window deleted the task "+" added: what is typed there now is no edit of a
+            // task that is gone.
+            kenttienTehtavaPoistui(*kentissa);
         }
     }
     if (tallennus.onnistui) {
@@ -1452,6 +1463,7 @@ QTreeWidgetItem *ToDoWindow::kenttienRivi() const
 void ToDoWindow::naytaValittu()
 {
     m_lisatty.reset();
+    m_poistettu.reset();
     const qsizetype i = rivinTehtava(valittuRivi());
     BtnRemoveItem->setEnabled(i >= 0);
     Painike[1]->setEnabled(true);
@@ -1832,6 +1844,7 @@ qint64 ToDoWindow::TallennaUusiTietue()
 void ToDoWindow::lisaa()
 {
     m_lisatty = TallennaUusiTietue();
+    m_poistettu.reset();
     tehtavakentta[Id]->setText(QString::number(*m_lisatty));
     // From here on the fields stand for the new task: the row they showed is chosen no more, and
     // the time fields show the deadline's time, which leaving them keeps.
@@ -1852,9 +1865,11 @@ void ToDoWindow::poista()
     if (i < 0) {
         return;
     }
-    mItems.removeAt(i);
-    // No neighbour takes the row's place: the fields keep the deleted task, and "-" deletes
-    // nothing more until the user chooses a row.
+    // A date or time still in its field is the task's, as it goes: the fields keep it.
+    kohdistettuKenttaRiviin();
+    kenttienTehtavaPoistui(mItems.takeAt(i));
+    // No neighbour takes the row's place: the fields keep the deleted task's texts, and "-"
+    // deletes nothing more until the user chooses a row.
     platform::removeRowsLeavingNoSelection(TehtavaLista, {rivi});
     BtnRemoveItem->setEnabled(false);
     rakennaPopUpit();

@@ -44,8 +44,9 @@ struct Kentat;
 // through which every handler finds the task again (tehtavalista::mikaTehtava). The fields below
 // stand for the task whose id the hidden id field holds, the selected row's or the one "+" just
 // stored, and every edit goes into it; a new name typed over the one "+" stored empties that field,
-// so that the fields are the next task's draft, until they hold that task again. The rules on rows,
-// filters and colours are tehtavasaannot's. A row's urgency colour is set on the row itself, so it moves with the row
+// so that the fields are the next task's draft, until they hold that task again. After "-" they
+// stand for none: what is typed there is a draft too. The rules on rows, filters and colours are
+// tehtavasaannot's. A row's urgency colour is set on the row itself, so it moves with the row
 // through sorts, additions and removals.
 //
 // A save writes the user's changes into the file as it is then (tehtavalista::yhdistaMuutokset):
@@ -108,12 +109,15 @@ protected:
 
 private:
     // Something was typed into the fields of a task not yet added (no id): any of its texts or
-    // dates.
+    // dates, unless they hold the task "-" deleted as it left them.
     [[nodiscard]] bool kirjoitettuUusi() const;
     [[nodiscard]] tehtavasaannot::Kentat kenttienTekstit() const;
     // A draft that holds the task "+" added, as it stands, stands for it again: the name typed
     // over and back, undone and redone.
     void palaaLisattyyn();
+    // The fields' task is gone ("-", or another window's delete taken in by a save): they stand
+    // for none, and hold what they held.
+    void kenttienTehtavaPoistui(const ToDoItem &tehtava);
     // Saves a changed list as the window closes; false keeps the window open: the list could not
     // be written and the user chose to keep it.
     bool tallennaSuljettaessa();
@@ -282,6 +286,8 @@ private:
     // The task "+" added last, while the fields still hold it or a draft made of it; none once
     // they show another task or none.
     std::optional<qint64> m_lisatty;
+    // The task the fields held as it was deleted, while they still show what it left in them.
+    std::optional<ToDoItem> m_poistettu;
     QMetaObject::Connection m_fokusYhteys;
     platform::ColumnShares *m_osuudet = nullptr;
 

@@ -1480,7 +1480,9 @@ TEST(Sovellus, ANewTaskNameTypedAfterAddIsStoredAsATaskOfItsOwnAtEveryEnding)
 }
 
 // The to-do fields at every ending of the real program: a name changed and changed back after "+"
-// stands for the task added, which is stored once and nothing is asked or told.
+// stands for the task added, which is stored once and nothing is asked or told; a name typed over
+// the texts "-" left of the task it deleted is a task of its own, asked about by the Quit command
+// and stored and told where nobody answers.
 TEST(Sovellus, TheToDoFieldsAfterAddOrRemoveAreStoredOnceOrAsTheirOwnTaskAtEveryEnding)
 {
     struct Kulku {
@@ -1498,6 +1500,15 @@ TEST(Sovellus, TheToDoFieldsAfterAddOrRemoveAreStoredOnceOrAsTheirOwnTaskAtEvery
                 "nappaile tehtavakentta3 Koti"},
             {u"Elokuvaliput AVATAR: Tomato, Koti, "_s},
             {}},
+        {"a name typed after -",
+            {"nappaile tehtavakentta1 Poistettava",
+                "napsauta BtnAddItem",
+                // The row of id 0, as typing its first key into the table chooses it.
+                "nappaile TehtavaLista 0",
+                "napsauta BtnRemoveItem",
+                "korvaa tehtavakentta1 Uusi tehtava"},
+            {u"Uusi tehtava: , , "_s},
+            "Ikkunan ”Orvelia tehtävät” kenttiin kirjoitettu tehtävä ”Uusi tehtava” tallennettiin ohjelman sulkeutuessa."},
     };
     const Loppu loput[] = {sigterm, sighup, lopetusKomento, nayttoPoissa};
     if (QStandardPaths::findExecutable(u"Xvfb"_s).isEmpty()) {
