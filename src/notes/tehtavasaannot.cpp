@@ -318,6 +318,47 @@ std::optional<platform::Date> kenttienDeadline(QStringView paivays, QStringView 
     return paiva;
 }
 
+namespace
+{
+
+std::optional<platform::Date> kentanPaiva(QStringView teksti)
+{
+    platform::Date paiva = platform::Date::now();
+    if (!viikkokalenteri::gOmaParsiPaiva(teksti, paiva)) {
+        return std::nullopt;
+    }
+    return paiva;
+}
+
+bool samaPaiva(const platform::Date &a, const platform::Date &b)
+{
+    return a.year() == b.year() && a.month() == b.month() && a.day() == b.day();
+}
+
+} // namespace
+
+bool kentissa(const Kentat &kentat, const ToDoItem &tehtava)
+{
+    if (kentat.nimi != tehtava.Nimi || kentat.asiakas != tehtava.asiakas || kentat.kategoria != tehtava.kategoria || kentat.kuvaus != tehtava.Sisalto) {
+        return false;
+    }
+    const std::optional<platform::Date> deadline = kentanPaiva(kentat.deadline);
+    if (deadline.has_value() != tehtavalista::asetettu(tehtava.deadline)) {
+        return false;
+    }
+    if (deadline) {
+        const Kellonaika aika = kenttienAika(kentat.tunti, kentat.minuutti).value_or(Kellonaika {});
+        if (!samaPaiva(*deadline, *tehtava.deadline) || aika != Kellonaika {tehtava.deadline->hour(), tehtava.deadline->minute()}) {
+            return false;
+        }
+    }
+    const std::optional<platform::Date> paivittain = kentanPaiva(kentat.paivittain);
+    if (paivittain.has_value() != tehtavalista::asetettu(tehtava.paivittaistapahtumiin)) {
+        return false;
+    }
+    return !paivittain || (samaPaiva(*paivittain, *tehtava.paivittaistapahtumiin) && kentat.ilmoitus == (tehtava.ilmoitusviesti != 0));
+}
+
 std::optional<Tekstivalinta> linkinValinta(QStringView teksti, qsizetype paikka)
 {
     const qsizetype L = teksti.size();

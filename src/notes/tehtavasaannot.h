@@ -92,6 +92,25 @@ struct Kellonaika {
 // those of the moment. None when the text is no date.
 [[nodiscard]] std::optional<platform::Date> kenttienDeadline(QStringView paivays, QStringView tunti, QStringView minuutti);
 
+// The edit fields' texts, the time fields' and the reminder box's, as they stand.
+struct Kentat {
+    QString nimi;
+    QString asiakas;
+    QString kategoria;
+    QString deadline;
+    QString tunti;
+    QString minuutti;
+    QString paivittain;
+    QString kuvaus;
+    bool ilmoitus = false;
+};
+// Whether the fields hold the task, as they show it and as "+" would store them: the texts as they
+// stand; the deadline as the day its field reads (viikkokalenteri::gOmaParsiPaiva) at the time the
+// time fields hold (kenttienAika; none of it shows a deadline at midnight), no deadline for a text
+// that is no date; the daily-events day, and with one the reminder. The done state and the
+// creation and completion times are no field's.
+[[nodiscard]] bool kentissa(const Kentat &kentat, const ToDoItem &tehtava);
+
 // The address-like run of characters around a 1-based position of a text: the 0-based start and
 // the length of the selection, none when there is no run of at least two characters. A run ends at
 // a space, a double quote, angle brackets or a line end; characters other than "/", digits and

@@ -792,7 +792,8 @@ bool ToDoWindow::cancelClose()
             return true;
         }
         if (vastaus == tallentamatonTeksti::Vastaus::Tallenna) {
-            TallennaUusiTietue();
+            // As "+" stores it: a window kept open by a file it cannot write asks no more of it.
+            lisaa();
         }
     }
     return !tallennaSuljettaessa();
@@ -800,13 +801,43 @@ bool ToDoWindow::cancelClose()
 
 bool ToDoWindow::kirjoitettuUusi() const
 {
-    if (!tehtavakentta[Id]->text().isEmpty()) {
+    if (!tehtavakentta[Id]->text().isEmpty() || (m_poistettu && tehtavasaannot::kentissa(kenttienTekstit(), *m_poistettu))) {
         return false;
     }
     // The time fields are the deadline's time: without its date they make no part of a task.
     return std::ranges::any_of(std::array {Nimi, Asiakas, Kategoria, Deadline, Paivittain}, [this](int kentta) {
         return !tehtavakentta[std::size_t(kentta)]->text().isEmpty();
     }) || !kuvaus->document()->isEmpty();
+}
+
+tehtavasaannot::Kentat ToDoWindow::kenttienTekstit() const
+{
+    return {.nimi = tehtavakentta[Nimi]->text(),
+        .asiakas = tehtavakentta[Asiakas]->text(),
+        .kategoria = tehtavakentta[Kategoria]->text(),
+        .deadline = tehtavakentta[Deadline]->text(),
+        .tunti = klokentta[0]->text(),
+        .minuutti = klokentta[1]->text(),
+        .paivittain = tehtavakentta[Paivittain]->text(),
+        .kuvaus = kuvaus->toPlainText(),
+        .ilmoitus = CheckBoxIlmoitusviesti->isChecked()};
+}
+
+void ToDoWindow::palaaLisattyyn()
+{
+    if (m_naytetaan || !m_lisatty || !tehtavakentta[Id]->text().isEmpty()) {
+        return;
+    }
+    if (const qsizetype i = tehtavalista::mikaTehtava(mItems, *m_lisatty); i >= 0 && tehtavasaannot::kentissa(kenttienTekstit(), mItems.at(i))) {
+        tehtavakentta[Id]->setText(QString::number(*m_lisatty));
+    }
+}
+
+void ToDoWindow::kenttienTehtavaPoistui(const ToDoItem &tehtava)
+{
+    tehtavakentta[Id]->clear();
+    m_lisatty.reset();
+    m_poistettu = tehtava;
 }
 
 bool ToDoWindow::tallennaSuljettaessa()
@@ -987,23 +1018,36 @@ tehtavalista::Tallennus ToDoWindow::kirjoitaYhdistaen()
     if (yhdistetty != mItems || toisenArvot) {
         // A selected row is the fields' task's, and is chosen again.
         const bool valittu = valittuRivi() != nullptr;
-        const qsizetype i = kenttienTehtava();
-        const std::optional<ToDoItem> kentissa = i >= 0 ? std::optional(mItems.at(i)) : std::nullopt;
+        const auto tehtava = [this](qsizetype i) {
+            return i >= 0 ? std::optional(mItems.at(i)) : std::nullopt;
+        };
+        const std::optional<ToDoItem> kentissa = tehtava(kenttienTehtava());
+        const std::optional<ToDoItem> lisatty = m_lisatty ? tehtava(tehtavalista::mikaTehtava(mItems, *m_lisatty)) : std::nullopt;
         mItems = std::move(yhdistetty);
+        // A task that kept its place in the list, under the id that it has there now.
+        const auto tunnus = [this](const ToDoItem &t) -> std::optional<qint64> {
+            const qint64 id = tehtavalista::yhdistetynTunnus(m_pohja, t, mItems);
+            return tehtavalista::mikaTehtava(mItems, id) >= 0 ? std::optional(id) : std::nullopt;
+        };
+        const std::optional<qint64> kenttienTunnus = kentissa ? tunnus(*kentissa) : std::nullopt;
+        m_lisatty = lisatty ? tunnus(*lisatty) : std::nullopt;
         tyhjennaJaTayta();
-        if (kentissa) {
+        if (kenttienTunnus) {
             // The fields keep standing for their task, also one added under an id that another
             // window took meanwhile.
-            const QString id = QString::number(tehtavalista::yhdistetynTunnus(m_pohja, *kentissa, mItems));
+            const QString id = QString::number(*kenttienTunnus);
             tehtavakentta[Id]->setText(id);
             const QList<QTreeWidgetItem *> osumat = TehtavaLista->findItems(id, Qt::MatchExactly, 0);
             if (valittu && !osumat.isEmpty()) {
                 TehtavaLista->setCurrentItem(osumat.first());
             }
-        } else if (kenttienTehtava() >= 0) {
-            // The fields of a deleted task, whose id another window gave a task of its own: they
-            // stand for none.
+        } else if (valittu) {
+            // Another window deleted the chosen task: the emptied table leaves the fields empty.
             naytaValittu();
+        } else if (kentissa) {
+            // Another window deleted the task "+" added: what is typed there now is no edit of a
+            // task that is gone.
+            kenttienTehtavaPoistui(*kentissa);
         }
     }
     if (tallennus.onnistui) {
@@ -1418,6 +1462,8 @@ QTreeWidgetItem *ToDoWindow::kenttienRivi() const
 
 void ToDoWindow::naytaValittu()
 {
+    m_lisatty.reset();
+    m_poistettu.reset();
     const qsizetype i = rivinTehtava(valittuRivi());
     BtnRemoveItem->setEnabled(i >= 0);
     Painike[1]->setEnabled(true);
@@ -1501,6 +1547,7 @@ void ToDoWindow::kenttaMuuttui(int kentta)
     }
     const qsizetype i = kenttienTehtava();
     if (i < 0) {
+        palaaLisattyyn();
         return;
     }
     // A new name in the fields of the task "+" added is the next task's: the fields become its
@@ -1543,6 +1590,7 @@ void ToDoWindow::kenttaMuuttui(int kentta)
 void ToDoWindow::paivaKenttaJatetty(int kentta)
 {
     if (!paivaTehtavaan(kentta)) {
+        palaaLisattyyn();
         return;
     }
     // The time fields show the time the deadline took, so that leaving them keeps it.
@@ -1577,6 +1625,7 @@ void ToDoWindow::CheckBoxIlmoitusviesti_Action()
 {
     const qsizetype i = kenttienTehtava();
     if (m_naytetaan || i < 0) {
+        palaaLisattyyn();
         return;
     }
     mItems[i].ilmoitusviesti = CheckBoxIlmoitusviesti->isChecked() ? 1 : 0;
@@ -1634,6 +1683,7 @@ void ToDoWindow::aikaMuuttui(int kentta)
     if (const std::optional<QString> korjattu = tehtavasaannot::korjattuAika(kentta, klokentta[std::size_t(kentta)]->text())) {
         klokentta[std::size_t(kentta)]->setText(*korjattu);
     }
+    palaaLisattyyn();
 }
 
 void ToDoWindow::aikaJatetty(int kentta)
@@ -1793,7 +1843,9 @@ qint64 ToDoWindow::TallennaUusiTietue()
 
 void ToDoWindow::lisaa()
 {
-    tehtavakentta[Id]->setText(QString::number(TallennaUusiTietue()));
+    m_lisatty = TallennaUusiTietue();
+    m_poistettu.reset();
+    tehtavakentta[Id]->setText(QString::number(*m_lisatty));
     // From here on the fields stand for the new task: the row they showed is chosen no more, and
     // the time fields show the deadline's time, which leaving them keeps.
     if (valittuRivi()) {
@@ -1813,9 +1865,11 @@ void ToDoWindow::poista()
     if (i < 0) {
         return;
     }
-    mItems.removeAt(i);
-    // No neighbour takes the row's place: the fields keep the deleted task, and "-" deletes
-    // nothing more until the user chooses a row.
+    // A date or time still in its field is the task's, as it goes: the fields keep it.
+    kohdistettuKenttaRiviin();
+    kenttienTehtavaPoistui(mItems.takeAt(i));
+    // No neighbour takes the row's place: the fields keep the deleted task's texts, and "-"
+    // deletes nothing more until the user chooses a row.
     platform::removeRowsLeavingNoSelection(TehtavaLista, {rivi});
     BtnRemoveItem->setEnabled(false);
     rakennaPopUpit();

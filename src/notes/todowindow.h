@@ -32,6 +32,11 @@ class ColumnShares;
 class Date;
 }
 
+namespace tehtavasaannot
+{
+struct Kentat;
+}
+
 // The to-do list: a table of the user's tasks with filters by customer, category and done state,
 // the fields of the selected task below it, and the file in the preferences folder behind it.
 //
@@ -39,7 +44,8 @@ class Date;
 // through which every handler finds the task again (tehtavalista::mikaTehtava). The fields below
 // stand for the task whose id the hidden id field holds, the selected row's or the one "+" just
 // stored, and every edit goes into it; a new name typed over the one "+" stored empties that field,
-// so that the fields are the next task's draft. The rules on rows, filters and colours are
+// so that the fields are the next task's draft, until they hold that task again. After "-" they
+// stand for none: what is typed there is a draft too. The rules on rows, filters and colours are
 // tehtavasaannot's. A row's urgency colour is set on the row itself, so it moves with the row
 // through sorts, additions and removals.
 //
@@ -103,8 +109,15 @@ protected:
 
 private:
     // Something was typed into the fields of a task not yet added (no id): any of its texts or
-    // dates.
+    // dates, unless they hold the task "-" deleted as it left them.
     [[nodiscard]] bool kirjoitettuUusi() const;
+    [[nodiscard]] tehtavasaannot::Kentat kenttienTekstit() const;
+    // A draft that holds the task "+" added, as it stands, stands for it again: the name typed
+    // over and back, undone and redone.
+    void palaaLisattyyn();
+    // The fields' task is gone ("-", or another window's delete taken in by a save): they stand
+    // for none, and hold what they held.
+    void kenttienTehtavaPoistui(const ToDoItem &tehtava);
     // Saves a changed list as the window closes; false keeps the window open: the list could not
     // be written and the user chose to keep it.
     bool tallennaSuljettaessa();
@@ -270,6 +283,11 @@ private:
     // The page setup of the printed list (platform::printing's text form).
     QString sivuasetukset;
     std::unique_ptr<QTreeWidgetItem> m_poistettuRivi;
+    // The task "+" added last, while the fields still hold it or a draft made of it; none once
+    // they show another task or none.
+    std::optional<qint64> m_lisatty;
+    // The task the fields held as it was deleted, while they still show what it left in them.
+    std::optional<ToDoItem> m_poistettu;
     QMetaObject::Connection m_fokusYhteys;
     platform::ColumnShares *m_osuudet = nullptr;
 

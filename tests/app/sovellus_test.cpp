@@ -1479,6 +1479,85 @@ TEST(Sovellus, ANewTaskNameTypedAfterAddIsStoredAsATaskOfItsOwnAtEveryEnding)
     }
 }
 
+// The to-do fields at every ending of the real program: a name changed and changed back after "+"
+// stands for the task added, which is stored once and nothing is asked or told; a name typed over
+// the texts "-" left of the task it deleted is a task of its own, asked about by the Quit command
+// and stored and told where nobody answers.
+TEST(Sovellus, TheToDoFieldsAfterAddOrRemoveAreStoredOnceOrAsTheirOwnTaskAtEveryEnding)
+{
+    struct Kulku {
+        const char *name;
+        QByteArrayList komennot;
+        QStringList tallessa;
+        QByteArray kerrottu; // the Quit command's question is asked of the same
+    };
+    const Kulku kulut[] = {
+        {"a name changed back after +",
+            {"nappaile tehtavakentta1 Elokuvaliput AVATAR",
+                "nappaile tehtavakentta2 Tomato",
+                "napsauta BtnAddItem",
+                "nappaile tehtavakentta1 X\b",
+                "nappaile tehtavakentta3 Koti"},
+            {u"Elokuvaliput AVATAR: Tomato, Koti, "_s},
+            {}},
+        {"a name typed after -",
+            {"nappaile tehtavakentta1 Poistettava",
+                "napsauta BtnAddItem",
+                // The row of id 0, as typing its first key into the table chooses it.
+                "nappaile TehtavaLista 0",
+                "napsauta BtnRemoveItem",
+                "korvaa tehtavakentta1 Uusi tehtava"},
+            {u"Uusi tehtava: , , "_s},
+            "Ikkunan ”Orvelia tehtävät” kenttiin kirjoitettu tehtävä ”Uusi tehtava” tallennettiin ohjelman sulkeutuessa."},
+    };
+    const Loppu loput[] = {sigterm, sighup, lopetusKomento, nayttoPoissa};
+    if (QStandardPaths::findExecutable(u"Xvfb"_s).isEmpty()) {
+        GTEST_SKIP() << "no Xvfb for an X server of the test's own";
+    }
+    Vayla vayla;
+    VAATII_VAYLAN(vayla);
+    for (const Kulku &k : kulut) {
+        for (const Loppu &l : loput) {
+            SCOPED_TRACE(std::string(k.name) + ", " + l.name);
+            ASSERT_NO_FATAL_FAILURE(tyhjennaKansiot());
+            Naytto naytto;
+            ASSERT_FALSE(naytto.nimi.isEmpty()) << "Xvfb did not start";
+            Kaynnistys ohjelma(vayla, "vastaa", {}, {}, naytto.nimi);
+            ASSERT_TRUE(vayla.ohjelmaVastaa());
+            ohjelma.kirjoita("komento IkkunaTehtavalista");
+            for (const QByteArray &komento : k.komennot) {
+                // Each typing done before the next command: a field is typed into more than once.
+                const QByteArray naytetty = "näppäilty " + komento.split(' ').value(1);
+                const qsizetype ennen = ohjelma.tuloste().count(naytetty);
+                ohjelma.kirjoita(komento);
+                if (komento.startsWith("nappaile ") || komento.startsWith("korvaa ")) {
+                    ASSERT_TRUE(waitFor([&] {
+                        return ohjelma.tuloste().count(naytetty) > ennen;
+                    })) << komento.toStdString()
+                        << ohjelma.tuloste().toStdString();
+                }
+            }
+            QThread::msleep(150);
+            l.lopeta(ohjelma, naytto);
+            ASSERT_TRUE(ohjelma.odotaLoppua());
+            QStringList tallessa;
+            for (const ToDoItem &t : tehtavalista::lueTiedosto(tehtavalista::tallennusPolku()).tehtavat) {
+                tallessa << t.Nimi + u": "_s + t.asiakas + u", "_s + t.kategoria + u", "_s + t.Sisalto;
+            }
+            EXPECT_EQ(tallessa, k.tallessa);
+            if (k.kerrottu.isEmpty()) {
+                EXPECT_FALSE(ohjelma.tuloste().contains("dialogi: ")) << ohjelma.tuloste().toStdString();
+                continue;
+            }
+            const QByteArray kerrottu = l.name == lopetusKomento.name
+                ? QByteArray("dialogi: Ikkunassa on tallentamaton tehtävä. Haluatko tallentaa sen ennen ikkunan sulkemista?\n")
+                : QByteArray("dialogi: " + k.kerrottu + '\n');
+            EXPECT_EQ(ohjelma.tuloste().count("dialogi: "), 1) << ohjelma.tuloste().toStdString();
+            EXPECT_TRUE(ohjelma.tuloste().contains(kerrottu)) << ohjelma.tuloste().toStdString();
+        }
+    }
+}
+
 // A number typed over a settings field's own, the focus left in the field, 0.15 s before the
 // program ends: at every ending (SIGTERM, SIGHUP, the Quit command with the window open, the
 // window's close, the display gone) the preferences file holds it as leaving the field stores it.

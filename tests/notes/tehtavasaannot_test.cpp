@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 using platform::Date;
 using namespace tehtavasaannot;
@@ -416,5 +418,78 @@ TEST(TehtavaSaannot, TheFieldsDeadlineIsTheDateAtTheTimeTyped)
     for (const Tapaus &t : tapaukset) {
         SCOPED_TRACE(t.nimi);
         EXPECT_EQ(kenttienDeadline(t.paivays, t.tunti, t.minuutti), t.deadline);
+    }
+}
+
+// The fields hold a task as they show it: the deadline typed in any form that reads as its day, at
+// the time the time fields show ("0" and "00", or nothing, for midnight); a date field that is no
+// date for no date, the time fields then counting for nothing; the reminder only with a
+// daily-events day.
+TEST(TehtavaSaannot, TheFieldsHoldATaskAsTheyShowIt)
+{
+    TestClock kello(QDateTime(QDate(2027, 1, 14), QTime(9, 37, 15)));
+    ToDoItem tehtava;
+    tehtava.Nimi = u"Laskut"_s;
+    tehtava.asiakas = u"Asiakas Oy"_s;
+    tehtava.kategoria = u"Talous"_s;
+    tehtava.Sisalto = u"muista\nkuitti"_s;
+    tehtava.deadline = Date(2027, 1, 20, 14, 30, 15);
+    tehtava.paivittaistapahtumiin = Date(2027, 1, 19, 9, 37, 15);
+    tehtava.ilmoitusviesti = 1;
+    const Kentat kentat {.nimi = u"Laskut"_s,
+        .asiakas = u"Asiakas Oy"_s,
+        .kategoria = u"Talous"_s,
+        .deadline = u"20.1.2027"_s,
+        .tunti = u"14"_s,
+        .minuutti = u"30"_s,
+        .paivittain = u"19.01.2027"_s,
+        .kuvaus = u"muista\nkuitti"_s,
+        .ilmoitus = true};
+    ToDoItem keskiyolla = tehtava;
+    keskiyolla.deadline = Date(2027, 1, 20, 0, 0, 15);
+    ToDoItem ilmanPaivia = tehtava;
+    ilmanPaivia.deadline.reset();
+    ilmanPaivia.paivittaistapahtumiin.reset();
+    ilmanPaivia.ilmoitusviesti = 0;
+    using K = Kentat;
+    struct Tapaus {
+        const char *nimi;
+        QList<std::pair<QString Kentat::*, QString>> tekstit; // over those above
+        const ToDoItem &tehtava;
+        bool kentissa;
+        bool ilmoitus = true;
+    };
+    const Tapaus tapaukset[] = {
+        {"as the fields show it", {}, tehtava, true},
+        {"the deadline typed short", {{&K::deadline, u"20.1.27"_s}}, tehtava, true},
+        {"the daily-events day typed short", {{&K::paivittain, u"19.1.27"_s}}, tehtava, true},
+        {"another name", {{&K::nimi, u"Laskut "_s}}, tehtava, false},
+        {"another customer", {{&K::asiakas, QString()}}, tehtava, false},
+        {"another category", {{&K::kategoria, u"talous"_s}}, tehtava, false},
+        {"another description", {{&K::kuvaus, u"muista kuitti"_s}}, tehtava, false},
+        {"another deadline day", {{&K::deadline, u"21.1.2027"_s}}, tehtava, false},
+        {"another minute", {{&K::minuutti, u"31"_s}}, tehtava, false},
+        {"no time for a deadline that has one", {{&K::tunti, QString()}, {&K::minuutti, QString()}}, tehtava, false},
+        {"no deadline for one", {{&K::deadline, QString()}}, tehtava, false},
+        {"a deadline text that is no date for one", {{&K::deadline, u"huomenna"_s}}, tehtava, false},
+        {"0 and 00 for midnight", {{&K::tunti, u"0"_s}, {&K::minuutti, u"00"_s}}, keskiyolla, true},
+        {"empty time fields for midnight", {{&K::tunti, QString()}, {&K::minuutti, QString()}}, keskiyolla, true},
+        {"another daily-events day", {{&K::paivittain, u"18.1.2027"_s}}, tehtava, false},
+        {"the reminder off", {}, tehtava, false, false},
+        {"no dates, the time fields and the box count for nothing",
+            {{&K::deadline, u"huomenna"_s}, {&K::paivittain, QString()}, {&K::tunti, u"9"_s}},
+            ilmanPaivia,
+            true},
+        {"a deadline for none", {{&K::paivittain, QString()}}, ilmanPaivia, false},
+        {"a daily-events day for none", {{&K::deadline, QString()}}, ilmanPaivia, false},
+    };
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        Kentat k = kentat;
+        for (const auto &[kentta, teksti] : t.tekstit) {
+            k.*kentta = teksti;
+        }
+        k.ilmoitus = t.ilmoitus;
+        EXPECT_EQ(kentissa(k, t.tehtava), t.kentissa);
     }
 }

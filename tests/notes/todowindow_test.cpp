@@ -150,7 +150,14 @@ struct Tehtavaikkuna : ::testing::Test {
         auto *k = ohjain<QLineEdit>(kentta);
         k->setFocus();
         k->selectAll();
-        QTest::keyClicks(k, teksti);
+        // A letter beyond ASCII as its key gives it, which QTest::keyClicks cannot.
+        for (const QChar merkki : teksti) {
+            if (merkki.unicode() < 0x80) {
+                QTest::keyClick(k, merkki.toLatin1());
+            } else {
+                QTest::sendKeyEvent(QTest::Click, k, Qt::Key(merkki.toUpper().unicode()), QString(merkki), {});
+            }
+        }
     }
     // Both date fields show the day and the first task has it as its deadline and daily-events day.
     void molemmatPaivat(const QString &paivays, const Date &deadline)
@@ -168,6 +175,17 @@ struct Tehtavaikkuna : ::testing::Test {
         avaa();
         kirjoitaKenttaan(u"tehtavakentta1"_s, nimi);
         ohjain<QToolButton>(u"BtnAddItem"_s)->click();
+        EXPECT_TRUE(ikkuna->tallennaTiedosto());
+        delete ikkuna.data();
+        ikkuna = ensimmainen;
+    }
+    // Another to-do window deletes the task of the name and saves; the first window is `ikkuna` again.
+    void toinenIkkunaPoistaa(const QString &nimi)
+    {
+        ToDoWindow *ensimmainen = ikkuna;
+        avaa();
+        valitse(nimi);
+        ohjain<QToolButton>(u"BtnRemoveItem"_s)->click();
         EXPECT_TRUE(ikkuna->tallennaTiedosto());
         delete ikkuna.data();
         ikkuna = ensimmainen;
@@ -3592,6 +3610,337 @@ TEST_F(Tehtavaikkuna, ANewNameAfterAddIsAskedAboutOrStoredAsATaskOfItsOwnAtEvery
     }
 }
 
+// A name changed after "+" and changed back, by keys or by undo and redo, leaves the fields holding
+// the task just added: they stand for it again, so that what is typed then goes into it, and no
+// ending asks about it or stores it a second time. Fields that differ from it in anything are the
+// next task's draft, and a second "+" still adds a second task.
+TEST_F(Tehtavaikkuna, ANameChangedBackAfterAddStandsForTheTaskAddedAtEveryEnding)
+{
+    kello.set(QDateTime(QDate(2027, 1, 14), QTime(10, 5, 15)));
+    const auto nimeen = [](Tehtavaikkuna &t, QKeyCombination nappain) {
+        auto *nimi = t.ohjain<QLineEdit>(u"tehtavakentta1"_s);
+        if (!nimi->hasFocus()) {
+            nimi->setFocus();
+            nimi->end(false);
+        }
+        QTest::keyClick(nimi, nappain.key(), nappain.keyboardModifiers());
+    };
+    struct Kulku {
+        const char *nimi;
+        std::function<void(Tehtavaikkuna &)> kulku;
+        bool luonnos; // the fields are a draft at the end
+        QStringList tallessa; // with the draft stored, where there is one
+    };
+    const QString lisatty = u"Elokuvaliput AVATAR: Tomato, , , 20.1.2027"_s;
+    const QString kategorialla = u"Elokuvaliput AVATAR: Tomato, Koti, , 20.1.2027"_s;
+    const Kulku kulut[] = {
+        {"X and BackSpace",
+            [&](Tehtavaikkuna &t) {
+                nimeen(t, Qt::Key_X);
+                nimeen(t, Qt::Key_Backspace);
+            },
+            false,
+            {kategorialla}},
+        {"Ctrl+Z and Ctrl+Shift+Z",
+            [&](Tehtavaikkuna &t) {
+                nimeen(t, Qt::ControlModifier | Qt::Key_Z);
+                EXPECT_NE(t.ohjain<QLineEdit>(u"tehtavakentta1"_s)->text(), u"Elokuvaliput AVATAR"_s) << "undone";
+                nimeen(t, Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Z);
+                EXPECT_EQ(t.ohjain<QLineEdit>(u"tehtavakentta1"_s)->text(), u"Elokuvaliput AVATAR"_s) << "redone";
+            },
+            false,
+            {kategorialla}},
+        {"the same name typed over",
+            [](Tehtavaikkuna &t) {
+                t.kirjoitaKenttaan(u"tehtavakentta1"_s, u"Elokuvaliput AVATAR"_s);
+            },
+            false,
+            {kategorialla}},
+        {"the name changed back, another customer typed in between",
+            [&](Tehtavaikkuna &t) {
+                nimeen(t, Qt::Key_X);
+                t.kirjoitaKenttaan(u"tehtavakentta2"_s, u"Muu"_s);
+                nimeen(t, Qt::Key_Backspace);
+            },
+            true,
+            {lisatty, u"Elokuvaliput AVATAR: Muu, Koti, , 20.1.2027"_s}},
+        {"the name and then the customer changed back",
+            [&](Tehtavaikkuna &t) {
+                nimeen(t, Qt::Key_X);
+                t.kirjoitaKenttaan(u"tehtavakentta2"_s, u"Muu"_s);
+                nimeen(t, Qt::Key_Backspace);
+                t.kirjoitaKenttaan(u"tehtavakentta2"_s, u"Tomato"_s);
+            },
+            false,
+            {kategorialla}},
+        {"the name and then the deadline's hour changed back",
+            [&](Tehtavaikkuna &t) {
+                nimeen(t, Qt::Key_X);
+                t.kirjoitaKenttaan(u"klokentta0"_s, u"15"_s);
+                nimeen(t, Qt::Key_Backspace);
+                t.kirjoitaKenttaan(u"klokentta0"_s, u"10"_s);
+            },
+            false,
+            {kategorialla}},
+        {"the name changed back, then +",
+            [&](Tehtavaikkuna &t) {
+                nimeen(t, Qt::Key_X);
+                nimeen(t, Qt::Key_Backspace);
+                t.ohjain<QToolButton>(u"BtnAddItem"_s)->click();
+            },
+            false,
+            {lisatty, kategorialla}},
+    };
+    enum class Loppu { Sulkeminen, CtrlW, CtrlS, Vastaamatta };
+    const std::pair<const char *, Loppu> loput[] = {
+        {"the close button", Loppu::Sulkeminen},
+        {"Ctrl+W", Loppu::CtrlW},
+        {"Ctrl+S, then the close button", Loppu::CtrlS},
+        {"nobody answers (a signal, the display gone)", Loppu::Vastaamatta},
+    };
+    const QString kysymys = u"Ikkunassa on tallentamaton tehtävä. Haluatko tallentaa sen ennen ikkunan sulkemista?"_s;
+    const QString kerrottu = u"Ikkunan ”Orvelia tehtävät” kenttiin kirjoitettu tehtävä ”Elokuvaliput AVATAR” tallennettiin ohjelman sulkeutuessa."_s;
+    for (const Kulku &k : kulut) {
+        for (const auto &[loppunimi, loppu] : loput) {
+            SCOPED_TRACE(std::string(k.nimi) + ", " + loppunimi);
+            viestit.clear();
+            QFile::remove(tehtavalista::tallennusPolku());
+            avaa();
+            ikkuna->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(ikkuna));
+            kirjoitaKenttaan(u"tehtavakentta1"_s, u"Elokuvaliput AVATAR"_s);
+            kirjoitaKenttaan(u"tehtavakentta2"_s, u"Tomato"_s);
+            kirjoitaKenttaan(u"tehtavakentta5"_s, u"20.1.2027"_s);
+            ohjain<QToolButton>(u"BtnAddItem"_s)->click();
+            k.kulku(*this);
+            kirjoitaKenttaan(u"tehtavakentta3"_s, u"Koti"_s);
+            QLineEdit *nimi = ohjain<QLineEdit>(u"tehtavakentta1"_s);
+            nimi->setFocus();
+            switch (loppu) {
+            case Loppu::CtrlS:
+                QTest::keyClick(nimi, Qt::Key_S, Qt::ControlModifier);
+                EXPECT_FALSE(ikkuna->isWindowModified());
+                [[fallthrough]];
+            case Loppu::Sulkeminen:
+                EXPECT_TRUE(ikkuna->close());
+                break;
+            case Loppu::CtrlW:
+                QTest::keyClick(nimi, Qt::Key_W, Qt::ControlModifier);
+                EXPECT_TRUE(testing_support::waitFor([this] {
+                    return ikkuna.isNull();
+                }));
+                break;
+            case Loppu::Vastaamatta:
+                ikkuna->storeUnanswered();
+                ikkuna->storeUnanswered();
+                break;
+            }
+            EXPECT_EQ(viestit, !k.luonnos ? QStringList() : QStringList {loppu == Loppu::Vastaamatta ? kerrottu : kysymys});
+            EXPECT_EQ(tallessa(), k.tallessa);
+            delete ikkuna.data();
+        }
+    }
+}
+
+// "-" deletes the chosen task at once and leaves its texts in the fields, which then stand for no
+// task: as "-" left them, no ending asks about them or stores them again; what is typed there is
+// the next task's draft, which "+" adds, a close asks about and an ending where nobody answers
+// stores and tells.
+TEST_F(Tehtavaikkuna, WhatIsTypedAfterRemoveIsANewTasksDraftAtEveryEnding)
+{
+    kello.set(QDateTime(QDate(2027, 1, 14), QTime(10, 5, 15)));
+    struct Kulku {
+        const char *nimi;
+        std::function<void(Tehtavaikkuna &)> kulku;
+        bool luonnos;
+        QStringList tallessa; // with the draft stored, where there is one
+    };
+    const Kulku kulut[] = {
+        {"nothing typed", [](Tehtavaikkuna &) {}, false, {}},
+        {"a new name typed over",
+            [](Tehtavaikkuna &t) {
+                t.kirjoitaKenttaan(u"tehtavakentta1"_s, u"Uusi tehtävä"_s);
+            },
+            true,
+            {u"Uusi tehtävä: Tomato, , , 20.1.2027"_s}},
+        {"a description typed",
+            [](Tehtavaikkuna &t) {
+                auto *kuvaus = t.ohjain<QTextEdit>(u"tehtavakentta7"_s);
+                kuvaus->setFocus();
+                QTest::keyClicks(kuvaus, u"Sali 3"_s);
+            },
+            true,
+            {u"Poistettava: Tomato, , Sali 3, 20.1.2027"_s}},
+        {"X and BackSpace in the name",
+            [](Tehtavaikkuna &t) {
+                auto *nimi = t.ohjain<QLineEdit>(u"tehtavakentta1"_s);
+                nimi->setFocus();
+                nimi->end(false);
+                QTest::keyClick(nimi, Qt::Key_X);
+                QTest::keyClick(nimi, Qt::Key_Backspace);
+            },
+            false,
+            {}},
+        {"+ at once",
+            [](Tehtavaikkuna &t) {
+                t.ohjain<QToolButton>(u"BtnAddItem"_s)->click();
+            },
+            false,
+            {u"Poistettava: Tomato, , , 20.1.2027"_s}},
+    };
+    enum class Loppu { Sulkeminen, CtrlW, Vastaamatta };
+    struct Lopetus {
+        const char *nimi;
+        Loppu loppu;
+        platform::dialogs::Button vastaus;
+    };
+    const Lopetus loput[] = {
+        {"the close button, stored", Loppu::Sulkeminen, platform::dialogs::Button::Action},
+        {"the close button, not stored", Loppu::Sulkeminen, platform::dialogs::Button::Alternate},
+        {"the close button, kept open", Loppu::Sulkeminen, platform::dialogs::Button::Cancel},
+        {"Ctrl+W, stored", Loppu::CtrlW, platform::dialogs::Button::Action},
+        {"nobody answers (a signal, the display gone)", Loppu::Vastaamatta, platform::dialogs::Button::Action},
+    };
+    const QString kysymys = u"Ikkunassa on tallentamaton tehtävä. Haluatko tallentaa sen ennen ikkunan sulkemista?"_s;
+    for (const Kulku &k : kulut) {
+        for (const Lopetus &l : loput) {
+            SCOPED_TRACE(std::string(k.nimi) + ", " + l.nimi);
+            viestit.clear();
+            vastaus = platform::dialogs::Button::Action;
+            QFile::remove(tehtavalista::tallennusPolku());
+            avaa();
+            ikkuna->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(ikkuna));
+            kirjoitaKenttaan(u"tehtavakentta1"_s, u"Poistettava"_s);
+            kirjoitaKenttaan(u"tehtavakentta2"_s, u"Tomato"_s);
+            kirjoitaKenttaan(u"tehtavakentta5"_s, u"20.1.2027"_s);
+            ohjain<QToolButton>(u"BtnAddItem"_s)->click();
+            valitse(u"Poistettava"_s);
+            ohjain<QToolButton>(u"BtnRemoveItem"_s)->click();
+            ASSERT_EQ(nimet(), QStringList());
+            EXPECT_TRUE(ikkuna->tehtavat().isEmpty());
+            EXPECT_TRUE(taulukko()->selectedItems().isEmpty());
+            EXPECT_EQ(ohjain<QLineEdit>(u"tehtavakentta1"_s)->text(), u"Poistettava"_s) << "the fields keep the task's texts";
+            EXPECT_EQ(viestit, QStringList()) << "\"-\" asks nothing";
+            k.kulku(*this);
+            vastaus = l.vastaus;
+            const bool kysytaan = k.luonnos && l.loppu != Loppu::Vastaamatta;
+            const bool tallennetaan = !k.luonnos || l.vastaus == platform::dialogs::Button::Action;
+            switch (l.loppu) {
+            case Loppu::Sulkeminen:
+                EXPECT_EQ(ikkuna->close(), !kysytaan || l.vastaus != platform::dialogs::Button::Cancel);
+                break;
+            case Loppu::CtrlW:
+                QTest::keyClick(ohjain<QLineEdit>(u"tehtavakentta1"_s), Qt::Key_W, Qt::ControlModifier);
+                EXPECT_TRUE(testing_support::waitFor([this] {
+                    return ikkuna.isNull();
+                }));
+                break;
+            case Loppu::Vastaamatta:
+                ikkuna->storeUnanswered();
+                ikkuna->storeUnanswered();
+                break;
+            }
+            QStringList odotetut;
+            if (kysytaan) {
+                odotetut << kysymys;
+            } else if (k.luonnos) {
+                odotetut << u"Ikkunan ”Orvelia tehtävät” kenttiin kirjoitettu tehtävä ”%1” tallennettiin ohjelman sulkeutuessa."_s.arg(
+                    k.tallessa.constFirst().section(u':', 0, 0));
+            }
+            EXPECT_EQ(viestit, odotetut);
+            if (kysytaan && l.vastaus == platform::dialogs::Button::Cancel) {
+                // Kept open, the draft is still the next "+"'s.
+                ASSERT_FALSE(ikkuna.isNull());
+                ohjain<QToolButton>(u"BtnAddItem"_s)->click();
+                ASSERT_EQ(ikkuna->tehtavat().size(), 1);
+                EXPECT_EQ(tehtavanKentat(ikkuna->tehtavat().constFirst()), k.tallessa.constFirst());
+            } else {
+                EXPECT_EQ(tallessa(), tallennetaan ? k.tallessa : QStringList());
+            }
+            delete ikkuna.data();
+        }
+    }
+}
+
+// A task stored by the close's question stands in the fields as "+" leaves it: a window that the
+// user keeps open because the file cannot be written asks no more about it, and the next close
+// that can write stores it once.
+TEST_F(Tehtavaikkuna, ATaskTheClosesQuestionStoredIsNotAskedAboutAgainWhileTheWindowStaysOpen)
+{
+    avaa();
+    kirjoitaKenttaan(u"tehtavakentta1"_s, u"Uusi"_s);
+    const QString polku = tehtavalista::tallennusPolku();
+    ASSERT_TRUE(QDir().mkpath(polku));
+    // "Tallenna", and then "Jätä auki" to the file that cannot be written.
+    EXPECT_FALSE(ikkuna->close());
+    ASSERT_EQ(viestit.size(), 2);
+    EXPECT_EQ(viestit.at(0), u"Ikkunassa on tallentamaton tehtävä. Haluatko tallentaa sen ennen ikkunan sulkemista?"_s);
+    ASSERT_TRUE(QDir(polku).removeRecursively());
+
+    viestit.clear();
+    EXPECT_TRUE(ikkuna->close());
+    EXPECT_EQ(viestit, QStringList());
+    EXPECT_EQ(tallessa(), QStringList {u"Uusi: , , , "_s});
+}
+
+// A save that takes in another window's delete of the fields' task leaves the fields standing
+// for none, as "-" does: what is typed there then is a draft that the close asks about, never an
+// edit of a task that is gone. Left as they are, they ask nothing.
+TEST_F(Tehtavaikkuna, TheFieldsOfATaskAnotherWindowDeletedStandForNoneOnceASaveTakesTheDeleteIn)
+{
+    struct Tapaus {
+        const char *nimi;
+        bool lisatty; // the task C "+" added and saved, else the stored B chosen
+        QString nimeen; // typed over the name
+        QString kuvaukseen; // typed into the description
+        QString tallessa; // the draft as it is stored, if any
+    };
+    const Tapaus tapaukset[] = {
+        {"a chosen task, a name typed", false, u"Uusi"_s, {}, u"Uusi: , , , "_s},
+        {"a chosen task, its own name typed again", false, u"B"_s, {}, u"B: , , , "_s},
+        {"the task + added, a description typed", true, {}, u"oma"_s, u"C: , , oma, "_s},
+        {"the task + added, nothing typed", true, {}, {}, {}},
+    };
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        viestit.clear();
+        kirjoita({tehtava(u"A"_s, 0), tehtava(u"B"_s, 1)});
+        avaa();
+        if (t.lisatty) {
+            kirjoitaKenttaan(u"tehtavakentta1"_s, u"C"_s);
+            ohjain<QToolButton>(u"BtnAddItem"_s)->click();
+            ASSERT_TRUE(ikkuna->tallennaTiedosto());
+        } else {
+            valitse(u"B"_s);
+        }
+        toinenIkkunaPoistaa(t.lisatty ? u"C"_s : u"B"_s);
+        ASSERT_TRUE(ikkuna->tallennaTiedosto());
+        const QStringList jaljella = t.lisatty ? QStringList {u"A"_s, u"B"_s} : QStringList {u"A"_s};
+        ASSERT_EQ(nimet(), jaljella);
+        EXPECT_EQ(ohjain<QLineEdit>(u"tehtavakentta0"_s)->text(), QString());
+        if (!t.nimeen.isEmpty()) {
+            kirjoitaKenttaan(u"tehtavakentta1"_s, t.nimeen);
+        }
+        if (!t.kuvaukseen.isEmpty()) {
+            auto *kuvaus = ohjain<QTextEdit>(u"tehtavakentta7"_s);
+            kuvaus->setFocus();
+            QTest::keyClicks(kuvaus, t.kuvaukseen);
+        }
+        EXPECT_TRUE(ikkuna->close());
+        EXPECT_EQ(viestit.size(), t.tallessa.isEmpty() ? 0 : 1);
+        QStringList odotetut;
+        for (const QString &nimi : jaljella) {
+            odotetut << nimi + u": , , , "_s;
+        }
+        if (!t.tallessa.isEmpty()) {
+            odotetut << t.tallessa;
+        }
+        EXPECT_EQ(tallessa(), odotetut);
+        delete ikkuna.data();
+    }
+}
+
 // The time fields show the time a new deadline took, so that leaving them keeps it: a task due
 // on a day typed with empty time fields at 10:05, before "+" or after it, or for a stored task
 // without a deadline, is due at 10:05 after the hour and minute fields are tabbed through and
@@ -3703,7 +4052,8 @@ TEST_F(Tehtavaikkuna, TheFieldsOfADeletedTaskNeverStandForAnotherWindowsTaskOfIt
     valitse(u"B"_s);
     ohjain<QToolButton>(u"BtnRemoveItem"_s)->click();
     ASSERT_TRUE(ikkuna->tallennaTiedosto());
-    ASSERT_EQ(ohjain<QLineEdit>(u"tehtavakentta0"_s)->text(), u"1"_s) << "the fields keep the deleted task";
+    ASSERT_EQ(ohjain<QLineEdit>(u"tehtavakentta1"_s)->text(), u"B"_s) << "the fields keep the deleted task's texts";
+    ASSERT_EQ(ohjain<QLineEdit>(u"tehtavakentta0"_s)->text(), QString()) << "and stand for no task";
     toinenIkkunaLisaa(u"Toisesta"_s);
     ASSERT_TRUE(ikkuna->tallennaTiedosto());
     ASSERT_EQ(nimet(), (QStringList {u"A"_s, u"Toisesta"_s}));
