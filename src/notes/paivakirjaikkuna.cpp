@@ -518,14 +518,15 @@ bool PaivakirjaIkkuna::tallennaTietue()
     QString teksti = tallennettavaTeksti();
     QString pelkka = tallennettavaPelkka();
     Kirjoitus kirjoitus = m_kanta.tallenna(*m_id, m_sqlpaiva, m_luettu, teksti, pelkka);
-    // Another program stored the day's text since it was read: nobody's words are written over,
-    // also where it changes again meanwhile. Where it removed the day's row, the entry goes into
-    // the day's row as the file has it now, made anew where it has none, so that its words are
-    // never nowhere.
+    // Another program stored the day's text since it was read, or gave the day a row before the
+    // one read, which the day is read from now: nobody's words are written over, also where it
+    // changes again meanwhile, and the entry goes into the day's row as the file has it. Where it
+    // removed the day's row, that is made anew where the day has none, so that the entry's words
+    // are never nowhere.
     bool yhdistetty = false;
     bool uudelleRiville = false;
     for (int kerta = 1; (kirjoitus == Kirjoitus::Muuttunut || kirjoitus == Kirjoitus::Poissa) && kerta <= platform::textfile::replaceTries; ++kerta) {
-        std::optional<PaivakirjaTietue> nyt = kirjoitus == Kirjoitus::Muuttunut ? m_kanta.tietue(*m_id, m_sqlpaiva) : std::nullopt;
+        std::optional<PaivakirjaTietue> nyt = kirjoitus == Kirjoitus::Muuttunut ? m_kanta.tietue(m_sqlpaiva) : std::nullopt;
         if (!nyt) {
             const std::optional<platform::Date> paiva = paivakirjasaannot::sqlPaivasta(m_sqlpaiva);
             nyt = paiva ? m_kanta.paivanTietue(*paiva, platform::Date(platform::clock::now())) : std::nullopt;
@@ -533,9 +534,9 @@ bool PaivakirjaIkkuna::tallennaTietue()
                 kirjoitus = Kirjoitus::Poissa;
                 break;
             }
-            m_id = nyt->id;
             uudelleRiville = true;
         }
+        m_id = nyt->id;
         if (!otaToisenTeksti(*nyt)) {
             // No words of the user's: the entry shows the other's, which is stored already.
             tekstikenttaaMuutettu = false;

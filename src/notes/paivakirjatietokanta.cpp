@@ -91,12 +91,11 @@ bool Paivakirjatietokanta::ehja() const
     return true;
 }
 
-bool Paivakirjatietokanta::pidaIdt(bool *luettiinNyt) const
+bool Paivakirjatietokanta::pidaIdt() const
 {
-    if (luettiinNyt) {
-        *luettiinNyt = false;
-    }
-    if (m_idtTiedosto == asetettuTiedosto()) {
+    // Read before the rows are: a change made meanwhile has the next look-up make the pass again.
+    const std::optional<tarvolaKyselyt::Tiedostotila> tila = tarvolaKyselyt::tiedostonTila(asetettuTiedosto());
+    if (tila && m_idtTiedosto == asetettuTiedosto() && m_idtTila == tila) {
         return true;
     }
     QList<std::pair<qint64, QString>> rivit;
@@ -105,14 +104,11 @@ bool Paivakirjatietokanta::pidaIdt(bool *luettiinNyt) const
         })) {
         return false;
     }
-    pidaIdt(rivit);
-    if (luettiinNyt) {
-        *luettiinNyt = true;
-    }
+    pidaIdt(rivit, tila);
     return true;
 }
 
-void Paivakirjatietokanta::pidaIdt(const QList<std::pair<qint64, QString>> &rivit) const
+void Paivakirjatietokanta::pidaIdt(const QList<std::pair<qint64, QString>> &rivit, const std::optional<tarvolaKyselyt::Tiedostotila> &tila) const
 {
     m_idt.clear();
     m_idt.reserve(rivit.size());
@@ -123,38 +119,86 @@ void Paivakirjatietokanta::pidaIdt(const QList<std::pair<qint64, QString>> &rivi
         }
     }
     m_idtTiedosto = asetettuTiedosto();
+    m_idtTila = tila;
+}
+
+std::optional<tarvolaKyselyt::Tiedostotila> Paivakirjatietokanta::idtenTila() const
+{
+    std::optional<tarvolaKyselyt::Tiedostotila> tila = tarvolaKyselyt::tiedostonTila(asetettuTiedosto());
+    if (!tila || m_idtTiedosto != asetettuTiedosto() || m_idtTila != tila) {
+        return std::nullopt;
+    }
+    return tila;
+}
+
+bool Paivakirjatietokanta::omaMuutosPidetty(const std::optional<tarvolaKyselyt::Tiedostotila> &ennen, bool kirjoitettiin) const
+{
+    const std::optional<tarvolaKyselyt::Tiedostotila> jalkeen = tarvolaKyselyt::tiedostonTila(asetettuTiedosto());
+    if (!ennen || !jalkeen || m_idtTila != ennen) {
+        return false;
+    }
+    if (!kirjoitettiin) {
+        return *jalkeen == *ennen;
+    }
+    // Each commit steps the counter by one, so a second step is another program's commit; beside a
+    // journal or a write-ahead log the file does not show every commit, and another file counts its own.
+    const auto yksinaan = [](const tarvolaKyselyt::Tiedostotila &tila) {
+        return !tila.paivakirja.exists() && !tila.loki.exists();
+    };
+    if (jalkeen->muutokset != quint32(ennen->muutokset + 1) || jalkeen->tiedosto.device != ennen->tiedosto.device
+        || jalkeen->tiedosto.inode != ennen->tiedosto.inode || !yksinaan(*ennen) || !yksinaan(*jalkeen)) {
+        return false;
+    }
+    m_idtTila = jalkeen;
+    return true;
+}
+
+std::optional<std::optional<qint64>> Paivakirjatietokanta::paivanId(const QString &sqlpaiva) const
+{
+    if (!pidaIdt()) {
+        return std::nullopt;
+    }
+    const auto kohta = m_idt.constFind(sqlpaiva);
+    return kohta != m_idt.cend() ? std::optional<qint64>(*kohta) : std::optional<qint64>();
 }
 
 std::optional<std::optional<PaivakirjaTietue>> Paivakirjatietokanta::paivanRivi(const QString &sqlpaiva) const
 {
-    bool luettiinNyt = false;
-    if (!pidaIdt(&luettiinNyt)) {
+    const std::optional<std::optional<qint64>> id = paivanId(sqlpaiva);
+    if (!id) {
         return std::nullopt;
     }
-    if (const auto kohta = m_idt.constFind(sqlpaiva); kohta != m_idt.cend()) {
-        const auto joukko = kysy(riviHaku() + idlla, {*kohta, sqlpaiva});
-        if (!joukko) {
-            return std::nullopt;
-        }
-        if (!joukko->rivit.isEmpty()) {
-            return paivakirjaTietue(joukko->rivit.first());
-        }
-        m_idt.erase(kohta);
-    } else if (luettiinNyt) {
-        // The pass just made found no row of the day.
+    if (!*id) {
         return std::optional<PaivakirjaTietue>();
     }
-    // The kept row is gone or another day's, or another program may have made the day's since.
-    const auto joukko = kysy(riviHaku() + paivalla, {sqlpaiva});
+    auto joukko = kysy(riviHaku() + idlla, {**id, sqlpaiva});
+    if (joukko && joukko->rivit.isEmpty()) {
+        // Another program changed the row since the file's state was read, a moment ago.
+        joukko = kysy(riviHaku() + paivalla, {sqlpaiva});
+    }
     if (!joukko) {
         return std::nullopt;
     }
     if (joukko->rivit.isEmpty()) {
         return std::optional<PaivakirjaTietue>();
     }
-    PaivakirjaTietue tietue = paivakirjaTietue(joukko->rivit.first());
-    m_idt.insert(sqlpaiva, tietue.id);
-    return tietue;
+    return paivakirjaTietue(joukko->rivit.first());
+}
+
+std::optional<Kirjoitus> Paivakirjatietokanta::ohitettu(qint64 id, const QString &sqlpaiva) const
+{
+    const std::optional<std::optional<qint64>> ensimmainen = paivanId(sqlpaiva);
+    if (!ensimmainen) {
+        return Kirjoitus::EiTehty;
+    }
+    if (!*ensimmainen || **ensimmainen >= id) {
+        return std::nullopt;
+    }
+    const auto joukko = kysy(u"Select 1 from paivakirja"_s + idlla, {id, sqlpaiva});
+    if (!joukko) {
+        return Kirjoitus::EiTehty;
+    }
+    return joukko->rivit.isEmpty() ? Kirjoitus::Poissa : Kirjoitus::Muuttunut;
 }
 
 std::optional<PaivakirjaTietue> Paivakirjatietokanta::paivanTietue(const platform::Date &paiva, const platform::Date &luotu) const
@@ -170,26 +214,33 @@ std::optional<PaivakirjaTietue> Paivakirjatietokanta::paivanTietue(const platfor
     if (*rivi) {
         return **rivi;
     }
-    if (!suorita(u"insert into paivakirja(pkpaiva,sqlpaiva,kirjauspv) values (?,?,?)"_s, {paiva.sqlDateTime(), sqlpaiva, luotu.sqlDateTime()})) {
+    const std::optional<tarvolaKyselyt::Tiedostotila> ennen = idtenTila();
+    qint64 lisatty = 0;
+    bool kirjoitettiin = false;
+    if (!suorita(u"insert into paivakirja(pkpaiva,sqlpaiva,kirjauspv) values (?,?,?)"_s,
+            {paiva.sqlDateTime(), sqlpaiva, luotu.sqlDateTime()},
+            &lisatty,
+            &kirjoitettiin)) {
         return std::nullopt;
     }
-    // Over the table: another program may have made the day's row meanwhile, with a lower ID.
-    const auto joukko = kysy(riviHaku() + paivalla, {sqlpaiva});
-    if (!joukko || joukko->rivit.isEmpty()) {
+    if (omaMuutosPidetty(ennen, kirjoitettiin)) {
+        m_idt.insert(sqlpaiva, lisatty);
+    }
+    // Else after a pass: another program may have made the day's row meanwhile, with a lower ID.
+    const std::optional<std::optional<PaivakirjaTietue>> uusi = paivanRivi(sqlpaiva);
+    if (!uusi || !*uusi) {
         return std::nullopt;
     }
-    PaivakirjaTietue tietue = paivakirjaTietue(joukko->rivit.first());
-    m_idt.insert(sqlpaiva, tietue.id);
-    return tietue;
+    return **uusi;
 }
 
 std::optional<QList<std::optional<PaivakirjaTietue>>> Paivakirjatietokanta::paivienTietueet(const QStringList &sqlpaivat) const
 {
-    bool luettiinNyt = false;
-    if (!ehja() || !pidaIdt(&luettiinNyt)) {
+    if (!ehja() || !pidaIdt()) {
         return std::nullopt;
     }
-    // The days whose IDs are kept over one connection, then the rest over the table over another.
+    // The days read by their rows over one connection; a day without a kept ID has no row. A row
+    // another program changed since the file's state was read is looked up over the table.
     QList<std::optional<PaivakirjaTietue>> tulos(sqlpaivat.size());
     QList<qsizetype> kysytyt;
     std::vector<QVariantList> arvot;
@@ -199,26 +250,20 @@ std::optional<QList<std::optional<PaivakirjaTietue>>> Paivakirjatietokanta::paiv
             arvot.push_back({*kohta, sqlpaivat.at(i)});
         }
     }
-    QList<qsizetype> haettavat;
-    if (!arvot.empty()) {
-        const auto vastaukset = kysyMonesti(riviHaku(false) + idlla, arvot);
-        if (!vastaukset) {
-            return std::nullopt;
-        }
-        for (qsizetype k = 0; k < kysytyt.size(); ++k) {
-            const std::optional<tarvolaKyselyt::Tietuejoukko> &vastaus = vastaukset->at(size_t(k));
-            if (vastaus && !vastaus->rivit.isEmpty()) {
-                tulos[kysytyt.at(k)] = paivakirjaTietue(vastaus->rivit.first());
-            } else {
-                haettavat << kysytyt.at(k);
-            }
-        }
+    if (arvot.empty()) {
+        return tulos;
     }
-    if (!luettiinNyt) {
-        for (qsizetype i = 0; i < sqlpaivat.size(); ++i) {
-            if (!m_idt.contains(sqlpaivat.at(i))) {
-                haettavat << i;
-            }
+    const auto vastaukset = kysyMonesti(riviHaku(false) + idlla, arvot);
+    if (!vastaukset) {
+        return std::nullopt;
+    }
+    QList<qsizetype> haettavat;
+    for (qsizetype k = 0; k < kysytyt.size(); ++k) {
+        const std::optional<tarvolaKyselyt::Tietuejoukko> &vastaus = vastaukset->at(size_t(k));
+        if (vastaus && !vastaus->rivit.isEmpty()) {
+            tulos[kysytyt.at(k)] = paivakirjaTietue(vastaus->rivit.first());
+        } else {
+            haettavat << kysytyt.at(k);
         }
     }
     if (haettavat.isEmpty()) {
@@ -228,55 +273,62 @@ std::optional<QList<std::optional<PaivakirjaTietue>>> Paivakirjatietokanta::paiv
     for (const qsizetype i : std::as_const(haettavat)) {
         arvot.push_back({sqlpaivat.at(i)});
     }
-    const auto vastaukset = kysyMonesti(riviHaku(false) + paivalla, arvot);
-    if (!vastaukset) {
+    const auto yli = kysyMonesti(riviHaku(false) + paivalla, arvot);
+    if (!yli) {
         return std::nullopt;
     }
     for (qsizetype k = 0; k < haettavat.size(); ++k) {
-        const std::optional<tarvolaKyselyt::Tietuejoukko> &vastaus = vastaukset->at(size_t(k));
-        const QString &sqlpaiva = sqlpaivat.at(haettavat.at(k));
+        const std::optional<tarvolaKyselyt::Tietuejoukko> &vastaus = yli->at(size_t(k));
         if (vastaus && !vastaus->rivit.isEmpty()) {
             tulos[haettavat.at(k)] = paivakirjaTietue(vastaus->rivit.first());
-            m_idt.insert(sqlpaiva, tulos.at(haettavat.at(k))->id);
-        } else {
-            m_idt.remove(sqlpaiva);
         }
     }
     return tulos;
 }
 
-std::optional<PaivakirjaTietue> Paivakirjatietokanta::tietue(qint64 id, const QString &sqlpaiva) const
+std::optional<PaivakirjaTietue> Paivakirjatietokanta::tietue(const QString &sqlpaiva) const
 {
     if (!ehja()) {
         return std::nullopt;
     }
-    const auto joukko = kysy(riviHaku() + u" WHERE ID=? AND sqlpaiva=?"_s, {id, sqlpaiva});
-    if (!joukko || joukko->rivit.isEmpty()) {
+    const std::optional<std::optional<PaivakirjaTietue>> rivi = paivanRivi(sqlpaiva);
+    if (!rivi) {
         return std::nullopt;
     }
-    return paivakirjaTietue(joukko->rivit.first());
+    return *rivi;
 }
 
 Kirjoitus Paivakirjatietokanta::tallenna(qint64 id, const QString &sqlpaiva, LuettuTeksti &luettu, const QString &tekstisisalto, const QString &pelkkateksti) const
 {
+    // The day is read from its first row: a text written into another would never be shown.
+    if (const std::optional<Kirjoitus> ohitse = ohitettu(id, sqlpaiva)) {
+        return *ohitse;
+    }
     const QString ehto = u" WHERE ID=? AND sqlpaiva=? AND "_s + LuettuTeksti::ehto();
-    const QString avaimella = u"Select 1 from paivakirja WHERE ID=? AND sqlpaiva=?"_s;
-    if (tekstisisalto.isEmpty() && !pelkkateksti.isEmpty()) {
-        const Kirjoitus kirjoitus
-            = muutaLuettua(u"update paivakirja set pelkkateksti=?"_s + ehto, QVariantList {pelkkateksti, id, sqlpaiva} << luettu.arvot(), avaimella, {id, sqlpaiva});
-        if (kirjoitus == Kirjoitus::Tehty) {
-            luettu.pelkkateksti = tarvolaKyselyt::tiiviste(pelkkateksti);
-        }
+    const QString avaimella = u"Select 1 from paivakirja"_s + idlla;
+    const bool vainPelkka = tekstisisalto.isEmpty() && !pelkkateksti.isEmpty();
+    const QString muutos = vainPelkka ? u"update paivakirja set pelkkateksti=?"_s : u"update paivakirja set tekstisisalto=?,pelkkateksti=?"_s;
+    QVariantList arvot = vainPelkka ? QVariantList {pelkkateksti} : QVariantList {tekstisisalto, pelkkateksti};
+    arvot << id << sqlpaiva << luettu.arvot();
+    const std::optional<tarvolaKyselyt::Tiedostotila> ennen = idtenTila();
+    bool kirjoitettiin = false;
+    const Kirjoitus kirjoitus = muutaLuettua(muutos + ehto, arvot, avaimella, {id, sqlpaiva}, &kirjoitettiin);
+    if (kirjoitus != Kirjoitus::Tehty) {
         return kirjoitus;
     }
-    const Kirjoitus kirjoitus = muutaLuettua(u"update paivakirja set tekstisisalto=?,pelkkateksti=?"_s + ehto,
-        QVariantList {tekstisisalto, pelkkateksti, id, sqlpaiva} << luettu.arvot(),
-        avaimella,
-        {id, sqlpaiva});
-    if (kirjoitus == Kirjoitus::Tehty) {
+    if (!omaMuutosPidetty(ennen, kirjoitettiin)) {
+        // Another program changed the file as the text went in, and may have given the day a row
+        // before this one meanwhile, or taken this one: the text is then still to be stored.
+        if (const std::optional<Kirjoitus> ohitse = ohitettu(id, sqlpaiva); ohitse && *ohitse != Kirjoitus::EiTehty) {
+            return *ohitse;
+        }
+    }
+    if (vainPelkka) {
+        luettu.pelkkateksti = tarvolaKyselyt::tiiviste(pelkkateksti);
+    } else {
         luettu = LuettuTeksti::kirjoitettu(tekstisisalto, pelkkateksti);
     }
-    return kirjoitus;
+    return Kirjoitus::Tehty;
 }
 
 std::optional<QList<PaivakirjaPaiva>> Paivakirjatietokanta::paivat() const
@@ -286,6 +338,7 @@ std::optional<QList<PaivakirjaPaiva>> Paivakirjatietokanta::paivat() const
     // The days' IDs are kept as read, so that a day is then read by its row.
     QList<PaivakirjaPaiva> tulos;
     QList<std::pair<qint64, QString>> idt;
+    const std::optional<tarvolaKyselyt::Tiedostotila> tila = tarvolaKyselyt::tiedostonTila(asetettuTiedosto());
     if (!kay(u"SELECT ID,sqlpaiva,pelkkateksti FROM paivakirja"_s, {}, [&](const tarvolaKyselyt::Rivi &rivi) {
             QString sqlpaiva = rivi.teksti(1);
             idt.append({rivi.luku(0), sqlpaiva});
@@ -295,20 +348,18 @@ std::optional<QList<PaivakirjaPaiva>> Paivakirjatietokanta::paivat() const
         })) {
         return std::nullopt;
     }
-    pidaIdt(idt);
+    pidaIdt(idt, tila);
     return tulos;
 }
 
 std::optional<qint64> Paivakirjatietokanta::merkkimaara(const QString &sqlpaiva) const
 {
-    std::optional<tarvolaKyselyt::Tietuejoukko> joukko;
-    if (const auto kohta = m_idtTiedosto == asetettuTiedosto() ? m_idt.constFind(sqlpaiva) : m_idt.cend(); kohta != m_idt.cend()) {
-        joukko = kysy(u"Select pelkkateksti from paivakirja"_s + idlla, {*kohta, sqlpaiva});
-        if (!joukko) {
-            return std::nullopt;
-        }
+    const std::optional<std::optional<qint64>> id = paivanId(sqlpaiva);
+    if (!id || !*id) {
+        return std::nullopt;
     }
-    if (!joukko || joukko->rivit.isEmpty()) {
+    std::optional<tarvolaKyselyt::Tietuejoukko> joukko = kysy(u"Select pelkkateksti from paivakirja"_s + idlla, {**id, sqlpaiva});
+    if (joukko && joukko->rivit.isEmpty()) {
         joukko = kysy(u"Select pelkkateksti from paivakirja"_s + paivalla, {sqlpaiva});
     }
     if (!joukko || joukko->rivit.isEmpty()) {
@@ -347,5 +398,14 @@ std::optional<QSize> Paivakirjatietokanta::ikkunanKoko() const
 
 bool Paivakirjatietokanta::tallennaIkkunanKoko(QSize koko) const
 {
-    return suorita(u"update preferenssit set ikkunanleveys=?,ikkunankorkeus=? WHERE ID=?"_s, {qint64(koko.width()), qint64(koko.height()), qint64(1)});
+    const std::optional<tarvolaKyselyt::Tiedostotila> ennen = idtenTila();
+    bool kirjoitettiin = false;
+    if (!suorita(u"update preferenssit set ikkunanleveys=?,ikkunankorkeus=? WHERE ID=?"_s,
+            {qint64(koko.width()), qint64(koko.height()), qint64(1)},
+            nullptr,
+            &kirjoitettiin)) {
+        return false;
+    }
+    omaMuutosPidetty(ennen, kirjoitettiin);
+    return true;
 }

@@ -46,18 +46,19 @@ void Tietokantatiedosto::asetaTiedosto(const QString &tiedosto)
     }
 }
 
-bool Tietokantatiedosto::suorita(const QString &lause, const QVariantList &arvot, qint64 *lisattyId) const
+bool Tietokantatiedosto::suorita(const QString &lause, const QVariantList &arvot, qint64 *lisattyId, bool *kirjoitettiin) const
 {
     if (m_tiedosto.isEmpty()) {
         return false;
     }
-    return tarvolaKyselyt::tarv_lisaaTietokantaan_haku(lause, arvot, m_tiedosto, lisattyId);
+    return tarvolaKyselyt::tarv_lisaaTietokantaan_haku(lause, arvot, m_tiedosto, lisattyId, nullptr, kirjoitettiin);
 }
 
-Kirjoitus Tietokantatiedosto::muutaLuettua(const QString &lause, const QVariantList &arvot, const QString &avaimella, const QVariantList &avainarvot) const
+Kirjoitus Tietokantatiedosto::muutaLuettua(
+    const QString &lause, const QVariantList &arvot, const QString &avaimella, const QVariantList &avainarvot, bool *kirjoitettiin) const
 {
     int muutettuja = 0;
-    if (m_tiedosto.isEmpty() || !tarvolaKyselyt::tarv_lisaaTietokantaan_haku(lause, arvot, m_tiedosto, nullptr, &muutettuja)) {
+    if (m_tiedosto.isEmpty() || !tarvolaKyselyt::tarv_lisaaTietokantaan_haku(lause, arvot, m_tiedosto, nullptr, &muutettuja, kirjoitettiin)) {
         return Kirjoitus::EiTehty;
     }
     if (muutettuja > 0) {

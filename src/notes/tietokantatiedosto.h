@@ -19,7 +19,8 @@ enum class Kirjoitus {
     // gives a deleted row's ID to the next one). Nothing was written or told.
     Poissa,
     // The row read is there, but its text is no longer the one read: another window or program
-    // stored one since. Nothing was written or told.
+    // stored one since, or, where rows share a key (a diary's day), gave the key another row that
+    // comes before it and is read for the key now. Nothing was written or told.
     Muuttunut,
 };
 
@@ -57,12 +58,17 @@ public:
     // Takes a file only when it exists; otherwise keeps the one it has.
     void asetaTiedosto(const QString &tiedosto);
 
-    bool suorita(const QString &lause, const QVariantList &arvot, qint64 *lisattyId = nullptr) const;
+    // `kirjoitettiin`, when given, receives whether a change done wrote to the file
+    // (tarvolaKyselyt::tarv_lisaaTietokantaan_haku).
+    bool suorita(const QString &lause, const QVariantList &arvot, qint64 *lisattyId = nullptr, bool *kirjoitettiin = nullptr) const;
     // Runs a change of rows read earlier, its WHERE naming their key and mark; a change that
     // reached no row is Muuttunut when `avaimella` (a SELECT of the row by its key alone, with
     // `avainarvot`) still finds it, else Poissa.
-    [[nodiscard]] Kirjoitus muutaLuettua(
-        const QString &lause, const QVariantList &arvot, const QString &avaimella = {}, const QVariantList &avainarvot = {}) const;
+    [[nodiscard]] Kirjoitus muutaLuettua(const QString &lause,
+        const QVariantList &arvot,
+        const QString &avaimella = {},
+        const QVariantList &avainarvot = {},
+        bool *kirjoitettiin = nullptr) const;
     [[nodiscard]] std::optional<tarvolaKyselyt::Tietuejoukko> kysy(const QString &lause, const QVariantList &arvot = {}) const;
     // The same query once for each of `arvojoukot`, over one connection
     // (tarvolaKyselyt::tarv_kysyTietokannastaMonesti_haku).

@@ -660,7 +660,8 @@ std::optional<tarvolaKyselyt::Tietuejoukko> hakuTiedostosta(const QString &lause
 }
 
 // Runs one changing statement on an existing file and commits it.
-bool suorita(const QString &lause, const QVariantList &arvot, const QString &tiedosto, qint64 *lisattyId, int *muutettuja = nullptr)
+bool suorita(
+    const QString &lause, const QVariantList &arvot, const QString &tiedosto, qint64 *lisattyId, int *muutettuja = nullptr, bool *kirjoitettiin = nullptr)
 {
     if (tiedosto.isEmpty()) {
         platform::sound::beep();
@@ -704,6 +705,13 @@ bool suorita(const QString &lause, const QVariantList &arvot, const QString &tie
         }
         if (muutettuja) {
             *muutettuja = muutetut;
+        }
+        if (kirjoitettiin) {
+            // The pages this connection wrote, its commit's only.
+            int sivuja = 0;
+            int suurin = 0;
+            sqlite3_db_status(tietokanta->getHandle(), SQLITE_DBSTATUS_CACHE_WRITE, &sivuja, &suurin, 0);
+            *kirjoitettiin = sivuja > 0;
         }
     } catch (const SQLite::Exception &e) {
         virhe = virheesta(e);
@@ -842,9 +850,10 @@ bool tarv_lisaaPaivaTapahtumaKuvaTietokantaan(App &app, const QString &lause, co
     return suorita(lause, arvot, app.PaivaTapahtumaKuvaTietokantaTiedosto, lisattyId, muutettuja);
 }
 
-bool tarv_lisaaTietokantaan_haku(const QString &lause, const QVariantList &arvot, const QString &tiedosto, qint64 *lisattyId, int *muutettuja)
+bool tarv_lisaaTietokantaan_haku(
+    const QString &lause, const QVariantList &arvot, const QString &tiedosto, qint64 *lisattyId, int *muutettuja, bool *kirjoitettiin)
 {
-    return suorita(lause, arvot, tiedosto, lisattyId, muutettuja);
+    return suorita(lause, arvot, tiedosto, lisattyId, muutettuja, kirjoitettiin);
 }
 
 std::optional<Tietuejoukko> tarv_kysySarjaAjastinTietokannasta(App &app, const QString &lause, const QVariantList &arvot)

@@ -118,9 +118,15 @@ void kaytaKirjainkoostaRiippumatontaLikea(sqlite3 *yhteys);
 // and `muutettuja` the number of rows the statement changed.
 bool tarv_lisaaPaivaTapahtumaKuvaTietokantaan(App &app, const QString &lause, const QVariantList &arvot, qint64 *lisattyId = nullptr, int *muutettuja = nullptr);
 
-// The same on any existing database file (the memo and diary files).
-bool tarv_lisaaTietokantaan_haku(
-    const QString &lause, const QVariantList &arvot, const QString &tiedosto, qint64 *lisattyId = nullptr, int *muutettuja = nullptr);
+// The same on any existing database file (the memo and diary files). `kirjoitettiin`, when given,
+// then receives whether the commit wrote to the file: a change that leaves every page as it was
+// (a row given the values it holds) writes nothing and steps no change counter (Tiedostotila).
+bool tarv_lisaaTietokantaan_haku(const QString &lause,
+    const QVariantList &arvot,
+    const QString &tiedosto,
+    qint64 *lisattyId = nullptr,
+    int *muutettuja = nullptr,
+    bool *kirjoitettiin = nullptr);
 
 // The series-timer database: a query (the file is found or made first when it is not set yet), and
 // a changing statement committed at once, as for the day-picture database.

@@ -56,21 +56,22 @@ bool tallennaYhdistaen(App &app, const QString &avain, const std::function<std::
         if (!rivit) {
             return false;
         }
-        qint64 id = 0;
+        // The week's first row, whatever its ID (another program may give one 0 or below).
+        std::optional<qint64> id;
         // The stored value as SQLite gave it, so that the change compares it as it stands.
         QVariant luettu;
         if (!rivit->rivit.isEmpty() && rivit->rivit.first().size() >= 2) {
             id = rivit->rivit.first().first().toLongLong();
             luettu = rivit->rivit.first().at(1);
         }
-        const std::optional<Tallennettava> tallennettava = yhdista(id > 0 ? rtfArvosta(luettu) : QByteArray());
+        const std::optional<Tallennettava> tallennettava = yhdista(id ? rtfArvosta(luettu) : QByteArray());
         if (!tallennettava) {
             return true;
         }
         const QString base64 = QString::fromLatin1(tallennettava->rtf.toBase64());
         int muutettuja = 0;
         bool tehty = false;
-        if (id <= 0) {
+        if (!id) {
             // A week without a note gets one only when there is text to keep, and only while no
             // other program gave it one.
             if (tallennettava->tyhja) {
@@ -82,15 +83,20 @@ bool tallennaYhdistaen(App &app, const QString &avain, const std::function<std::
                 nullptr,
                 &muutettuja);
         } else if (tallennettava->tyhja) {
-            // Every row of the week goes, so that no older copy shows up in its place.
+            // Every row of the week goes, so that no older copy shows up in its place; each change
+            // only while the row read is still the week's first, which the week is read from.
             tehty = tarvolaKyselyt::tarv_lisaaPaivaTapahtumaKuvaTietokantaan(app,
-                u"DELETE FROM tekstit WHERE paiva = ? AND EXISTS (SELECT 1 FROM tekstit WHERE ID = ? AND teksti IS ?)"_s,
-                {avain, id, luettu},
+                u"DELETE FROM tekstit WHERE paiva = ? AND EXISTS (SELECT 1 FROM tekstit WHERE ID = ? AND teksti IS ?) "
+                u"AND NOT EXISTS (SELECT 1 FROM tekstit WHERE paiva = ? AND ID < ?)"_s,
+                {avain, *id, luettu, avain, *id},
                 nullptr,
                 &muutettuja);
         } else {
-            tehty = tarvolaKyselyt::tarv_lisaaPaivaTapahtumaKuvaTietokantaan(
-                app, u"UPDATE tekstit SET teksti = ? WHERE ID = ? AND teksti IS ?"_s, {base64, id, luettu}, nullptr, &muutettuja);
+            tehty = tarvolaKyselyt::tarv_lisaaPaivaTapahtumaKuvaTietokantaan(app,
+                u"UPDATE tekstit SET teksti = ? WHERE ID = ? AND teksti IS ? AND NOT EXISTS (SELECT 1 FROM tekstit WHERE paiva = ? AND ID < ?)"_s,
+                {base64, *id, luettu, avain, *id},
+                nullptr,
+                &muutettuja);
         }
         if (!tehty) {
             return false;

@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <future>
 #include <optional>
+#include <string>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -108,16 +109,17 @@ private:
 // Another program's connection holding the file for a while, on a thread of its own, from the
 // moment the constructor returns: a read transaction (BEGIN, then a read, a shared lock), a write
 // that has begun (BEGIN IMMEDIATE) or one committing (BEGIN EXCLUSIVE). It ends by itself after
-// `hold`, or at the latest when the object goes.
+// `hold`, or at the latest when the object goes. A write given a `change` makes it at once and
+// commits it as it ends, as a sqlite3 shell's BEGIN, INSERT and a COMMIT typed a moment later.
 class HeldConnection
 {
 public:
     enum class Kind { Reading, Writing, Exclusive };
-    HeldConnection(const QString &path, Kind kind, std::chrono::milliseconds hold)
+    HeldConnection(const QString &path, Kind kind, std::chrono::milliseconds hold, std::string change = {})
     {
         std::promise<void> held;
         std::future<void> taken = held.get_future();
-        m_thread = std::thread([path = path.toStdString(), kind, hold, &held, ended = m_ended.get_future()] {
+        m_thread = std::thread([path = path.toStdString(), kind, hold, change = std::move(change), &held, ended = m_ended.get_future()] {
             SQLite::Database database(path, SQLite::OPEN_READWRITE);
             switch (kind) {
             case Kind::Reading:
@@ -131,9 +133,12 @@ public:
                 database.exec("BEGIN EXCLUSIVE");
                 break;
             }
+            if (!change.empty()) {
+                database.exec(change);
+            }
             held.set_value();
             ended.wait_for(hold);
-            database.exec("ROLLBACK");
+            database.exec(change.empty() ? "ROLLBACK" : "COMMIT");
         });
         taken.wait();
     }

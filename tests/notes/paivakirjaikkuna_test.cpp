@@ -647,6 +647,78 @@ TEST_F(PaivakirjaIkkunaTesti, AnotherProgramsChangeOfTheOpenDayKeepsBothTexts)
     }
 }
 
+// Another program gives a day a row of a lower ID than the one the window read and stored the
+// day's text in (an sqlite3 insert, or a row of another day moved to it), which every look-up of
+// the day reads from then on: a day opened after it shows that row and stores into it; the day
+// open as it came stores the user's words there too, with the other's lines after them, told once,
+// and without words of the user's shows the other's text. The next opening shows what the user
+// typed, and no other day's text changes.
+TEST_F(PaivakirjaIkkunaTesti, ADayGivenALowerRowByAnotherProgramShowsAndTakesTheUsersWordsInThatRow)
+{
+    struct Tapaus {
+        const char *nimi;
+        const char *muutos;
+        bool paivaAuki; // the day open in the window as the other's row comes
+        QString kirjoitetaan;
+        QString naytetty; // the entry once the words are stored
+        bool kerrottu;
+    };
+    const char *tehty = "insert into paivakirja(ID,pkpaiva,sqlpaiva,kirjauspv,pelkkateksti) values "
+                        "(0,'2027-01-16 00:00:00','2027-01-16','2027-01-15 10:00:00','VARHAINEN16')";
+    const char *siirretty = "update paivakirja set sqlpaiva='2027-01-16', pkpaiva='2027-01-16 08:00:00' where ID=1";
+    const Tapaus tapaukset[] = {
+        {"a row made, the day opened after it", tehty, false, u" OMA16"_s, u"VARHAINEN16 OMA16"_s, false},
+        {"a row moved to the day, the day opened after it", siirretty, false, u" OMA16"_s, u"KYMMENES OMA16"_s, false},
+        {"a row made, the day open", tehty, true, u" OMA16"_s, u"TEKSTI16 OMA16\nVARHAINEN16"_s, true},
+        {"a row moved to the day, the day open", siirretty, true, u" OMA16"_s, u"TEKSTI16 OMA16\nKYMMENES"_s, true},
+        {"a row made, the day open, no words of the user's", tehty, true, QString(), u"VARHAINEN16"_s, false},
+    };
+    const QString muutettu = u"Päivän tekstiä on muutettu tiedostossa %1 sen jälkeen, kun se luettiin tähän ikkunaan."_s;
+    TestClock kello(QDateTime(QDate(2027, 1, 16), QTime(9, 0)));
+    for (const Tapaus &t : tapaukset) {
+        SCOPED_TRACE(t.nimi);
+        ASSERT_NO_FATAL_FAILURE(uusiTapaus());
+        {
+            SQLite::Database toinen(tiedosto.toStdString(), SQLite::OPEN_READWRITE);
+            toinen.exec("insert into paivakirja(pkpaiva,sqlpaiva,pelkkateksti) values ('2027-01-10 08:00:00','2027-01-10','KYMMENES')");
+        }
+        PaivakirjaIkkuna *w = avaa();
+        kirjoita(w, u"TEKSTI16"_s);
+        paina(w, u"PushButtonEdelliseenPaivaan"_s);
+        kirjoita(w, u"TEKSTI15"_s);
+        paina(w, u"PushButtonSeuraavaanPaivaan"_s);
+        ASSERT_EQ(sql("select ID, sqlpaiva, pelkkateksti from paivakirja order by ID"), "1|2027-01-10|KYMMENES;2|2027-01-16|TEKSTI16;3|2027-01-15|TEKSTI15;");
+        if (!t.paivaAuki) {
+            paina(w, u"PushButtonEdelliseenPaivaan"_s);
+        }
+        {
+            SQLite::Database toinen(tiedosto.toStdString(), SQLite::OPEN_READWRITE);
+            toinen.exec(t.muutos);
+        }
+        const QString toisen = QString::fromStdString(sql("select pelkkateksti from paivakirja where sqlpaiva='2027-01-16' order by ID limit 1")).chopped(1);
+        if (!t.paivaAuki) {
+            paina(w, u"PushButtonSeuraavaanPaivaan"_s);
+            EXPECT_EQ(teksti(w)->toPlainText(), toisen);
+        }
+        // The entry is left and come back to, as the user's next words are typed.
+        pois(w);
+        kirjoita(w, t.kirjoitetaan);
+        pois(w);
+        EXPECT_EQ(teksti(w)->toPlainText(), t.naytetty);
+        EXPECT_EQ(viestit, t.kerrottu ? QStringList {muutettu.arg(QDir::toNativeSeparators(tiedosto))} : QStringList());
+        paina(w, u"PushButtonEdelliseenPaivaan"_s);
+        EXPECT_EQ(teksti(w)->toPlainText(), u"TEKSTI15"_s);
+        EXPECT_TRUE(w->close());
+        delete w;
+
+        PaivakirjaIkkuna *seuraava = avaa();
+        EXPECT_EQ(seuraava->avattuPaiva(), u"2027-01-16"_s);
+        EXPECT_EQ(teksti(seuraava)->toPlainText(), t.naytetty);
+        EXPECT_EQ(sql("select pelkkateksti from paivakirja where ID in (2,3) order by ID"), "TEKSTI16;TEKSTI15;");
+        delete seuraava;
+    }
+}
+
 // After a search over all days, the emptied entry belongs to no day, but the day buttons step from
 // the day opened last.
 TEST_F(PaivakirjaIkkunaTesti, DayButtonsStepFromTheLastDayAfterASearch)

@@ -63,11 +63,11 @@ struct Paivakirja : ::testing::Test {
     {
         return kanta.paivanTietue(p, platform::Date(2024, 1, 1, 12)).value_or(PaivakirjaTietue {}).id;
     }
-    // A day's texts written into its row, found by its ID and the day it holds.
+    // A day's texts written into its row, found by its ID and the day it holds, the day's only.
     Kirjoitus tallenna(qint64 id, const QString &tekstisisalto, const QString &pelkkateksti) const
     {
         const QString paiva = QString::fromStdString(sql(("select sqlpaiva from paivakirja where ID=" + std::to_string(id)).c_str())).chopped(1);
-        LuettuTeksti luettu = kanta.tietue(id, paiva).value_or(PaivakirjaTietue {}).luettu;
+        LuettuTeksti luettu = kanta.tietue(paiva).value_or(PaivakirjaTietue {}).luettu;
         return kanta.tallenna(id, paiva, luettu, tekstisisalto, pelkkateksti);
     }
     void tallennaTeksti(qint64 id, const QString &teksti) const
@@ -140,7 +140,9 @@ TEST_F(Paivakirja, AnotherProgramsFileInItsPlaceIsToldByItsReason)
 // removed, or gave to another day under the same ID (a copy of the file put back from elsewhere),
 // takes nothing and the write counts as not done. Nor is a text another program stored in the
 // row since it was read written over, whatever its length; the same text stored again, or an
-// empty one for none, is no change. Each change is made by another connection to the file.
+// empty one for none, is no change. Nor is a row written that another program put behind a row of
+// a lower ID of the day, which every look-up of the day reads now: that day's text is not the one
+// read. Each change is made by another connection to the file.
 TEST_F(Paivakirja, AWriteReachesOnlyTheDaysOwnRowAsItWasRead)
 {
     struct Tapaus {
@@ -150,6 +152,8 @@ TEST_F(Paivakirja, AWriteReachesOnlyTheDaysOwnRowAsItWasRead)
         std::string jalkeen;
         // The row's text as the day was opened: as long as another program's, which it changes.
         const char *alku = "'xyz'";
+        // Rows of the file before the day's is made.
+        const char *ennen = "";
     };
     const Tapaus tapaukset[] = {
         {"the row as read", "", Kirjoitus::Tehty, "1|2024-03-05|uusi;"},
@@ -162,12 +166,29 @@ TEST_F(Paivakirja, AWriteReachesOnlyTheDaysOwnRowAsItWasRead)
         {"bytes that are no UTF-8 of another program's", "update paivakirja set pelkkateksti=x'78ff7a'", Kirjoitus::Muuttunut, "1|2024-03-05|x\xff""z;"},
         {"the same text stored again", "update paivakirja set pelkkateksti=pelkkateksti, tekstisisalto=tekstisisalto", Kirjoitus::Tehty, "1|2024-03-05|uusi;"},
         {"an empty styled text for none", "update paivakirja set tekstisisalto=''", Kirjoitus::Tehty, "1|2024-03-05|uusi;"},
+        {"a row of a lower ID made for the day",
+            "insert into paivakirja(ID,pelkkateksti,pkpaiva,sqlpaiva) values (0,'varhainen','2024-03-05 00:00:00','2024-03-05')",
+            Kirjoitus::Muuttunut,
+            "0|2024-03-05|varhainen;1|2024-03-05|xyz;"},
+        {"a row of a lower ID given the day",
+            "update paivakirja set sqlpaiva='2024-03-05' where ID=0",
+            Kirjoitus::Muuttunut,
+            "0|2024-03-05|toinen;1|2024-03-05|xyz;",
+            "'xyz'",
+            "insert into paivakirja(ID,pelkkateksti,pkpaiva,sqlpaiva) values (0,'toinen','2024-03-04 10:00:00','2024-03-04')"},
+        {"the row removed and one of a lower ID made",
+            "delete from paivakirja; insert into paivakirja(ID,pelkkateksti,pkpaiva,sqlpaiva) values (0,'varhainen','2024-03-05 00:00:00','2024-03-05')",
+            Kirjoitus::Poissa,
+            "0|2024-03-05|varhainen;"},
     };
     for (const Tapaus &t : tapaukset) {
         SCOPED_TRACE(t.nimi);
         suorita("delete from paivakirja");
+        if (*t.ennen) {
+            suorita(t.ennen);
+        }
         ASSERT_EQ(paiva(platform::Date(2024, 3, 5)), 1);
-        suorita((std::string("update paivakirja set pelkkateksti=") + t.alku).c_str());
+        suorita((std::string("update paivakirja set pelkkateksti=") + t.alku + " where ID=1").c_str());
         std::optional<PaivakirjaTietue> luettu = kanta.paivanTietue(platform::Date(2024, 3, 5), platform::Date(2024, 3, 5));
         ASSERT_TRUE(luettu);
         if (*t.muutos) {
@@ -429,8 +450,8 @@ TEST_F(Paivakirja, ADayIsItsLowestRowWhetherItsIdIsKeptOrNot)
 }
 
 // The rows another program changed after the IDs were kept: a kept row gone, or another day's now,
-// is looked up over the table, and so is a day that had no row, so that every look-up gives the
-// day's lowest row as the file has it now.
+// a day that had no row, and a day given a row of a lower ID than its kept one, made or moved there:
+// every look-up gives the day's lowest row as the file has it now.
 TEST_F(Paivakirja, ADaysRowAnotherProgramChangedAfterItsIdWasKeptIsFoundAsItIsNow)
 {
     struct Rivi {
@@ -459,6 +480,12 @@ TEST_F(Paivakirja, ADaysRowAnotherProgramChangedAfterItsIdWasKeptIsFoundAsItIsNo
             "2024-01-01",
             5,
             "ensimmäinen"},
+        {"a row of a lower ID made for the day",
+            "insert into paivakirja(ID,pelkkateksti,pkpaiva,sqlpaiva) values (2,'varhainen','2024-01-01 09:00:00','2024-01-01')",
+            "2024-01-01",
+            2,
+            "varhainen"},
+        {"a row of a lower ID given the day", "update paivakirja set sqlpaiva='2024-01-01' where ID=1", "2024-01-01", 1, "toinen päivä"},
     };
     for (const Rivi &r : rivit) {
         SCOPED_TRACE(r.nimi);
@@ -493,6 +520,73 @@ TEST_F(Paivakirja, ADaysRowAnotherProgramChangedAfterItsIdWasKeptIsFoundAsItIsNo
             // The day's row is made anew, and is the one read again.
             EXPECT_EQ(sql(("select ID from paivakirja where sqlpaiva='" + std::string(r.paiva) + "'").c_str()), std::to_string(tietue->id) + ";");
             EXPECT_EQ(avaus.paivanTietue(*platform::Date::fromSql(paiva), platform::Date(2024, 1, 1, 12)).value_or(PaivakirjaTietue {}).id, tietue->id);
+        }
+    }
+    EXPECT_TRUE(viestit.isEmpty());
+}
+
+// The store's own changes (a day's text, a new day's row, the window's size) keep the IDs it has,
+// and another program's change of the rows made after one, or committed while it waited for that
+// program's lock (a sqlite3 shell's insert typed and committed a moment later), is still seen: a
+// day given a row of a lower ID is read from that row, and a text that went into the row behind it
+// meanwhile is not taken as stored.
+TEST_F(Paivakirja, AnotherProgramsRowIsSeenAfterOrDuringTheStoresOwnChange)
+{
+    struct Oma {
+        const char *nimi;
+        const char *paiva; // the day the other gives a row of ID 3
+        std::function<void(const Paivakirjatietokanta &, const PaivakirjaTietue &, bool kesken)> muutos;
+    };
+    const Oma omat[] = {
+        {"a day's text stored",
+            "2024-01-01",
+            [](const Paivakirjatietokanta &k, const PaivakirjaTietue &luettu, bool kesken) {
+                LuettuTeksti merkki = luettu.luettu;
+                EXPECT_EQ(k.tallenna(luettu.id, luettu.sqlpaiva, merkki, QString(), u"oma"_s), kesken ? Kirjoitus::Muuttunut : Kirjoitus::Tehty);
+            }},
+        {"a new day's row made",
+            "2024-01-03",
+            [](const Paivakirjatietokanta &k, const PaivakirjaTietue &, bool kesken) {
+                const auto uusi = k.paivanTietue(platform::Date(2024, 1, 3), platform::Date(2024, 1, 3, 12));
+                ASSERT_TRUE(uusi);
+                // Made while the other's waited to be committed, the day is the other's row.
+                EXPECT_EQ(uusi->id, kesken ? 3 : 8);
+            }},
+        {"the window's size stored",
+            "2024-01-01",
+            [](const Paivakirjatietokanta &k, const PaivakirjaTietue &, bool) {
+                EXPECT_TRUE(k.tallennaIkkunanKoko(QSize(700, 500)));
+            }},
+    };
+    for (const Oma &o : omat) {
+        for (const bool kesken : {false, true}) {
+            SCOPED_TRACE(std::string(o.nimi) + (kesken ? ", the other's committed meanwhile" : ", the other's after it"));
+            QFile::remove(tiedosto);
+            ASSERT_EQ(Paivakirjatietokanta::luo(tiedosto), Paivakirjatietokanta::Luonti::Luotu);
+            suorita(kaksoispaiva);
+            const Paivakirjatietokanta k(tiedosto);
+            const std::optional<PaivakirjaTietue> luettu = k.paivanTietue(platform::Date(2024, 1, 1), platform::Date(2024, 1, 1, 12));
+            ASSERT_TRUE(luettu);
+            ASSERT_EQ(luettu->id, 5);
+            const std::string toisen
+                = "insert into paivakirja(ID,pelkkateksti,pkpaiva,sqlpaiva) values (3,'varhainen','" + std::string(o.paiva) + " 09:00:00','" + o.paiva + "')";
+            if (kesken) {
+                const testing_support::HeldConnection toinen(tiedosto, testing_support::HeldConnection::Kind::Writing, std::chrono::milliseconds(200), toisen);
+                o.muutos(k, *luettu, true);
+            } else {
+                o.muutos(k, *luettu, false);
+                suorita(toisen.c_str());
+            }
+            const QString paiva = QString::fromLatin1(o.paiva);
+            const auto tietue = k.paivanTietue(*platform::Date::fromSql(paiva), platform::Date(2024, 1, 1, 12));
+            ASSERT_TRUE(tietue);
+            EXPECT_EQ(tietue->id, 3);
+            EXPECT_EQ(tietue->pelkkateksti, u"varhainen"_s);
+            EXPECT_EQ(k.merkkimaara(paiva), 9);
+            const auto tietueet = k.paivienTietueet({paiva});
+            ASSERT_TRUE(tietueet);
+            ASSERT_TRUE(tietueet->at(0));
+            EXPECT_EQ(tietueet->at(0)->id, 3);
         }
     }
     EXPECT_TRUE(viestit.isEmpty());

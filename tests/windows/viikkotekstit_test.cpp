@@ -91,9 +91,10 @@ TEST_F(Viikkotekstit, KeysAreBoundValues)
     EXPECT_TRUE(viikkotekstit::hae(app, key) == QByteArray());
 }
 
-// Another program stores the week's note between the read and the write of the window's store:
-// the database takes the window's change only while the note is still the one read, and the
-// window's merge is asked again with the other's note, a few times at most.
+// Another program stores the week's note between the read and the write of the window's store, or
+// gives the week a row before the one read, which the week is read from then: the database takes
+// the window's change only while the note is still the one read, and the window's merge is asked
+// again with the other's note, a few times at most.
 TEST_F(Viikkotekstit, AStoreNeverGoesOverANoteStoredBetweenItsReadAndItsWrite)
 {
     const QString week = u"2026-03-16"_s;
@@ -106,12 +107,18 @@ TEST_F(Viikkotekstit, AStoreNeverGoesOverANoteStoredBetweenItsReadAndItsWrite)
         bool done;
         int asked;
         QByteArray expected; // empty for no row
+        int rowCount = -1; // the week's rows after; one, or none for no note, where not given
     };
     int others = 0;
     const auto stores = [&week](const QByteArray &note) {
         return [&week, note](App &a) {
             ASSERT_TRUE(viikkotekstit::tallenna(a, note, week, false));
         };
+    };
+    // A row of ID 0, before the one the window's store made, as an sqlite3 shell's insert gives it.
+    const auto storesBefore = [&week](App &a) {
+        ASSERT_TRUE(tarvolaKyselyt::tarv_lisaaPaivaTapahtumaKuvaTietokantaan(
+            a, u"INSERT INTO tekstit (ID, teksti, paiva) VALUES (0, ?, ?)"_s, {QString::fromLatin1(QByteArray("B").toBase64()), week}));
     };
     const Case cases[] = {
         {"replaced meanwhile", "A", stores("B"), 1, false, true, 2, "B+oma"},
@@ -127,6 +134,8 @@ TEST_F(Viikkotekstit, AStoreNeverGoesOverANoteStoredBetweenItsReadAndItsWrite)
             2,
             "+oma"},
         {"emptied by the window, replaced meanwhile", "A", stores("B"), 1, true, true, 2, QByteArray()},
+        {"given a row before the one read meanwhile", "A", storesBefore, 1, false, true, 2, "B+oma", 2},
+        {"emptied by the window, given a row before the one read meanwhile", "A", storesBefore, 1, true, true, 2, QByteArray()},
         {"left alone", "A", {}, 0, false, true, 1, "A+oma"},
         {"changing at every store",
             "A",
@@ -142,6 +151,7 @@ TEST_F(Viikkotekstit, AStoreNeverGoesOverANoteStoredBetweenItsReadAndItsWrite)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(viikkotekstit::tallenna(app, "{}", week, true));
+        ASSERT_EQ(rows(week).size(), 0);
         if (!c.stored.isEmpty()) {
             ASSERT_TRUE(viikkotekstit::tallenna(app, c.stored, week, false));
         }
@@ -160,7 +170,7 @@ TEST_F(Viikkotekstit, AStoreNeverGoesOverANoteStoredBetweenItsReadAndItsWrite)
         EXPECT_EQ(seen.first(), c.stored);
         const auto r = rows(week);
         EXPECT_EQ(viikkotekstit::hae(app, week), c.expected);
-        EXPECT_EQ(r.size(), c.expected.isEmpty() ? 0 : 1);
+        EXPECT_EQ(r.size(), c.rowCount >= 0 ? c.rowCount : c.expected.isEmpty() ? 0 : 1);
         EXPECT_EQ(messages.size(), c.done ? 0 : 1) << "told when it gives up";
     }
 }
