@@ -147,6 +147,9 @@ std::optional<Kello> kello(QStringView aika)
     return Kello {luku(aika.first(kaksoispiste)), luku(*minuutit)};
 }
 
+// The bullet between a timed line's time head and its text, as a word of the layout.
+const QString luotiSana = aikaErotin.trimmed().toString();
+
 QString yhdista(const QStringList &sanat, qsizetype alku, qsizetype loppu)
 {
     QStringList osa;
@@ -930,8 +933,7 @@ void PaivaTapahtumaMalli::KirjoitaTeksti(Piirtoalusta &g, const QString &teksti,
 }
 
 // Fills `sanat` with the text's words as the lines may break after them. A time head and the
-// bullet after it are words as any other: the bullet stays on the head's line where it fits
-// there, and else begins the next.
+// bullet after it are words as any other.
 void PaivaTapahtumaMalli::jaaSanoiksi(const QString &teksti)
 {
     // A free-standing hyphen becomes a dash; a line may break after any other hyphen; the
@@ -969,42 +971,57 @@ void PaivaTapahtumaMalli::asetteleTeksti(const QString &teksti, double leveys, c
     }
 
     // Every word counts with a space after it; a line wider than the area breaks before its
-    // last word, and a word wider than the area stands whole on a line of its own.
+    // last word, and a word wider than the area stands whole on a line of its own. Lines from
+    // word `alku` on; gives the word each line begins with.
     const qsizetype n = sanat.size() - 1;
-    qsizetype rivinAlku = 0;
-    while (rivinAlku <= n) {
-        double pituus = 0;
-        qsizetype k = rivinAlku;
-        bool loppui = false;
-        while (true) {
-            if (sanat.at(k) == rivinvaihtoSana) {
-                rivit.append(yhdista(sanat, rivinAlku, k));
-                rivinAlku = k + 1;
-                break;
-            }
-            pituus += sanapituudet.at(k) + valilyonti;
-            if (k == n) {
-                if (pituus > leveys && n > rivinAlku) {
-                    rivit.append(yhdista(sanat, rivinAlku, n));
-                }
-                rivit.append(pituus > leveys ? sanat.at(n) : yhdista(sanat, rivinAlku, n + 1));
-                loppui = true;
-                break;
-            }
-            if (pituus > leveys) {
-                if (k == rivinAlku) {
-                    rivit.append(sanat.at(k));
-                    rivinAlku = k + 1;
-                } else {
+    const auto rivita = [&](qsizetype alku) {
+        QList<qsizetype> alut;
+        qsizetype rivinAlku = alku;
+        while (rivinAlku <= n) {
+            double pituus = 0;
+            qsizetype k = rivinAlku;
+            alut.append(rivinAlku);
+            while (true) {
+                if (sanat.at(k) == rivinvaihtoSana) {
                     rivit.append(yhdista(sanat, rivinAlku, k));
-                    rivinAlku = k;
+                    rivinAlku = k + 1;
+                    break;
                 }
-                break;
+                pituus += sanapituudet.at(k) + valilyonti;
+                if (k == n) {
+                    if (pituus > leveys && n > rivinAlku) {
+                        rivit.append(yhdista(sanat, rivinAlku, n));
+                        alut.append(n);
+                    }
+                    rivit.append(pituus > leveys ? sanat.at(n) : yhdista(sanat, rivinAlku, n + 1));
+                    return alut;
+                }
+                if (pituus > leveys) {
+                    if (k == rivinAlku) {
+                        rivit.append(sanat.at(k));
+                        rivinAlku = k + 1;
+                    } else {
+                        rivit.append(yhdista(sanat, rivinAlku, k));
+                        rivinAlku = k;
+                    }
+                    break;
+                }
+                ++k;
             }
-            ++k;
         }
-        if (loppui) {
-            break;
+        return alut;
+    };
+    const QList<qsizetype> alut = rivita(0);
+
+    // A time head's bullet that does not fit on the head's line goes in front of the title's
+    // first line, which breaks as the title alone would: a bullet never takes a line of a box
+    // that its title needs.
+    const qsizetype luoti = 1;
+    if (n > luoti && sanat.at(luoti) == luotiSana && sanat.at(luoti + 1) != rivinvaihtoSana) {
+        if (const qsizetype j = alut.indexOf(luoti); j > 0) {
+            rivit.resize(j);
+            rivita(luoti + 1);
+            rivit[j].prepend(luotiSana + u' ');
         }
     }
 

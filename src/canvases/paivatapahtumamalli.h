@@ -189,8 +189,9 @@ public:
     void KirjoitaTeksti(Piirtoalusta &g, const QString &teksti, int x, int y, int leveys, int korkeus);
     // Breaks an event text into `rivit` by measured word widths: after a hyphen, after each
     // slash of a web address, and at the store's line breaks. The time head and its bullet are
-    // words as any other: the bullet ends the head's line where it fits there, else begins the
-    // next. A word is never broken, and one wider than the area stands alone on its line.
+    // words as any other: the bullet ends the head's line where it fits there, else it stands in
+    // front of the title's first line, which breaks as the title alone would. A word is never
+    // broken, and one wider than the area stands alone on its line.
     void asetteleTeksti(const QString &teksti, double leveys, const std::function<double(const QString &)> &mitta);
 
     // The scroll triangles that a paint shows.

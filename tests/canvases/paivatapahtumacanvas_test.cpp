@@ -1618,16 +1618,16 @@ TEST_F(PaivaTapahtumaCanvasTest, BoxesShowWholeWordsAndACrowdedHoursCountInItsCo
             rivit << p.teksti;
         }
         // A two-hour box, its text area 56 pixels high, holds four lines: the time head, whole
-        // though wider than the box, its bullet, for which neither the head's line nor the wide
-        // word's has room, the wide word whole, and one more as laid out; the rest is not drawn.
+        // though wider than the box, the wide word whole after the bullet, for which the head's
+        // line has no room, and two more as laid out; the rest is not drawn.
         ASSERT_EQ(rivit.size(), 4) << rivit.join(u'|').toStdString();
-        EXPECT_EQ(rivit.first(3), QStringList({u"10:00–12:00"_s, u"•"_s, u"Hammaslääkäri"_s}));
+        EXPECT_EQ(rivit.first(2), QStringList({u"10:00–12:00"_s, u"• Hammaslääkäri"_s}));
         EXPECT_EQ(rivit, k->rivit.first(4));
         EXPECT_GT(k->rivit.size(), 4);
         EXPECT_TRUE(g.lajia(Piirto::TiivisTeksti).empty()) << "nothing is condensed into an ellipsis";
         EXPECT_FALSE(rivit.join(u' ').contains(u'…'));
         // Its ink goes on past the box's right edge, to the column's.
-        const Piirto sana = g.lajia(Piirto::Teksti).at(2);
+        const Piirto sana = g.lajia(Piirto::Teksti).at(1);
         EXPECT_GT(sana.oikea, laatikko.x + laatikko.leveys);
         bool ohi = false;
         for (int x = int(laatikko.x + laatikko.leveys) + 1; x < kuva.width() - 1; ++x) {

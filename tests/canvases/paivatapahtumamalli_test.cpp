@@ -266,12 +266,14 @@ TEST(PaivaTapahtumaMalli, TextLayout)
         {"the bullet ends the head's line when the next word does not fit", u"10:00–11:00 • Toinen"_s, 120, {u"10:00–11:00 •"_s, u"Toinen"_s}},
         {"the bullet and a word that fit", u"10:00–11:00 • Hammas"_s, 200, {u"10:00–11:00 • Hammas"_s}},
         {"a bullet the head's line has no room for begins the next", u"10:00–11:00 • Kokous"_s, 90, {u"10:00–11:00"_s, u"• Kokous"_s}},
-        {"and stands alone where the first word does not fit after it", u"10:00–11:00 • Hammaskivi"_s, 84, {u"10:00–11:00"_s, u"•"_s, u"Hammaskivi"_s}},
+        {"and stays in front of a first word that does not fit after it", u"10:00–11:00 • Hammaskivi"_s, 84, {u"10:00–11:00"_s, u"• Hammaskivi"_s}},
+        {"the title's first line breaks as the title alone would", u"10:00–11:00 • aaaa bbbbbb cc"_s, 90, {u"10:00–11:00"_s, u"• aaaa bbbbbb"_s, u"cc"_s}},
         {"a head wider than the area stands whole on its line", u"10:00–11:00 • A"_s, 50, {u"10:00–11:00"_s, u"• A"_s}},
-        {"however narrow", u"10:00–11:00 • A"_s, 7, {u"10:00–11:00"_s, u"•"_s, u"A"_s}},
-        {"no width", u"10:00–11:00 • A"_s, 0, {u"10:00–11:00"_s, u"•"_s, u"A"_s}},
+        {"however narrow", u"10:00–11:00 • A"_s, 7, {u"10:00–11:00"_s, u"• A"_s}},
+        {"no width", u"10:00–11:00 • A"_s, 0, {u"10:00–11:00"_s, u"• A"_s}},
+        {"a bullet without a title after it stands alone", u"10:00–11:00 • "_s, 50, {u"10:00–11:00"_s, u"• "_s}},
         {"a bullet before a line break that has no room", u"10:00–11:00 • \\nA"_s, 50, {u"10:00–11:00"_s, u"• "_s, u"A"_s}},
-        {"a message line's word is not broken", u"Pitkälista • maito"_s, 50, {u"Pitkälista"_s, u"•"_s, u"maito"_s}},
+        {"a message line's word is not broken", u"Pitkälista • maito"_s, 50, {u"Pitkälista"_s, u"• maito"_s}},
         {"a message line's bullet ends its word's line where it fits", u"Lista • maito"_s, 60, {u"Lista •"_s, u"maito"_s}},
         {"a bullet before a line break", u"10:00–11:00 • \\nKuvaus"_s, 200, {u"10:00–11:00 • "_s, u"Kuvaus"_s}},
         // Each word counts with a space after it: "aaa bbb" is 8 × 7 = 56.
@@ -316,7 +318,7 @@ TEST(PaivaTapahtumaMalli, TextLinesThatFitTheAreasHeight)
             u"10:00–11:00 • Hammaslääkäri"_s,
             60,
             60,
-            {{u"10:00–11:00"_s, 33}, {u"•"_s, 46}, {u"Hammaslääkäri"_s, 59}}},
+            {{u"10:00–11:00"_s, 33}, {u"• Hammaslääkäri"_s, 46}}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -341,7 +343,8 @@ TEST(PaivaTapahtumaMalli, TextLinesThatFitTheAreasHeight)
 // A timed line broken at every width, each word counted with a space (7) after it and a line
 // broken only where its count is greater than the width: "10:00–11:00" counts 84, "•" 14,
 // "Tunnin" 49 and "palaveri" 63. The head is one word, whole on the first line at every width,
-// and the bullet ends the head's line only where it fits there; else it begins the next.
+// and the bullet ends the head's line only where it fits there; else it goes in front of the
+// title's first line, which breaks as the title alone would.
 TEST(PaivaTapahtumaMalli, ATimedLineBreaksBetweenWholeWordsAtEveryWidth)
 {
     const QString teksti = u"10:00–11:00 • Tunnin palaveri"_s;
@@ -363,10 +366,10 @@ TEST(PaivaTapahtumaMalli, ATimedLineBreaksBetweenWholeWordsAtEveryWidth)
         {"the head exactly", 84, {paa, u"• Tunnin"_s, u"palaveri"_s}},
         {"the head wider than the area", 83, {paa, u"• Tunnin"_s, u"palaveri"_s}},
         {"the bullet and the first word exactly", 63, {paa, u"• Tunnin"_s, u"palaveri"_s}},
-        {"the bullet alone", 62, {paa, u"•"_s, u"Tunnin"_s, u"palaveri"_s}},
-        {"narrower than every word", 10, {paa, u"•"_s, u"Tunnin"_s, u"palaveri"_s}},
-        {"no width", 0, {paa, u"•"_s, u"Tunnin"_s, u"palaveri"_s}},
-        {"a negative width", -4, {paa, u"•"_s, u"Tunnin"_s, u"palaveri"_s}},
+        {"the bullet and the first word one short: never a line of its own", 62, {paa, u"• Tunnin"_s, u"palaveri"_s}},
+        {"narrower than every word", 10, {paa, u"• Tunnin"_s, u"palaveri"_s}},
+        {"no width", 0, {paa, u"• Tunnin"_s, u"palaveri"_s}},
+        {"a negative width", -4, {paa, u"• Tunnin"_s, u"palaveri"_s}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
