@@ -10,7 +10,6 @@
 #include "text/catalog.h"
 
 #include <QPolygonF>
-#include <QTextBoundaryFinder>
 
 #include <algorithm>
 #include <cmath>
@@ -149,69 +148,7 @@ std::optional<Kello> kello(QStringView aika)
 }
 
 // The bullet between a timed line's time head and its text, as a word of the layout.
-const QString luotiSana = paivatapahtuma_p::aikaErotin.trimmed().toString();
-
-using Mitta = std::function<double(const QString &)>;
-
-// The lines of a time head too wide for the area, appended to `rivit`. As many of its pieces as
-// fit go on a line, breaking after its dash, each line counted with a blank after it as any line
-// of the layout is; a piece that does not fit alone breaks between characters, each line then at
-// most the area's width as drawn. Where not even one character fits, the rest is left out: the
-// head never runs past the area's edge.
-void paanRivit(const QString &paa, double leveys, double valilyonti, const Mitta &mitta, QStringList &rivit)
-{
-    const auto merkeittain = [&](const QString &pala) {
-        QTextBoundaryFinder rajaaja(QTextBoundaryFinder::Grapheme, pala);
-        qsizetype alku = 0;
-        qsizetype mahtuu = 0;
-        for (qsizetype raja = rajaaja.toNextBoundary(); raja > 0; raja = rajaaja.toNextBoundary()) {
-            if (mitta(pala.sliced(alku, raja - alku)) <= leveys) {
-                mahtuu = raja;
-                continue;
-            }
-            if (mahtuu > alku) {
-                rivit.append(pala.sliced(alku, mahtuu - alku));
-                alku = mahtuu;
-            }
-            if (mitta(pala.sliced(alku, raja - alku)) > leveys) {
-                return false;
-            }
-            mahtuu = raja;
-        }
-        if (mahtuu > alku) {
-            rivit.append(pala.sliced(alku, mahtuu - alku));
-        }
-        return true;
-    };
-    const auto sopii = [&](const QString &rivi) {
-        return !(mitta(rivi) + valilyonti > leveys);
-    };
-    QString rivi;
-    qsizetype alku = 0;
-    while (alku < paa.size()) {
-        const qsizetype viiva = paa.indexOf(u'\u2013', alku);
-        const qsizetype loppu = viiva < 0 ? paa.size() : viiva + 1;
-        const QString osa = paa.sliced(alku, loppu - alku);
-        alku = loppu;
-        if (!rivi.isEmpty() && sopii(rivi + osa)) {
-            rivi += osa;
-            continue;
-        }
-        if (!rivi.isEmpty()) {
-            rivit.append(rivi);
-        }
-        rivi = osa;
-        if (!sopii(rivi)) {
-            rivi.clear();
-            if (!merkeittain(osa)) {
-                return;
-            }
-        }
-    }
-    if (!rivi.isEmpty()) {
-        rivit.append(rivi);
-    }
-}
+const QString luotiSana = aikaErotin.trimmed().toString();
 
 QString yhdista(const QStringList &sanat, qsizetype alku, qsizetype loppu)
 {
@@ -544,9 +481,9 @@ PaivaTapahtumaMalli::Tapahtumalaatikko PaivaTapahtumaMalli::tapahtumanLaatikko(d
     const double c = double(sisennys);
     Tapahtumalaatikko tulos;
     tulos.laatikko = QRectF(3 * c + 3, yla + 3, (w - 6) - 6 * c, korkeus - 6);
-    // The text keeps 3 pixels inside the box's right edge too, where the nesting makes the box
-    // narrower than the column's text width.
-    tulos.tekstiAlue = QRect(int(3 * c + 6), int(yla + 6), int(std::min(w - 20, w - 12 - 6 * c)), int(korkeus - 10));
+    // The text's width is the column's, whatever the nesting: a nested box's text may run past
+    // its right edge over the boxes it lies in, as a long word does.
+    tulos.tekstiAlue = QRect(int(3 * c + 6), int(yla + 6), int(w - 20), int(korkeus - 10));
     return tulos;
 }
 
@@ -995,9 +932,9 @@ void PaivaTapahtumaMalli::KirjoitaTeksti(Piirtoalusta &g, const QString &teksti,
     }
 }
 
-// Fills `sanat` with the text's words as the lines may break after them; gives the place of the
-// bullet after the time head, which is its own word, −1 where there is none.
-qsizetype PaivaTapahtumaMalli::jaaSanoiksi(const QString &teksti)
+// Fills `sanat` with the text's words as the lines may break after them. A time head and the
+// bullet after it are words as any other.
+void PaivaTapahtumaMalli::jaaSanoiksi(const QString &teksti)
 {
     // A free-standing hyphen becomes a dash; a line may break after any other hyphen; the
     // store's line breaks and real line feeds become the break word.
@@ -1018,51 +955,6 @@ qsizetype PaivaTapahtumaMalli::jaaSanoiksi(const QString &teksti)
             sanat.append(raaka);
         }
     }
-    const qsizetype luoti = sanat.indexOf(luotiSana);
-    return luoti > 0 && !sanat.at(luoti - 1).isEmpty() && sanat.at(luoti - 1) != rivinvaihtoSana ? luoti : -1;
-}
-
-// The bullet after the time head stays on the head's line where it fits there, so that a line
-// neither begins with it nor holds it alone; where it does not, it goes with the event's first
-// word, unless that word fits inside the area and the two do not; then it stands alone, and where
-// not even it fits, it is left out with the head. A time head (the line's first word, split by one
-// dash) drawn wider than the area takes lines of its own, each within the area (paanRivit); one
-// that stands within it whole keeps its line, as any word alone on its line does.
-void PaivaTapahtumaMalli::asetteleAika(qsizetype luoti, double leveys, double valilyonti, const std::function<double(const QString &)> &mitta)
-{
-    const auto sopii = [&](const QString &rivi) {
-        return !(mitta(rivi) + valilyonti > leveys);
-    };
-    const qsizetype paa = luoti - 1;
-    const bool aikaPaa = paa == 0 && paaOsina(sanat.at(paa));
-    QStringList osat;
-    if (aikaPaa && mitta(sanat.at(paa)) > leveys) {
-        paanRivit(sanat.at(paa), leveys, valilyonti, mitta, osat);
-    } else {
-        osat.append(sanat.at(paa));
-    }
-    const QString luodilla = osat.isEmpty() ? QString() : osat.last() + u' ' + luotiSana;
-    const QString seuraava = sanat.value(luoti + 1);
-    const QString sanan = luotiSana + u' ' + seuraava;
-    if (!osat.isEmpty() && sopii(luodilla)) {
-        osat.last() = luodilla;
-        sanat.remove(luoti);
-    } else if (aikaPaa && mitta(luotiSana) > leveys) {
-        sanat.remove(luoti);
-    } else if (!seuraava.isEmpty() && seuraava != rivinvaihtoSana && (sopii(sanan) || mitta(seuraava) > leveys)) {
-        sanat[luoti] = sanan;
-        sanat.remove(luoti + 1);
-    }
-    // Every line of the head but the last ends in the break word, unless it is too wide for a
-    // blank after it: the layout ends such a line by itself, and a break word would add an
-    // empty line.
-    sanat.remove(paa);
-    for (qsizetype i = osat.size() - 1; i >= 0; --i) {
-        if (i + 1 < osat.size() && sopii(osat.at(i))) {
-            sanat.insert(paa, rivinvaihtoSana);
-        }
-        sanat.insert(paa, osat.at(i));
-    }
 }
 
 void PaivaTapahtumaMalli::asetteleTeksti(const QString &teksti, double leveys, const std::function<double(const QString &)> &mitta)
@@ -1071,52 +963,65 @@ void PaivaTapahtumaMalli::asetteleTeksti(const QString &teksti, double leveys, c
     sanat.clear();
     sanapituudet.clear();
 
-    const qsizetype luoti = jaaSanoiksi(teksti);
+    jaaSanoiksi(teksti);
+
     const double valilyonti = std::trunc(mitta(u" "_s));
-    if (luoti >= 0) {
-        asetteleAika(luoti, leveys, valilyonti, mitta);
-    }
     for (const QString &sana : std::as_const(sanat)) {
         sanapituudet.append(sana.isEmpty() ? valilyonti : mitta(sana));
     }
 
     // Every word counts with a space after it; a line wider than the area breaks before its
-    // last word, and a word wider than the area stands whole on a line of its own.
+    // last word, and a word wider than the area stands whole on a line of its own. Lines from
+    // word `alku` on; gives the word each line begins with.
     const qsizetype n = sanat.size() - 1;
-    qsizetype rivinAlku = 0;
-    while (rivinAlku <= n) {
-        double pituus = 0;
-        qsizetype k = rivinAlku;
-        bool loppui = false;
-        while (true) {
-            if (sanat.at(k) == rivinvaihtoSana) {
-                rivit.append(yhdista(sanat, rivinAlku, k));
-                rivinAlku = k + 1;
-                break;
-            }
-            pituus += sanapituudet.at(k) + valilyonti;
-            if (k == n) {
-                if (pituus > leveys && n > rivinAlku) {
-                    rivit.append(yhdista(sanat, rivinAlku, n));
-                }
-                rivit.append(pituus > leveys ? sanat.at(n) : yhdista(sanat, rivinAlku, n + 1));
-                loppui = true;
-                break;
-            }
-            if (pituus > leveys) {
-                if (k == rivinAlku) {
-                    rivit.append(sanat.at(k));
-                    rivinAlku = k + 1;
-                } else {
+    const auto rivita = [&](qsizetype alku) {
+        QList<qsizetype> alut;
+        qsizetype rivinAlku = alku;
+        while (rivinAlku <= n) {
+            double pituus = 0;
+            qsizetype k = rivinAlku;
+            alut.append(rivinAlku);
+            while (true) {
+                if (sanat.at(k) == rivinvaihtoSana) {
                     rivit.append(yhdista(sanat, rivinAlku, k));
-                    rivinAlku = k;
+                    rivinAlku = k + 1;
+                    break;
                 }
-                break;
+                pituus += sanapituudet.at(k) + valilyonti;
+                if (k == n) {
+                    if (pituus > leveys && n > rivinAlku) {
+                        rivit.append(yhdista(sanat, rivinAlku, n));
+                        alut.append(n);
+                    }
+                    rivit.append(pituus > leveys ? sanat.at(n) : yhdista(sanat, rivinAlku, n + 1));
+                    return alut;
+                }
+                if (pituus > leveys) {
+                    if (k == rivinAlku) {
+                        rivit.append(sanat.at(k));
+                        rivinAlku = k + 1;
+                    } else {
+                        rivit.append(yhdista(sanat, rivinAlku, k));
+                        rivinAlku = k;
+                    }
+                    break;
+                }
+                ++k;
             }
-            ++k;
         }
-        if (loppui) {
-            break;
+        return alut;
+    };
+    const QList<qsizetype> alut = rivita(0);
+
+    // A time head's bullet that does not fit on the head's line goes in front of the title's
+    // first line, which breaks as the title alone would: a bullet never takes a line of a box
+    // that its title needs.
+    const qsizetype luoti = 1;
+    if (n > luoti && sanat.at(luoti) == luotiSana && sanat.at(luoti + 1) != rivinvaihtoSana) {
+        if (const qsizetype j = alut.indexOf(luoti); j > 0) {
+            rivit.resize(j);
+            rivita(luoti + 1);
+            rivit[j].prepend(luotiSana + u' ');
         }
     }
 

@@ -133,8 +133,7 @@ public:
     [[nodiscard]] QRect siirtokolmionAlue(bool ylos) const;
 
     // An event box and its text area for a start and duration in hours and a nesting count. The
-    // text area is the column's width less 20, but never reaches nearer than 3 pixels to the
-    // box's right edge.
+    // text area is the column's width less 20 at every nesting count.
     struct Tapahtumalaatikko {
         QRectF laatikko;
         QRect tekstiAlue;
@@ -189,11 +188,10 @@ public:
     // line wider than the area goes on past its right edge.
     void KirjoitaTeksti(Piirtoalusta &g, const QString &teksti, int x, int y, int leveys, int korkeus);
     // Breaks an event text into `rivit` by measured word widths: after a hyphen, after each
-    // slash of a web address, and at the store's line breaks. The bullet after the time head
-    // stays on the head's line where it fits, else goes with the first word after it; a head
-    // wider than the area breaks after its dash, then between characters, so that no line of it
-    // is wider than the area (a character wider than the area is left out). Any other word is
-    // never broken, and one wider than the area stands alone on its line.
+    // slash of a web address, and at the store's line breaks. The time head and its bullet are
+    // words as any other: the bullet ends the head's line where it fits there, else it stands in
+    // front of the title's first line, which breaks as the title alone would. A word is never
+    // broken, and one wider than the area stands alone on its line.
     void asetteleTeksti(const QString &teksti, double leveys, const std::function<double(const QString &)> &mitta);
 
     // The scroll triangles that a paint shows.
@@ -282,8 +280,7 @@ private:
     std::vector<Asettelu> m_asettelut;
 
     void piirraKellonajat(Piirtoalusta &g, const App &app, double ts) const;
-    qsizetype jaaSanoiksi(const QString &teksti);
-    void asetteleAika(qsizetype luoti, double leveys, double valilyonti, const std::function<double(const QString &)> &mitta);
+    void jaaSanoiksi(const QString &teksti);
     void piirraLaatikot(Piirtoalusta &g, Kolmiot kolmiot);
     // A box filled and outlined; the drawing colour is then the contrasting one, for its text.
     static void piirraKehys(Piirtoalusta &g, const QRectF &laatikko, const QColor &tausta);

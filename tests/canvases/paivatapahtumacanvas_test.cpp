@@ -27,6 +27,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -1400,18 +1401,14 @@ TEST_F(PaivaTapahtumaCanvasTest, EveryEventShowsSomeOfItsTextInItsHour)
         int leveys; // of the column
         QString paa; // the time head, the first line
         QString alku; // what must show after the bullet
+        bool luotiAlas = false; // the bullet begins the second line
     };
     const Case cases[] = {
         {"no duration", 1, u"10:00†Soitto†0†0†0††n1†"_s, 150, u"10:00–10:00"_s, u"Soitto"_s},
         {"zero duration", 2, u"10:00†Soitto†0†0†0†PT0H0†n2†"_s, 150, u"10:00–10:00"_s, u"Soitto"_s},
         {"no duration at half past", 3, u"10:30†Kahvi†0†0†0††n3†"_s, 150, u"10:30–10:30"_s, u"Kahvi"_s},
         {"a first word wider than a narrow column, whole", 4, u"10:00†Hammaslääkäri†0†0†0†PT1H†n4†"_s, 110, u"10:00–11:00"_s, u"Hammaslääkäri"_s},
-        {"a bullet the head's line has no room for goes with the first word",
-            6,
-            u"10:00†Hammaslääkäri†0†0†0†PT1H†n6†"_s,
-            100,
-            u"10:00–11:00"_s,
-            u"Hammaslääkäri"_s},
+        {"a bullet the head's line has no room for begins the title's line", 6, u"10:00†Palaveri†0†0†0†PT1H†n6†"_s, 100, u"10:00–11:00"_s, u"Palaveri"_s, true},
         {"a normal event", 5, u"10:00†Palaveri†0†0†0†PT1H†n5†"_s, 150, u"10:00–11:00"_s, u"Palaveri"_s},
     };
     QStringList tietueet;
@@ -1442,6 +1439,8 @@ TEST_F(PaivaTapahtumaCanvasTest, EveryEventShowsSomeOfItsTextInItsHour)
         }
         EXPECT_TRUE(rivit.join(u' ').startsWith(c.paa + u" • "_s + c.alku)) << rivit.join(u'|').toStdString();
         EXPECT_TRUE(rivit.value(0).startsWith(c.paa));
+        // The head whole on its line, its bullet after it or beginning the next.
+        EXPECT_EQ(rivit.value(0) == c.paa, c.luotiAlas) << rivit.join(u'|').toStdString();
         // A click there finds it.
         EXPECT_EQ(k->PalautaTapahtumaKysytyltaHetkelta(10), QString(c.paa + u" • "_s + c.merkinta.section(u'†', 1, 1)));
     }
@@ -1471,54 +1470,120 @@ struct Piirros {
     }
 };
 
-// The week window's day columns, painted as they paint themselves from narrow to wide: the time
-// head of every event box, alone in its hour, of an event without a text (as the calendar import
-// brings one) and three of one hour nested, is drawn inside its box, and no ink of it lies right
-// of the box; where the head and its bullet fit a line, the box reads as before.
-TEST_F(PaivaTapahtumaCanvasTest, ATimeHeadStaysInsideItsBoxAtEveryColumnWidth)
+// The week window's day columns, painted as they paint themselves from narrow to wide, with boxes
+// alone in their hour, of events without a text (as the calendar import brings one), and nested
+// one to four deep: every box's first line begins with its whole time head, never broken, and
+// drawn in full past the box's edge where the box is narrower; its bullet ends that line or
+// begins the next; and a nested box's text breaks as the same event's alone in its hour does, its
+// text area as wide as the column's at every depth.
+TEST_F(PaivaTapahtumaCanvasTest, ATimeHeadIsDrawnWholeInItsBoxAtEveryColumnWidth)
 {
-    varasto({u"20240111¶¶10:00††0†0†0†PT1H†nimeton-1†‡12:00†Kokous†0†0†0†PT2H†kokous-1†‡14:00††0†0†0†PT1H†sisalla-1†‡14:15††0†0†0†PT45M†sisalla-2†‡"
-             "14:30††0†0†0†PT30M†sisalla-3†"_s});
+    const QStringList sisakkain {
+        u"10:00†Ulompi kokous†0†0†0†PT4H†s1†"_s,
+        u"11:00†Keski kerros†0†0†0†PT3H†s2†"_s,
+        u"12:00†Sisin palaveri tänään†0†0†0†PT2H†s3†"_s,
+        u"13:00†Projektipalaveri†0†0†0†PT1H†s4†"_s,
+    };
+    QStringList tietueet {u"20240111¶¶10:00††0†0†0†PT1H†nimeton-1†‡12:00†Kokous†0†0†0†PT2H†kokous-1†‡14:00††0†0†0†PT1H†sisalla-1†‡"
+                          "14:15††0†0†0†PT45M†sisalla-2†‡14:30††0†0†0†PT30M†sisalla-3†"_s,
+        u"20240110¶¶"_s + sisakkain.join(u'‡')};
+    for (qsizetype i = 0; i < sisakkain.size(); ++i) {
+        tietueet.append(u"202401%1¶¶"_s.arg(12 + i) + sisakkain.at(i));
+    }
+    varasto(tietueet);
+    const QRegularExpression paa(u"^\\d\\d:\\d\\d–\\d\\d:\\d\\d"_s);
+    struct Laatikko {
+        Piirto kehys;
+        std::vector<Piirto> rivit;
+        [[nodiscard]] QStringList tekstit() const
+        {
+            QStringList t;
+            for (const Piirto &p : rivit) {
+                t.append(p.teksti);
+            }
+            return t;
+        }
+    };
     for (const int leveys : {30, 40, 50, 60, 75, 90, 100, 120, 150, 220}) {
         SCOPED_TRACE(testing::Message() << "a column of " << leveys);
-        auto k = sarake(Date(2024, 1, 11));
-        k->resize(leveys, 301);
-        const Piirros piirros(*k, app, u"tuntiruudukko_paa_%1.png"_s.arg(leveys));
-        const QImage &kuva = piirros.kuva;
-        std::optional<Piirto> laatikko;
-        QStringList ensimmaiset; // each box's first line
-        int laatikoita = 0;
-        for (const Piirto &p : piirros.g.piirrot) {
-            if (p.laji == Piirto::PyoreaTaytto) {
-                laatikko = p;
-                ++laatikoita;
-                ensimmaiset.append(QString());
-                continue;
-            }
-            if (p.laji != Piirto::Teksti || !laatikko || p.y < laatikko->y) {
-                continue;
-            }
-            if (ensimmaiset.last().isEmpty()) {
-                ensimmaiset.last() = p.teksti;
-            }
-            // The event's own word may be wider than its box, as ever; nothing of a head is.
-            if (p.teksti.contains(u"Kokous"_s) || p.teksti.trimmed().isEmpty()) {
-                continue;
-            }
-            EXPECT_GE(p.x, laatikko->x) << p.teksti.toStdString();
-            EXPECT_LE(p.oikea, laatikko->x + laatikko->leveys) << p.teksti.toStdString();
-            bool ohi = false;
-            for (int x = int(laatikko->x + laatikko->leveys) + 2; x < kuva.width() - 1; ++x) {
-                for (int y = std::max(0, int(p.y) - 9); y <= int(p.y); ++y) {
-                    ohi = ohi || tumma(kuva, x, y);
+        // The boxes of a day, each with the lines drawn in it, in the order they are drawn.
+        const auto laatikot = [&](int paiva) {
+            auto k = sarake(Date(2024, 1, paiva));
+            k->resize(leveys, 301);
+            const Piirros piirros(*k, app, u"tuntiruudukko_paa_%1_%2.png"_s.arg(paiva).arg(leveys));
+            std::vector<Laatikko> tulos;
+            for (const Piirto &p : piirros.g.piirrot) {
+                if (p.laji == Piirto::PyoreaTaytto) {
+                    tulos.push_back({p, {}});
+                } else if (p.laji == Piirto::Teksti && !tulos.empty() && p.y >= tulos.back().kehys.y) {
+                    tulos.back().rivit.push_back(p);
                 }
             }
-            EXPECT_FALSE(ohi) << "ink right of the box at " << p.teksti.toStdString();
-        }
-        // Where the nested three leave no width, one box says how many they are.
-        EXPECT_EQ(laatikoita, leveys >= 40 ? 5 : 3);
-        if (leveys >= 150) {
-            EXPECT_EQ(ensimmaiset.first(2), QStringList({u"10:00–11:00 • "_s, u"12:00–14:00 • Kokous"_s}));
+            return std::pair {tulos, piirros.kuva};
+        };
+        for (const int paiva : {10, 11}) {
+            SCOPED_TRACE(testing::Message() << paiva << " January");
+            const auto [paivan, kuva] = laatikot(paiva);
+            for (std::size_t i = 0; i < paivan.size(); ++i) {
+                const Laatikko &l = paivan[i];
+                const QStringList rivit = l.tekstit();
+                if (rivit.isEmpty() || !paa.match(rivit.first()).hasMatch()) {
+                    continue; // a crowded hour's count
+                }
+                const QString oma = rivit.first().first(11);
+                SCOPED_TRACE(oma.toStdString());
+                EXPECT_TRUE(rivit.first() == oma || rivit.first().startsWith(oma + u" •"_s)) << rivit.join(u'|').toStdString();
+                if (rivit.first() == oma && rivit.size() > 1) {
+                    EXPECT_TRUE(rivit.at(1).startsWith(u"•"_s)) << rivit.join(u'|').toStdString();
+                }
+                // Wider than its box, the head's line goes on over the box's edge, where no later
+                // box covers it.
+                const Piirto &ensimmainen = l.rivit.front();
+                const double reuna = l.kehys.x + l.kehys.leveys;
+                const bool peitetty = std::any_of(paivan.begin() + qsizetype(i) + 1, paivan.end(), [&](const Laatikko &m) {
+                    return m.kehys.y < ensimmainen.y + 1;
+                });
+                if (ensimmainen.oikea > reuna + 4 && !peitetty) {
+                    bool ohi = false;
+                    for (int x = int(reuna) + 2; x < std::min(int(ensimmainen.oikea), kuva.width() - 1); ++x) {
+                        for (int y = int(ensimmainen.y) - 9; y <= int(ensimmainen.y); ++y) {
+                            ohi = ohi || tumma(kuva, x, y);
+                        }
+                    }
+                    EXPECT_TRUE(ohi) << "no ink of " << ensimmainen.teksti.toStdString() << " right of the box";
+                }
+            }
+            if (paiva == 11) {
+                // Where the nested three leave no width, one box says how many they are.
+                EXPECT_EQ(paivan.size(), leveys >= 40 ? 5u : 3u);
+                if (leveys >= 150) {
+                    EXPECT_EQ(paivan[0].tekstit().value(0), u"10:00–11:00 • "_s);
+                    EXPECT_EQ(paivan[1].tekstit().value(0), u"12:00–14:00 • Kokous"_s);
+                }
+                continue;
+            }
+            // Each nested box drawn reads as the same event's box alone in its hour; where the
+            // column leaves the deepest no width, one box says that it is there.
+            QHash<QString, Laatikko> yksinaan;
+            for (int i = 0; i < int(sisakkain.size()); ++i) {
+                const auto [yksin, _] = laatikot(12 + i);
+                ASSERT_EQ(yksin.size(), 1u);
+                yksinaan.insert(yksin.front().tekstit().value(0).first(11), yksin.front());
+            }
+            int verrattuja = 0;
+            for (const Laatikko &l : paivan) {
+                const QString oma = l.tekstit().value(0).first(std::min<qsizetype>(11, l.tekstit().value(0).size()));
+                if (!yksinaan.contains(oma)) {
+                    continue;
+                }
+                ++verrattuja;
+                SCOPED_TRACE(oma.toStdString());
+                EXPECT_EQ(l.tekstit(), yksinaan[oma].tekstit());
+                if (oma != u"10:00–14:00"_s) {
+                    EXPECT_GT(l.kehys.x, yksinaan[oma].kehys.x) << "nested";
+                }
+            }
+            EXPECT_EQ(verrattuja, leveys > 30 ? 4 : 3);
         }
     }
 }
@@ -1552,17 +1617,17 @@ TEST_F(PaivaTapahtumaCanvasTest, BoxesShowWholeWordsAndACrowdedHoursCountInItsCo
         for (const Piirto &p : g.lajia(Piirto::Teksti)) {
             rivit << p.teksti;
         }
-        // A two-hour box, its text area 56 pixels high, holds four lines: the time head, too wide
-        // for the box, broken after its dash with its bullet, the wide word whole, and one more as
-        // laid out; the rest is not drawn.
+        // A two-hour box, its text area 56 pixels high, holds four lines: the time head, whole
+        // though wider than the box, the wide word whole after the bullet, for which the head's
+        // line has no room, and two more as laid out; the rest is not drawn.
         ASSERT_EQ(rivit.size(), 4) << rivit.join(u'|').toStdString();
-        EXPECT_EQ(rivit.first(3), QStringList({u"10:00–"_s, u"12:00 •"_s, u"Hammaslääkäri"_s}));
+        EXPECT_EQ(rivit.first(2), QStringList({u"10:00–12:00"_s, u"• Hammaslääkäri"_s}));
         EXPECT_EQ(rivit, k->rivit.first(4));
         EXPECT_GT(k->rivit.size(), 4);
         EXPECT_TRUE(g.lajia(Piirto::TiivisTeksti).empty()) << "nothing is condensed into an ellipsis";
         EXPECT_FALSE(rivit.join(u' ').contains(u'…'));
         // Its ink goes on past the box's right edge, to the column's.
-        const Piirto sana = g.lajia(Piirto::Teksti).at(2);
+        const Piirto sana = g.lajia(Piirto::Teksti).at(1);
         EXPECT_GT(sana.oikea, laatikko.x + laatikko.leveys);
         bool ohi = false;
         for (int x = int(laatikko.x + laatikko.leveys) + 1; x < kuva.width() - 1; ++x) {

@@ -144,12 +144,13 @@ TEST(PaivaTapahtumaMalli, GeometryOfTheExample)
     EXPECT_DOUBLE_EQ(laatikko.laatikko.width(), 138);
     EXPECT_NEAR(laatikko.laatikko.height(), 44, 1e-9);
     EXPECT_EQ(laatikko.tekstiAlue, QRect(9, 89, 130, 40));
-    // Nested boxes narrow: their text keeps 3 pixels inside the box's right edge.
-    for (const qint64 c : {2, 3}) {
+    // Nested boxes narrow and move in; their text moves in with them but keeps the column's
+    // width, 130, so that a nested box breaks its text as a box alone does.
+    for (const qint64 c : {2, 3, 4}) {
         SCOPED_TRACE(c);
         const auto sisalla = m.tapahtumanLaatikko(9.5, 1.5, c);
-        EXPECT_EQ(sisalla.tekstiAlue.x(), 3 * c + 6);
-        EXPECT_EQ(sisalla.tekstiAlue.x() + sisalla.tekstiAlue.width(), sisalla.laatikko.right() - 3);
+        EXPECT_DOUBLE_EQ(sisalla.laatikko.width(), 144 - 6 * c);
+        EXPECT_EQ(sisalla.tekstiAlue, QRect(int(3 * c + 6), 89, 130, 40));
     }
 
     struct Case {
@@ -258,25 +259,22 @@ TEST(PaivaTapahtumaMalli, TextLayout)
         {"a long last word after others", u"ab Pitkäsanaaaaaaaaaaa"_s, 50, {u"ab"_s, u"Pitkäsanaaaaaaaaaaa"_s}},
         {"a long word in the middle", u"ab Pitkäsanaaaaaaaaaaa cd"_s, 50, {u"ab"_s, u"Pitkäsanaaaaaaaaaaa"_s, u"cd"_s}},
         {"a character wider than the line stands alone", u"W"_s, 5, {u"W"_s}},
-        {"the bullet stays with the time head, the first word whole", u"10:00–11:00 • Hammaslääkäri"_s, 100, {u"10:00–11:00 •"_s, u"Hammaslääkäri"_s}},
-        {"the bullet ends the head's line when the next word does not fit", u"10:00–11:00 • Toinen"_s, 120, {u"10:00–11:00 •"_s, u"Toinen"_s}},
+        // The time head and its bullet are words as any other: "10:00–11:00" counts 77 + 7, its
+        // bullet 7 + 7 more. The head is never broken, at its dash or anywhere.
+        {"the bullet ends the head's line, the first word whole", u"10:00–11:00 • Hammaslääkäri"_s, 100, {u"10:00–11:00 •"_s, u"Hammaslääkäri"_s}},
         {"words after a long one start the next line", u"10:00–11:00 • Hammaslääkäri klo 10"_s, 100, {u"10:00–11:00 •"_s, u"Hammaslääkäri"_s, u"klo 10"_s}},
+        {"the bullet ends the head's line when the next word does not fit", u"10:00–11:00 • Toinen"_s, 120, {u"10:00–11:00 •"_s, u"Toinen"_s}},
         {"the bullet and a word that fit", u"10:00–11:00 • Hammas"_s, 200, {u"10:00–11:00 • Hammas"_s}},
-        // "10:00–11:00" is 77 and its bullet 14 more; every line counts a space, 7, after it.
-        {"a bullet the head's line has no room for goes with the first word", u"10:00–11:00 • Hammaslääkäri"_s, 84, {u"10:00–11:00"_s, u"• Hammaslääkäri"_s}},
-        {"as a word that fits", u"10:00–11:00 • Kokous"_s, 90, {u"10:00–11:00"_s, u"• Kokous"_s}},
-        {"or alone where it would make that word too wide", u"10:00–11:00 • Hammaskivi"_s, 84, {u"10:00–11:00"_s, u"•"_s, u"Hammaskivi"_s}},
-        {"a head too wide breaks after its dash", u"10:00–11:00 • A"_s, 56, {u"10:00–"_s, u"11:00 •"_s, u"A"_s}},
-        {"its bullet then with the first word", u"10:00–11:00 • A"_s, 50, {u"10:00–"_s, u"11:00"_s, u"• A"_s}},
-        {"a piece too wide for a line breaks between characters", u"10:00–11:00 • A"_s, 35, {u"10:00"_s, u"–"_s, u"11:00"_s, u"• A"_s}},
-        {"down to a character a line",
-            u"10:00–11:00 • A"_s,
-            7,
-            {u"1"_s, u"0"_s, u":"_s, u"0"_s, u"0"_s, u"–"_s, u"1"_s, u"1"_s, u":"_s, u"0"_s, u"0"_s, u"•"_s, u"A"_s}},
-        {"a head where not a character fits is left out, and its bullet", u"10:00–11:00 • A"_s, 6, {u"A"_s}},
-        {"a bullet before a line break that has no room stands alone", u"10:00–11:00 • \\nA"_s, 50, {u"10:00–"_s, u"11:00"_s, u"• "_s, u"A"_s}},
-        {"a message line's word is not broken", u"Pitkälista • maito"_s, 50, {u"Pitkälista"_s, u"•"_s, u"maito"_s}},
-        {"a message line's bullet stays with the word before it", u"Lista • maito"_s, 60, {u"Lista •"_s, u"maito"_s}},
+        {"a bullet the head's line has no room for begins the next", u"10:00–11:00 • Kokous"_s, 90, {u"10:00–11:00"_s, u"• Kokous"_s}},
+        {"and stays in front of a first word that does not fit after it", u"10:00–11:00 • Hammaskivi"_s, 84, {u"10:00–11:00"_s, u"• Hammaskivi"_s}},
+        {"the title's first line breaks as the title alone would", u"10:00–11:00 • aaaa bbbbbb cc"_s, 90, {u"10:00–11:00"_s, u"• aaaa bbbbbb"_s, u"cc"_s}},
+        {"a head wider than the area stands whole on its line", u"10:00–11:00 • A"_s, 50, {u"10:00–11:00"_s, u"• A"_s}},
+        {"however narrow", u"10:00–11:00 • A"_s, 7, {u"10:00–11:00"_s, u"• A"_s}},
+        {"no width", u"10:00–11:00 • A"_s, 0, {u"10:00–11:00"_s, u"• A"_s}},
+        {"a bullet without a title after it stands alone", u"10:00–11:00 • "_s, 50, {u"10:00–11:00"_s, u"• "_s}},
+        {"a bullet before a line break that has no room", u"10:00–11:00 • \\nA"_s, 50, {u"10:00–11:00"_s, u"• "_s, u"A"_s}},
+        {"a message line's word is not broken", u"Pitkälista • maito"_s, 50, {u"Pitkälista"_s, u"• maito"_s}},
+        {"a message line's bullet ends its word's line where it fits", u"Lista • maito"_s, 60, {u"Lista •"_s, u"maito"_s}},
         {"a bullet before a line break", u"10:00–11:00 • \\nKuvaus"_s, 200, {u"10:00–11:00 • "_s, u"Kuvaus"_s}},
         // Each word counts with a space after it: "aaa bbb" is 8 × 7 = 56.
         {"equal to the width stays", u"aaa bbb"_s, 56, {u"aaa bbb"_s}},
@@ -320,7 +318,7 @@ TEST(PaivaTapahtumaMalli, TextLinesThatFitTheAreasHeight)
             u"10:00–11:00 • Hammaslääkäri"_s,
             60,
             60,
-            {{u"10:00–"_s, 33}, {u"11:00 •"_s, 46}, {u"Hammaslääkäri"_s, 59}}},
+            {{u"10:00–11:00"_s, 33}, {u"• Hammaslääkäri"_s, 46}}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -342,84 +340,86 @@ TEST(PaivaTapahtumaMalli, TextLinesThatFitTheAreasHeight)
     }
 }
 
-// A time head wider than its box runs over the box's edge nowhere: at every width, from none to more
-// than the line, each line of the head (and of its bullet) is drawn within the area in the font it
-// is drawn in, and the head's characters stand on them in order, all of them wherever a character
-// fits; only a word of the event's own text may still be wider than the area, as ever. Where the
-// head and its bullet fit a line, they read as before. Also for an event without a text.
-TEST(PaivaTapahtumaMalli, ATimeHeadStaysInsideItsAreaAtEveryWidth)
+// A timed line broken at every width, each word counted with a space (7) after it and a line
+// broken only where its count is greater than the width: "10:00–11:00" counts 84, "•" 14,
+// "Tunnin" 49 and "palaveri" 63. The head is one word, whole on the first line at every width,
+// and the bullet ends the head's line only where it fits there; else it goes in front of the
+// title's first line, which breaks as the title alone would.
+TEST(PaivaTapahtumaMalli, ATimedLineBreaksBetweenWholeWordsAtEveryWidth)
 {
+    const QString teksti = u"10:00–11:00 • Tunnin palaveri"_s;
     const QString paa = u"10:00–11:00"_s;
     struct Case {
         const char *name;
-        int leveys;
-        std::optional<QStringList> rivit; // of "10:00–11:00 • Kokous", where they are exact
+        double leveys;
+        QStringList rivit;
     };
     const Case cases[] = {
-        {"wide: one line", 300, QStringList {u"10:00–11:00 • Kokous"_s}},
-        {"the head and its bullet on a line, as before", 90, QStringList {u"10:00–11:00 •"_s, u"Kokous"_s}},
-        {"no room for the bullet: it goes with the first word", 78, QStringList {u"10:00–11:00"_s, u"• Kokous"_s}},
-        {"the head broken after its dash", 50, QStringList {u"10:00–"_s, u"11:00 •"_s, u"Kokous"_s}},
-        {"the text's word wider than the area, whole", 42, QStringList {u"10:00–"_s, u"11:00"_s, u"• Kokous"_s}},
-        {"pieces broken between characters", 30, std::nullopt},
-        {"narrower", 20, std::nullopt},
-        {"a character a line", 10, std::nullopt},
-        {"no character fits", 5, QStringList {u"• Kokous"_s}},
-        {"no width", 0, QStringList {u"Kokous"_s}},
-        {"a negative width", -4, QStringList {u"Kokous"_s}},
+        {"wide", 300, {teksti}},
+        {"all of it exactly", 210, {teksti}},
+        {"the last word one short", 209, {u"10:00–11:00 • Tunnin"_s, u"palaveri"_s}},
+        {"the first word exactly", 147, {u"10:00–11:00 • Tunnin"_s, u"palaveri"_s}},
+        {"the first word one short", 146, {u"10:00–11:00 •"_s, u"Tunnin palaveri"_s}},
+        {"the title's words a line each", 111, {u"10:00–11:00 •"_s, u"Tunnin"_s, u"palaveri"_s}},
+        {"the bullet exactly", 98, {u"10:00–11:00 •"_s, u"Tunnin"_s, u"palaveri"_s}},
+        {"the bullet one short: it begins the title's line", 97, {paa, u"• Tunnin"_s, u"palaveri"_s}},
+        {"the head exactly", 84, {paa, u"• Tunnin"_s, u"palaveri"_s}},
+        {"the head wider than the area", 83, {paa, u"• Tunnin"_s, u"palaveri"_s}},
+        {"the bullet and the first word exactly", 63, {paa, u"• Tunnin"_s, u"palaveri"_s}},
+        {"the bullet and the first word one short: never a line of its own", 62, {paa, u"• Tunnin"_s, u"palaveri"_s}},
+        {"narrower than every word", 10, {paa, u"• Tunnin"_s, u"palaveri"_s}},
+        {"no width", 0, {paa, u"• Tunnin"_s, u"palaveri"_s}},
+        {"a negative width", -4, {paa, u"• Tunnin"_s, u"palaveri"_s}},
     };
-    QImage kuva(400, 100, QImage::Format_ARGB32_Premultiplied);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        PaivaTapahtumaMalli m;
+        m.asetteleTeksti(teksti, c.leveys, mitta);
+        EXPECT_EQ(m.rivit, c.rivit);
+        EXPECT_EQ(m.sanat, (QStringList {paa, u"•"_s, u"Tunnin"_s, u"palaveri"_s}));
+    }
+}
+
+// In the font a grid draws with, at every width from none to more than the line: the time head
+// is drawn whole as the first line's start, never broken and never cut at the area's edge; its
+// bullet ends that line where the head, the bullet and a space after each fit the width, and else
+// begins the second line; the title's words follow, each drawn whole once. Also for an event
+// without a title.
+TEST(PaivaTapahtumaMalli, ATimeHeadIsDrawnWholeAtEveryWidth)
+{
+    const QString paa = u"10:00–11:00"_s;
+    QImage kuva(400, 300, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&kuva);
     TallentavaAlusta g(painter);
     g.asetaFontti(u"Helvetica"_s);
     g.asetaKoko(13);
-    double leveinMerkki = 0;
-    for (const QChar merkki : paa) {
-        leveinMerkki = std::max(leveinMerkki, g.stringWidth(QString(merkki)));
-    }
-    for (const Case &c : cases) {
-        for (const QString &teksti : {u"10:00–11:00 • Kokous"_s, u"10:00–11:00 • "_s}) {
-            SCOPED_TRACE(testing::Message() << c.name << ", " << teksti.toStdString());
+    const double valilyonti = std::trunc(g.stringWidth(u" "_s));
+    const double paaJaLuoti = g.stringWidth(paa) + valilyonti + g.stringWidth(u"•"_s) + valilyonti;
+    for (const QString &otsikko : {u"Tunnin palaveri"_s, QString()}) {
+        const QString teksti = paa + u" • "_s + otsikko;
+        for (int leveys = -2; leveys <= 220; ++leveys) {
+            SCOPED_TRACE(testing::Message() << "a width of " << leveys << ", " << teksti.toStdString());
             PaivaTapahtumaMalli m;
             g.piirrot.clear();
-            m.KirjoitaTeksti(g, teksti, 10, 0, c.leveys, 1000);
+            m.KirjoitaTeksti(g, teksti, 10, 0, leveys, 1000);
             QStringList piirretyt;
-            QString paanMerkit;
             for (const Piirto &p : g.piirrot) {
+                EXPECT_EQ(p.x, 10);
                 piirretyt.append(p.teksti);
-                if (p.teksti.contains(u"Kokous"_s)) {
-                    // The event's own word: within the area, or wider than it on its own.
-                    if (p.oikea > 10 + c.leveys) {
-                        EXPECT_GT(g.stringWidth(u"Kokous"_s), c.leveys) << p.teksti.toStdString();
-                    }
-                    paanMerkit += QString(p.teksti).remove(u"Kokous"_s);
-                    continue;
-                }
-                if (p.teksti.trimmed().isEmpty()) {
-                    continue; // an empty line draws nothing
-                }
-                EXPECT_GE(p.x, 10);
-                EXPECT_LE(p.oikea, 10 + c.leveys) << p.teksti.toStdString();
-                EXPECT_LE(g.stringWidth(p.teksti), c.leveys) << p.teksti.toStdString();
-                paanMerkit += p.teksti;
             }
+            ASSERT_FALSE(piirretyt.isEmpty());
             EXPECT_EQ(piirretyt, m.rivit);
-            paanMerkit.remove(u' ').remove(u'•');
-            EXPECT_TRUE(paa.startsWith(paanMerkit)) << paanMerkit.toStdString();
-            if (c.leveys >= leveinMerkki) {
-                EXPECT_EQ(paanMerkit, paa);
-            }
-            if (c.rivit && teksti.contains(u"Kokous"_s)) {
-                EXPECT_EQ(m.rivit, *c.rivit);
+            EXPECT_TRUE(piirretyt.first().startsWith(paa)) << piirretyt.join(u'|').toStdString();
+            EXPECT_EQ(piirretyt.join(u' ').simplified(), teksti.simplified()) << "every word once, whole, in order";
+            const bool luotiPaanRivilla = !(paaJaLuoti > leveys);
+            EXPECT_EQ(piirretyt.first().startsWith(paa + u" •"_s), luotiPaanRivilla) << piirretyt.join(u'|').toStdString();
+            if (!luotiPaanRivilla) {
+                EXPECT_EQ(piirretyt.first(), paa);
+                ASSERT_GE(piirretyt.size(), 2);
+                EXPECT_TRUE(piirretyt.at(1).startsWith(u"•"_s)) << piirretyt.join(u'|').toStdString();
             }
         }
     }
-    // A head that stands within the area whole, though not with the blank every word is counted
-    // with, keeps its line as any word alone on its line does, instead of breaking at its dash.
-    const int tasan = int(std::ceil(g.stringWidth(paa)));
-    PaivaTapahtumaMalli m;
-    m.KirjoitaTeksti(g, u"10:00–11:00 • Kokous"_s, 10, 0, tasan, 1000);
-    EXPECT_EQ(m.rivit, (QStringList {u"10:00–11:00"_s, u"• Kokous"_s}));
 }
 
 // A box's text drawn again, as a grid paints again when the hours scroll, is laid out as a grid
