@@ -55,6 +55,13 @@ bool isSpace(char c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
+// What a crash can leave on some file systems where the file had grown: zero bytes after what was
+// written. After the list they are nothing, as white space is.
+bool isFill(char c)
+{
+    return c == '\0' || isSpace(c);
+}
+
 QByteArrayView trimmed(QByteArrayView bytes)
 {
     while (!bytes.isEmpty() && isSpace(bytes.front())) {
@@ -93,7 +100,7 @@ struct Strings {
 // never looks back, so a head of any length is split in one pass.
 struct Split {
     bool array = false; // the head begins with an array, its brackets in order as far as it goes
-    bool ended = false; // and ends with it, nothing but white space after
+    bool ended = false; // and ends with it, nothing but white space and zero bytes after
     QList<QByteArrayView> whole;
     QByteArrayView cut; // the element the head ends in, unless the array ended
     bool inString = false; // cut inside a string
@@ -142,7 +149,7 @@ Split split(QByteArrayView head)
                     return s;
                 }
                 ++i;
-                while (i < head.size() && isSpace(head[i])) {
+                while (i < head.size() && isFill(head[i])) {
                     ++i;
                 }
                 s.array = i == head.size();

@@ -62,7 +62,9 @@ bool add(Kept &kept, const Notice &notice);
 // its head goes: the notices whole in it, and one cut at its end that can be closed, are read, and
 // the rest is counted as far as maxCounted (beyond it Kept::partly). None where the file cannot be
 // read or does not begin so, or where a notice read whole is no JSON (a byte that is not UTF-8
-// among them). A file holding nothing but white space holds no notices.
+// among them). A file holding nothing but white space holds no notices. After the array's end,
+// zero bytes are read as white space: a crash leaves them after the last write on some file
+// systems. Once the array ended in the head, nothing past the head is read.
 [[nodiscard]] std::optional<Kept> read(const QString &path);
 
 // The file's bytes that read() gives `kept` back from.

@@ -721,12 +721,11 @@ void MenuBar::setText(const QString &name, const QString &text)
     }
 }
 
-void MenuBar::setChecked(const QString &name, bool checked, int index)
+namespace
 {
-    QAction *action = item(name, index);
-    if (!action) {
-        return;
-    }
+
+void check(QAction *action, bool checked)
+{
     // Checkable only while checked: a checkable item draws an empty box in many styles.
     const QSignalBlocker blocker(action);
     if (checked) {
@@ -735,6 +734,26 @@ void MenuBar::setChecked(const QString &name, bool checked, int index)
     } else {
         action->setChecked(false);
         action->setCheckable(false);
+    }
+}
+
+} // namespace
+
+void MenuBar::setChecked(const QString &name, bool checked, int index)
+{
+    if (QAction *action = item(name, index)) {
+        check(action, checked);
+    }
+}
+
+void MenuBar::checkOnly(const QString &name, int index)
+{
+    if (!m_byName.contains(name)) {
+        ensureItems();
+    }
+    const QList<QAction *> members = m_byName.value(name);
+    for (QAction *member : members) {
+        check(member, m_info.value(member).index == index);
     }
 }
 

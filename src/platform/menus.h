@@ -214,6 +214,11 @@ public:
     void markMnemonics(QMenu *menu);
     // The check mark of an item (or of an array member).
     void setChecked(const QString &name, bool checked, int index = 0);
+    // Ticks the one member of an item array that stands for the value in use (a font, a size) and
+    // clears the others' ticks, as setChecked() does. Several windows share an array, each with a
+    // value of its own, so each ticks its own before the menus show; an index that no member has
+    // (-1) leaves none ticked.
+    void checkOnly(const QString &name, int index);
     [[nodiscard]] bool isChecked(const QString &name, int index = 0) const;
 
     // "Cmd+Shift+O" → Ctrl+Shift+O, "F11" → F11; empty for an empty or unreadable text.

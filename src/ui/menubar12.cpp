@@ -1,5 +1,6 @@
 #include "menubar12.h"
 
+#include "platform/painting.h"
 #include "platform/spelling.h"
 #include "platform/spellingpanel.h"
 #include "platform/textcommands.h"
@@ -1133,8 +1134,8 @@ void MenuBar12::Untitled5()
     build(*this, formatFontRows);
     addArrayItem(u"KuukausikalenteriFontti"_s, u"FontFontName"_s, 0, text::t(u"MenuBar12.kFontti"));
     build(*this, formatSizeRows);
-    for (int i = 0; i <= 17; ++i) {
-        addArrayItem(u"KuukausikalenteriPeruskirjasimenkoko"_s, u"FontSize"_s, i, QString::number(i + 5));
+    for (int koko = pieninKoko; koko <= suurinKoko; ++koko) {
+        addArrayItem(u"KuukausikalenteriPeruskirjasimenkoko"_s, u"FontSize"_s, kokokohta(koko), QString::number(koko));
     }
     build(*this, formatRows);
     // The font names and the sizes are values to pick, without underlined letters.
@@ -1195,4 +1196,20 @@ void MenuBar12::fillFontItems(const QStringList &families)
             addArrayItem(u"KuukausikalenteriFontti"_s, u"FontFontName"_s, n, families.at(n));
         }
     });
+}
+
+int MenuBar12::kokokohta(qint64 koko)
+{
+    return koko >= pieninKoko && koko <= suurinKoko ? int(koko - pieninKoko) : -1;
+}
+
+int MenuBar12::fonttikohta(const QString &perhe) const
+{
+    const QList<QAction *> kohdat = itemArray(u"FontFontName"_s);
+    QStringList nimet;
+    for (const QAction *kohta : kohdat) {
+        nimet << kohta->text();
+    }
+    const qsizetype i = platform::painting::indexOfFamily(nimet, platform::painting::plainFamily(perhe));
+    return i < 0 ? -1 : indexOf(kohdat.at(i));
 }

@@ -56,6 +56,15 @@ public:
     // menu is its index in the list, once the items are built. Only the first call does anything: a
     // later one finds member 1.
     void fillFontItems(const QStringList &families);
+    // The index of the font item of the family a page is drawn with: the family itself (a name
+    // stored with its foundry is its family's), or where the desktop lacks it the family that
+    // stands in for it; -1 for none (an empty family).
+    [[nodiscard]] int fonttikohta(const QString &perhe) const;
+    // The base font sizes of the size list, in points, and the index of a size's item; -1 for a
+    // size the list lacks.
+    static constexpr int pieninKoko = 5;
+    static constexpr int suurinKoko = 22;
+    [[nodiscard]] static int kokokohta(qint64 koko);
 
 private:
     // The builders, in the order of the bar.

@@ -396,14 +396,7 @@ void IsoKalenteriIkkuna::asetaSiirtymienTekstit()
 void IsoKalenteriIkkuna::merkitseFonttikohdat()
 {
     MenuBar12 &v = MenuBar12::shared();
-    const QList<QAction *> koot = v.itemArray(u"FontSize"_s);
-    for (int i = 0; i < koot.size(); ++i) {
-        v.setChecked(u"FontSize"_s, false, i);
-    }
-    const qint64 kokoIndeksi = m_app.ViikkokalenterinPeruskirjasimenKoko - 5;
-    if (kokoIndeksi >= 0 && kokoIndeksi < koot.size()) {
-        v.setChecked(u"FontSize"_s, true, int(kokoIndeksi));
-    }
+    v.checkOnly(u"FontSize"_s, MenuBar12::kokokohta(m_app.ViikkokalenterinPeruskirjasimenKoko));
     const QList<QAction *> fontit = v.itemArray(u"FontFontName"_s);
     for (int i = 0; i < fontit.size(); ++i) {
         const bool valittu = !m_app.Viikkokalenteri_fontti_viikkoNimet_txt.isEmpty()

@@ -275,30 +275,16 @@ void seinakalenteriIkkuna::rakennaYlapalkki()
     platform::clickTakesFocus(Canvas2);
 }
 
-void seinakalenteriIkkuna::rakennaFonttivalikko(const App &app)
+void seinakalenteriIkkuna::rakennaFonttivalikko()
 {
-    // The shared font list is built and checked once a run, by the first month calendar.
-    MenuBar12 &valikot = MenuBar12::shared();
-    if (!valikot.item(u"FontFontName"_s, 1)) {
-        const QStringList fontit = platform::painting::fontFamilies();
-        valikot.fillFontItems(fontit);
-        const QString valittu = fonttiListassa(fontit, app.kuukausikalenterinFontti.isEmpty() ? app.vuosikaleFontti : app.kuukausikalenterinFontti);
-        for (int i = 0; i < fontit.size(); ++i) {
-            valikot.setChecked(u"FontFontName"_s, fontit.at(i).compare(valittu, Qt::CaseInsensitive) == 0, i);
-        }
-    }
-}
-
-QString seinakalenteriIkkuna::fonttiListassa(const QStringList &fontit, const QString &tallennettu)
-{
-    const QString perhe = platform::painting::plainFamily(tallennettu);
-    // A family the desktop lacks, as the default Helvetica, is drawn in its stand-in.
-    return fontit.contains(perhe, Qt::CaseInsensitive) ? perhe : platform::painting::standInFamily(perhe);
+    // The shared font list is built once a run, by the first calendar that needs it; each window
+    // ticks its own font in it as the menus are prepared.
+    MenuBar12::shared().fillFontItems(platform::painting::fontFamilies());
 }
 
 void seinakalenteriIkkuna::avaa()
 {
-    rakennaFonttivalikko(m_app);
+    rakennaFonttivalikko();
     kaytaPohjavaria(m_app.SeinaKalenterillaOnPohjavari);
     Q_EMIT ikkunaTilanneMuuttui();
     kuukausisivu::Sivu &s = Canvas1->sivu();
@@ -635,9 +621,8 @@ void seinakalenteriIkkuna::valmisteleValikot(const kuukausisivu::Sivu &s)
     valikot.setChecked(u"MuotoKorostalauantait"_s, s.lauBold);
     valikot.setChecked(u"MuotoVarillisetpyhat"_s, s.varillisetpyhapaivat);
     valikot.setChecked(u"MuotoKeskitanimet"_s, s.keskitaViikonPaivat);
-    for (int i = 0; i <= 17; ++i) {
-        valikot.setChecked(u"FontSize"_s, i + 5 == s.fontinkoko, i);
-    }
+    valikot.checkOnly(u"FontFontName"_s, valikot.fonttikohta(s.fontti));
+    valikot.checkOnly(u"FontSize"_s, MenuBar12::kokokohta(s.fontinkoko));
 }
 
 bool seinakalenteriIkkuna::uusiIkkuna()
@@ -780,9 +765,7 @@ void seinakalenteriIkkuna::muotoile(App &app, kuukausisivu::Sivu &s, Muotoilu mu
         }
         s.fontti = kohta->text();
         app.kuukausikalenterinFontti = kohta->text();
-        for (int i = 0; QAction *k = MenuBar12::shared().item(u"FontFontName"_s, i); ++i) {
-            k->setChecked(i == indeksi);
-        }
+        MenuBar12::shared().checkOnly(u"FontFontName"_s, indeksi);
         break;
     }
     }

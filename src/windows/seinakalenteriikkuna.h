@@ -40,11 +40,9 @@ public:
     // The items of the shared menu bar that the wall calendars hide.
     [[nodiscard]] static const QStringList &piilotettavat();
     // What the month calendars share: the font list of the menu bar, built once a run; the
-    // menu items shown, renamed and ticked for a page; the format commands on a page.
-    static void rakennaFonttivalikko(const App &app);
-    // The family of the font list that draws the stored month font: the stored one where the
-    // list has it (a name stored with its foundry is its family's), else its stand-in.
-    [[nodiscard]] static QString fonttiListassa(const QStringList &fontit, const QString &tallennettu);
+    // menu items shown, renamed and ticked for a page, its font and size among them; the format
+    // commands on a page.
+    static void rakennaFonttivalikko();
     static void valmisteleValikot(const kuukausisivu::Sivu &s);
     enum class Muotoilu { Viivat, Varit, Lauantait, Keskitys, FontinKoko, Fontti };
     static void muotoile(App &app, kuukausisivu::Sivu &s, Muotoilu muotoilu, int indeksi = 0);

@@ -263,7 +263,7 @@ void seinakuvakalenteriIkkuna::rakennaResoluutio()
 
 void seinakuvakalenteriIkkuna::avaa()
 {
-    seinakalenteriIkkuna::rakennaFonttivalikko(m_app);
+    seinakalenteriIkkuna::rakennaFonttivalikko();
     Q_EMIT ikkunaTilanneMuuttui();
     kuukausisivu::Sivu &s = m_kalenterikangas->sivu();
     s.varillisetpyhapaivat = m_app.vuosikaleVari;

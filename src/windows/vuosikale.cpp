@@ -321,15 +321,8 @@ void vuosikale::avaa()
     }
     const int paperi = int(m_app.vuosikaleIkkunankoko);
     PopupMenu3->setCurrentIndex(paperi >= 0 && paperi < PopupMenu3->count() ? paperi : 1);
-    MenuBar12 &valikot = MenuBar12::shared();
-    if (!valikot.item(u"FontFontName"_s, 1)) {
-        const QStringList fontit = platform::painting::fontFamilies();
-        valikot.fillFontItems(fontit);
-        const qsizetype valittu = platform::painting::indexOfFamily(fontit, m_app.vuosikaleFontti);
-        for (int i = 0; i < fontit.size(); ++i) {
-            valikot.setChecked(u"FontFontName"_s, i == valittu, i);
-        }
-    }
+    // Its font is ticked in the shared list as the menus are prepared.
+    MenuBar12::shared().fillFontItems(platform::painting::fontFamilies());
     sivu.lauBold = m_app.vuosikaleLauBold;
     sivu.varillisetpyhapaivat = m_app.vuosikaleVari;
 }
@@ -574,9 +567,8 @@ void vuosikale::valmisteleValikot(const vuosisivu::Sivu &sivu, const App &app, Q
     valikot.setText(u"SiirrySeuraavavuosi"_s, seuraava);
     valikot.setChecked(u"MuotoKorostalauantait"_s, app.vuosikaleLauBold);
     valikot.setChecked(u"MuotoVarillisetpyhat"_s, app.vuosikaleVari);
-    for (int i = 0; i <= 17; ++i) {
-        valikot.setChecked(u"FontSize"_s, i + 5 == sivu.fontinkoko, i);
-    }
+    valikot.checkOnly(u"FontFontName"_s, valikot.fonttikohta(sivu.fontti));
+    valikot.checkOnly(u"FontSize"_s, MenuBar12::kokokohta(sivu.fontinkoko));
 }
 
 bool vuosikale::fontti(int indeksi)
@@ -587,9 +579,7 @@ bool vuosikale::fontti(int indeksi)
         return true;
     }
     Canvas1->sivu().fontti = kohta->text();
-    for (int i = 0; valikot.item(u"FontFontName"_s, i); ++i) {
-        valikot.setChecked(u"FontFontName"_s, i == indeksi, i);
-    }
+    valikot.checkOnly(u"FontFontName"_s, indeksi);
     m_app.vuosikaleFontti = kohta->text();
     piirraUudelleen();
     return true;

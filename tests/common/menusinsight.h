@@ -131,3 +131,23 @@ inline QStringList letterFaults(const QList<ShownItem> &items)
     }
     return faults;
 }
+
+// The texts of an item array's ticked members as a user sees them who opens the bar's menu over
+// the active window and then the submenu that holds the array; both are closed again.
+inline QStringList tickedAsShown(const platform::MenuBar &bar, const QString &menu, const QString &submenu, const QString &array)
+{
+    QMenu *top = bar.menu(menu);
+    QMenu *sub = bar.menu(submenu);
+    Q_EMIT top->aboutToShow();
+    Q_EMIT sub->aboutToShow();
+    QStringList ticked;
+    const auto members = bar.itemArray(array);
+    for (const QAction *a : members) {
+        if (a->isChecked()) {
+            ticked << a->text();
+        }
+    }
+    Q_EMIT sub->aboutToHide();
+    Q_EMIT top->aboutToHide();
+    return ticked;
+}

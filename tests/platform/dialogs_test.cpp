@@ -384,6 +384,7 @@ TEST(Dialogs, AFileOfKeptNoticesThatCannotBeReadIsSetAsideAndToldOnce)
         {"cut short", "[{\"text\":\"Levy täynnä\"},", true},
         {"a notice that is no JSON", "[{\"text\": 4}, \xff\xfe]"},
         {"something after the array", "[] ja muuta"},
+        {"something after zero bytes after the array", "[{\"text\":\"Levy täynnä\"}]" + QByteArray(4096, '\0') + "x"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -593,6 +594,30 @@ TEST(Dialogs, AFileOfKeptNoticesThatCannotBeWrittenIsToldAtTheStartWithWhy)
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         ASSERT_TRUE(QFileInfo(folder).isDir() ? QDir(folder).removeRecursively() : QFile::remove(folder) || !QFileInfo::exists(folder));
         QFile::remove(inHome);
+    }
+    dialogs::keepUnansweredIn({});
+}
+
+// The zero bytes a crash can leave after the list, up to the size the file had grown to, hide
+// nothing: the list is told as it was written, whether the file is small or a sparse 300 MB, and
+// nothing is set aside; once seen, the file is gone.
+TEST(Dialogs, AListOfKeptNoticesFollowedByZeroBytesIsToldAndNothingSetAside)
+{
+    constexpr qint64 kb = 1024;
+    for (const qint64 size : {100 * kb, 300 * kb * kb}) {
+        SCOPED_TRACE(size);
+        const QString file = keptFile();
+        QFile::remove(file + u".vioittunut"_s);
+        ASSERT_TRUE(textfile::writeBytes(file, "[{\"text\":\"Muista maito\",\"explanation\":\"\",\"icon\":0}]\n"));
+        ASSERT_TRUE(QFile::resize(file, size));
+        const QList<dialogs::Message> told = start();
+        ASSERT_EQ(told.size(), 1);
+        EXPECT_EQ(told[0].text, u"Kun Orvelia viimeksi päättyi, se ei voinut näyttää näitä ilmoituksia:"_s);
+        EXPECT_EQ(told[0].explanation, u"Muista maito"_s);
+        EXPECT_EQ(told[0].icon, dialogs::Icon::Note);
+        EXPECT_FALSE(QFile::exists(file + u".vioittunut"_s));
+        EXPECT_FALSE(QFile::exists(file));
+        EXPECT_TRUE(start().isEmpty());
     }
     dialogs::keepUnansweredIn({});
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -83,4 +84,74 @@ TEST(KeptNotices, NoticesAreCutKeptOnceAndWrittenAsRead)
     ASSERT_TRUE(read);
     EXPECT_EQ(*read, kept);
     EXPECT_EQ(keptnotices::without(kept, *read), keptnotices::Kept {});
+}
+
+// A crash leaves zero bytes after the last write on some file systems, up to the size the file had
+// grown to, sparse or not: after a whole list they are white space, and the list is read as it was
+// written whatever its length and the file's size; before it, inside it or before anything else
+// after it, they are damage as any other byte is.
+TEST(KeptNotices, ZeroBytesAfterAWholeListAreWhiteSpace)
+{
+    const QByteArray muista = "[{\"text\":\"Muista maito\",\"explanation\":\"\",\"icon\":0}]";
+    QByteArray pitka = "[";
+    for (int i = 1; i <= 3000; ++i) {
+        pitka += QByteArray(i > 1 ? "," : "") + "{\"text\":\"Ilmoitus " + QByteArray::number(i) + "\",\"explanation\":\"" + QByteArray(200, 'x') + "\"}";
+    }
+    pitka += ']';
+    ASSERT_GT(pitka.size(), keptnotices::maxRead);
+    QStringList kymmenen;
+    for (int i = 1; i <= keptnotices::maxTold; ++i) {
+        kymmenen << u"Ilmoitus %1"_s.arg(i);
+    }
+    // A list whose closing bracket is the head's last byte.
+    const QByteArray alku = "[{\"text\":\"Täyte\",\"explanation\":\"";
+    const QByteArray tasan = alku + QByteArray(keptnotices::maxRead - alku.size() - 3, 'y') + "\"}]";
+    ASSERT_EQ(tasan.size(), keptnotices::maxRead);
+
+    constexpr qint64 mb = 1024 * 1024;
+    struct Case {
+        const char *name;
+        QByteArray bytes;
+        qint64 size; // zero bytes follow up to it
+        std::optional<QStringList> told; // the headlines, none where the file cannot be read
+        qint64 rest = 0; // the notices not told whole
+    };
+    const Case cases[] = {
+        {"zeros to 100 KB", muista, 100 * 1024, QStringList {u"Muista maito"_s}},
+        {"zeros to 300 MB", muista, 300 * mb, QStringList {u"Muista maito"_s}},
+        {"white space of every kind among the zeros",
+            muista + " \t\r\n" + QByteArray(10, '\0') + "\n\r\t " + QByteArray(3, '\0') + " ",
+            300 * mb,
+            QStringList {u"Muista maito"_s}},
+        {"white space past the head, zeros after it", muista + QByteArray(keptnotices::maxRead, ' ') + "\r\n", 300 * mb, QStringList {u"Muista maito"_s}},
+        {"the list ending at the head's last byte", tasan, 300 * mb, QStringList {u"Täyte"_s}},
+        {"a list longer than the head", pitka, 300 * mb, kymmenen, 3000 - keptnotices::maxTold},
+        {"a list longer than the head, white space and zeros after it", pitka + "\n\t ", 70 * mb, kymmenen, 3000 - keptnotices::maxTold},
+        {"zeros then a byte of something else", muista + QByteArray(1000, '\0') + "]", 100 * 1024, std::nullopt},
+        {"zeros and white space then something else, in a file of 300 MB", muista + QByteArray(1000, '\0') + "\n[]", 300 * mb, std::nullopt},
+        {"zeros before the list", QByteArray(8, '\0') + muista, 100 * 1024, std::nullopt},
+        {"zeros inside the list", "[{\"text\":\"Muista maito\"}" + QByteArray(8, '\0') + ",{\"text\":\"Osta leipää\"}]", 0, std::nullopt},
+        {"a list cut short, zeros after it", "[{\"text\":\"Muista maito\"},", 100 * 1024, std::nullopt},
+        {"nothing but zeros", {}, 100 * 1024, std::nullopt},
+    };
+    const QString file = QDir(testing_support::home()).filePath(u"kertomatta"_s);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(textfile::writeBytes(file, c.bytes));
+        if (c.size > 0) {
+            ASSERT_TRUE(QFile::resize(file, c.size));
+        }
+        const std::optional<keptnotices::Kept> kept = keptnotices::read(file);
+        EXPECT_EQ(kept.has_value(), c.told.has_value());
+        if (!kept || !c.told) {
+            continue;
+        }
+        QStringList told;
+        for (const keptnotices::Notice &notice : kept->notices) {
+            told << notice.text;
+        }
+        EXPECT_EQ(told, *c.told);
+        EXPECT_EQ(kept->rest(), c.rest);
+        EXPECT_FALSE(kept->partly) << "the list ended";
+    }
 }

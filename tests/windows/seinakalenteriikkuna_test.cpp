@@ -4,6 +4,7 @@
 #include "almanac/vaalimoduli.h"
 #include "canvases/kuukausikangas.h"
 #include "common/activation.h"
+#include "common/menusinsight.h"
 #include "common/printers.h"
 #include "common/testhome.h"
 #include "platform/clock.h"
@@ -42,6 +43,8 @@
 #include <QTest>
 #include <QUrl>
 #include <QTimer>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -293,18 +296,72 @@ TEST_F(SeinakalenteriIkkuna, TheFontListNamesEachFamilyOnce)
         nimet << kohta->text();
     }
     EXPECT_EQ(nimet, platform::painting::fontFamilies());
-    // The default Helvetica is not on the desktop: its stand-in, which draws the month, is the one
-    // ticked; a family on it is itself.
-    ASSERT_FALSE(nimet.contains(u"Helvetica"_s));
-    const QString sijainen = seinakalenteriIkkuna::fonttiListassa(nimet, u"Helvetica"_s);
-    EXPECT_TRUE(nimet.contains(sijainen)) << sijainen.toStdString();
-    EXPECT_EQ(sijainen, platform::painting::plainFamily(QFontInfo(QFont(u"Helvetica"_s)).family()));
-    EXPECT_EQ(seinakalenteriIkkuna::fonttiListassa(nimet, u"C059"_s), u"C059"_s);
     const qsizetype c059 = nimet.indexOf(u"C059"_s);
     ASSERT_GE(c059, 0);
     ASSERT_TRUE(komento(&w, u"FontFontName"_s, int(c059)));
     EXPECT_EQ(w.sivu()->sivu().fontti, u"C059"_s);
     EXPECT_EQ(platform::painting::plainFamily(QFontInfo(platform::painting::pixelFont(w.sivu()->sivu().fontti, 12)).family()), u"C059"_s);
+}
+
+// Format › Kirjasin ticks the font the page is drawn with, as the menu opens over the window: the
+// stored one, or its stand-in where the desktop lacks it (the default Helvetica); a font chosen
+// there is ticked at once, and at the next opening though another calendar in front ticked its
+// own in the shared list meanwhile. The base size is ticked in the same way.
+TEST_F(SeinakalenteriIkkuna, TheFontAndSizeInUseAreTickedAtOnceAndAtTheNextOpening)
+{
+    app.kuukausikalenterinIkkunanKoko = 4;
+    MenuBar12 &valikot = MenuBar12::shared();
+    const auto avattu = [this] {
+        auto *w = new seinakalenteriIkkuna(app);
+        w->show();
+        w->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+        return w;
+    };
+    const auto fontit = [&valikot] {
+        return tickedAsShown(valikot, u"FormatMenu"_s, u"KuukausikalenteriFontti"_s, u"FontFontName"_s);
+    };
+    const auto koot = [&valikot] {
+        return tickedAsShown(valikot, u"FormatMenu"_s, u"KuukausikalenteriPeruskirjasimenkoko"_s, u"FontSize"_s);
+    };
+    const QString sijainen = platform::painting::plainFamily(QFontInfo(QFont(u"Helvetica"_s)).family());
+    ASSERT_FALSE(platform::painting::fontFamilies().contains(u"Helvetica"_s));
+    struct Case {
+        const char *name;
+        QString tallennettu;
+        QStringList ticked;
+    };
+    const Case cases[] = {
+        {"the default Helvetica, drawn in its stand-in", u"Helvetica"_s, {sijainen}},
+        {"a family of the desktop", u"DejaVu Serif"_s, {u"DejaVu Serif"_s}},
+        {"one stored with its foundry", u"DejaVu Serif [PfEd]"_s, {u"DejaVu Serif"_s}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        app.kuukausikalenterinFontti = c.tallennettu;
+        app.kuukausikalenterinFontinKoko = 12;
+        std::unique_ptr<seinakalenteriIkkuna> w(avattu());
+        EXPECT_EQ(fontit(), c.ticked);
+        EXPECT_EQ(koot(), QStringList {u"12"_s});
+    }
+
+    std::unique_ptr<seinakalenteriIkkuna> w(avattu());
+    const qsizetype c059 = platform::painting::fontFamilies().indexOf(u"C059"_s);
+    ASSERT_GE(c059, 0);
+    // Chosen as the user chooses it, under the window in front.
+    valikot.item(u"FontFontName"_s, int(c059))->trigger();
+    valikot.item(u"FontSize"_s, MenuBar12::kokokohta(16))->trigger();
+    ASSERT_EQ(w->sivu()->sivu().fontti, u"C059"_s);
+    EXPECT_TRUE(valikot.isChecked(u"FontFontName"_s, int(c059))) << "at once";
+    EXPECT_EQ(fontit(), QStringList {u"C059"_s});
+    EXPECT_EQ(koot(), QStringList {u"16"_s});
+    w.reset();
+    // Another calendar in front ticks its own.
+    valikot.checkOnly(u"FontFontName"_s, 0);
+    valikot.checkOnly(u"FontSize"_s, 0);
+    w.reset(avattu());
+    EXPECT_EQ(fontit(), QStringList {u"C059"_s});
+    EXPECT_EQ(koot(), QStringList {u"16"_s});
 }
 
 // A click on the page or on the top bar beside the year field takes the year typed there, as

@@ -4,10 +4,12 @@
 #include "almanac/vaalimoduli.h"
 #include "canvases/kuukausikangas.h"
 #include "canvases/valokuvakangas.h"
+#include "common/menusinsight.h"
 #include "common/printers.h"
 #include "common/testhome.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
+#include "platform/painting.h"
 #include "platform/printing.h"
 #include "platform/wallpaper.h"
 #include "state/app.h"
@@ -633,6 +635,49 @@ TEST_F(SeinakuvakalenteriIkkuna, AnEmptyMonthFontTakesTheYearCalendarsFont)
     seinakuvakalenteriIkkuna w(app);
     EXPECT_EQ(w.findChild<kuukausikangas *>()->sivu().fontti, u"DejaVu Sans"_s);
     EXPECT_EQ(app.kuukausikalenterinFontti, u"DejaVu Sans"_s);
+}
+
+// Format › Kirjasin ticks the page's font as the menu opens over the window; a font chosen there is
+// ticked at once and at the next opening, though another calendar in front ticked its own in the
+// shared list meanwhile; the base size likewise.
+TEST_F(SeinakuvakalenteriIkkuna, TheFontAndSizeInUseAreTickedAtOnceAndAtTheNextOpening)
+{
+    MenuBar12 &valikot = MenuBar12::shared();
+    const auto avattu = [this] {
+        auto w = std::make_unique<seinakuvakalenteriIkkuna>(app);
+        w->show();
+        w->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w.get()));
+        return w;
+    };
+    const auto fontit = [&valikot] {
+        return tickedAsShown(valikot, u"FormatMenu"_s, u"KuukausikalenteriFontti"_s, u"FontFontName"_s);
+    };
+    const auto koot = [&valikot] {
+        return tickedAsShown(valikot, u"FormatMenu"_s, u"KuukausikalenteriPeruskirjasimenkoko"_s, u"FontSize"_s);
+    };
+    app.kuukausikalenterinFontti = u"DejaVu Serif"_s;
+    app.kuukausikalenterinFontinKoko = 12;
+    std::unique_ptr<seinakuvakalenteriIkkuna> w = avattu();
+    EXPECT_EQ(fontit(), QStringList {u"DejaVu Serif"_s});
+    EXPECT_EQ(koot(), QStringList {u"12"_s});
+
+    const qsizetype c059 = platform::painting::fontFamilies().indexOf(u"C059"_s);
+    ASSERT_GE(c059, 0);
+    // Chosen as the user chooses it, under the window in front.
+    valikot.item(u"FontFontName"_s, int(c059))->trigger();
+    valikot.item(u"FontSize"_s, MenuBar12::kokokohta(16))->trigger();
+    ASSERT_EQ(w->kalenterikangas()->sivu().fontti, u"C059"_s);
+    EXPECT_TRUE(valikot.isChecked(u"FontFontName"_s, int(c059))) << "at once";
+    EXPECT_EQ(fontit(), QStringList {u"C059"_s});
+    EXPECT_EQ(koot(), QStringList {u"16"_s});
+    w.reset();
+    // Another calendar in front ticks its own.
+    valikot.checkOnly(u"FontFontName"_s, 0);
+    valikot.checkOnly(u"FontSize"_s, 0);
+    w = avattu();
+    EXPECT_EQ(fontit(), QStringList {u"C059"_s});
+    EXPECT_EQ(koot(), QStringList {u"16"_s});
 }
 
 TEST_F(SeinakuvakalenteriIkkuna, FormatCommandsChangeThePageAndTheSharedSettings)

@@ -1,6 +1,7 @@
 #include "windows/vuosikale.h"
 
 #include "canvases/vuosikangas.h"
+#include "common/menusinsight.h"
 #include "common/pdftext.h"
 #include "common/printers.h"
 #include "common/tekstiensovitus.h"
@@ -152,21 +153,16 @@ TEST(Vuosikale, AStoredFontWithoutAFamilyOpensOnItsStandIn)
     ASSERT_EQ(app.vuosikaleFontti, u"Helvetica"_s);
     const QString sijainen = platform::painting::standInFamily(u"Helvetica"_s);
     ASSERT_TRUE(sijainen.startsWith(u"Nimbus Sans"_s)) << sijainen.toStdString();
-    // The shared font submenu is filled and ticked once a run, by the first window that needs it.
-    const bool taytetaan = !MenuBar12::shared().item(u"FontFontName"_s, 1);
     auto *w = new vuosikale(app);
     w->setAttribute(Qt::WA_DontShowOnScreen);
     w->show();
     EXPECT_EQ(w->kangas()->sivu().fontti, sijainen);
     EXPECT_EQ(app.vuosikaleFontti, sijainen);
     EXPECT_EQ(w->findChild<QComboBox *>(u"PopupMenu1"_s)->currentText(), sijainen);
-    if (taytetaan) {
-        const QStringList perheet = platform::painting::fontFamilies();
-        const QAction *valittu = MenuBar12::shared().item(u"FontFontName"_s, int(perheet.indexOf(sijainen)));
-        ASSERT_NE(valittu, nullptr);
-        EXPECT_TRUE(valittu->isChecked());
-        EXPECT_FALSE(MenuBar12::shared().item(u"FontFontName"_s, 0)->isChecked());
-    }
+    // The shared font submenu, whichever window filled it, ticks that family as it opens over the
+    // window, and that one alone.
+    QApplication::setActiveWindow(w);
+    EXPECT_EQ(tickedAsShown(MenuBar12::shared(), u"FormatMenu"_s, u"KuukausikalenteriFontti"_s, u"FontFontName"_s), QStringList {sijainen});
     delete w;
 }
 
