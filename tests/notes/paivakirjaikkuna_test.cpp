@@ -48,6 +48,7 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -1330,6 +1331,66 @@ TEST_F(PaivakirjaIkkunaTesti, APrintedDayShowsItsEmojiAsTheScreenDoes)
     });
     EXPECT_FALSE(luettu.contains(QChar::ReplacementCharacter)) << luettu.toStdString();
     EXPECT_GT(testing_support::sivuja(pdf), 1);
+}
+
+// A printed day holds each of its words and each emoji picture once, on the page that shows it
+// within the page's block: each page drawn as a window of the whole day put the line before the
+// window and the one after it into the PDF's text too, in the margins, where a search and a copy
+// read them twice, and drew their pictures again.
+TEST_F(PaivakirjaIkkunaTesti, APrintedDayHoldsEachWordAndPictureOnceOnThePageThatShowsIt)
+{
+    TestClock kello(QDateTime(QDate(2024, 1, 1), QTime(9, 0)));
+    PaivakirjaIkkuna *w = avaa();
+    // One paragraph over pages with a sequence every hundred words, then short paragraphs that
+    // the pages move down whole.
+    QStringList sanat;
+    int sarjoja = 0;
+    for (int i = 0; i < 2500; ++i) {
+        sanat << u"sana%1"_s.arg(i);
+        if (i % 100 == 99 && !platform::painting::emojiFamily().isEmpty()) {
+            sanat << u"\U0001F44B\U0001F3FD"_s;
+            ++sarjoja;
+        }
+    }
+    QStringList kappaleet {sanat.join(u' ')};
+    for (int i = 0; i < 80; ++i) {
+        kappaleet << u"rivi%1 päiväkirjassa"_s.arg(i);
+    }
+    teksti(w)->setPlainText(kappaleet.join(u'\n'));
+
+    const QString pdf = QDir::home().filePath(u"sivut.pdf"_s);
+    platform::printing::setHandler([&](platform::printing::Dialog dialogi, QPrinter &tulostin) {
+        if (dialogi == platform::printing::Dialog::PageSetup) {
+            tulostin.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(18, 18, 18, 18)));
+        } else {
+            tulostin.setOutputFormat(QPrinter::PdfFormat);
+            tulostin.setOutputFileName(pdf);
+            tulostin.setResolution(72);
+        }
+        return true;
+    });
+    w->tulosta();
+    platform::printing::setHandler({});
+
+    const int sivuja = testing_support::sivuja(pdf);
+    ASSERT_GT(sivuja, 2);
+    QHash<QString, int> kertoja;
+    for (int sivu = 1; sivu <= sivuja; ++sivu) {
+        SCOPED_TRACE(sivu);
+        for (const testing_support::Sana &sana : testing_support::sanat(pdf, sivu)) {
+            ++kertoja[sana.teksti];
+            // The block: 18 + 36 points in from the paper's edges.
+            EXPECT_GE(sana.yMin, 54 - 0.5) << sana.teksti.toStdString();
+            EXPECT_LE(sana.yMax, 792 - 54 + 0.5) << sana.teksti.toStdString();
+        }
+    }
+    for (int i = 0; i < 2500; ++i) {
+        EXPECT_EQ(kertoja.value(u"sana%1"_s.arg(i)), 1) << i;
+    }
+    for (int i = 0; i < 80; ++i) {
+        EXPECT_EQ(kertoja.value(u"rivi%1"_s.arg(i)), 1) << i;
+    }
+    EXPECT_EQ(testing_support::kuviaSivuilla(pdf), sarjoja);
 }
 
 // A stored page setup is the page printed, whatever page the print dialog put on the printer.

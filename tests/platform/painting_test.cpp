@@ -916,6 +916,137 @@ TEST(Painting, APrintedDocumentIsPagedAsQtPrintsIt)
     EXPECT_EQ(testing_support::kuviaSivuilla(emoji), 2 * 60);
 }
 
+// A document drawn page by page, each page a window of the whole under a clip as a printed day is,
+// holds each of its lines once, on the page that shows it, and the pages look as the document's
+// layout draws them: the layout also draws the line before the window and the one after it,
+// which the clip hides but a PDF's text holds, where a search and a copy read them twice. Each
+// case's words are numbered, so that a word read twice or lost shows.
+TEST(Painting, ADocumentDrawnPageByPageHoldsEachLineOnceOnThePageThatShowsIt)
+{
+    int next = 0;
+    const auto words = [&next](int count) {
+        QStringList list;
+        for (int i = 0; i < count; ++i) {
+            list << u"w%1"_s.arg(next++);
+        }
+        return list.join(u' ');
+    };
+    struct Case {
+        const char *name;
+        std::function<void(QTextDocument &)> fill;
+    };
+    const Case cases[] = {
+        {"a paragraph over pages",
+            [&](QTextDocument &d) {
+                d.setPlainText(words(1500));
+            }},
+        {"paragraphs that the pages move down whole",
+            [&](QTextDocument &d) {
+                QStringList paragraphs;
+                for (int i = 0; i < 150; ++i) {
+                    paragraphs << words(1 + (i * 7) % 40);
+                }
+                d.setPlainText(paragraphs.join(u'\n'));
+            }},
+        {"list items that go on over pages",
+            [&](QTextDocument &d) {
+                QString markdown;
+                for (int i = 0; i < 24; ++i) {
+                    markdown += (i < 12 ? u"1. "_s : u"- "_s) + words(70) + u"\n"_s;
+                }
+                d.setMarkdown(markdown);
+            }},
+        {"table cells that go on over pages",
+            [&](QTextDocument &d) {
+                QString markdown = u"| a | b |\n|---|---|\n"_s;
+                for (int i = 0; i < 20; ++i) {
+                    markdown += u"| "_s + words(40) + u" | "_s + words(25) + u" |\n"_s;
+                }
+                d.setMarkdown(markdown);
+            }},
+        {"a paragraph with a background over pages",
+            [&](QTextDocument &d) {
+                QTextBlockFormat background;
+                background.setBackground(QColor(0xDD, 0xEE, 0xFF));
+                QTextCursor(&d).insertText(words(1200));
+                QTextCursor(&d).setBlockFormat(background);
+            }},
+        {"lines of many heights over pages",
+            [&](QTextDocument &d) {
+                QTextCursor cursor(&d);
+                for (int i = 0; i < 120; ++i) {
+                    QTextCharFormat size;
+                    size.setProperty(QTextFormat::FontPixelSize, 6 + (i * 5) % 21);
+                    cursor.insertText(words(12) + u' ', size);
+                }
+            }},
+    };
+    // A block of the page an inch in from its edges, of a height that the layout's 1/64 of a
+    // unit does not hold, as a printed day's.
+    const QSizeF page(451, 697.89);
+    QTemporaryDir folder;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const int first = next;
+        const auto print = [&](const QString &name, bool own) {
+            QTextDocument document;
+            document.setDocumentMargin(0);
+            document.setDefaultFont(platform::painting::pixelFont(u"PT Sans"_s, 11));
+            next = first;
+            c.fill(document);
+            platform::painting::readyForPaper(document);
+            document.setPageSize(page);
+            const QString pdf = folder.filePath(name);
+            QPdfWriter writer(pdf);
+            writer.setResolution(72);
+            writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+            QPainter g(&writer);
+            for (int p = 0; p < document.pageCount(); ++p) {
+                if (p > 0) {
+                    writer.newPage();
+                }
+                g.save();
+                const QRectF shown(QPointF(0, p * page.height()), page);
+                g.translate(QPointF(72, 72) - shown.topLeft());
+                g.setClipRect(shown);
+                if (own) {
+                    platform::painting::drawDocument(g, document, shown);
+                } else {
+                    QAbstractTextDocumentLayout::PaintContext context;
+                    context.clip = shown;
+                    context.palette.setColor(QPalette::Text, Qt::black);
+                    document.documentLayout()->draw(&g, context);
+                }
+                g.restore();
+            }
+            return pdf;
+        };
+        const QString layout = print(u"layout.pdf"_s, false);
+        const QString own = print(u"own.pdf"_s, true);
+        const int pages = testing_support::sivuja(layout);
+        ASSERT_GT(pages, 1);
+        ASSERT_EQ(testing_support::sivuja(own), pages);
+        QHash<QString, int> times;
+        for (int p = 1; p <= pages; ++p) {
+            SCOPED_TRACE(p);
+            const QList<testing_support::Sana> drawn = testing_support::sanat(layout, p);
+            for (const testing_support::Sana &word : testing_support::sanat(own, p)) {
+                ++times[word.teksti];
+                EXPECT_GE(word.yMin, 72 - 0.5) << word.teksti.toStdString() << " inside the page's block";
+                EXPECT_LE(word.yMax, 72 + page.height() + 0.5) << word.teksti.toStdString() << " inside the page's block";
+                const bool drawnThere = std::ranges::any_of(drawn, [&word](const testing_support::Sana &w) {
+                    return w.teksti == word.teksti && std::abs(w.xMin - word.xMin) < 0.01 && std::abs(w.yMin - word.yMin) < 0.01;
+                });
+                EXPECT_TRUE(drawnThere) << word.teksti.toStdString() << " where the layout draws it";
+            }
+            EXPECT_EQ(testing_support::sivunKuva(own, p, 72), testing_support::sivunKuva(layout, p, 72)) << "the page looks as the layout draws it";
+        }
+        for (int i = first; i < next; ++i) {
+            EXPECT_EQ(times.value(u"w%1"_s.arg(i)), 1) << "w" << i;
+        }
+    }
+}
+
 TEST(Painting, EmojiSequencesAreFoundWhole)
 {
     using Sequences = QList<std::pair<qsizetype, qsizetype>>;
