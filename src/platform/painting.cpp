@@ -260,6 +260,28 @@ bool paperSpacing(const QFont &font)
     return font.letterSpacingType() == QFont::PercentageSpacing && font.letterSpacing() == 100;
 }
 
+// The font in which text of a face without outlines, of bitmaps alone (Terminus), goes on paper:
+// a PDF holds a face's glyphs by their outlines, and such a face's text printed blank and read
+// back a letter at a time, without widths. It is set in the desktop's fixed-pitch or general
+// face instead, at the size of the bitmaps the screen shows. Nothing for a face with outlines, and
+// for the colour emoji face, whose glyphs go on paper as pictures.
+std::optional<QFont> outlinedStandIn(const QFont &font)
+{
+    const QFontInfo shown(font);
+    if (QFontDatabase::isSmoothlyScalable(shown.family(), shown.styleName())) {
+        return std::nullopt;
+    }
+    QFont standIn = font;
+    const QFont face = QFontDatabase::systemFont(shown.fixedPitch() ? QFontDatabase::FixedFont : QFontDatabase::GeneralFont);
+    standIn.setFamilies({face.family()});
+    // The bitmaps' face's own style name, which the stand-in has not.
+    standIn.setStyleName(QString());
+    if (font.pixelSize() > 0) {
+        standIn.setPixelSize(shown.pixelSize());
+    }
+    return standIn;
+}
+
 // The emoji ranges of a text as formats that give them the emoji font first.
 QList<QTextLayout::FormatRange> emojiFormats(QStringView text, const QFont &font)
 {
@@ -454,9 +476,12 @@ public:
     explicit OnPaper(QPainter &painter)
         : m_painter(painter)
     {
-        if (drawsOnPaper(painter) && !laidOutForPaper(painter.font())) {
-            m_font = painter.font();
-            painter.setFont(paperFont(*m_font));
+        if (drawsOnPaper(painter)) {
+            const QFont paper = paperFont(painter.font());
+            if (paper != painter.font()) {
+                m_font = painter.font();
+                painter.setFont(paper);
+            }
         }
     }
     ~OnPaper()
@@ -931,7 +956,7 @@ QFont paperFont(QFont font)
     if (!laidOutForPaper(font)) {
         font.setLetterSpacing(QFont::PercentageSpacing, 100);
     }
-    return font;
+    return outlinedStandIn(font).value_or(font);
 }
 
 QFont drawnFont(const QPainter &painter, const QFont &font)
@@ -941,41 +966,60 @@ QFont drawnFont(const QPainter &painter, const QFont &font)
 
 void readyForPaper(QTextDocument &document)
 {
-    document.setDefaultFont(paperFont(document.defaultFont()));
-    // A run's own letter spacing, where it has one, already lays it out so; the runs are gathered
-    // first, as a change of format may join or split them.
+    const QFont shown = document.defaultFont();
+    document.setDefaultFont(paperFont(shown));
+    // What a run of a format takes for paper, as paperFont gives a font: a run's own letter
+    // spacing, where it has one, already lays it out so, and a run of a face without outlines,
+    // its own or the document's, takes the face that stands in for it, at its bitmaps' size.
+    // Most runs take the same format, shared by them all.
+    QTextCharFormat spacing;
+    spacing.setFontLetterSpacingType(QFont::PercentageSpacing);
+    spacing.setFontLetterSpacing(100);
+    const auto forPaper = [&shown, &spacing](const QTextCharFormat &format) {
+        QTextCharFormat paper;
+        if (!format.hasProperty(QTextFormat::FontLetterSpacing) || !laidOutForPaper(format.font())) {
+            paper = spacing;
+        }
+        if (const std::optional<QFont> standIn = outlinedStandIn(format.font().resolve(shown))) {
+            paper.setFontFamilies(standIn->families());
+            paper.setFontStyleName(QString());
+            if (format.hasProperty(QTextFormat::FontPixelSize)) {
+                paper.setProperty(QTextFormat::FontPixelSize, standIn->pixelSize());
+            }
+        }
+        return paper;
+    };
+    // The runs are gathered first, as a change of format may join or split them.
     struct Run {
         int start;
-        int length;
+        int length; // none: the block's own format, which an empty line and a list's marker are drawn in
+        QTextCharFormat paper;
     };
     QList<Run> runs;
-    const auto spaced = [](const QTextCharFormat &format) {
-        return format.hasProperty(QTextFormat::FontLetterSpacing) && laidOutForPaper(format.font());
+    const auto add = [&runs, &forPaper](int start, int length, const QTextCharFormat &format) {
+        QTextCharFormat paper = forPaper(format);
+        if (!paper.properties().isEmpty()) {
+            runs.append({start, length, std::move(paper)});
+        }
     };
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        if (!spaced(block.charFormat())) {
-            runs.append({block.position(), 0});
-        }
+        add(block.position(), 0, block.charFormat());
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
-            if (fragment.isValid() && !spaced(fragment.charFormat())) {
-                runs.append({fragment.position(), fragment.length()});
+            if (fragment.isValid()) {
+                add(fragment.position(), fragment.length(), fragment.charFormat());
             }
         }
     }
-    QTextCharFormat paper;
-    paper.setFontLetterSpacingType(QFont::PercentageSpacing);
-    paper.setFontLetterSpacing(100);
     QTextCursor cursor(&document);
     for (const Run &run : std::as_const(runs)) {
         cursor.setPosition(run.start);
         if (run.length == 0) {
-            // The block's own format, which an empty line and a list's marker are drawn in.
-            cursor.mergeBlockCharFormat(paper);
+            cursor.mergeBlockCharFormat(run.paper);
             continue;
         }
         cursor.setPosition(run.start + run.length, QTextCursor::KeepAnchor);
-        cursor.mergeCharFormat(paper);
+        cursor.mergeCharFormat(run.paper);
     }
     // An emoji sequence is one glyph of its font's tables, and keeps them all, unless its run is
     // spaced by its own letter spacing.
@@ -1576,7 +1620,9 @@ qreal textAscent(const QFont &font)
 // already dropped the face's bitmap strike; Qt keeps the face, shared by every font of the run, as
 // it was sized before. From then on every emoji measured or drawn anywhere in the program was a
 // third of its width. This stands in for FreeType's call in the program (the dynamic linker takes
-// the program's definition first) and gives a refused face back the strike it had.
+// the program's definition first) and gives a refused colour face back the strike it had. Only a
+// colour face: given back its strike, a face of plain bitmaps (Terminus) had its glyphs' widths
+// written into a PDF as nothing, and such a face no longer goes on paper (paperFont).
 extern "C" FT_Error FT_Set_Char_Size(FT_Face face, FT_F26Dot6 width, FT_F26Dot6 height, FT_UInt horizontalResolution, FT_UInt verticalResolution)
 {
     using Call = FT_Error (*)(FT_Face, FT_F26Dot6, FT_F26Dot6, FT_UInt, FT_UInt);
@@ -1584,7 +1630,7 @@ extern "C" FT_Error FT_Set_Char_Size(FT_Face face, FT_F26Dot6 width, FT_F26Dot6 
     if (!freetype) {
         return FT_Err_Invalid_Argument;
     }
-    const bool strikes = face && !FT_IS_SCALABLE(face) && FT_HAS_FIXED_SIZES(face) && face->size;
+    const bool strikes = face && !FT_IS_SCALABLE(face) && FT_HAS_FIXED_SIZES(face) && FT_HAS_COLOR(face) && face->size;
     const FT_UShort ppem = strikes ? face->size->metrics.y_ppem : 0;
     const FT_Error error = freetype(face, width, height, horizontalResolution, verticalResolution);
     if (error && strikes) {

@@ -85,8 +85,10 @@ inline const QString colourEmojiFamily = QStringLiteral("Noto Color Emoji");
 // characters (the "ll" of a script font) gives back nothing, and one for "fi" gives a
 // presentation form. Text bound for paper is therefore laid out without the font's ligatures, a
 // glyph to each character, and with the rest of its positioning, its kerning included: it reads
-// back as it was printed and stands as wide as the face sets it. The text functions below do so
-// by themselves on a painter that draws on paper.
+// back as it was printed and stands as wide as the face sets it. A face without outlines, of
+// bitmaps alone (Terminus), which a PDF cannot show, is set in the desktop's fixed-pitch or general
+// face at the size of the bitmaps the screen shows. The text functions below do so by themselves
+// on a painter that draws on paper.
 // Whether the device is paper: a printer or a PDF.
 [[nodiscard]] bool isPaper(const QPaintDevice *device);
 // Whether the painter draws on paper.

@@ -1,5 +1,6 @@
 #include "platform/painting.h"
 
+#include "common/bitmapface.h"
 #include "common/emojipaper.h"
 #include "common/pdftext.h"
 #include "common/shaping.h"
@@ -1045,6 +1046,86 @@ TEST(Painting, ADocumentDrawnPageByPageHoldsEachLineOnceOnThePageThatShowsIt)
             EXPECT_EQ(times.value(u"w%1"_s.arg(i)), 1) << "w" << i;
         }
     }
+}
+
+// Text in a face without outlines, of bitmaps alone, goes on paper in the desktop's face of its
+// pitch at the size of the bitmaps that the screen shows: a PDF holds a face's glyphs by their
+// outlines, and such text printed blank and read back a letter at a time. Every other face goes
+// on paper as it is, the colour emoji face, whose glyphs go as pictures, among them.
+TEST(Painting, TextOfAFaceWithoutOutlinesGoesOnPaperInAScalableFaceOfItsSize)
+{
+    const QString bitmaps = testing_support::bitmapFamily();
+    if (bitmaps.isEmpty()) {
+        GTEST_SKIP() << "no face without outlines (fonts-terminus-otb)";
+    }
+    struct Face {
+        const char *name;
+        QFont font;
+        bool standsIn;
+    };
+    const Face faces[] = {
+        {"a face without outlines, at a size it has no bitmaps of", platform::painting::pixelFont(bitmaps, 13), true},
+        {"a face without outlines in bold", platform::painting::pixelFont(bitmaps, 16, true), true},
+        {"a face with outlines", platform::painting::pixelFont(u"DejaVu Sans"_s, 13), false},
+        {"a handwriting face", platform::painting::pixelFont(u"Dancing Script"_s, 13), false},
+        {"the colour emoji face first", platform::painting::emojiFont(platform::painting::pixelFont(u"DejaVu Sans"_s, 13)), false},
+    };
+    for (const Face &f : faces) {
+        SCOPED_TRACE(f.name);
+        const QFont paper = platform::painting::paperFont(f.font);
+        const QFontInfo shown(f.font);
+        const QFontInfo printed(paper);
+        if (f.standsIn) {
+            EXPECT_TRUE(QFontDatabase::isSmoothlyScalable(printed.family(), printed.styleName())) << printed.family().toStdString();
+            EXPECT_EQ(paper.pixelSize(), shown.pixelSize()) << "the bitmaps' size";
+            EXPECT_EQ(printed.fixedPitch(), shown.fixedPitch());
+            EXPECT_EQ(printed.bold(), shown.bold());
+        } else {
+            EXPECT_EQ(paper.families(), f.font.families());
+            EXPECT_EQ(paper.pixelSize(), f.font.pixelSize());
+        }
+    }
+
+    // On a page: a document's run of its own face, and a text drawn on the page.
+    QTextDocument document;
+    document.setDocumentMargin(0);
+    document.setDefaultFont(platform::painting::pixelFont(u"PT Sans"_s, 12));
+    QTextCharFormat face;
+    face.setFontFamilies({bitmaps});
+    face.setProperty(QTextFormat::FontPixelSize, 16);
+    QTextCursor cursor(&document);
+    cursor.insertText(u"Toimiston fiilis kahvihuoneella"_s, face);
+    cursor.insertText(u" ja muuta"_s, QTextCharFormat());
+    platform::painting::readyForPaper(document);
+    document.setTextWidth(400);
+    const QRectF area(QPointF(), document.size());
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(u"bitmaps.pdf"_s);
+    {
+        QPdfWriter writer(pdf);
+        writer.setResolution(600);
+        writer.setPageSize(QPageSize(QSizeF(420, 100), QPageSize::Point));
+        writer.setPageMargins(QMarginsF());
+        QPainter g(&writer);
+        g.scale(600 / 72.0, 600 / 72.0);
+        g.translate(10, 10);
+        platform::painting::drawDocument(g, document, area);
+        g.setFont(platform::painting::pixelFont(bitmaps, 14));
+        platform::painting::drawText(g, u"Kaksi sanaa"_s, 0, area.bottom() + 30);
+    }
+    const QList<testing_support::Sana> printed = testing_support::sanat(pdf);
+    QStringList read;
+    for (const testing_support::Sana &word : printed) {
+        read << word.teksti;
+    }
+    EXPECT_EQ(read, (QStringList {u"Toimiston"_s, u"fiilis"_s, u"kahvihuoneella"_s, u"ja"_s, u"muuta"_s, u"Kaksi"_s, u"sanaa"_s})) << "whole words";
+    constexpr int dpi = 144;
+    const QImage page = testing_support::sivunKuva(pdf, 1, dpi);
+    ASSERT_FALSE(page.isNull());
+    for (const testing_support::Sana &word : printed) {
+        EXPECT_GT(testing_support::musteenPisteita(page, dpi, word), 4 * word.teksti.size()) << word.teksti.toStdString() << " in ink";
+    }
+    EXPECT_FALSE(testing_support::aja(u"pdffonts"_s, {pdf}).contains(QString(bitmaps).remove(u' '), Qt::CaseInsensitive)) << "no glyph of the bitmaps' face";
 }
 
 TEST(Painting, EmojiSequencesAreFoundWhole)
