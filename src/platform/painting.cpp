@@ -35,6 +35,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <ranges>
 #include <utility>
 #include <vector>
 
@@ -259,6 +260,28 @@ bool paperSpacing(const QFont &font)
     return font.letterSpacingType() == QFont::PercentageSpacing && font.letterSpacing() == 100;
 }
 
+// The font in which text of a face without outlines, of bitmaps alone (Terminus), goes on paper:
+// a PDF holds a face's glyphs by their outlines, and such a face's text printed blank and read
+// back a letter at a time, without widths. It is set in the desktop's fixed-pitch or general
+// face instead, at the size of the bitmaps the screen shows. Nothing for a face with outlines, and
+// for the colour emoji face, whose glyphs go on paper as pictures.
+std::optional<QFont> outlinedStandIn(const QFont &font)
+{
+    const QFontInfo shown(font);
+    if (QFontDatabase::isSmoothlyScalable(shown.family(), shown.styleName())) {
+        return std::nullopt;
+    }
+    QFont standIn = font;
+    const QFont face = QFontDatabase::systemFont(shown.fixedPitch() ? QFontDatabase::FixedFont : QFontDatabase::GeneralFont);
+    standIn.setFamilies({face.family()});
+    // The bitmaps' face's own style name, which the stand-in has not.
+    standIn.setStyleName(QString());
+    if (font.pixelSize() > 0) {
+        standIn.setPixelSize(shown.pixelSize());
+    }
+    return standIn;
+}
+
 // The emoji ranges of a text as formats that give them the emoji font first.
 QList<QTextLayout::FormatRange> emojiFormats(QStringView text, const QFont &font)
 {
@@ -453,9 +476,12 @@ public:
     explicit OnPaper(QPainter &painter)
         : m_painter(painter)
     {
-        if (drawsOnPaper(painter) && !laidOutForPaper(painter.font())) {
-            m_font = painter.font();
-            painter.setFont(paperFont(*m_font));
+        if (drawsOnPaper(painter)) {
+            const QFont paper = paperFont(painter.font());
+            if (paper != painter.font()) {
+                m_font = painter.font();
+                painter.setFont(paper);
+            }
         }
     }
     ~OnPaper()
@@ -692,6 +718,70 @@ void drawColourRunsOfLine(QPainter &painter, const QTextLine &line, const QPoint
     }
 }
 
+// Whether a line of a paged document stands on the page: the page that holds its middle, which
+// is the one that holds it whole wherever the pages moved it down whole. A line taller than a page
+// (a large picture) stands on each page that shows a part of it.
+bool standsOnPage(const QRectF &line, const QRectF &page)
+{
+    if (line.height() > page.height()) {
+        return line.top() < page.bottom() && line.bottom() > page.top();
+    }
+    const qreal middle = line.center().y();
+    return middle >= page.top() && middle < page.bottom();
+}
+
+// The lines of a block that stand on the page, from `first` to before `last`, the block's lines
+// standing from `origin`: its lines follow one another down, so those before the page, on it and
+// after it are runs of their own.
+struct LinesOnPage {
+    int first = 0;
+    int last = 0;
+};
+
+LinesOnPage linesOnPage(const QTextLayout &lines, const QPointF &origin, const QRectF &page)
+{
+    const auto indexes = std::views::iota(0, lines.lineCount());
+    const auto rect = [&lines, &origin](int i) {
+        return lines.lineAt(i).rect().translated(origin);
+    };
+    const auto first = std::ranges::partition_point(indexes, [&](int i) {
+        const QRectF line = rect(i);
+        return !standsOnPage(line, page) && line.center().y() < page.top();
+    });
+    const auto last = std::ranges::partition_point(std::ranges::subrange(first, indexes.end()), [&](int i) {
+        return standsOnPage(rect(i), page);
+    });
+    return {int(first - indexes.begin()), int(last - indexes.begin())};
+}
+
+// Draws a block's lines from `first` to before `last` as QTextDocumentLayout draws the block,
+// in the pen of text without a colour of its own: its background under them, and no list
+// marker, which goes with a block's first line.
+void drawLinesOfBlock(QPainter &painter, const QTextBlock &block, const QRectF &extent, const QPointF &origin, LinesOnPage shown, const QColor &text)
+{
+    painter.save();
+    const QBrush background = block.blockFormat().background();
+    if (background.style() != Qt::NoBrush) {
+        if (background.style() < Qt::LinearGradientPattern || background.style() > Qt::ConicalGradientPattern) {
+            painter.setBrushOrigin(extent.topLeft());
+        }
+        painter.fillRect(extent, background);
+    }
+    painter.setPen(text);
+    const QTextLayout *lines = block.layout();
+    for (int i = shown.first; i < shown.last; ++i) {
+        lines->lineAt(i).draw(&painter, origin);
+    }
+    // Once its last line is drawn, the layout's own draw, here of none of its lines (all lie
+    // below the clip), lets go of the shaped glyphs that drawing them kept, as it does after every
+    // draw: a long document's pages kept those of every block they drew here until the end of the
+    // print. A block that goes on to the next page keeps them for it.
+    if (shown.last == lines->lineCount()) {
+        lines->draw(&painter, QPointF(), {}, QRectF(0, -2, 1, 1));
+    }
+    painter.restore();
+}
+
 // Qt cuts a text into shaping items of at most 4096 UTF-16 units where nothing else cuts it (a
 // change of format, script or direction), even between the halves of a surrogate pair or inside
 // an emoji sequence, whose pieces then print as U+FFFD or fall apart. A longer stretch is cut
@@ -866,7 +956,7 @@ QFont paperFont(QFont font)
     if (!laidOutForPaper(font)) {
         font.setLetterSpacing(QFont::PercentageSpacing, 100);
     }
-    return font;
+    return outlinedStandIn(font).value_or(font);
 }
 
 QFont drawnFont(const QPainter &painter, const QFont &font)
@@ -876,41 +966,60 @@ QFont drawnFont(const QPainter &painter, const QFont &font)
 
 void readyForPaper(QTextDocument &document)
 {
-    document.setDefaultFont(paperFont(document.defaultFont()));
-    // A run's own letter spacing, where it has one, already lays it out so; the runs are gathered
-    // first, as a change of format may join or split them.
+    const QFont shown = document.defaultFont();
+    document.setDefaultFont(paperFont(shown));
+    // What a run of a format takes for paper, as paperFont gives a font: a run's own letter
+    // spacing, where it has one, already lays it out so, and a run of a face without outlines,
+    // its own or the document's, takes the face that stands in for it, at its bitmaps' size.
+    // Most runs take the same format, shared by them all.
+    QTextCharFormat spacing;
+    spacing.setFontLetterSpacingType(QFont::PercentageSpacing);
+    spacing.setFontLetterSpacing(100);
+    const auto forPaper = [&shown, &spacing](const QTextCharFormat &format) {
+        QTextCharFormat paper;
+        if (!format.hasProperty(QTextFormat::FontLetterSpacing) || !laidOutForPaper(format.font())) {
+            paper = spacing;
+        }
+        if (const std::optional<QFont> standIn = outlinedStandIn(format.font().resolve(shown))) {
+            paper.setFontFamilies(standIn->families());
+            paper.setFontStyleName(QString());
+            if (format.hasProperty(QTextFormat::FontPixelSize)) {
+                paper.setProperty(QTextFormat::FontPixelSize, standIn->pixelSize());
+            }
+        }
+        return paper;
+    };
+    // The runs are gathered first, as a change of format may join or split them.
     struct Run {
         int start;
-        int length;
+        int length; // none: the block's own format, which an empty line and a list's marker are drawn in
+        QTextCharFormat paper;
     };
     QList<Run> runs;
-    const auto spaced = [](const QTextCharFormat &format) {
-        return format.hasProperty(QTextFormat::FontLetterSpacing) && laidOutForPaper(format.font());
+    const auto add = [&runs, &forPaper](int start, int length, const QTextCharFormat &format) {
+        QTextCharFormat paper = forPaper(format);
+        if (!paper.properties().isEmpty()) {
+            runs.append({start, length, std::move(paper)});
+        }
     };
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        if (!spaced(block.charFormat())) {
-            runs.append({block.position(), 0});
-        }
+        add(block.position(), 0, block.charFormat());
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
-            if (fragment.isValid() && !spaced(fragment.charFormat())) {
-                runs.append({fragment.position(), fragment.length()});
+            if (fragment.isValid()) {
+                add(fragment.position(), fragment.length(), fragment.charFormat());
             }
         }
     }
-    QTextCharFormat paper;
-    paper.setFontLetterSpacingType(QFont::PercentageSpacing);
-    paper.setFontLetterSpacing(100);
     QTextCursor cursor(&document);
     for (const Run &run : std::as_const(runs)) {
         cursor.setPosition(run.start);
         if (run.length == 0) {
-            // The block's own format, which an empty line and a list's marker are drawn in.
-            cursor.mergeBlockCharFormat(paper);
+            cursor.mergeBlockCharFormat(run.paper);
             continue;
         }
         cursor.setPosition(run.start + run.length, QTextCursor::KeepAnchor);
-        cursor.mergeCharFormat(paper);
+        cursor.mergeCharFormat(run.paper);
     }
     // An emoji sequence is one glyph of its font's tables, and keeps them all, unless its run is
     // spaced by its own letter spacing.
@@ -944,17 +1053,9 @@ void readyForPaper(QTextDocument &document)
     }
 }
 
-void drawDocument(QPainter &painter, const QTextDocument &document, const QRectF &clip)
+void drawDocument(QPainter &painter, QTextDocument &document, const QRectF &clip)
 {
     QAbstractTextDocumentLayout *layout = document.documentLayout();
-    QAbstractTextDocumentLayout::PaintContext context;
-    context.clip = clip;
-    // Not the desktop's text colour, which may be white.
-    context.palette.setColor(QPalette::Text, Qt::black);
-    layout->draw(&painter, context);
-    if (showsBitmapGlyphs(painter)) {
-        return;
-    }
     // From the block at the clip's top, and the ones before it that reach into it (a table's
     // cells stand side by side), to the first of the document's own below the clip: a long
     // document's page is not looked for among all its blocks.
@@ -971,6 +1072,21 @@ void drawDocument(QPainter &painter, const QTextDocument &document, const QRectF
         const QTextLayout *lines = block.layout();
         return lines ? lines->boundingRect().translated(corner(block)) : QRectF();
     };
+    // The layout draws a block that reaches into the clip from the last of its lines wholly
+    // above the clip down to the first whose top lies past it, so that a page drawn as a window
+    // of the whole document put the lines on either side of it into a PDF's text too, where a
+    // search and a copy read them twice. The layout is therefore given the page only down to the
+    // top of the first line below it, and a block that began on an earlier page is hidden from
+    // it and drawn here, its lines on this page alone.
+    struct Shown {
+        QTextBlock block;
+        QPointF origin;
+        QRectF extent;
+        LinesOnPage lines;
+        bool own;
+    };
+    QList<Shown> shown;
+    qreal bottom = clip.bottom();
     QTextBlock block = document.findBlock(std::max(0, layout->hitTest(clip.topLeft(), Qt::FuzzyHit)));
     while (block.isValid() && block.previous().isValid() && (!inRoot(block.previous()) || extent(block.previous()).bottom() >= clip.top())) {
         block = block.previous();
@@ -981,15 +1097,43 @@ void drawDocument(QPainter &painter, const QTextDocument &document, const QRectF
             break;
         }
         const QTextLayout *lines = block.layout();
-        if (!lines || area.bottom() < clip.top() || area.top() > clip.bottom() || !mayDrawInColour(block.text())) {
+        if (!lines || lines->lineCount() == 0 || !block.isVisible() || area.bottom() < clip.top() || area.top() > clip.bottom()) {
             continue;
         }
         const QPointF origin = corner(block);
-        for (int i = 0; i < lines->lineCount(); ++i) {
-            const QTextLine line = lines->lineAt(i);
-            if (line.rect().translated(origin).intersects(clip)) {
-                drawColourRunsOfLine(painter, line, origin);
-            }
+        const LinesOnPage on = linesOnPage(*lines, origin, clip);
+        const bool own = on.first > 0;
+        if (!own && on.last < lines->lineCount()) {
+            bottom = std::min(bottom, lines->lineAt(on.last).rect().translated(origin).top());
+        }
+        shown.append({block, origin, area, on, own});
+    }
+    QAbstractTextDocumentLayout::PaintContext context;
+    // A sixteenth of a unit short of the first line below: the layout places lines to 1/64.
+    context.clip = QRectF(clip.topLeft(), QPointF(clip.right(), std::max(clip.top(), bottom - 1.0 / 16)));
+    // Not the desktop's text colour, which may be white.
+    context.palette.setColor(QPalette::Text, Qt::black);
+    for (Shown &s : shown) {
+        if (s.own) {
+            s.block.setVisible(false);
+        }
+    }
+    layout->draw(&painter, context);
+    for (Shown &s : shown) {
+        if (s.own) {
+            s.block.setVisible(true);
+            drawLinesOfBlock(painter, s.block, s.extent, s.origin, s.lines, context.palette.color(QPalette::Text));
+        }
+    }
+    if (showsBitmapGlyphs(painter)) {
+        return;
+    }
+    for (const Shown &s : std::as_const(shown)) {
+        if (!mayDrawInColour(s.block.text())) {
+            continue;
+        }
+        for (int i = s.lines.first; i < s.lines.last; ++i) {
+            drawColourRunsOfLine(painter, s.block.layout()->lineAt(i), s.origin);
         }
     }
 }
@@ -1476,7 +1620,9 @@ qreal textAscent(const QFont &font)
 // already dropped the face's bitmap strike; Qt keeps the face, shared by every font of the run, as
 // it was sized before. From then on every emoji measured or drawn anywhere in the program was a
 // third of its width. This stands in for FreeType's call in the program (the dynamic linker takes
-// the program's definition first) and gives a refused face back the strike it had.
+// the program's definition first) and gives a refused colour face back the strike it had. Only a
+// colour face: given back its strike, a face of plain bitmaps (Terminus) had its glyphs' widths
+// written into a PDF as nothing, and such a face no longer goes on paper (paperFont).
 extern "C" FT_Error FT_Set_Char_Size(FT_Face face, FT_F26Dot6 width, FT_F26Dot6 height, FT_UInt horizontalResolution, FT_UInt verticalResolution)
 {
     using Call = FT_Error (*)(FT_Face, FT_F26Dot6, FT_F26Dot6, FT_UInt, FT_UInt);
@@ -1484,7 +1630,7 @@ extern "C" FT_Error FT_Set_Char_Size(FT_Face face, FT_F26Dot6 width, FT_F26Dot6 
     if (!freetype) {
         return FT_Err_Invalid_Argument;
     }
-    const bool strikes = face && !FT_IS_SCALABLE(face) && FT_HAS_FIXED_SIZES(face) && face->size;
+    const bool strikes = face && !FT_IS_SCALABLE(face) && FT_HAS_FIXED_SIZES(face) && FT_HAS_COLOR(face) && face->size;
     const FT_UShort ppem = strikes ? face->size->metrics.y_ppem : 0;
     const FT_Error error = freetype(face, width, height, horizontalResolution, verticalResolution);
     if (error && strikes) {

@@ -85,8 +85,10 @@ inline const QString colourEmojiFamily = QStringLiteral("Noto Color Emoji");
 // characters (the "ll" of a script font) gives back nothing, and one for "fi" gives a
 // presentation form. Text bound for paper is therefore laid out without the font's ligatures, a
 // glyph to each character, and with the rest of its positioning, its kerning included: it reads
-// back as it was printed and stands as wide as the face sets it. The text functions below do so
-// by themselves on a painter that draws on paper.
+// back as it was printed and stands as wide as the face sets it. A face without outlines, of
+// bitmaps alone (Terminus), which a PDF cannot show, is set in the desktop's fixed-pitch or general
+// face at the size of the bitmaps the screen shows. The text functions below do so by themselves
+// on a painter that draws on paper.
 // Whether the device is paper: a printer or a PDF.
 [[nodiscard]] bool isPaper(const QPaintDevice *device);
 // Whether the painter draws on paper.
@@ -98,10 +100,14 @@ inline const QString colourEmojiFamily = QStringLiteral("Noto Color Emoji");
 // falls apart where Qt cuts a text into pieces of its own.
 void readyForPaper(QTextDocument &document);
 // Draws what of a document lies in the clip (in the document's coordinates) as its layout draws
-// it, text without a colour of its own in black. A page that keeps no bitmap glyphs (a printer,
-// a PDF) gets each run of a colour font's glyphs (the emoji) as a picture where the glyphs stand,
-// as the text functions below draw them; elsewhere the glyphs themselves show.
-void drawDocument(QPainter &painter, const QTextDocument &document, const QRectF &clip);
+// it, text without a colour of its own in black. Of a document cut into pages, with the clip a
+// page, each line goes on the page that holds its middle (the one that holds it whole, where the
+// pages moved it down whole), and only there; a line taller than a page on each that shows part
+// of it. A page that keeps no bitmap glyphs (a printer, a PDF) gets each run of a colour font's
+// glyphs (the emoji) as a picture where the glyphs stand, as the text functions below draw them;
+// elsewhere the glyphs themselves show. The document is not changed: a block that the function
+// draws by itself is hidden from the layout while it draws.
+void drawDocument(QPainter &painter, QTextDocument &document, const QRectF &clip);
 // Draws text in the rectangle as QPainter::drawText does with Qt::TextWordWrap alone, its colour
 // glyphs as drawDocument draws them.
 void drawWordWrappedText(QPainter &painter, const QRectF &rect, const QString &text);

@@ -1,6 +1,7 @@
 #include "notes/paivakirjaikkuna.h"
 
 #include "common/activation.h"
+#include "common/bitmapface.h"
 #include "common/displaywatch.h"
 #include "common/emojipaper.h"
 #include "common/fifo.h"
@@ -48,6 +49,7 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -1402,6 +1404,116 @@ TEST_F(PaivakirjaIkkunaTesti, APrintedDayShowsItsEmojiAsTheScreenDoes)
     });
     EXPECT_FALSE(luettu.contains(QChar::ReplacementCharacter)) << luettu.toStdString();
     EXPECT_GT(testing_support::sivuja(pdf), 1);
+}
+
+// A printed day holds each of its words and each emoji picture once, on the page that shows it
+// within the page's block: each page drawn as a window of the whole day put the line before the
+// window and the one after it into the PDF's text too, in the margins, where a search and a copy
+// read them twice, and drew their pictures again.
+TEST_F(PaivakirjaIkkunaTesti, APrintedDayHoldsEachWordAndPictureOnceOnThePageThatShowsIt)
+{
+    TestClock kello(QDateTime(QDate(2024, 1, 1), QTime(9, 0)));
+    PaivakirjaIkkuna *w = avaa();
+    // One paragraph over pages with a sequence every hundred words, then short paragraphs that
+    // the pages move down whole.
+    QStringList sanat;
+    int sarjoja = 0;
+    for (int i = 0; i < 2500; ++i) {
+        sanat << u"sana%1"_s.arg(i);
+        if (i % 100 == 99 && !platform::painting::emojiFamily().isEmpty()) {
+            sanat << u"\U0001F44B\U0001F3FD"_s;
+            ++sarjoja;
+        }
+    }
+    QStringList kappaleet {sanat.join(u' ')};
+    for (int i = 0; i < 80; ++i) {
+        kappaleet << u"rivi%1 päiväkirjassa"_s.arg(i);
+    }
+    teksti(w)->setPlainText(kappaleet.join(u'\n'));
+
+    const QString pdf = QDir::home().filePath(u"sivut.pdf"_s);
+    platform::printing::setHandler([&](platform::printing::Dialog dialogi, QPrinter &tulostin) {
+        if (dialogi == platform::printing::Dialog::PageSetup) {
+            tulostin.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(18, 18, 18, 18)));
+        } else {
+            tulostin.setOutputFormat(QPrinter::PdfFormat);
+            tulostin.setOutputFileName(pdf);
+            tulostin.setResolution(72);
+        }
+        return true;
+    });
+    w->tulosta();
+    platform::printing::setHandler({});
+
+    const int sivuja = testing_support::sivuja(pdf);
+    ASSERT_GT(sivuja, 2);
+    QHash<QString, int> kertoja;
+    for (int sivu = 1; sivu <= sivuja; ++sivu) {
+        SCOPED_TRACE(sivu);
+        for (const testing_support::Sana &sana : testing_support::sanat(pdf, sivu)) {
+            ++kertoja[sana.teksti];
+            // The block: 18 + 36 points in from the paper's edges.
+            EXPECT_GE(sana.yMin, 54 - 0.5) << sana.teksti.toStdString();
+            EXPECT_LE(sana.yMax, 792 - 54 + 0.5) << sana.teksti.toStdString();
+        }
+    }
+    for (int i = 0; i < 2500; ++i) {
+        EXPECT_EQ(kertoja.value(u"sana%1"_s.arg(i)), 1) << i;
+    }
+    for (int i = 0; i < 80; ++i) {
+        EXPECT_EQ(kertoja.value(u"rivi%1"_s.arg(i)), 1) << i;
+    }
+    EXPECT_EQ(testing_support::kuviaSivuilla(pdf), sarjoja);
+}
+
+// A day written in a face without outlines, of bitmaps alone, prints where the screen shows it in
+// a scalable face of its size and reads back word for word, and the screen shows it in its own
+// face after the print as before: printed in it the words were blank and read back a letter at a
+// time.
+TEST_F(PaivakirjaIkkunaTesti, ADayInAFaceWithoutOutlinesPrintsVisiblyAndReadsBackWhole)
+{
+    const QString bitmaps = testing_support::bitmapFamily();
+    if (bitmaps.isEmpty()) {
+        GTEST_SKIP() << "no face without outlines (fonts-terminus-otb)";
+    }
+    TestClock kello(QDateTime(QDate(2024, 1, 1), QTime(9, 0)));
+    PaivakirjaIkkuna *w = avaa();
+    QTextCharFormat kasvot;
+    kasvot.setFontFamilies({bitmaps});
+    kasvot.setProperty(QTextFormat::FontPixelSize, 14);
+    const QStringList sanat {u"Toimiston"_s, u"fiilis"_s, u"kahvihuoneella"_s, u"AVATAR"_s, u"järvellä"_s};
+    kirjoita(w, sanat.join(u' '));
+    // The day's text chosen and set in the face, as the font panel sets it.
+    QTextCursor valinta(teksti(w)->document());
+    valinta.select(QTextCursor::Document);
+    valinta.mergeCharFormat(kasvot);
+    valinta.setPosition(1);
+    ASSERT_EQ(QFontInfo(valinta.charFormat().font()).family(), bitmaps);
+    const auto paikka = [w] {
+        QTextCursor kursori(teksti(w)->document());
+        kursori.movePosition(QTextCursor::End);
+        return teksti(w)->cursorRect(kursori).left();
+    };
+    const int ennen = paikka();
+
+    const QString pdf = QDir::home().filePath(u"bitteina.pdf"_s);
+    testing_support::tulostettuTeksti(pdf, [w] {
+        w->tulosta();
+    });
+    QList<testing_support::Sana> painetut = testing_support::sanat(pdf);
+    // After the date's four words.
+    ASSERT_EQ(painetut.size(), 4 + sanat.size());
+    painetut.remove(0, 4);
+    constexpr int tarkkuus = 144;
+    const QImage sivu = testing_support::sivunKuva(pdf, 1, tarkkuus);
+    ASSERT_FALSE(sivu.isNull());
+    for (qsizetype i = 0; i < sanat.size(); ++i) {
+        EXPECT_EQ(painetut.at(i).teksti, sanat.at(i));
+        EXPECT_GT(testing_support::musteenPisteita(sivu, tarkkuus, painetut.at(i)), 4 * sanat.at(i).size()) << sanat.at(i).toStdString() << " in ink";
+    }
+    // The text area lays the day out anew as a new font would.
+    teksti(w)->document()->markContentsDirty(0, teksti(w)->document()->characterCount());
+    EXPECT_EQ(paikka(), ennen);
 }
 
 // A stored page setup is the page printed, whatever page the print dialog put on the printer.

@@ -1,5 +1,6 @@
 #include "platform/painting.h"
 
+#include "common/bitmapface.h"
 #include "common/emojipaper.h"
 #include "common/pdftext.h"
 #include "common/shaping.h"
@@ -914,6 +915,217 @@ TEST(Painting, APrintedDocumentIsPagedAsQtPrintsIt)
     const QString emoji = print(u"emoji.pdf"_s, u"Kappale \U0001F44B\U0001F3FD ja \U0001F1EB\U0001F1EE lopussa.\n\n"_s.repeated(60), true);
     EXPECT_GT(testing_support::sivuja(emoji), 1);
     EXPECT_EQ(testing_support::kuviaSivuilla(emoji), 2 * 60);
+}
+
+// A document drawn page by page, each page a window of the whole under a clip as a printed day is,
+// holds each of its lines once, on the page that shows it, and the pages look as the document's
+// layout draws them: the layout also draws the line before the window and the one after it,
+// which the clip hides but a PDF's text holds, where a search and a copy read them twice. Each
+// case's words are numbered, so that a word read twice or lost shows.
+TEST(Painting, ADocumentDrawnPageByPageHoldsEachLineOnceOnThePageThatShowsIt)
+{
+    int next = 0;
+    const auto words = [&next](int count) {
+        QStringList list;
+        for (int i = 0; i < count; ++i) {
+            list << u"w%1"_s.arg(next++);
+        }
+        return list.join(u' ');
+    };
+    struct Case {
+        const char *name;
+        std::function<void(QTextDocument &)> fill;
+    };
+    const Case cases[] = {
+        {"a paragraph over pages",
+            [&](QTextDocument &d) {
+                d.setPlainText(words(1500));
+            }},
+        {"paragraphs that the pages move down whole",
+            [&](QTextDocument &d) {
+                QStringList paragraphs;
+                for (int i = 0; i < 150; ++i) {
+                    paragraphs << words(1 + (i * 7) % 40);
+                }
+                d.setPlainText(paragraphs.join(u'\n'));
+            }},
+        {"list items that go on over pages",
+            [&](QTextDocument &d) {
+                QString markdown;
+                for (int i = 0; i < 24; ++i) {
+                    markdown += (i < 12 ? u"1. "_s : u"- "_s) + words(70) + u"\n"_s;
+                }
+                d.setMarkdown(markdown);
+            }},
+        {"table cells that go on over pages",
+            [&](QTextDocument &d) {
+                QString markdown = u"| a | b |\n|---|---|\n"_s;
+                for (int i = 0; i < 20; ++i) {
+                    markdown += u"| "_s + words(40) + u" | "_s + words(25) + u" |\n"_s;
+                }
+                d.setMarkdown(markdown);
+            }},
+        {"a paragraph with a background over pages",
+            [&](QTextDocument &d) {
+                QTextBlockFormat background;
+                background.setBackground(QColor(0xDD, 0xEE, 0xFF));
+                QTextCursor(&d).insertText(words(1200));
+                QTextCursor(&d).setBlockFormat(background);
+            }},
+        {"lines of many heights over pages",
+            [&](QTextDocument &d) {
+                QTextCursor cursor(&d);
+                for (int i = 0; i < 120; ++i) {
+                    QTextCharFormat size;
+                    size.setProperty(QTextFormat::FontPixelSize, 6 + (i * 5) % 21);
+                    cursor.insertText(words(12) + u' ', size);
+                }
+            }},
+    };
+    // A block of the page an inch in from its edges, of a height that the layout's 1/64 of a
+    // unit does not hold, as a printed day's.
+    const QSizeF page(451, 697.89);
+    QTemporaryDir folder;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const int first = next;
+        const auto print = [&](const QString &name, bool own) {
+            QTextDocument document;
+            document.setDocumentMargin(0);
+            document.setDefaultFont(platform::painting::pixelFont(u"PT Sans"_s, 11));
+            next = first;
+            c.fill(document);
+            platform::painting::readyForPaper(document);
+            document.setPageSize(page);
+            const QString pdf = folder.filePath(name);
+            QPdfWriter writer(pdf);
+            writer.setResolution(72);
+            writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+            QPainter g(&writer);
+            for (int p = 0; p < document.pageCount(); ++p) {
+                if (p > 0) {
+                    writer.newPage();
+                }
+                g.save();
+                const QRectF shown(QPointF(0, p * page.height()), page);
+                g.translate(QPointF(72, 72) - shown.topLeft());
+                g.setClipRect(shown);
+                if (own) {
+                    platform::painting::drawDocument(g, document, shown);
+                } else {
+                    QAbstractTextDocumentLayout::PaintContext context;
+                    context.clip = shown;
+                    context.palette.setColor(QPalette::Text, Qt::black);
+                    document.documentLayout()->draw(&g, context);
+                }
+                g.restore();
+            }
+            return pdf;
+        };
+        const QString layout = print(u"layout.pdf"_s, false);
+        const QString own = print(u"own.pdf"_s, true);
+        const int pages = testing_support::sivuja(layout);
+        ASSERT_GT(pages, 1);
+        ASSERT_EQ(testing_support::sivuja(own), pages);
+        QHash<QString, int> times;
+        for (int p = 1; p <= pages; ++p) {
+            SCOPED_TRACE(p);
+            const QList<testing_support::Sana> drawn = testing_support::sanat(layout, p);
+            for (const testing_support::Sana &word : testing_support::sanat(own, p)) {
+                ++times[word.teksti];
+                EXPECT_GE(word.yMin, 72 - 0.5) << word.teksti.toStdString() << " inside the page's block";
+                EXPECT_LE(word.yMax, 72 + page.height() + 0.5) << word.teksti.toStdString() << " inside the page's block";
+                const bool drawnThere = std::ranges::any_of(drawn, [&word](const testing_support::Sana &w) {
+                    return w.teksti == word.teksti && std::abs(w.xMin - word.xMin) < 0.01 && std::abs(w.yMin - word.yMin) < 0.01;
+                });
+                EXPECT_TRUE(drawnThere) << word.teksti.toStdString() << " where the layout draws it";
+            }
+            EXPECT_EQ(testing_support::sivunKuva(own, p, 72), testing_support::sivunKuva(layout, p, 72)) << "the page looks as the layout draws it";
+        }
+        for (int i = first; i < next; ++i) {
+            EXPECT_EQ(times.value(u"w%1"_s.arg(i)), 1) << "w" << i;
+        }
+    }
+}
+
+// Text in a face without outlines, of bitmaps alone, goes on paper in the desktop's face of its
+// pitch at the size of the bitmaps that the screen shows: a PDF holds a face's glyphs by their
+// outlines, and such text printed blank and read back a letter at a time. Every other face goes
+// on paper as it is, the colour emoji face, whose glyphs go as pictures, among them.
+TEST(Painting, TextOfAFaceWithoutOutlinesGoesOnPaperInAScalableFaceOfItsSize)
+{
+    const QString bitmaps = testing_support::bitmapFamily();
+    if (bitmaps.isEmpty()) {
+        GTEST_SKIP() << "no face without outlines (fonts-terminus-otb)";
+    }
+    struct Face {
+        const char *name;
+        QFont font;
+        bool standsIn;
+    };
+    const Face faces[] = {
+        {"a face without outlines, at a size it has no bitmaps of", platform::painting::pixelFont(bitmaps, 13), true},
+        {"a face without outlines in bold", platform::painting::pixelFont(bitmaps, 16, true), true},
+        {"a face with outlines", platform::painting::pixelFont(u"DejaVu Sans"_s, 13), false},
+        {"a handwriting face", platform::painting::pixelFont(u"Dancing Script"_s, 13), false},
+        {"the colour emoji face first", platform::painting::emojiFont(platform::painting::pixelFont(u"DejaVu Sans"_s, 13)), false},
+    };
+    for (const Face &f : faces) {
+        SCOPED_TRACE(f.name);
+        const QFont paper = platform::painting::paperFont(f.font);
+        const QFontInfo shown(f.font);
+        const QFontInfo printed(paper);
+        if (f.standsIn) {
+            EXPECT_TRUE(QFontDatabase::isSmoothlyScalable(printed.family(), printed.styleName())) << printed.family().toStdString();
+            EXPECT_EQ(paper.pixelSize(), shown.pixelSize()) << "the bitmaps' size";
+            EXPECT_EQ(printed.fixedPitch(), shown.fixedPitch());
+            EXPECT_EQ(printed.bold(), shown.bold());
+        } else {
+            EXPECT_EQ(paper.families(), f.font.families());
+            EXPECT_EQ(paper.pixelSize(), f.font.pixelSize());
+        }
+    }
+
+    // On a page: a document's run of its own face, and a text drawn on the page.
+    QTextDocument document;
+    document.setDocumentMargin(0);
+    document.setDefaultFont(platform::painting::pixelFont(u"PT Sans"_s, 12));
+    QTextCharFormat face;
+    face.setFontFamilies({bitmaps});
+    face.setProperty(QTextFormat::FontPixelSize, 16);
+    QTextCursor cursor(&document);
+    cursor.insertText(u"Toimiston fiilis kahvihuoneella"_s, face);
+    cursor.insertText(u" ja muuta"_s, QTextCharFormat());
+    platform::painting::readyForPaper(document);
+    document.setTextWidth(400);
+    const QRectF area(QPointF(), document.size());
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(u"bitmaps.pdf"_s);
+    {
+        QPdfWriter writer(pdf);
+        writer.setResolution(600);
+        writer.setPageSize(QPageSize(QSizeF(420, 100), QPageSize::Point));
+        writer.setPageMargins(QMarginsF());
+        QPainter g(&writer);
+        g.scale(600 / 72.0, 600 / 72.0);
+        g.translate(10, 10);
+        platform::painting::drawDocument(g, document, area);
+        g.setFont(platform::painting::pixelFont(bitmaps, 14));
+        platform::painting::drawText(g, u"Kaksi sanaa"_s, 0, area.bottom() + 30);
+    }
+    const QList<testing_support::Sana> printed = testing_support::sanat(pdf);
+    QStringList read;
+    for (const testing_support::Sana &word : printed) {
+        read << word.teksti;
+    }
+    EXPECT_EQ(read, (QStringList {u"Toimiston"_s, u"fiilis"_s, u"kahvihuoneella"_s, u"ja"_s, u"muuta"_s, u"Kaksi"_s, u"sanaa"_s})) << "whole words";
+    constexpr int dpi = 144;
+    const QImage page = testing_support::sivunKuva(pdf, 1, dpi);
+    ASSERT_FALSE(page.isNull());
+    for (const testing_support::Sana &word : printed) {
+        EXPECT_GT(testing_support::musteenPisteita(page, dpi, word), 4 * word.teksti.size()) << word.teksti.toStdString() << " in ink";
+    }
+    EXPECT_FALSE(testing_support::aja(u"pdffonts"_s, {pdf}).contains(QString(bitmaps).remove(u' '), Qt::CaseInsensitive)) << "no glyph of the bitmaps' face";
 }
 
 TEST(Painting, EmojiSequencesAreFoundWhole)
