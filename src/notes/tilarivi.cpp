@@ -19,6 +19,7 @@ Tilarivi::Tilarivi(platform::Window &ikkuna, QTextEdit *alue, QLabel *rivi)
     , m_rivinKorkeus(rivi->height())
     , m_vali(rivi->y() - (alue->y() + alue->height()))
 {
+    m_laskut.seuraa(alue->document());
     // A change after the caret moves no caret, yet changes the counts of the whole text.
     connect(alue, &QTextEdit::textChanged, this, &Tilarivi::paivita);
     connect(alue, &QTextEdit::cursorPositionChanged, this, &Tilarivi::paivita);
@@ -55,7 +56,11 @@ void Tilarivi::laske()
         return;
     }
     if (m_alue && m_rivi) {
-        m_osat = muistioikkuna::tilarivinOsat(*m_alue);
+        // The area may have been given another document.
+        if (m_laskut.dokumentti() != m_alue->document()) {
+            m_laskut.seuraa(m_alue->document());
+        }
+        m_osat = muistioikkuna::tilarivinOsat(*m_alue, m_laskut);
         sovita();
     }
 }

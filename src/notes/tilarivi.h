@@ -1,5 +1,7 @@
 #pragma once
 
+#include "notes/tekstinlaskut.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
@@ -19,10 +21,10 @@ class Window;
 inline constexpr QStringView tilarivinErotin = u"   |   ";
 
 // The status line under a memo's or a diary day's text (muistioikkuna::tilarivi), kept by its
-// label as the text, the caret and the selection change. It is counted once the event loop is
-// back, once for all the changes and caret moves of a turn: a text that arrives in many pieces
-// (another window's store read back paragraph by paragraph, another's lines merged in) would
-// otherwise be counted whole again for each piece, the square of its length.
+// label as the text, the caret and the selection change. It is made once the event loop is back,
+// once for all the changes and caret moves of a turn, from counts kept by paragraph
+// (TekstinLaskut): a caret move counts nothing again and a typed letter only its paragraph, where
+// a count of the whole text would take a long text's length at every key.
 //
 // A line too long for the label's width (a long text's counts, a narrow window) goes on as many
 // lines as it needs, broken between its pieces: the label grows up from its bottom edge and the
@@ -58,6 +60,7 @@ private:
     platform::Window &m_ikkuna;
     QPointer<QTextEdit> m_alue;
     QPointer<QLabel> m_rivi;
+    TekstinLaskut m_laskut;
     QStringList m_osat;
     std::function<void()> m_alueMuuttui;
     // The label's height for one line and the gap between the area and the label, as placed.
