@@ -2,13 +2,14 @@
 
 #include "notes/tekstinlaskut.h"
 
+#include <QFont>
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
 
 #include <functional>
 
-class QFont;
 class QLabel;
 class QTextEdit;
 
@@ -53,6 +54,8 @@ protected:
     bool eventFilter(QObject *kohde, QEvent *tapahtuma) override;
 
 private:
+    // The same, the widths of the pieces and words measured alone kept in `leveydet`.
+    static QStringList rivit(const QStringList &osat, const QFont &fontti, int leveys, QHash<QString, qreal> &leveydet);
     void laske();
     // Puts the pieces on the label's lines and the label and the area at their heights.
     void sovita();
@@ -62,6 +65,8 @@ private:
     QPointer<QLabel> m_rivi;
     TekstinLaskut m_laskut;
     QStringList m_osat;
+    QHash<QString, qreal> m_leveydet;
+    QFont m_leveyksienFontti;
     std::function<void()> m_alueMuuttui;
     // The label's height for one line and the gap between the area and the label, as placed.
     int m_rivinKorkeus = 0;
