@@ -4,6 +4,7 @@
 #include "notes/muistioikkuna.h"
 #include "notes/muistiomuodot.h"
 #include "notes/muistiotietokanta.h"
+#include "pitkateksti.h"
 #include "state/app.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
@@ -624,3 +625,40 @@ BENCHMARK(BM_TextDroppedOnAMemoOpenInTwoWindowsAgainstTextEdit)
     ->Iterations(11)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+namespace
+{
+// A memo file of one memo "Pitkä" holding a million characters (taytaMiljoonallaMerkilla), stored
+// as the window stores it.
+QString pitkanMuistionTiedosto()
+{
+    const QString polku = QFileInfo(Muistiotietokanta::oletusTiedosto()).path() + u"/Pitka.ovld"_s;
+    QDir().mkpath(QFileInfo(polku).path());
+    QFile::remove(polku);
+    (void)Muistiotietokanta::luo(polku);
+    QTextDocument dokumentti;
+    taytaMiljoonallaMerkilla(dokumentti);
+    SQLite::Database tietokanta(polku.toStdString(), SQLite::OPEN_READWRITE);
+    SQLite::Statement lisays(tietokanta, "insert into memo(otsikko,tekstisisalto,pelkkateksti,kirjauspv) values ('Pitkä',?,?,'2026-12-01 10:00:00')");
+    lisays.bind(1, muistiomuodot::tallennettavaTeksti(dokumentti).toStdString());
+    lisays.bind(2, muistiomuodot::tallennettavaPelkkaTeksti(dokumentti).toStdString());
+    lisays.exec();
+    SQLite::Statement jarjestys(tietokanta, "update preferenssit set jarjestyssarja='1' where ID=1");
+    jarjestys.exec();
+    return polku;
+}
+} // namespace
+
+// A key in the middle of a memo of a million characters, the window painted, by turns with the
+// same key in a plain QTextEdit of the same size, font and text (nappainLattiaaVasten): a caret
+// move ("letter" 0, the right arrow) and a typed letter ("letter" 1, x). A B A B over 41 rounds.
+// The goal: a caret move at most 1.5 times the floor, a letter at most 2 times ("ratio",
+// "cpu_ratio").
+static void BM_KeyInALongMemoAgainstTextEdit(benchmark::State &state)
+{
+    const QString tiedosto = pitkanMuistionTiedosto();
+    const Avattu<muistioikkuna> ikkuna = avaaMuistioikkuna(tiedosto);
+    auto *alue = ikkuna->findChild<QTextEdit *>(u"tekstikentta"_s);
+    nappainLattiaaVasten(state, ikkuna.get(), alue, ikkuna->findChild<QLabel *>(u"lukema_1"_s), state.range(0) != 0 ? Qt::Key_X : Qt::Key_Right);
+}
+BENCHMARK(BM_KeyInALongMemoAgainstTextEdit)->ArgName("letter")->Arg(0)->Arg(1)->Iterations(41)->UseManualTime()->Unit(benchmark::kMillisecond);

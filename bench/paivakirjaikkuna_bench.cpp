@@ -3,6 +3,7 @@
 #include "notes/paivakirjaikkuna.h"
 #include "notes/paivakirjasaannot.h"
 #include "notes/paivakirjatietokanta.h"
+#include "pitkateksti.h"
 #include "platform/date.h"
 #include "platform/painting.h"
 #include "platform/printing.h"
@@ -364,3 +365,49 @@ BENCHMARK(BM_DayStepAgainstPlainWindow)
     ->Iterations(41)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+namespace
+{
+// A diary of one day, 15.6.2020, that holds a million characters (taytaMiljoonallaMerkilla), stored
+// as the window stores it.
+QString pitkanPaivanTiedosto()
+{
+    const QString polku = QFileInfo(Paivakirjatietokanta::oletusTiedosto()).path() + u"/Pitka.ovdb"_s;
+    QDir().mkpath(QFileInfo(polku).path());
+    QFile::remove(polku);
+    (void)Paivakirjatietokanta::luo(polku);
+    QTextDocument dokumentti;
+    taytaMiljoonallaMerkilla(dokumentti);
+    const platform::Date paiva(2020, 6, 15);
+    SQLite::Database tietokanta(polku.toStdString(), SQLite::OPEN_READWRITE);
+    SQLite::Statement lisays(tietokanta, "insert into paivakirja(tekstisisalto,pelkkateksti,pkpaiva,sqlpaiva,kirjauspv) values (?,?,?,?,?)");
+    lisays.bind(1, muistiomuodot::tallennettavaTeksti(dokumentti).toStdString());
+    lisays.bind(2, muistiomuodot::tallennettavaPelkkaTeksti(dokumentti).toStdString());
+    lisays.bind(3, paiva.sqlDateTime().toStdString());
+    lisays.bind(4, paiva.sqlDate().toStdString());
+    lisays.bind(5, paiva.sqlDateTime().toStdString());
+    lisays.exec();
+    return polku;
+}
+} // namespace
+
+// A key in the middle of a diary day of a million characters, the window painted, by turns with
+// the same key in a plain QTextEdit of the same size, font and text (nappainLattiaaVasten): a
+// caret move ("letter" 0, the right arrow) and a typed letter ("letter" 1, x). A B A B over 41
+// rounds. The goal: a caret move at most 1.5 times the floor, a letter at most 2 times ("ratio",
+// "cpu_ratio").
+static void BM_KeyInALongDiaryDayAgainstTextEdit(benchmark::State &state)
+{
+    const QString tiedosto = pitkanPaivanTiedosto();
+    auto *ikkuna = new PaivakirjaIkkuna(sovellus());
+    ikkuna->asetaTiedosto(tiedosto);
+    ikkuna->show();
+    ikkuna->activateWindow();
+    QApplication::processEvents();
+    ikkuna->AvaaTietue(platform::Date(2020, 6, 15));
+    QApplication::processEvents();
+    auto *alue = ikkuna->findChild<QTextEdit *>(u"tekstikentta"_s);
+    nappainLattiaaVasten(state, ikkuna, alue, ikkuna->findChild<QLabel *>(u"lukema_1"_s), state.range(0) != 0 ? Qt::Key_X : Qt::Key_Right);
+    delete ikkuna;
+}
+BENCHMARK(BM_KeyInALongDiaryDayAgainstTextEdit)->ArgName("letter")->Arg(0)->Arg(1)->Iterations(41)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -5,6 +5,7 @@
 #include "notes/muistiosaannot.h"
 #include "notes/tekstikomennot.h"
 #include "notes/tekstimuunnokset.h"
+#include "notes/tekstinlaskut.h"
 #include "notes/tilarivi.h"
 #include "platform/columnshares.h"
 #include "platform/date.h"
@@ -1843,14 +1844,35 @@ void muistioikkuna::Timer_tekstitutka_Action()
     }
 }
 
-QStringList muistioikkuna::tilarivinOsat(int kohta, int rivi, int riveja, int valittuna, const QString &teksti)
+namespace
+{
+QStringList tilarivinLuvut(qsizetype kohta, qsizetype merkkeja, int rivi, int riveja, qsizetype valittuna, qsizetype sanoja)
 {
     return {
-        text::t(u"MemoPainikeModule.kMemoTekstiMerkki") + QString::number(kohta) + u" / "_s + QString::number(merkit::merkkeja(teksti)),
+        text::t(u"MemoPainikeModule.kMemoTekstiMerkki") + QString::number(kohta) + u" / "_s + QString::number(merkkeja),
         text::t(u"MemoPainikeModule.kMemoTekstiRivi") + QString::number(rivi) + u" / "_s + QString::number(riveja),
         text::t(u"MemoPainikeModule.kMemoTekstiValittuna") + QString::number(valittuna),
-        text::t(u"MemoPainikeModule.kMemoTekstiSanat") + QString::number(muistiomuodot::kuinkaMontaSanaa(QString(teksti).replace(u'\n', u'\r'))),
+        text::t(u"MemoPainikeModule.kMemoTekstiSanat") + QString::number(sanoja),
     };
+}
+
+// The selection of a text of `pituus` UTF-16 units; a null cursor's starts and ends at -1.
+std::pair<qsizetype, qsizetype> valinta(const QTextCursor &kursori, qsizetype pituus)
+{
+    const qsizetype alku = std::clamp<qsizetype>(kursori.selectionStart(), 0, pituus);
+    return {alku, std::clamp<qsizetype>(kursori.selectionEnd(), alku, pituus)};
+}
+
+// The line of the character after the selection start.
+int rivilla(const QTextDocument &dokumentti, qsizetype alku, qsizetype pituus)
+{
+    return dokumentti.findBlock(int(std::min<qsizetype>(alku + 1, pituus))).blockNumber() + 1;
+}
+} // namespace
+
+QStringList muistioikkuna::tilarivinOsat(int kohta, int rivi, int riveja, int valittuna, const QString &teksti)
+{
+    return tilarivinLuvut(kohta, merkit::merkkeja(teksti), rivi, riveja, valittuna, muistiomuodot::kuinkaMontaSanaa(QString(teksti).replace(u'\n', u'\r')));
 }
 
 QString muistioikkuna::tilarivi(int kohta, int rivi, int riveja, int valittuna, const QString &teksti)
@@ -1871,14 +1893,25 @@ QStringList muistioikkuna::tilarivinOsat(const QTextEdit &alue)
             merkki = u'\n';
         }
     }
-    // A null cursor's selection starts and ends at -1.
-    const qsizetype alku = std::clamp<qsizetype>(kursori.selectionStart(), 0, teksti.size());
-    const qsizetype loppu = std::clamp<qsizetype>(kursori.selectionEnd(), alku, teksti.size());
-    const int rivi = dokumentti->findBlock(int(std::min<qsizetype>(alku + 1, teksti.size()))).blockNumber() + 1;
+    const auto [alku, loppu] = valinta(kursori, teksti.size());
+    const int rivi = rivilla(*dokumentti, alku, teksti.size());
     // The cursor counts UTF-16 units; the line counts characters, as the day list does.
     const QStringView ennen = QStringView(teksti).first(alku);
     const QStringView valittu = QStringView(teksti).sliced(alku, loppu - alku);
     return tilarivinOsat(int(merkit::merkkeja(ennen)), rivi, dokumentti->blockCount(), int(merkit::merkkeja(valittu)), teksti);
+}
+
+QStringList muistioikkuna::tilarivinOsat(const QTextEdit &alue, TekstinLaskut &laskut)
+{
+    const QTextDocument *dokumentti = alue.document();
+    const qsizetype pituus = dokumentti->characterCount() - 1;
+    const auto [alku, loppu] = valinta(alue.textCursor(), pituus);
+    return tilarivinLuvut(laskut.merkkejaEnnen(int(alku)),
+        laskut.merkkeja(),
+        rivilla(*dokumentti, alku, pituus),
+        dokumentti->blockCount(),
+        laskut.merkkejaValilla(int(alku), int(loppu)),
+        laskut.sanoja());
 }
 
 QString muistioikkuna::tilarivi(const QTextEdit &alue)

@@ -28,6 +28,7 @@ class QTimer;
 class QTreeWidget;
 class QTreeWidgetItem;
 class SmartSplitter;
+class TekstinLaskut;
 class Tekstikomennot;
 class Tilarivi;
 
@@ -146,6 +147,8 @@ public:
     // The same for a text area and its cursor, shared with the diary.
     [[nodiscard]] static QString tilarivi(const QTextEdit &alue);
     [[nodiscard]] static QStringList tilarivinOsat(const QTextEdit &alue);
+    // The same from the counts kept of the area's document, without a pass over its text.
+    [[nodiscard]] static QStringList tilarivinOsat(const QTextEdit &alue, TekstinLaskut &laskut);
 
     // Where nobody can answer: what the close stores (the record's edits, with one more try after
     // a failure, and a dragged order) is stored.

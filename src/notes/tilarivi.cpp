@@ -11,6 +11,8 @@
 
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 Tilarivi::Tilarivi(platform::Window &ikkuna, QTextEdit *alue, QLabel *rivi)
     : QObject(alue)
     , m_ikkuna(ikkuna)
@@ -19,6 +21,7 @@ Tilarivi::Tilarivi(platform::Window &ikkuna, QTextEdit *alue, QLabel *rivi)
     , m_rivinKorkeus(rivi->height())
     , m_vali(rivi->y() - (alue->y() + alue->height()))
 {
+    m_laskut.seuraa(alue->document());
     // A change after the caret moves no caret, yet changes the counts of the whole text.
     connect(alue, &QTextEdit::textChanged, this, &Tilarivi::paivita);
     connect(alue, &QTextEdit::cursorPositionChanged, this, &Tilarivi::paivita);
@@ -55,7 +58,11 @@ void Tilarivi::laske()
         return;
     }
     if (m_alue && m_rivi) {
-        m_osat = muistioikkuna::tilarivinOsat(*m_alue);
+        // The area may have been given another document.
+        if (m_laskut.dokumentti() != m_alue->document()) {
+            m_laskut.seuraa(m_alue->document());
+        }
+        m_osat = muistioikkuna::tilarivinOsat(*m_alue, m_laskut);
         sovita();
     }
 }
@@ -78,27 +85,52 @@ bool Tilarivi::eventFilter(QObject *kohde, QEvent *tapahtuma)
 
 QStringList Tilarivi::rivit(const QStringList &osat, const QFont &fontti, int leveys)
 {
+    QHash<QString, qreal> leveydet;
+    return rivit(osat, fontti, leveys, leveydet);
+}
+
+QStringList Tilarivi::rivit(const QStringList &osat, const QFont &fontti, int leveys, QHash<QString, qreal> &leveydet)
+{
     const QFontMetricsF mitat(fontti);
     const auto mahtuu = [&](const QString &teksti) {
         return std::ceil(mitat.horizontalAdvance(teksti)) <= leveys;
     };
+    // Each piece and word as the font shapes it alone, kept for the next count: at a caret move
+    // only the caret's piece differs.
+    const auto leveysYksin = [&](const QString &teksti) {
+        const auto loydetty = leveydet.constFind(teksti);
+        return loydetty != leveydet.cend() ? *loydetty : *leveydet.insert(teksti, mitat.horizontalAdvance(teksti));
+    };
+    // A line is as wide as the pieces it joins, give or take a font's kerning across each joint,
+    // far less than half a character; a line that near the edge is measured whole.
+    const qreal liitoksella = mitat.averageCharWidth() / 2;
     QStringList rivit;
     QString rivi;
+    qreal rivinLeveys = 0;
+    int liitoksia = 0;
     // Onto the line after what stands on it, `liima` between them, or onto a line of its own.
-    const auto lisaa = [&](const QString &pala, QStringView liima) {
+    const auto lisaa = [&](const QString &pala, const QString &liima) {
         if (!rivi.isEmpty()) {
+            const qreal summa = rivinLeveys + leveysYksin(liima) + leveysYksin(pala);
+            const qreal vaihtelu = (liitoksia + 2) * liitoksella;
             QString pidempi = rivi + liima + pala;
-            if (mahtuu(pidempi)) {
+            if (summa + vaihtelu <= leveys || (summa - vaihtelu <= leveys && mahtuu(pidempi))) {
                 rivi = std::move(pidempi);
+                rivinLeveys = summa;
+                liitoksia += 2;
                 return;
             }
             rivit << rivi;
         }
         rivi = pala;
+        rivinLeveys = leveysYksin(pala);
+        liitoksia = 0;
     };
+    const QString erotin = tilarivinErotin.toString();
+    const QString vali = u" "_s;
     for (const QString &osa : osat) {
-        if (mahtuu(osa)) {
-            lisaa(osa, tilarivinErotin);
+        if (std::ceil(leveysYksin(osa)) <= leveys) {
+            lisaa(osa, erotin);
             continue;
         }
         // On lines of its own, so that none of its words reads as another piece's. A number is
@@ -107,7 +139,7 @@ QStringList Tilarivi::rivit(const QStringList &osat, const QFont &fontti, int le
             rivit << std::exchange(rivi, QString());
         }
         for (const QString &sana : osa.split(u' ', Qt::SkipEmptyParts)) {
-            lisaa(sana, u" ");
+            lisaa(sana, vali);
         }
         rivit << std::exchange(rivi, QString());
     }
@@ -124,7 +156,14 @@ void Tilarivi::sovita()
     }
     const QScopedValueRollback<bool> kesken(m_sovittaa, true);
     // Before the width is known every piece would go on a line of its own.
-    const QStringList rivit = m_rivi->width() > 0 ? Tilarivi::rivit(m_osat, m_rivi->font(), m_rivi->width()) : QStringList {m_osat.join(tilarivinErotin)};
+    // Widths kept for another font would break the line at the wrong places; the caret's piece is
+    // a new one at every move.
+    if (m_rivi->font() != m_leveyksienFontti || m_leveydet.size() > 64) {
+        m_leveydet.clear();
+        m_leveyksienFontti = m_rivi->font();
+    }
+    const QStringList rivit
+        = m_rivi->width() > 0 ? Tilarivi::rivit(m_osat, m_rivi->font(), m_rivi->width(), m_leveydet) : QStringList {m_osat.join(tilarivinErotin)};
     m_rivi->setText(rivit.join(u'\n'));
 
     const QRect rivi = m_rivi->geometry();

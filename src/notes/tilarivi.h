@@ -1,12 +1,15 @@
 #pragma once
 
+#include "notes/tekstinlaskut.h"
+
+#include <QFont>
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
 
 #include <functional>
 
-class QFont;
 class QLabel;
 class QTextEdit;
 
@@ -19,10 +22,10 @@ class Window;
 inline constexpr QStringView tilarivinErotin = u"   |   ";
 
 // The status line under a memo's or a diary day's text (muistioikkuna::tilarivi), kept by its
-// label as the text, the caret and the selection change. It is counted once the event loop is
-// back, once for all the changes and caret moves of a turn: a text that arrives in many pieces
-// (another window's store read back paragraph by paragraph, another's lines merged in) would
-// otherwise be counted whole again for each piece, the square of its length.
+// label as the text, the caret and the selection change. It is made once the event loop is back,
+// once for all the changes and caret moves of a turn, from counts kept by paragraph
+// (TekstinLaskut): a caret move counts nothing again and a typed letter only its paragraph, where
+// a count of the whole text would take a long text's length at every key.
 //
 // A line too long for the label's width (a long text's counts, a narrow window) goes on as many
 // lines as it needs, broken between its pieces: the label grows up from its bottom edge and the
@@ -51,6 +54,8 @@ protected:
     bool eventFilter(QObject *kohde, QEvent *tapahtuma) override;
 
 private:
+    // The same, the widths of the pieces and words measured alone kept in `leveydet`.
+    static QStringList rivit(const QStringList &osat, const QFont &fontti, int leveys, QHash<QString, qreal> &leveydet);
     void laske();
     // Puts the pieces on the label's lines and the label and the area at their heights.
     void sovita();
@@ -58,7 +63,10 @@ private:
     platform::Window &m_ikkuna;
     QPointer<QTextEdit> m_alue;
     QPointer<QLabel> m_rivi;
+    TekstinLaskut m_laskut;
     QStringList m_osat;
+    QHash<QString, qreal> m_leveydet;
+    QFont m_leveyksienFontti;
     std::function<void()> m_alueMuuttui;
     // The label's height for one line and the gap between the area and the label, as placed.
     int m_rivinKorkeus = 0;

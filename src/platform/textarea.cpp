@@ -3,10 +3,37 @@
 #include "platform/regularfile.h"
 
 #include <QPainter>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTextOption>
 
 namespace platform
 {
+
+TextArea::TextArea(QWidget *parent)
+    : QTextEdit(parent)
+{
+    connect(this, &QTextEdit::cursorPositionChanged, this, &TextArea::keepCaretParagraphShaped);
+}
+
+void TextArea::keepCaretParagraphShaped()
+{
+    const QTextBlock block = textCursor().block();
+    // A paragraph the caret left drops its shaped text again at its next paint, unless its
+    // spelling marks keep it (spelling::Highlighter).
+    if (!m_shaped.isNull() && m_shaped.document() == document()) {
+        const QTextBlock left = m_shaped.block();
+        if (left != block && left.layout() && left.layout()->formats().isEmpty()) {
+            left.layout()->setCacheEnabled(false);
+        }
+    }
+    if (!block.isValid()) {
+        m_shaped = QTextCursor();
+        return;
+    }
+    block.layout()->setCacheEnabled(true);
+    m_shaped = QTextCursor(block);
+}
 
 QVariant TextArea::loadResource(int type, const QUrl &name)
 {

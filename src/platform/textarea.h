@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QUrl>
@@ -15,14 +16,23 @@ namespace platform
 // An empty read-only area's placeholder, which says why it takes no typing and often names a
 // file, wraps also inside a word wider than the area: Qt wraps it at word boundaries only and
 // cuts off the rest of a long file name at the area's edge.
+// The paragraph that holds the caret keeps its shaped text: Qt drops a paragraph's shaped text
+// once it is drawn and shapes the caret's line anew to place the caret, at every key, caret move
+// and blink, a format run at a time (a long paragraph's whole run).
 class TextArea : public QTextEdit
 {
 public:
-    using QTextEdit::QTextEdit;
+    explicit TextArea(QWidget *parent = nullptr);
 
 protected:
     QVariant loadResource(int type, const QUrl &name) override;
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    void keepCaretParagraphShaped();
+
+    // In the paragraph that keeps its shaped text for the caret.
+    QTextCursor m_shaped;
 };
 
 class TextDocument : public QTextDocument

@@ -2351,6 +2351,82 @@ TEST_F(PaivakirjaIkkunaTesti, TheStatusLineShowsEveryCountOfALongEntryAtTheSmall
     EXPECT_GT(tilarivi->text().count(u'\n'), 0);
 }
 
+// The status line shows the entry as it stands after every kind of change, once the event loop
+// is back, as a count of the whole text gives it: keys, a deletion, a paste and a drop, undo and
+// redo, a selection that cuts a letter beyond U+FFFF, Replace All, and another day read in.
+TEST_F(PaivakirjaIkkunaTesti, TheStatusLineFollowsEveryKindOfChange)
+{
+    PaivakirjaIkkuna *w = avaa();
+    auto *tilarivi = osa<QLabel>(w, u"lukema_1"_s);
+    QString kirjoitettu;
+    struct Muutos {
+        const char *nimi;
+        std::function<void()> tee;
+    };
+    const Muutos muutokset[] = {
+        {"typed",
+            [&] {
+                kirjoita(w, u"eka päivä \U0001F600 ja"_s);
+            }},
+        {"a paragraph typed",
+            [&] {
+                QTest::keyClick(teksti(w), Qt::Key_Return);
+                kirjoita(w, u" toinen  rivi "_s);
+            }},
+        {"deleted back over the paragraph's end",
+            [&] {
+                teksti(w)->moveCursor(QTextCursor::StartOfBlock);
+                QTest::keyClick(teksti(w), Qt::Key_Backspace);
+            }},
+        {"pasted",
+            [&] {
+                QGuiApplication::clipboard()->setText(u"liitetty\n\nkolme sanaa \U0001D11E"_s);
+                teksti(w)->paste();
+            }},
+        {"undone",
+            [&] {
+                teksti(w)->undo();
+            }},
+        {"redone",
+            [&] {
+                teksti(w)->redo();
+            }},
+        {"a selection that cuts a letter in two",
+            [&] {
+                QTextCursor valinta(teksti(w)->document());
+                valinta.setPosition(int(teksti(w)->toPlainText().indexOf(u"\U0001F600"_s)) + 1);
+                valinta.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+                teksti(w)->setTextCursor(valinta);
+            }},
+        {"a plain text dropped from another program",
+            [&] {
+                pois(w);
+                EXPECT_TRUE(testing_support::dropText(teksti(w)->viewport(), u"pudotettu \n teksti"_s).dropped);
+            }},
+        {"replaced all",
+            [&] {
+                EXPECT_TRUE(w->Find_korvaaKaikki(u"teksti"_s, u"teksti\ntoinen"_s, false, true));
+            }},
+        {"the next day read in",
+            [&] {
+                kirjoitettu = teksti(w)->toPlainText();
+                paina(w, u"PushButtonSeuraavaanPaivaan"_s);
+                EXPECT_EQ(teksti(w)->toPlainText(), QString());
+            }},
+        {"the day before read again",
+            [&] {
+                paina(w, u"PushButtonEdelliseenPaivaan"_s);
+                EXPECT_EQ(teksti(w)->toPlainText(), kirjoitettu);
+            }},
+    };
+    for (const Muutos &m : muutokset) {
+        SCOPED_TRACE(m.nimi);
+        m.tee();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(tilariviNakyy(*tilarivi, *teksti(w), muistioikkuna::tilarivi(*teksti(w))));
+    }
+}
+
 // A no-break space joins the two words of the entry it stands between.
 TEST_F(PaivakirjaIkkunaTesti, ANoBreakSpaceSeparatesNoWords)
 {

@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextDocument>
 #include <QTextEdit>
 
 #include <cmath>
@@ -229,4 +230,22 @@ TEST_F(TilariviIkkunassa, TheCaretStaysInSightAsTheLineGrows)
     koko(691 - 250, 455);
     ASSERT_GT(w.rivi->height(), 18);
     EXPECT_TRUE(w.alue->viewport()->rect().contains(w.alue->cursorRect()));
+}
+
+// An area given another document shows the counts of that one, and follows its changes.
+TEST_F(TilariviIkkunassa, AnotherDocumentOfTheAreaIsCounted)
+{
+    w.alue->setPlainText(u"yksi kaksi kolme"_s);
+    w.tilarivi->paivitaNyt();
+    QTextDocument toinen;
+    toinen.setPlainText(u"neljä\nviisi"_s);
+    w.alue->setDocument(&toinen);
+    testing_support::spin(30);
+    EXPECT_EQ(w.rivi->text(), u"Merkki: 0 / 11   |   Rivi: 1 / 2   |   Valittuna: 0   |   Sanoja: 2"_s);
+    w.alue->moveCursor(QTextCursor::End);
+    w.alue->insertPlainText(u" kuusi"_s);
+    testing_support::spin(30);
+    EXPECT_EQ(w.rivi->text(), tilarivi());
+    EXPECT_EQ(w.rivi->text(), u"Merkki: 17 / 17   |   Rivi: 2 / 2   |   Valittuna: 0   |   Sanoja: 3"_s);
+    w.alue->setDocument(nullptr);
 }
