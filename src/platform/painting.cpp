@@ -35,7 +35,6 @@
 #include <limits>
 #include <memory>
 #include <optional>
-#include <ranges>
 #include <utility>
 #include <vector>
 
@@ -738,20 +737,35 @@ struct LinesOnPage {
     int last = 0;
 };
 
+// The first index from `from` to before `to` for which `holds` is false, `holds` being true for
+// a run from `from` on and false after it. (Clang's ranges do not take libstdc++ 12's iota view.)
+template<typename Holds>
+int partitionPoint(int from, int to, Holds holds)
+{
+    while (from < to) {
+        const int middle = from + (to - from) / 2;
+        if (holds(middle)) {
+            from = middle + 1;
+        } else {
+            to = middle;
+        }
+    }
+    return from;
+}
+
 LinesOnPage linesOnPage(const QTextLayout &lines, const QPointF &origin, const QRectF &page)
 {
-    const auto indexes = std::views::iota(0, lines.lineCount());
     const auto rect = [&lines, &origin](int i) {
         return lines.lineAt(i).rect().translated(origin);
     };
-    const auto first = std::ranges::partition_point(indexes, [&](int i) {
+    const int first = partitionPoint(0, lines.lineCount(), [&](int i) {
         const QRectF line = rect(i);
         return !standsOnPage(line, page) && line.center().y() < page.top();
     });
-    const auto last = std::ranges::partition_point(std::ranges::subrange(first, indexes.end()), [&](int i) {
+    const int last = partitionPoint(first, lines.lineCount(), [&](int i) {
         return standsOnPage(rect(i), page);
     });
-    return {int(first - indexes.begin()), int(last - indexes.begin())};
+    return {first, last};
 }
 
 // Draws a block's lines from `first` to before `last` as QTextDocumentLayout draws the block,
